@@ -1,0 +1,22 @@
+# fry_module(<name> [DEPS targets...])
+# One static library per folder of src/: every .cpp of the folder goes in.
+function(fry_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(fry_${name} STATIC ${_sources})
+  target_include_directories(fry_${name} PUBLIC
+    "${PROJECT_SOURCE_DIR}/src" "${PROJECT_BINARY_DIR}/generated")
+  target_link_libraries(fry_${name} PUBLIC ${ARG_DEPS} PRIVATE fry_warnings)
+endfunction()
+
+# fry_test(<name> [DEPS targets...]) : one GoogleTest program per test folder.
+function(fry_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${name} ${_sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} fry_test_support GTest::gtest GTest::gmock fry_warnings)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT
+      "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;FRYSHOP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;FRYSHOP_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+endfunction()
