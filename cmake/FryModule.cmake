@@ -3,20 +3,31 @@
 function(fry_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  add_library(fry_${name} STATIC ${_sources})
-  target_include_directories(fry_${name} PUBLIC
-    "${PROJECT_SOURCE_DIR}/src" "${PROJECT_BINARY_DIR}/generated")
-  target_link_libraries(fry_${name} PUBLIC ${ARG_DEPS} PRIVATE fry_warnings)
+  if(_sources)
+    add_library(fry_${name} STATIC ${_sources})
+    target_include_directories(fry_${name} PUBLIC
+      "${PROJECT_SOURCE_DIR}/src" "${PROJECT_BINARY_DIR}/generated")
+    target_link_libraries(fry_${name} PUBLIC ${ARG_DEPS} PRIVATE fry_warnings)
+  else()
+    add_library(fry_${name} INTERFACE)
+    target_include_directories(fry_${name} INTERFACE
+      "${PROJECT_SOURCE_DIR}/src" "${PROJECT_BINARY_DIR}/generated")
+    target_link_libraries(fry_${name} INTERFACE ${ARG_DEPS})
+  endif()
 endfunction()
 
 # fry_test(<name> [DEPS targets...]) : one GoogleTest program per test folder.
+# Tests labelled "soak" (name contains Soak) are left to `make soak`.
 function(fry_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT _sources)
+    return()
+  endif()
   add_executable(${name} ${_sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} fry_test_support GTest::gtest GTest::gmock fry_warnings)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} fry_test_support GTest::gtest_main GTest::gmock fry_warnings)
   gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
+    DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT
-      "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;FRYSHOP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;FRYSHOP_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+      "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;FRYSHOP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;FRYSHOP_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;FRYSHOP_BUILD_DIR=${PROJECT_BINARY_DIR}")
 endfunction()

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace fry {
+
+class GameObject;
+class Component;
+
+// A callback that knows its owning object. Once the owner has been destroyed the
+// action reports it (OwnerGone) and running it does nothing, so broadcast lists
+// can drop it. Two actions are equal when they are the same registration: copies
+// of one Bind, or two Method() actions naming the same method of the same component.
+class Action {
+public:
+    Action() = default;
+
+    // An action on a method of a component: equal to any other Method() action with
+    // the same component and the same method, like a delegate to an instance method.
+    template <class C>
+    static Action Method(C* component, void (C::*method)()) {
+        Action a;
+        a.fn_ = [component, method] { (component->*method)(); };
+        a.BindOwner(static_cast<Component*>(component));
+        a.target_ = component;
+        static_assert(sizeof(method) <= sizeof(a.methodKey_));
+        std::memcpy(a.methodKey_.data(), &method, sizeof(method));
+        return a;
+    }
+
+    // Any callable owned by an object; equal only to its own copies.
+    static Action Bind(GameObject* owner, std::function<void()> fn);
+    static Action Bind(Component* owner, std::function<void()> fn);
+    // A callable without an owner (never reported gone); equal only to its own copies.
+    static Action Free(std::function<void()> fn);
+
+    explicit operator bool() const { return static_cast<bool>(fn_); }
+    bool IsEmpty() const { return !fn_; }
+
+    // True when the action had an owner that no longer exists.
+    bool OwnerGone() const { return hasOwner_ && owner_.expired(); }
+    // True when there is something to run: not empty and the owner still exists.
+    bool IsLive() const { return fn_ && !OwnerGone(); }
+
+    // Runs the callback when it is live; returns whether it ran.
+    bool Invoke() const;
+    void operator()() const { Invoke(); }
+
+    bool operator==(const Action& other) const;
+
+private:
+    void BindOwner(Component* component);
+    void BindOwner(GameObject* object);
+
+    std::function<void()> fn_;
+    std::weak_ptr<const bool> owner_;
+    bool hasOwner_ = false;
+    // Identity: either a unique registration number, or (target, method).
+    std::uint64_t id_ = 0;
+    const void* target_ = nullptr;
+    std::array<unsigned char, 16> methodKey_{};
+};
+
+}  // namespace fry

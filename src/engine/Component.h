@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/Action.h"
+#include "engine/Routine.h"
+
+namespace fry {
+
+class GameObject;
+class Runtime;
+
+// A behaviour attached to a GameObject. The runtime calls the hooks in this order:
+// Awake (once, when the object is first active), OnEnable (each time it becomes active,
+// inside the call that activates it), Start (once, before the first Update), then Update
+// and FixedUpdate while active, OnDisable when it stops being active, and OnDestroy when
+// the object is destroyed at the end of the frame.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    GameObject* gameObject() const { return gameObject_; }
+
+    // A disabled component gets no Start, Update or FixedUpdate; its object stays as it is.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    bool IsRoutineRunning(RoutineHandle handle) const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // An action on one of this component's own methods.
+    template <class C>
+    Action MakeAction(void (C::*method)()) {
+        return Action::Method(static_cast<C*>(this), method);
+    }
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable yet
+    bool pendingStart_ = false;
+    std::size_t updateSlot_ = static_cast<std::size_t>(-1);
+};
+
+}  // namespace fry
+
+#include "engine/GameObject.h"
+
+namespace fry {
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+}  // namespace fry

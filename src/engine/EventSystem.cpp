@@ -1,0 +1,205 @@
+#include "engine/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Graphic.h"
+#include "engine/InputField.h"
+#include "engine/PointerReceiver.h"
+#include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
+
+namespace fry {
+namespace {
+bool CatchesPointer(const GameObject* o, Vec2 p) {
+    for (const auto& c : o->components()) {
+        auto* g = dynamic_cast<const Graphic*>(c.get());
+        if (g != nullptr && g->enabled() && g->raycastTarget && !g->IsWorld() && g->ScreenRect().Contains(p)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CollectPreOrder(GameObject* o, std::vector<GameObject*>& out) {
+    if (!o->activeInHierarchy()) {
+        return;
+    }
+    out.push_back(o);
+    for (const auto& child : o->children()) {
+        CollectPreOrder(child.get(), out);
+    }
+}
+}  // namespace
+
+PointerReceiver* EventSystem::ReceiverFor(GameObject* object) {
+    for (GameObject* o = object; o != nullptr; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            auto* r = dynamic_cast<PointerReceiver*>(c.get());
+            if (r != nullptr && r->isActiveAndEnabled()) {
+                return r;
+            }
+        }
+    }
+    return nullptr;
+}
+
+GameObject* EventSystem::RaycastUi(Vec2 screen, bool& blocked) const {
+    blocked = false;
+    std::vector<Canvas*> roots;
+    for (Canvas* c : runtime_.canvases()) {
+        if (c->IsRoot() && c->isActiveAndEnabled()) {
+            roots.push_back(c);
+        }
+    }
+    // Topmost first: higher sorting order, then the later canvas.
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    for (Canvas* canvas : roots) {
+        scratch_.clear();
+        CollectPreOrder(canvas->gameObject(), scratch_);
+        for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it) {
+            if (CatchesPointer(*it, screen)) {
+                blocked = true;
+                return *it;
+            }
+        }
+    }
+    return nullptr;
+}
+
+GameObject* EventSystem::RaycastWorld(Vec2 screen) const {
+    const Vec3 w = Camera::WorldFromScreen(Vec3(screen.x, screen.y, 0.0f));
+    GameObject* best = nullptr;
+    int bestOrder = 0;
+    float bestZ = 0.0f;
+    for (BoxCollider2D* c : runtime_.colliders()) {
+        if (!c->isActiveAndEnabled() || !c->WorldRect().Contains(Vec2(w.x, w.y))) {
+            continue;
+        }
+        GameObject* o = c->gameObject();
+        const auto* sr = o->GetComponent<SpriteRenderer>();
+        const int order = sr != nullptr ? sr->sortingOrder : 0;
+        const float z = o->position().z;
+        if (best == nullptr || order > bestOrder || (order == bestOrder && z <= bestZ)) {
+            best = o;
+            bestOrder = order;
+            bestZ = z;
+        }
+    }
+    return best;
+}
+
+GameObject* EventSystem::RaycastObject(Vec2 screen) const {
+    bool blocked = false;
+    if (GameObject* ui = RaycastUi(screen, blocked)) {
+        return ui;
+    }
+    return RaycastWorld(screen);
+}
+
+PointerReceiver* EventSystem::Raycast(Vec2 screen) const {
+    bool blocked = false;
+    if (GameObject* ui = RaycastUi(screen, blocked)) {
+        return ReceiverFor(ui);
+    }
+    if (GameObject* world = RaycastWorld(screen)) {
+        return ReceiverFor(world);
+    }
+    return nullptr;
+}
+
+void EventSystem::Focus(InputField* field) {
+    InputField* old = focused_.get();
+    if (old == field) {
+        return;
+    }
+    focused_.Reset(field);
+    if (old != nullptr) {
+        old->SetComposition("");
+    }
+}
+
+void EventSystem::UpdateHover(Vec2 position) {
+    PointerReceiver* now = Raycast(position);
+    PointerReceiver* before = hovered_.get();
+    if (now == before) {
+        return;
+    }
+    const PointerEventData data{position, pressPosition_};
+    hovered_.Reset(now);
+    if (before != nullptr) {
+        before->OnPointerExit(data);
+    }
+    if (now != nullptr && hovered_.get() == now) {
+        now->OnPointerEnter(data);
+    }
+}
+
+void EventSystem::Process(const InputEvent& event) {
+    switch (event.type) {
+        case InputEvent::Type::PointerMove: {
+            UpdateHover(event.position);
+            if (PointerReceiver* p = pressed_.get()) {
+                p->OnDrag({event.position, pressPosition_});
+            }
+            break;
+        }
+        case InputEvent::Type::PointerDown: {
+            pressPosition_ = event.position;
+            UpdateHover(event.position);
+            PointerReceiver* target = hovered_.get();
+            pressed_.Reset(target);
+            if (focused() != nullptr && static_cast<PointerReceiver*>(focused()) != target) {
+                Focus(nullptr);
+            }
+            if (target != nullptr) {
+                target->OnPointerDown({event.position, pressPosition_});
+            }
+            break;
+        }
+        case InputEvent::Type::PointerUp: {
+            UpdateHover(event.position);
+            const PointerEventData data{event.position, pressPosition_};
+            PointerReceiver* target = pressed_.get();
+            pressed_.Reset(nullptr);
+            if (target != nullptr) {
+                target->OnPointerUp(data);
+                if (hovered_.get() == target) {
+                    target->OnPointerClick(data);
+                }
+            }
+            // A lifted finger is over nothing.
+            if (PointerReceiver* h = hovered_.get()) {
+                hovered_.Reset(nullptr);
+                h->OnPointerExit(data);
+            }
+            break;
+        }
+        case InputEvent::Type::TextInput:
+            if (InputField* f = focused()) {
+                f->InsertText(event.text);
+            }
+            break;
+        case InputEvent::Type::TextEditing:
+            if (InputField* f = focused()) {
+                f->SetComposition(event.text);
+            }
+            break;
+        case InputEvent::Type::KeyDown:
+            if (InputField* f = focused()) {
+                if (event.key == KeyCode::Backspace) {
+                    f->Backspace();
+                } else if (event.key == KeyCode::Return) {
+                    f->Submit();
+                }
+            }
+            break;
+        case InputEvent::Type::KeyUp:
+            break;
+    }
+}
+
+}  // namespace fry

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Vec2.h"
+
+namespace fry {
+
+enum class KeyCode { None, Escape, Backspace, Return, Delete, Left, Right };
+
+// One input event, as the window (or a test, a bot, a replay) delivers it. Pointer
+// positions are screen pixels with the origin at the bottom left and y upward.
+struct InputEvent {
+    enum class Type { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, TextInput, TextEditing };
+    Type type = Type::PointerMove;
+    Vec2 position{};
+    KeyCode key = KeyCode::None;
+    std::string text;  // TextInput: committed text; TextEditing: the IME composition
+
+    static InputEvent PointerDown(Vec2 p) { return {Type::PointerDown, p, KeyCode::None, {}}; }
+    static InputEvent PointerUp(Vec2 p) { return {Type::PointerUp, p, KeyCode::None, {}}; }
+    static InputEvent PointerMove(Vec2 p) { return {Type::PointerMove, p, KeyCode::None, {}}; }
+    static InputEvent KeyDown(KeyCode k) { return {Type::KeyDown, {}, k, {}}; }
+    static InputEvent KeyUp(KeyCode k) { return {Type::KeyUp, {}, k, {}}; }
+    static InputEvent Text(std::string t) { return {Type::TextInput, {}, KeyCode::None, std::move(t)}; }
+    static InputEvent Editing(std::string t) { return {Type::TextEditing, {}, KeyCode::None, std::move(t)}; }
+};
+
+}  // namespace fry

@@ -1,0 +1,177 @@
+#include "engine/Localization.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Localize.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace fry {
+namespace {
+
+struct LocalizationState {
+    std::mutex mutex;
+    bool loaded = false;
+    std::string language = "ko";
+    std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> tables;
+    std::set<std::string, std::less<>> missingLogged;
+    std::set<std::string> requested;
+    std::vector<Localize*> components;
+};
+
+LocalizationState& State() {
+    static LocalizationState s;
+    return s;
+}
+
+void LoadTables(LocalizationState& s) {
+    s.tables.clear();
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(Resources::ContentDir()) / "i18n";
+    std::error_code ec;
+    if (fs::is_directory(dir, ec)) {
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
+            if (entry.path().extension() != ".json") {
+                continue;
+            }
+            std::ifstream in(entry.path());
+            try {
+                const auto json = nlohmann::json::parse(in);
+                auto& table = s.tables[entry.path().stem().string()];
+                for (const auto& [key, value] : json.items()) {
+                    if (value.is_string()) {
+                        table[key] = value.get<std::string>();
+                    }
+                }
+            } catch (const std::exception& e) {
+                Log::Error("Cannot read the language table " + entry.path().string() + ": " + e.what());
+            }
+        }
+    }
+    s.loaded = true;
+}
+
+void EnsureLoaded(LocalizationState& s) {
+    if (!s.loaded) {
+        LoadTables(s);
+    }
+}
+
+void RefreshAll(LocalizationState& s, std::unique_lock<std::mutex>& lock) {
+    auto copy = s.components;
+    lock.unlock();
+    for (Localize* l : copy) {
+        l->OnLocalize();
+    }
+    lock.lock();
+}
+
+}  // namespace
+
+void Localization::SetLanguage(const std::string& code) {
+    LocalizationState& s = State();
+    std::unique_lock lock(s.mutex);
+    EnsureLoaded(s);
+    if (s.language == code) {
+        return;
+    }
+    s.language = code;
+    s.missingLogged.clear();
+    RefreshAll(s, lock);
+}
+
+const std::string& Localization::CurrentLanguage() { return State().language; }
+
+std::vector<std::string> Localization::Languages() {
+    LocalizationState& s = State();
+    std::lock_guard lock(s.mutex);
+    EnsureLoaded(s);
+    std::vector<std::string> out;
+    for (const auto& [code, table] : s.tables) {
+        out.push_back(code);
+    }
+    return out;
+}
+
+std::string Localization::Translate(std::string_view term) {
+    LocalizationState& s = State();
+    std::lock_guard lock(s.mutex);
+    EnsureLoaded(s);
+    s.requested.emplace(term);
+    auto t = s.tables.find(s.language);
+    if (t != s.tables.end()) {
+        if (auto it = t->second.find(term); it != t->second.end()) {
+            return it->second;
+        }
+    }
+    if (s.missingLogged.emplace(term).second) {
+        Log::Warning("Missing term '" + std::string(term) + "' in language " + s.language);
+    }
+    return std::string(term);
+}
+
+bool Localization::HasTerm(std::string_view term, std::string_view language) {
+    LocalizationState& s = State();
+    std::lock_guard lock(s.mutex);
+    EnsureLoaded(s);
+    auto t = s.tables.find(language);
+    return t != s.tables.end() && t->second.find(term) != t->second.end();
+}
+
+std::string Localization::ApplyParameters(std::string text, const std::map<std::string, std::string>& params) {
+    for (const auto& [name, value] : params) {
+        const std::string token = "{[" + name + "]}";
+        std::size_t pos = 0;
+        while ((pos = text.find(token, pos)) != std::string::npos) {
+            text.replace(pos, token.size(), value);
+            pos += value.size();
+        }
+    }
+    return text;
+}
+
+void Localization::SetTable(const std::string& language, std::map<std::string, std::string> table) {
+    LocalizationState& s = State();
+    std::unique_lock lock(s.mutex);
+    EnsureLoaded(s);
+    auto& dst = s.tables[language];
+    dst.clear();
+    for (auto& [k, v] : table) {
+        dst.emplace(k, std::move(v));
+    }
+    s.missingLogged.clear();
+    RefreshAll(s, lock);
+}
+
+void Localization::Reload() {
+    LocalizationState& s = State();
+    std::unique_lock lock(s.mutex);
+    LoadTables(s);
+    s.missingLogged.clear();
+    RefreshAll(s, lock);
+}
+
+std::set<std::string> Localization::RequestedTerms() {
+    LocalizationState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.requested;
+}
+
+void Localization::Register(Localize* l) {
+    LocalizationState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.components.push_back(l);
+}
+
+void Localization::Unregister(Localize* l) {
+    LocalizationState& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase(s.components, l);
+}
+
+}  // namespace fry

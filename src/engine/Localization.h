@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fry {
+
+class Localize;
+
+// The game's texts by term, one table per language, read from content/i18n/<code>.json
+// (a JSON object of term -> text). A text may hold named parameters written {[name]}.
+// A term missing from the current language shows as the term itself and is logged once.
+class Localization {
+public:
+    static void SetLanguage(const std::string& code);
+    static const std::string& CurrentLanguage();
+    // Languages that have a table in the content folder.
+    static std::vector<std::string> Languages();
+
+    static std::string Translate(std::string_view term);
+    static bool HasTerm(std::string_view term, std::string_view language);
+    static std::string ApplyParameters(std::string text, const std::map<std::string, std::string>& params);
+
+    // Replaces (or adds) a language's table; for tests and tools.
+    static void SetTable(const std::string& language, std::map<std::string, std::string> table);
+    // Reads the tables from the content folder again.
+    static void Reload();
+
+    // Every term asked for since the start (for the completeness check of the content).
+    static std::set<std::string> RequestedTerms();
+
+    static void Register(Localize* l);
+    static void Unregister(Localize* l);
+};
+
+}  // namespace fry

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+namespace fry {
+
+class Runtime;
+
+// Runs a runtime on the real clock until the platform asks to quit: each frame it lets
+// the window deliver its events, ticks the runtime with the real time that passed, and
+// sleeps to keep to the target frame rate (60 when none is set).
+class RealtimeDriver {
+public:
+    // `pumpEvents` delivers the window's events into the runtime; returning false ends the run.
+    RealtimeDriver(Runtime& runtime, std::function<bool()> pumpEvents)
+        : runtime_(runtime), pumpEvents_(std::move(pumpEvents)) {}
+
+    // Runs until quit, or until `maxFrames` frames when it is above 0. Returns the frames run.
+    long Run(long maxFrames = 0);
+
+private:
+    Runtime& runtime_;
+    std::function<bool()> pumpEvents_;
+};
+
+}  // namespace fry

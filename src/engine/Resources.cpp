@@ -1,0 +1,210 @@
+#include "engine/Resources.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "BuildSettings.h"
+#include "engine/Log.h"
+
+namespace fry {
+namespace fs = std::filesystem;
+namespace {
+
+struct SpriteEntry {
+    std::string path;
+    std::string file;
+    Vec2 pixelSize{100.0f, 100.0f};
+};
+
+struct ResourceState {
+    std::mutex mutex;
+    std::string contentDir;
+    std::deque<SpriteEntry> sprites;  // deque: references stay valid as it grows
+    std::map<std::string, int, std::less<>> byPath;
+    std::set<std::string, std::less<>> warned;
+};
+
+ResourceState& State() {
+    static ResourceState s;
+    return s;
+}
+
+std::string FindContentDir() {
+    if (const char* env = std::getenv("FRYSHOP_CONTENT_DIR"); env != nullptr && *env != '\0') {
+        return env;
+    }
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (const fs::path& candidate : {exe.parent_path() / "content", exe.parent_path() / "../share/fryshop/content"}) {
+            if (fs::is_directory(candidate, ec)) {
+                return fs::weakly_canonical(candidate, ec).string();
+            }
+        }
+    }
+    return build::kContentDir;
+}
+
+std::optional<std::string> ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The width and height attributes of an SVG's root element, in pixels.
+Vec2 SvgSize(const fs::path& file) {
+    std::ifstream in(file);
+    std::string head(2048, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    static const std::regex w(R"(<svg[^>]*\swidth="([0-9.]+))");
+    static const std::regex h(R"(<svg[^>]*\sheight="([0-9.]+))");
+    std::smatch m;
+    Vec2 size{100.0f, 100.0f};
+    if (std::regex_search(head, m, w)) {
+        size.x = std::stof(m[1].str());
+    }
+    if (std::regex_search(head, m, h)) {
+        size.y = std::stof(m[1].str());
+    }
+    return size;
+}
+
+void WarnOnce(ResourceState& s, const std::string& what) {
+    if (s.warned.insert(what).second) {
+        Log::Warning(what);
+    }
+}
+
+int Intern(ResourceState& s, std::string_view path) {
+    if (auto it = s.byPath.find(path); it != s.byPath.end()) {
+        return it->second;
+    }
+    SpriteEntry e;
+    e.path = std::string(path);
+    const fs::path base = fs::path(Resources::ContentDir()) / "art";
+    for (const char* ext : {".svg", ".png"}) {
+        const fs::path f = base / (e.path + ext);
+        std::error_code ec;
+        if (fs::is_regular_file(f, ec)) {
+            e.file = f.string();
+            if (std::string_view(ext) == ".svg") {
+                e.pixelSize = SvgSize(f);
+            }
+            break;
+        }
+    }
+    if (e.file.empty()) {
+        WarnOnce(s, "Missing sprite: " + e.path);
+    }
+    const int id = static_cast<int>(s.sprites.size());
+    s.sprites.push_back(std::move(e));
+    s.byPath.emplace(std::string(path), id);
+    return id;
+}
+
+}  // namespace
+
+const std::string& Resources::ContentDir() {
+    ResourceState& s = State();
+    if (s.contentDir.empty()) {
+        s.contentDir = FindContentDir();
+    }
+    return s.contentDir;
+}
+
+void Resources::SetContentDir(std::string dir) {
+    ResourceState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.contentDir = std::move(dir);
+    s.sprites.clear();
+    s.byPath.clear();
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    const fs::path base = fs::path(ContentDir()) / std::string(path);
+    for (const char* ext : {"", ".csv", ".txt", ".json"}) {
+        fs::path f = base;
+        f += ext;
+        std::error_code ec;
+        if (fs::is_regular_file(f, ec)) {
+            return ReadFile(f);
+        }
+    }
+    return std::nullopt;
+}
+
+Sprite Resources::LoadSprite(std::string_view path) {
+    ResourceState& s = State();
+    std::lock_guard lock(s.mutex);
+    return Sprite(Intern(s, path));
+}
+
+std::vector<Sprite> Resources::LoadAllSprites(std::string_view folder) {
+    const fs::path dir = fs::path(ContentDir()) / "art" / std::string(folder);
+    std::vector<std::string> names;
+    std::error_code ec;
+    if (fs::is_directory(dir, ec)) {
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
+            const auto ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".svg" || ext == ".png")) {
+                names.push_back(entry.path().stem().string());
+            }
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::vector<Sprite> out;
+    ResourceState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (names.empty()) {
+        WarnOnce(s, "Missing sprite set: " + std::string(folder));
+    }
+    for (const auto& n : names) {
+        out.push_back(Sprite(Intern(s, std::string(folder) + "/" + n)));
+    }
+    return out;
+}
+
+const std::string& Resources::SpriteFile(int id) {
+    ResourceState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.sprites.at(static_cast<std::size_t>(id)).file;
+}
+
+const std::string& Resources::SpritePath(int id) {
+    ResourceState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.sprites.at(static_cast<std::size_t>(id)).path;
+}
+
+Vec2 Resources::SpritePixelSize(int id) {
+    ResourceState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.sprites.at(static_cast<std::size_t>(id)).pixelSize;
+}
+
+bool Resources::SpriteExists(int id) { return id >= 0 && !SpriteFile(id).empty(); }
+
+const std::string& Sprite::path() const {
+    static const std::string none;
+    return id_ < 0 ? none : Resources::SpritePath(id_);
+}
+
+Vec2 Sprite::pixelSize() const { return id_ < 0 ? Vec2{} : Resources::SpritePixelSize(id_); }
+
+bool Sprite::exists() const { return Resources::SpriteExists(id_); }
+
+}  // namespace fry

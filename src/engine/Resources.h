@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Sprite.h"
+
+namespace fry {
+
+// Game content by resource path under the content folder: texts (csvSheet/Name finds
+// content/csvSheet/Name.csv) and pictures under content/art (Chickens/7 finds
+// content/art/Chickens/7.svg or .png). A sprite set is a folder of pictures, in name order.
+class Resources {
+public:
+    // The content folder: $FRYSHOP_CONTENT_DIR, else content/ beside the program
+    // (../share/fryshop/content for an installed game), else the source tree's.
+    static const std::string& ContentDir();
+    static void SetContentDir(std::string dir);
+
+    // The text of a resource; tries the path as given, then with .csv, .txt and .json.
+    static std::optional<std::string> LoadText(std::string_view path);
+    static Sprite LoadSprite(std::string_view path);
+    static std::vector<Sprite> LoadAllSprites(std::string_view folder);
+
+    // Resolved file of a sprite ("" when missing) and its pixel size.
+    static const std::string& SpriteFile(int id);
+    static const std::string& SpritePath(int id);
+    static Vec2 SpritePixelSize(int id);
+    static bool SpriteExists(int id);
+};
+
+}  // namespace fry

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace fry {
+
+class GameObject;
+
+// Runs the routines of all components. Stopping a routine that is running right now
+// takes effect when it next suspends; its frame is never destroyed under it.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+    ~RoutineScheduler();
+
+    // Takes the routine, runs its first step at once and returns its handle (empty when
+    // the routine ended in that first step or there was nothing to run).
+    RoutineHandle Start(GameObject* owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    bool IsRunning(RoutineHandle handle) const;
+
+    // Stops every routine whose owner is gone or no longer active in the hierarchy.
+    void StopInactive();
+    void StopOwnedBy(const GameObject* owner);
+    void StopAll();
+
+    // The routine phase of a frame: resumes every routine whose wait is due.
+    void Step(std::uint64_t frame, double gameTime, double realTime);
+
+    int Count() const;
+
+private:
+    struct Entry {
+        std::uint64_t id = 0;
+        Routine::Handle handle{};
+        GameObject* owner = nullptr;
+        std::weak_ptr<const bool> ownerLife;
+        bool running = false;
+        bool stopped = false;
+    };
+
+    bool IsDue(const Entry& e, std::uint64_t frame, double gameTime, double realTime) const;
+    void Resume(Entry& e);
+    void Finish(Entry& e);
+    Entry* FindEntry(std::uint64_t id);
+    const Entry* FindEntry(std::uint64_t id) const;
+    void Compact();
+
+    std::vector<Entry> entries_;
+    std::uint64_t nextId_ = 1;
+    int depth_ = 0;  // > 0 while routines are being resumed
+    bool dirty_ = false;
+};
+
+}  // namespace fry

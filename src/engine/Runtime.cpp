@@ -1,0 +1,753 @@
+#include "engine/Runtime.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+#include "engine/ApproxTextMeasurer.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Component.h"
+#include "engine/EventSystem.h"
+#include "engine/FakePlatform.h"
+#include "engine/Graphic.h"
+#include "engine/IAudioBackend.h"
+#include "engine/IRenderer.h"
+#include "engine/Log.h"
+#include "engine/NullRenderer.h"
+#include "engine/RecordingAudio.h"
+#include "engine/SpriteRenderer.h"
+
+namespace fry {
+
+Runtime* Runtime::current_ = nullptr;
+
+namespace {
+constexpr double kMaxFrameDelta = 1.0 / 3.0;  // a long stall is not replayed in full
+constexpr int kMaxFixedStepsPerFrame = 10;
+constexpr double kStepTolerance = 1e-9;
+
+std::vector<void (*)()>& StaticResets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+std::mutex& StaticResetMutex() {
+    static std::mutex m;
+    return m;
+}
+
+template <class T>
+void EraseValue(std::vector<T*>& v, T* value) {
+    auto it = std::find(v.begin(), v.end(), value);
+    if (it != v.end()) {
+        v.erase(it);
+    }
+}
+}  // namespace
+
+Runtime::Runtime(RuntimeServices services)
+    : screenWidth_(services.screenWidth), screenHeight_(services.screenHeight) {
+    if (services.renderer == nullptr) {
+        ownedRenderer_ = std::make_unique<NullRenderer>();
+        services.renderer = ownedRenderer_.get();
+    }
+    if (services.audio == nullptr) {
+        ownedAudio_ = std::make_unique<RecordingAudio>();
+        services.audio = ownedAudio_.get();
+    }
+    if (services.platform == nullptr) {
+        ownedPlatform_ = std::make_unique<FakePlatform>(std::filesystem::current_path().string());
+        services.platform = ownedPlatform_.get();
+    }
+    if (services.textMeasurer == nullptr) {
+        ownedMeasurer_ = std::make_unique<ApproxTextMeasurer>();
+        services.textMeasurer = ownedMeasurer_.get();
+    }
+    renderer_ = services.renderer;
+    audio_ = services.audio;
+    platform_ = services.platform;
+    measurer_ = services.textMeasurer;
+    events_ = std::make_unique<EventSystem>(*this);
+    current_ = this;
+}
+
+Runtime::~Runtime() {
+    current_ = this;
+    // Destroy every object, survivors included, with their OnDisable and OnDestroy.
+    while (!roots_.empty()) {
+        std::vector<GameObject*> all;
+        for (auto& r : roots_) {
+            all.push_back(r.get());
+        }
+        for (GameObject* o : all) {
+            DestroyNow(o);
+        }
+    }
+    routines_.StopAll();
+    tweens_.KillAll();
+    std::vector<void (*)()> resets;
+    {
+        std::lock_guard lock(StaticResetMutex());
+        resets = StaticResets();
+    }
+    for (auto fn : resets) {
+        fn();
+    }
+    current_ = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (current_ == nullptr) {
+        throw std::logic_error("No runtime is running");
+    }
+    return *current_;
+}
+
+Runtime* Runtime::CurrentOrNull() { return current_; }
+
+void Runtime::RegisterStaticReset(void (*reset)()) {
+    std::lock_guard lock(StaticResetMutex());
+    auto& v = StaticResets();
+    if (std::find(v.begin(), v.end(), reset) == v.end()) {
+        v.push_back(reset);
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Runtime::CreateObject(std::string name, GameObject* parent) {
+    std::unique_ptr<GameObject> owned(new GameObject(*this, std::move(name)));
+    GameObject* o = owned.get();
+    o->creationIndex_ = nextCreationIndex_++;
+    if (buildDepth_ > 0) {
+        o->building_ = true;
+        buildCreated_.push_back(o);
+        buildCreatedLife_.push_back(o->LifeToken());
+    }
+    if (parent != nullptr) {
+        o->parent_ = parent;
+        o->isRoot_ = false;
+        o->activeInHierarchy_ = parent->activeInHierarchy_;
+        parent->children_.push_back(std::move(owned));
+    } else {
+        roots_.push_back(std::move(owned));
+    }
+    return o;
+}
+
+GameObject* Runtime::Instantiate(const Template& tmpl, GameObject* parent) {
+    if (!tmpl) {
+        Log::Error("Instantiate: the template '" + tmpl.name + "' has no builder");
+        return nullptr;
+    }
+    BuildScope scope(*this);
+    GameObject* o = tmpl.build(*this);
+    if (o != nullptr) {
+        o->name = tmpl.name + "(Clone)";
+        if (parent != nullptr) {
+            o->SetParent(parent, false);
+        }
+    }
+    return o;
+}
+
+void Runtime::Destroy(GameObject* object) {
+    if (object == nullptr || object->destroyRequested_) {
+        return;
+    }
+    object->destroyRequested_ = true;
+    destroyQueue_.push_back(object);
+}
+
+void Runtime::DontDestroyOnLoad(GameObject* object) {
+    if (object == nullptr) {
+        return;
+    }
+    if (object->parent_ != nullptr) {
+        object->SetParent(nullptr, true);
+    }
+    object->surviveLoads_ = true;
+}
+
+GameObject* Runtime::Find(std::string_view name) const {
+    std::vector<const GameObject*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
+        stack.push_back(it->get());
+    }
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy() || o->destroyRequested_) {
+            continue;
+        }
+        if (o->name == name) {
+            return const_cast<GameObject*>(o);
+        }
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) {
+            stack.push_back(it->get());
+        }
+    }
+    return nullptr;
+}
+
+GameObject* Runtime::FindIncludingInactive(std::string_view name) const {
+    std::vector<const GameObject*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
+        stack.push_back(it->get());
+    }
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        if (o->name == name && !o->destroyRequested_) {
+            return const_cast<GameObject*>(o);
+        }
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) {
+            stack.push_back(it->get());
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Runtime::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    std::vector<const GameObject*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
+        stack.push_back(it->get());
+    }
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy()) {
+            continue;
+        }
+        if (o->tag == tag && !o->destroyRequested_) {
+            out.push_back(const_cast<GameObject*>(o));
+        }
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) {
+            stack.push_back(it->get());
+        }
+    }
+    return out;
+}
+
+int Runtime::ObjectCount() const {
+    int n = 0;
+    std::vector<const GameObject*> stack;
+    for (const auto& r : roots_) {
+        stack.push_back(r.get());
+    }
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        ++n;
+        for (const auto& c : o->children()) {
+            stack.push_back(c.get());
+        }
+    }
+    return n;
+}
+
+void Runtime::BeginBuild() { ++buildDepth_; }
+
+void Runtime::EndBuild() {
+    if (buildDepth_ <= 0) {
+        Log::Error("EndBuild without BeginBuild");
+        return;
+    }
+    if (--buildDepth_ > 0) {
+        return;
+    }
+    std::vector<GameObject*> created;
+    std::vector<std::weak_ptr<const bool>> lives;
+    created.swap(buildCreated_);
+    lives.swap(buildCreatedLife_);
+    for (std::size_t i = 0; i < created.size(); ++i) {
+        if (!lives[i].expired()) {
+            created[i]->building_ = false;
+        }
+    }
+    for (std::size_t i = 0; i < created.size(); ++i) {
+        if (lives[i].expired()) {
+            continue;
+        }
+        GameObject* o = created[i];
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            if (lives[i].expired() || !o->activeInHierarchy()) {
+                break;
+            }
+            ActivateComponent(o->components_[k].get());
+        }
+    }
+}
+
+bool Runtime::IsBuilding(const GameObject* object) const { return object->building_; }
+
+// ---------------------------------------------------------------- lifecycle
+
+void Runtime::OnObjectActivation(std::vector<GameObject*>& becameActive, std::vector<GameObject*>& becameInactive) {
+    // Hold life tokens: a hook may destroy objects of the list (deferred) or reparent them.
+    for (GameObject* o : becameInactive) {
+        if (o->building_) {
+            continue;
+        }
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            DeactivateComponent(o->components_[k].get());
+        }
+    }
+    if (!becameInactive.empty()) {
+        routines_.StopInactive();
+    }
+    for (GameObject* o : becameActive) {
+        if (o->building_) {
+            continue;
+        }
+        auto life = o->LifeToken();
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            if (life.expired() || !o->activeInHierarchy()) {
+                break;
+            }
+            ActivateComponent(o->components_[k].get());
+        }
+    }
+}
+
+void Runtime::OnComponentAdded(Component* component) {
+    GameObject* o = component->gameObject_;
+    if (!o->building_ && o->activeInHierarchy()) {
+        ActivateComponent(component);
+    }
+}
+
+void Runtime::OnComponentEnabledChanged(Component* component) {
+    GameObject* o = component->gameObject_;
+    if (o->building_ || !o->activeInHierarchy()) {
+        return;
+    }
+    if (component->enabled_) {
+        ActivateComponent(component);
+    } else {
+        DeactivateComponent(component);
+    }
+}
+
+void Runtime::ActivateComponent(Component* c) {
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    if (!c->gameObject_->activeInHierarchy() || !c->enabled_ || c->enableCalled_) {
+        return;
+    }
+    c->enableCalled_ = true;
+    AddToUpdateList(c);
+    if (!c->started_ && !c->pendingStart_) {
+        c->pendingStart_ = true;
+        pendingStart_.push_back(c);
+    }
+    c->OnEnable();
+}
+
+void Runtime::DeactivateComponent(Component* c) {
+    if (!c->enableCalled_) {
+        return;
+    }
+    c->enableCalled_ = false;
+    RemoveFromUpdateList(c);
+    c->OnDisable();
+}
+
+void Runtime::AddToUpdateList(Component* c) {
+    if (c->updateSlot_ != static_cast<std::size_t>(-1)) {
+        return;
+    }
+    c->updateSlot_ = updateList_.size();
+    updateList_.push_back(c);
+}
+
+void Runtime::RemoveFromUpdateList(Component* c) {
+    if (c->updateSlot_ == static_cast<std::size_t>(-1)) {
+        return;
+    }
+    updateList_[c->updateSlot_] = nullptr;
+    c->updateSlot_ = static_cast<std::size_t>(-1);
+    ++updateHoles_;
+}
+
+void Runtime::CompactUpdateList() {
+    if (updateHoles_ == 0) {
+        return;
+    }
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < updateList_.size(); ++r) {
+        if (Component* c = updateList_[r]) {
+            c->updateSlot_ = w;
+            updateList_[w++] = c;
+        }
+    }
+    updateList_.resize(w);
+    updateHoles_ = 0;
+}
+
+void Runtime::RunStarts() {
+    if (pendingStart_.empty()) {
+        return;
+    }
+    std::vector<Component*> batch;
+    batch.swap(pendingStart_);
+    for (Component* c : batch) {
+        c->pendingStart_ = false;
+    }
+    for (Component* c : batch) {
+        // Skip components destroyed since (their entry was cleared) and those that are
+        // no longer enabled; an OnEnable later queues them again.
+        if (c == nullptr || c->started_ || !c->enableCalled_) {
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Runtime::RunUpdates(bool fixed) {
+    const std::size_t count = updateList_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = updateList_[i];
+        if (c == nullptr || !c->started_) {
+            continue;
+        }
+        if (fixed) {
+            c->FixedUpdate();
+        } else {
+            c->Update();
+        }
+    }
+    CompactUpdateList();
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Runtime::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
+    out.push_back(object);
+    for (auto& c : object->children_) {
+        CollectSubtree(c.get(), out);
+    }
+}
+
+void Runtime::DestroyNow(GameObject* object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    std::vector<std::weak_ptr<const bool>> lives;
+    for (GameObject* o : subtree) {
+        lives.push_back(o->LifeToken());
+    }
+    auto alive = [&lives](std::size_t i) { return !lives[i].expired(); };
+    // Leave the hierarchy: OnDisable for everything still active, routines stopped.
+    for (std::size_t i = 0; i < subtree.size(); ++i) {
+        if (!alive(i)) {
+            continue;
+        }
+        GameObject* o = subtree[i];
+        o->destroyRequested_ = true;
+        if (o->activeInHierarchy_) {
+            o->activeInHierarchy_ = false;
+            for (std::size_t k = 0; k < o->components_.size(); ++k) {
+                DeactivateComponent(o->components_[k].get());
+            }
+        }
+    }
+    routines_.StopInactive();
+    for (std::size_t i = 0; i < subtree.size(); ++i) {
+        if (!alive(i)) {
+            continue;
+        }
+        GameObject* o = subtree[i];
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (c->awoken_) {
+                c->OnDestroy();
+            }
+            RemoveFromUpdateList(c);
+            std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+        }
+    }
+    if (lives.front().expired()) {
+        return;
+    }
+    std::unique_ptr<GameObject> owned = object->DetachFromParent();
+    owned.reset();
+}
+
+void Runtime::ProcessDestroys() {
+    while (!destroyQueue_.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(destroyQueue_);
+        std::vector<std::weak_ptr<const bool>> lives;
+        for (GameObject* o : batch) {
+            lives.push_back(o->LifeToken());
+        }
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            if (!lives[i].expired()) {
+                DestroyNow(batch[i]);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Runtime::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+
+bool Runtime::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+void Runtime::LoadScene(std::string name) {
+    pendingScene_ = std::move(name);
+    hasPendingScene_ = true;
+}
+
+std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(std::string name) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->requestFrame = frame_;
+    if (pendingAsync_) {
+        pendingAsync_->isDone = true;  // a newer request replaces an older one
+    }
+    pendingAsync_ = op;
+    pendingScene_ = std::move(name);
+    return op;
+}
+
+void Runtime::LoadSceneImmediately(const std::string& name) { DoLoadScene(name); }
+
+void Runtime::ProcessSceneLoad() {
+    if (hasPendingScene_) {
+        hasPendingScene_ = false;
+        if (pendingAsync_) {
+            pendingAsync_->isDone = true;
+            pendingAsync_.reset();
+        }
+        DoLoadScene(pendingScene_);
+        return;
+    }
+    if (pendingAsync_ && frame_ > pendingAsync_->requestFrame) {
+        auto op = std::move(pendingAsync_);
+        pendingAsync_.reset();
+        DoLoadScene(pendingScene_);
+        op->progress = 1.0f;
+        op->isDone = true;
+    }
+}
+
+void Runtime::DoLoadScene(const std::string& name) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+        Log::Error("LoadScene: no scene is registered under the name '" + name + "'");
+        return;
+    }
+    std::vector<GameObject*> doomed;
+    for (auto& r : roots_) {
+        if (!r->surviveLoads_) {
+            doomed.push_back(r.get());
+        }
+    }
+    std::vector<std::weak_ptr<const bool>> lives;
+    for (GameObject* o : doomed) {
+        lives.push_back(o->LifeToken());
+    }
+    for (std::size_t i = 0; i < doomed.size(); ++i) {
+        if (!lives[i].expired()) {
+            DestroyNow(doomed[i]);
+        }
+    }
+    activeScene_ = name;
+    ++sceneLoads_;
+    SceneBuilder builder = it->second;
+    BuildScope scope(*this);
+    builder(*this);
+}
+
+// ---------------------------------------------------------------- frame
+
+void Runtime::PushInput(InputEvent event) { inputQueue_.push_back(std::move(event)); }
+
+bool Runtime::GetKeyDown(KeyCode key) const {
+    const auto& v = inFixedStep_ ? keysDownFixed_ : keysDownFrame_;
+    return std::find(v.begin(), v.end(), key) != v.end();
+}
+
+bool Runtime::GetKey(KeyCode key) const {
+    return std::find(keysHeld_.begin(), keysHeld_.end(), key) != keysHeld_.end();
+}
+
+void Runtime::SetScreenSize(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+    UpdateCanvases();
+}
+
+void Runtime::SetTargetFrameRate(int fps) {
+    targetFrameRate_ = fps;
+    platform_->SetTargetFrameRate(fps);
+}
+
+void Runtime::UpdateCanvases() {
+    for (Canvas* c : canvases_) {
+        c->FitToScreen(screenWidth_, screenHeight_);
+    }
+}
+
+void Runtime::Tick(double realDelta) {
+    current_ = this;
+    inFrame_ = true;
+    ++frame_;
+    realDelta_ = realDelta;
+    gameDelta_ = std::min(realDelta, kMaxFrameDelta) * static_cast<double>(timeScale_);
+    realTime_ += realDelta;
+    gameTime_ += gameDelta_;
+    UpdateCanvases();
+
+    // Input events.
+    inputWork_.clear();
+    inputWork_.swap(inputQueue_);
+    for (const InputEvent& e : inputWork_) {
+        switch (e.type) {
+            case InputEvent::Type::KeyDown:
+                if (std::find(keysHeld_.begin(), keysHeld_.end(), e.key) == keysHeld_.end()) {
+                    keysHeld_.push_back(e.key);
+                }
+                keysDownFrame_.push_back(e.key);
+                keysDownFixed_.push_back(e.key);
+                break;
+            case InputEvent::Type::KeyUp:
+                std::erase(keysHeld_, e.key);
+                break;
+            case InputEvent::Type::PointerDown:
+                pointerHeld_ = true;
+                pointerPosition_ = e.position;
+                break;
+            case InputEvent::Type::PointerUp:
+                pointerHeld_ = false;
+                pointerPosition_ = e.position;
+                break;
+            case InputEvent::Type::PointerMove:
+                pointerPosition_ = e.position;
+                break;
+            default:
+                break;
+        }
+        events_->Process(e);
+    }
+
+    // Fixed steps.
+    RunStarts();
+    fixedAccumulator_ += gameDelta_;
+    int steps = 0;
+    while (fixedAccumulator_ + kStepTolerance >= kFixedDeltaTime) {
+        if (steps == kMaxFixedStepsPerFrame) {
+            fixedAccumulator_ = 0.0;
+            break;
+        }
+        inFixedStep_ = true;
+        RunUpdates(true);
+        inFixedStep_ = false;
+        keysDownFixed_.clear();
+        fixedAccumulator_ -= kFixedDeltaTime;
+        ++steps;
+    }
+    if (fixedAccumulator_ < 0.0) {
+        fixedAccumulator_ = 0.0;
+    }
+
+    RunStarts();
+    RunUpdates(false);
+    routines_.Step(frame_, gameTime_, realTime_);
+    tweens_.Step(gameDelta_, realDelta_);
+    ProcessDestroys();
+    ProcessSceneLoad();
+    ProcessDestroys();
+    audio_->Advance(realDelta);
+    Render();
+    keysDownFrame_.clear();
+    inFrame_ = false;
+}
+
+// ---------------------------------------------------------------- registries
+
+void Runtime::RegisterCanvas(Canvas* c) {
+    if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) {
+        canvases_.push_back(c);
+    }
+}
+void Runtime::UnregisterCanvas(Canvas* c) { EraseValue(canvases_, c); }
+void Runtime::RegisterSpriteRenderer(SpriteRenderer* s) {
+    if (std::find(spriteRenderers_.begin(), spriteRenderers_.end(), s) == spriteRenderers_.end()) {
+        spriteRenderers_.push_back(s);
+    }
+}
+void Runtime::UnregisterSpriteRenderer(SpriteRenderer* s) { EraseValue(spriteRenderers_, s); }
+void Runtime::RegisterCollider(BoxCollider2D* c) {
+    if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) {
+        colliders_.push_back(c);
+    }
+}
+void Runtime::UnregisterCollider(BoxCollider2D* c) { EraseValue(colliders_, c); }
+void Runtime::RegisterCamera(Camera* c) {
+    if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) {
+        cameras_.push_back(c);
+    }
+}
+void Runtime::UnregisterCamera(Camera* c) { EraseValue(cameras_, c); }
+
+// ---------------------------------------------------------------- render
+
+namespace {
+void DrawUi(GameObject* o, IRenderer& r) {
+    if (!o->activeInHierarchy()) {
+        return;
+    }
+    for (const auto& c : o->components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g != nullptr && g->enabled() && !g->IsWorld()) {
+            g->Draw(r);
+        }
+    }
+    for (const auto& child : o->children()) {
+        DrawUi(child.get(), r);
+    }
+}
+}  // namespace
+
+void Runtime::Render() {
+    if (!renderer_->IsActive()) {
+        return;
+    }
+    renderer_->BeginFrame(screenWidth_, screenHeight_);
+    std::vector<SpriteRenderer*> sprites;
+    for (SpriteRenderer* s : spriteRenderers_) {
+        if (s->enabled()) {
+            sprites.push_back(s);
+        }
+    }
+    std::stable_sort(sprites.begin(), sprites.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
+        if (a->sortingOrder != b->sortingOrder) {
+            return a->sortingOrder < b->sortingOrder;
+        }
+        return a->gameObject()->position().z > b->gameObject()->position().z;
+    });
+    for (SpriteRenderer* s : sprites) {
+        s->Draw(*renderer_);
+    }
+    std::vector<Canvas*> roots;
+    for (Canvas* c : canvases_) {
+        if (c->IsRoot() && c->enabled()) {
+            roots.push_back(c);
+        }
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* c : roots) {
+        DrawUi(c->gameObject(), *renderer_);
+    }
+    renderer_->EndFrame();
+}
+
+}  // namespace fry

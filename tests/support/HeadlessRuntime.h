@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/FakePlatform.h"
+#include "engine/HeadlessDriver.h"
+#include "engine/RecordingAudio.h"
+#include "engine/Runtime.h"
+#include "support/TempDir.h"
+
+namespace fry::testing {
+
+// A runtime for tests: fake platform with a fresh data folder, recording audio, no
+// renderer, a seeded random source, and helpers that act only through input events.
+class HeadlessRuntime {
+public:
+    struct Options {
+        std::uint64_t seed = 12345;
+        int screenWidth = 1080;
+        int screenHeight = 1920;
+        // Use this folder for saves instead of a fresh temporary one.
+        std::string dataDir;
+    };
+
+    HeadlessRuntime();
+    explicit HeadlessRuntime(Options options);
+    ~HeadlessRuntime();
+
+    Runtime& runtime() { return *runtime_; }
+    FakePlatform& platform() { return *platform_; }
+    RecordingAudio& audio() { return *audio_; }
+    HeadlessDriver& driver() { return *driver_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+    void Step(std::uint64_t frames = 1) { driver_->StepFrames(frames); }
+    void StepSeconds(double seconds) { driver_->StepSeconds(seconds); }
+
+    // The screen point at the centre of an object: its rectangle for UI objects, its
+    // position through the camera for world objects.
+    Vec2 ScreenPointOf(const GameObject* object) const;
+
+    // Pointer input, delivered in the next frame.
+    void PointerDown(Vec2 screen);
+    void PointerUp(Vec2 screen);
+    void PointerMove(Vec2 screen);
+    // Press and release over the object's centre, one frame each.
+    void Click(const GameObject* object);
+    // Finds the active object by name and clicks it; fails the test when missing.
+    void Click(const std::string& objectName);
+    void PressBack();
+    // Types text into the focused field (one frame).
+    void Type(const std::string& text);
+
+    // The active object of that name, or a test failure.
+    GameObject* Require(const std::string& name) const;
+
+private:
+    std::unique_ptr<TempDir> temp_;
+    std::string dataDir_;
+    std::unique_ptr<FakePlatform> platform_;
+    std::unique_ptr<RecordingAudio> audio_;
+    std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<HeadlessDriver> driver_;
+};
+
+}  // namespace fry::testing
