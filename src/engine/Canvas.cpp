@@ -10,7 +10,9 @@ void Canvas::OnEnable() {
     FitToScreen(rt.screenWidth(), rt.screenHeight());
 }
 
-void Canvas::OnDisable() { gameObject()->runtime().UnregisterCanvas(this); }
+void Canvas::OnDisable() {
+    gameObject()->runtime().UnregisterCanvas(this);
+}
 
 bool Canvas::IsRoot() const {
     for (GameObject* p = gameObject()->parent(); p != nullptr; p = p->parent()) {
@@ -32,7 +34,8 @@ void Canvas::FitToScreen(int screenWidth, int screenHeight) {
     }
     GameObject* o = gameObject();
     const float s = static_cast<float>(screenWidth) / kReferenceWidth;
-    o->localPosition = Vec3(static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f, 0.0f);
+    o->localPosition =
+        Vec3(static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f, 0.0f);
     o->localScale = Vec3(s, s, 1.0f);
     o->size = Vec2(kReferenceWidth, static_cast<float>(screenHeight) / s);
 }

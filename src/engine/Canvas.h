@@ -9,7 +9,7 @@ namespace fry {
 // children are laid out in reference pixels around the centre. Higher sortingOrder
 // draws later (on top) and is hit first.
 class Canvas : public Component {
-public:
+  public:
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;
 

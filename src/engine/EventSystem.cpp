@@ -16,7 +16,8 @@ namespace {
 bool CatchesPointer(const GameObject* o, Vec2 p) {
     for (const auto& c : o->components()) {
         auto* g = dynamic_cast<const Graphic*>(c.get());
-        if (g != nullptr && g->enabled() && g->raycastTarget && !g->IsWorld() && g->ScreenRect().Contains(p)) {
+        if (g != nullptr && g->enabled() && g->raycastTarget && !g->IsWorld() &&
+            g->ScreenRect().Contains(p)) {
             return true;
         }
     }

@@ -85,7 +85,9 @@ void Localization::SetLanguage(const std::string& code) {
     RefreshAll(s, lock);
 }
 
-const std::string& Localization::CurrentLanguage() { return State().language; }
+const std::string& Localization::CurrentLanguage() {
+    return State().language;
+}
 
 std::vector<std::string> Localization::Languages() {
     LocalizationState& s = State();
@@ -123,7 +125,8 @@ bool Localization::HasTerm(std::string_view term, std::string_view language) {
     return t != s.tables.end() && t->second.find(term) != t->second.end();
 }
 
-std::string Localization::ApplyParameters(std::string text, const std::map<std::string, std::string>& params) {
+std::string Localization::ApplyParameters(std::string text,
+                                          const std::map<std::string, std::string>& params) {
     for (const auto& [name, value] : params) {
         const std::string token = "{[" + name + "]}";
         std::size_t pos = 0;

@@ -14,7 +14,7 @@ class Localize;
 // (a JSON object of term -> text). A text may hold named parameters written {[name]}.
 // A term missing from the current language shows as the term itself and is logged once.
 class Localization {
-public:
+  public:
     static void SetLanguage(const std::string& code);
     static const std::string& CurrentLanguage();
     // Languages that have a table in the content folder.
