@@ -22,7 +22,7 @@ build: deps configure
 	@cmake --build $(BUILD_RELEASE) -j $(JOBS)
 
 play: build
-	@./$(BUILD_RELEASE)/src/app/fryshop $(ARGS)
+	@./$(BUILD_RELEASE)/bin/fryshop $(ARGS)
 
 test: build
 	@ctest --test-dir $(BUILD_RELEASE) $(CTEST_FLAGS) -LE soak

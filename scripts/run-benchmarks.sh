@@ -3,9 +3,9 @@
 set -euo pipefail
 build="${1:-build/release}"
 shopt -s nullglob
-benches=("$build"/bench/bench_*)
+benches=("$build"/bin/bench_*)
 if [ ${#benches[@]} -eq 0 ]; then
-  echo "no benchmarks built in $build/bench" >&2
+  echo "no benchmarks built in $build/bin" >&2
   exit 1
 fi
 tmp=$(mktemp)

@@ -16,7 +16,7 @@ class Component;
 // can drop it. Two actions are equal when they are the same registration: copies
 // of one Bind, or two Method() actions naming the same method of the same component.
 class Action {
-public:
+  public:
     Action() = default;
 
     // An action on a method of a component: equal to any other Method() action with
@@ -52,7 +52,7 @@ public:
 
     bool operator==(const Action& other) const;
 
-private:
+  private:
     void BindOwner(Component* component);
     void BindOwner(GameObject* object);
 

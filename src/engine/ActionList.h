@@ -11,7 +11,7 @@ namespace fry {
 // walk continues with the entry that moved into its place. Entries added while the
 // list runs are run in the same walk.
 class ActionList {
-public:
+  public:
     void Add(const Action& action) { actions_.push_back(action); }
     // Removes the first entry equal to the action; returns whether one was found.
     bool Remove(const Action& action);
@@ -22,7 +22,7 @@ public:
     bool Contains(const Action& action) const;
     const std::vector<Action>& Entries() const { return actions_; }
 
-private:
+  private:
     std::vector<Action> actions_;
 };
 

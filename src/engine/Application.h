@@ -8,7 +8,7 @@ namespace fry {
 
 // The application as the game sees it, through the current runtime's platform.
 class Application {
-public:
+  public:
     // True while a runtime is current (the game is running).
     static bool isPlaying();
     static bool isEditor();

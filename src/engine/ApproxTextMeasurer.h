@@ -8,7 +8,7 @@ namespace fry {
 // ASCII, full width for Hangul and other wide scripts) and a line height of 1.2 em.
 // Deterministic, so layouts computed headless are the same on every machine.
 class ApproxTextMeasurer : public ITextMeasurer {
-public:
+  public:
     Vec2 Measure(std::string_view utf8, int fontSize) override;
 };
 

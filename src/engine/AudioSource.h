@@ -8,7 +8,7 @@ namespace fry {
 
 // A sound source on an object, played through the runtime's audio backend.
 class AudioSource : public Component {
-public:
+  public:
     // The clip's name; the backend knows how to make its sound.
     std::string clip;
     bool loop = false;
@@ -26,7 +26,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void EnsureSource();
 
     float volume_ = 1.0f;

@@ -14,7 +14,11 @@ Rect BoxCollider2D::WorldRect() const {
     return {p.x + offset.x * s.x - w * 0.5f, p.y + offset.y * s.y - h * 0.5f, w, h};
 }
 
-void BoxCollider2D::OnEnable() { gameObject()->runtime().RegisterCollider(this); }
-void BoxCollider2D::OnDisable() { gameObject()->runtime().UnregisterCollider(this); }
+void BoxCollider2D::OnEnable() {
+    gameObject()->runtime().RegisterCollider(this);
+}
+void BoxCollider2D::OnDisable() {
+    gameObject()->runtime().UnregisterCollider(this);
+}
 
 }  // namespace fry

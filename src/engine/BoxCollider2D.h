@@ -9,7 +9,7 @@ namespace fry {
 // Makes a world object hittable by the pointer: a box of `size` world units (times the
 // object's scale) around its position plus `offset`.
 class BoxCollider2D : public Component {
-public:
+  public:
     Vec2 size{1.0f, 1.0f};
     Vec2 offset{};
 

@@ -9,7 +9,7 @@ class Image;
 
 // A clickable UI element: a press and release over it runs onClick while interactable.
 class Button : public PointerReceiver {
-public:
+  public:
     bool interactable = true;
     // The picture that shows the button's state; panels swap its sprite.
     Image* targetGraphic = nullptr;

@@ -33,18 +33,30 @@ Vec3 ToScreen(const View& v, Vec3 w) {
 }
 }  // namespace
 
-void Camera::OnEnable() { gameObject()->runtime().RegisterCamera(this); }
-void Camera::OnDisable() { gameObject()->runtime().UnregisterCamera(this); }
+void Camera::OnEnable() {
+    gameObject()->runtime().RegisterCamera(this);
+}
+void Camera::OnDisable() {
+    gameObject()->runtime().UnregisterCamera(this);
+}
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ToWorld(ViewOf(this), screen); }
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ToScreen(ViewOf(this), world); }
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    return ToWorld(ViewOf(this), screen);
+}
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    return ToScreen(ViewOf(this), world);
+}
 
 Camera* Camera::main() {
     Runtime* rt = Runtime::CurrentOrNull();
     return rt == nullptr ? nullptr : rt->mainCamera();
 }
 
-Vec3 Camera::WorldFromScreen(Vec3 screen) { return ToWorld(ViewOf(main()), screen); }
-Vec3 Camera::ScreenFromWorld(Vec3 world) { return ToScreen(ViewOf(main()), world); }
+Vec3 Camera::WorldFromScreen(Vec3 screen) {
+    return ToWorld(ViewOf(main()), screen);
+}
+Vec3 Camera::ScreenFromWorld(Vec3 world) {
+    return ToScreen(ViewOf(main()), world);
+}
 
 }  // namespace fry

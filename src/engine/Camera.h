@@ -9,7 +9,7 @@ namespace fry {
 // units; the view is centred on the camera's position. Screen points are in pixels of
 // the logical screen; a screen point's z is the distance from the camera.
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5.0f;
 
     void OnEnable() override;

@@ -10,7 +10,9 @@ void Canvas::OnEnable() {
     FitToScreen(rt.screenWidth(), rt.screenHeight());
 }
 
-void Canvas::OnDisable() { gameObject()->runtime().UnregisterCanvas(this); }
+void Canvas::OnDisable() {
+    gameObject()->runtime().UnregisterCanvas(this);
+}
 
 bool Canvas::IsRoot() const {
     for (GameObject* p = gameObject()->parent(); p != nullptr; p = p->parent()) {
@@ -26,13 +28,24 @@ float Canvas::scaleFactor() const {
     return static_cast<float>(rt.screenWidth()) / kReferenceWidth;
 }
 
+const Canvas* Canvas::RootOf(const GameObject* object) {
+    const Canvas* root = nullptr;
+    for (const GameObject* o = object; o != nullptr; o = o->parent()) {
+        if (const auto* c = o->GetComponent<Canvas>()) {
+            root = c;
+        }
+    }
+    return root;
+}
+
 void Canvas::FitToScreen(int screenWidth, int screenHeight) {
-    if (!IsRoot()) {
+    if (!IsRoot() || IsWorldSpace()) {
         return;
     }
     GameObject* o = gameObject();
     const float s = static_cast<float>(screenWidth) / kReferenceWidth;
-    o->localPosition = Vec3(static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f, 0.0f);
+    o->localPosition =
+        Vec3(static_cast<float>(screenWidth) * 0.5f, static_cast<float>(screenHeight) * 0.5f, 0.0f);
     o->localScale = Vec3(s, s, 1.0f);
     o->size = Vec2(kReferenceWidth, static_cast<float>(screenHeight) / s);
 }

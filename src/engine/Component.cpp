@@ -25,7 +25,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return gameObject_->runtime().routines().Start(gameObject_, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { gameObject_->runtime().routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    gameObject_->runtime().routines().Stop(handle);
+}
 
 bool Component::IsRoutineRunning(RoutineHandle handle) const {
     return gameObject_->runtime().routines().IsRunning(handle);

@@ -16,7 +16,7 @@ class Runtime;
 // and FixedUpdate while active, OnDisable when it stops being active, and OnDestroy when
 // the object is destroyed at the end of the frame.
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -51,7 +51,7 @@ public:
         return Action::Method(static_cast<C*>(this), method);
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
 

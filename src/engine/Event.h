@@ -13,13 +13,16 @@ namespace fry {
 // bound to an object is skipped (and dropped) once the object is gone.
 template <class... Args>
 class Event {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
 
     void AddListener(GameObject* owner, Fn fn) {
-        listeners_.push_back({std::move(fn), owner ? owner->LifeToken() : std::weak_ptr<const bool>{}, owner != nullptr});
+        listeners_.push_back(
+            {std::move(fn), owner ? owner->LifeToken() : std::weak_ptr<const bool>{}, owner != nullptr});
     }
-    void AddListener(Component* owner, Fn fn) { AddListener(owner ? owner->gameObject() : nullptr, std::move(fn)); }
+    void AddListener(Component* owner, Fn fn) {
+        AddListener(owner ? owner->gameObject() : nullptr, std::move(fn));
+    }
     void RemoveAllListeners() { listeners_.clear(); }
     int ListenerCount() const { return static_cast<int>(listeners_.size()); }
 
@@ -34,7 +37,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         Fn fn;
         std::weak_ptr<const bool> life;

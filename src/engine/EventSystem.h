@@ -15,7 +15,7 @@ class Runtime;
 // Routes pointer, key and text events: finds what is under the pointer and tells the
 // receivers (see PointerReceiver), and feeds typed text to the focused input field.
 class EventSystem {
-public:
+  public:
     explicit EventSystem(Runtime& runtime) : runtime_(runtime) {}
 
     void Process(const InputEvent& event);
@@ -32,7 +32,7 @@ public:
     // Whether a text field wants typed text (the window starts text input for it).
     bool WantsTextInput() const { return focused() != nullptr; }
 
-private:
+  private:
     GameObject* RaycastUi(Vec2 screen, bool& blocked) const;
     GameObject* RaycastWorld(Vec2 screen) const;
     static PointerReceiver* ReceiverFor(GameObject* object);

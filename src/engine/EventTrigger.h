@@ -7,7 +7,7 @@ namespace fry {
 
 // Runs action lists on pointer events of its object (a world sprite or a UI element).
 class EventTrigger : public PointerReceiver {
-public:
+  public:
     ActionList pointerDown;
     ActionList pointerUp;
     ActionList pointerClick;

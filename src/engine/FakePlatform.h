@@ -9,7 +9,7 @@ namespace fry {
 // The platform of the headless runtime (tests and the simulator): a data folder given
 // by the caller, a settable network state and platform kind, and a record of requests.
 class FakePlatform : public IPlatform {
-public:
+  public:
     explicit FakePlatform(std::string dataPath) : dataPath_(std::move(dataPath)) {}
 
     std::string PersistentDataPath() const override { return dataPath_; }
@@ -26,7 +26,7 @@ public:
     bool keepAwake = false;
     int targetFrameRate = -1;
 
-private:
+  private:
     std::string dataPath_;
 };
 

@@ -164,8 +164,9 @@ void GameObject::SetPosition(Vec3 world) {
     const Vec3 pp = parent_->position();
     const Vec3 ps = parent_->lossyScale();
     const Vec3 d = world - pp;
-    localPosition = Vec3(ps.x != 0.0f ? d.x / ps.x : localPosition.x, ps.y != 0.0f ? d.y / ps.y : localPosition.y,
-                         ps.z != 0.0f ? d.z / ps.z : localPosition.z);
+    localPosition =
+        Vec3(ps.x != 0.0f ? d.x / ps.x : localPosition.x, ps.y != 0.0f ? d.y / ps.y : localPosition.y,
+             ps.z != 0.0f ? d.z / ps.z : localPosition.z);
 }
 
 Vec3 GameObject::lossyScale() const {

@@ -18,7 +18,7 @@ class Runtime;
 // transform and components. Objects in a canvas (UI) measure positions in reference
 // pixels of the canvas; world objects in world units.
 class GameObject {
-public:
+  public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -104,7 +104,7 @@ public:
 
     Runtime& runtime() const { return *runtime_; }
 
-private:
+  private:
     friend class Runtime;
     GameObject(Runtime& runtime, std::string objectName);
 

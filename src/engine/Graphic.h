@@ -10,7 +10,7 @@ class IRenderer;
 
 // Anything drawn with a colour: UI images and texts, and world sprites.
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     // UI only: whether a pointer over it is caught (by it or the nearest handler above it).
     bool raycastTarget = true;

@@ -6,7 +6,9 @@
 
 namespace fry {
 
-void HeadlessDriver::Step() { runtime_.Tick(kFrameSeconds); }
+void HeadlessDriver::Step() {
+    runtime_.Tick(kFrameSeconds);
+}
 
 void HeadlessDriver::StepFrames(std::uint64_t frames) {
     for (std::uint64_t i = 0; i < frames; ++i) {

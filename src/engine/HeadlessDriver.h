@@ -9,7 +9,7 @@ class Runtime;
 // Steps a runtime frame by frame at exactly 1/60 s of game and real time: the clock of
 // tests and of the simulator.
 class HeadlessDriver {
-public:
+  public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
     explicit HeadlessDriver(Runtime& runtime) : runtime_(runtime) {}
@@ -19,7 +19,7 @@ public:
     // Steps whole frames until at least `seconds` have passed.
     void StepSeconds(double seconds);
 
-private:
+  private:
     Runtime& runtime_;
 };
 

@@ -6,7 +6,7 @@ namespace fry {
 
 // Plays clips on sources. Clips are named; the backend knows how to make their sound.
 class IAudioBackend {
-public:
+  public:
     virtual ~IAudioBackend() = default;
     virtual int CreateSource() = 0;
     virtual void DestroySource(int source) = 0;

@@ -9,7 +9,7 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 
 // What the game needs of the device.
 class IPlatform {
-public:
+  public:
     virtual ~IPlatform() = default;
     virtual std::string PersistentDataPath() const = 0;
     virtual NetworkReachability InternetReachability() const = 0;

@@ -12,7 +12,7 @@ namespace fry {
 // Draws a frame. Rectangles are in screen pixels of the logical screen, origin at the
 // bottom left. The runtime walks the scene only when IsActive() is true.
 class IRenderer {
-public:
+  public:
     virtual ~IRenderer() = default;
     virtual bool IsActive() const = 0;
     virtual void BeginFrame(int screenWidth, int screenHeight) = 0;

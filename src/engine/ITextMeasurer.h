@@ -8,7 +8,7 @@ namespace fry {
 
 // Measures a text laid out on one line, in pixels, for a font size.
 class ITextMeasurer {
-public:
+  public:
     virtual ~ITextMeasurer() = default;
     virtual Vec2 Measure(std::string_view utf8, int fontSize) = 0;
 };

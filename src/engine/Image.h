@@ -7,7 +7,7 @@ namespace fry {
 
 // A UI picture stretched over its object's rectangle; without a sprite, a plain box.
 class Image : public Graphic {
-public:
+  public:
     Sprite sprite;
 
     void Draw(IRenderer& renderer) override;

@@ -9,7 +9,7 @@ namespace fry {
 // read inside a fixed step it is true in the first fixed step after the key went down,
 // so a press in a frame without a fixed step is not lost.
 class Input {
-public:
+  public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     // The pointer's screen position (pixels, origin at the bottom left).

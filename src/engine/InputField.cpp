@@ -9,8 +9,12 @@
 
 namespace fry {
 
-void InputField::SetText(const std::string& value) { Set(value, true); }
-void InputField::SetTextWithoutNotify(const std::string& value) { Set(value, false); }
+void InputField::SetText(const std::string& value) {
+    Set(value, true);
+}
+void InputField::SetTextWithoutNotify(const std::string& value) {
+    Set(value, false);
+}
 
 std::string InputField::Limited(const std::string& value) const {
     // Replace what is not valid UTF-8, then cut to the limit on a character boundary.

@@ -13,7 +13,7 @@ class Text;
 // shown but not yet part of the text) goes to the focused field. onValueChanged runs
 // whenever the text really changes, also when code sets it, nested runs included.
 class InputField : public PointerReceiver {
-public:
+  public:
     bool interactable = true;
     // Most UTF-16 units the text may hold; 0 for no limit.
     int characterLimit = 0;
@@ -38,7 +38,7 @@ public:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     void Set(const std::string& value, bool notify);
     std::string Limited(const std::string& value) const;
 

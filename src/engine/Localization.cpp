@@ -29,27 +29,58 @@ LocalizationState& State() {
     return s;
 }
 
+void ReadTableFile(const std::filesystem::path& file,
+                   std::map<std::string, std::string, std::less<>>& table) {
+    std::ifstream in(file);
+    try {
+        const auto json = nlohmann::json::parse(in);
+        if (!json.is_object()) {
+            Log::Error("The language table " + file.string() + " is not a JSON object");
+            return;
+        }
+        for (const auto& [key, value] : json.items()) {
+            if (!value.is_string()) {
+                Log::Error("The term '" + key + "' in " + file.string() + " is not a text");
+                continue;
+            }
+            if (!table.emplace(key, value.get<std::string>()).second) {
+                Log::Warning("The term '" + key + "' is defined twice; " + file.string() + " wins");
+                table[key] = value.get<std::string>();
+            }
+        }
+    } catch (const std::exception& e) {
+        Log::Error("Cannot read the language table " + file.string() + ": " + e.what());
+    }
+}
+
+// A language is either content/i18n/<code>.json or a folder content/i18n/<code>/ of .json
+// files (read in name order), so that each part of the game keeps its texts in its own file.
 void LoadTables(LocalizationState& s) {
     s.tables.clear();
     namespace fs = std::filesystem;
     const fs::path dir = fs::path(Resources::ContentDir()) / "i18n";
     std::error_code ec;
     if (fs::is_directory(dir, ec)) {
+        std::vector<fs::path> entries;
         for (const auto& entry : fs::directory_iterator(dir, ec)) {
-            if (entry.path().extension() != ".json") {
-                continue;
-            }
-            std::ifstream in(entry.path());
-            try {
-                const auto json = nlohmann::json::parse(in);
-                auto& table = s.tables[entry.path().stem().string()];
-                for (const auto& [key, value] : json.items()) {
-                    if (value.is_string()) {
-                        table[key] = value.get<std::string>();
+            entries.push_back(entry.path());
+        }
+        std::sort(entries.begin(), entries.end());
+        for (const fs::path& entry : entries) {
+            if (fs::is_directory(entry, ec)) {
+                std::vector<fs::path> files;
+                for (const auto& f : fs::directory_iterator(entry, ec)) {
+                    if (f.path().extension() == ".json") {
+                        files.push_back(f.path());
                     }
                 }
-            } catch (const std::exception& e) {
-                Log::Error("Cannot read the language table " + entry.path().string() + ": " + e.what());
+                std::sort(files.begin(), files.end());
+                auto& table = s.tables[entry.filename().string()];
+                for (const fs::path& f : files) {
+                    ReadTableFile(f, table);
+                }
+            } else if (entry.extension() == ".json") {
+                ReadTableFile(entry, s.tables[entry.stem().string()]);
             }
         }
     }
@@ -85,7 +116,9 @@ void Localization::SetLanguage(const std::string& code) {
     RefreshAll(s, lock);
 }
 
-const std::string& Localization::CurrentLanguage() { return State().language; }
+const std::string& Localization::CurrentLanguage() {
+    return State().language;
+}
 
 std::vector<std::string> Localization::Languages() {
     LocalizationState& s = State();
@@ -123,7 +156,8 @@ bool Localization::HasTerm(std::string_view term, std::string_view language) {
     return t != s.tables.end() && t->second.find(term) != t->second.end();
 }
 
-std::string Localization::ApplyParameters(std::string text, const std::map<std::string, std::string>& params) {
+std::string Localization::ApplyParameters(std::string text,
+                                          const std::map<std::string, std::string>& params) {
     for (const auto& [name, value] : params) {
         const std::string token = "{[" + name + "]}";
         std::size_t pos = 0;

@@ -10,11 +10,12 @@ namespace fry {
 
 class Localize;
 
-// The game's texts by term, one table per language, read from content/i18n/<code>.json
-// (a JSON object of term -> text). A text may hold named parameters written {[name]}.
-// A term missing from the current language shows as the term itself and is logged once.
+// The game's texts by term, one table per language, read from content/i18n/<code>.json or
+// from the .json files of the folder content/i18n/<code>/ (JSON objects of term -> text). A text may hold
+// named parameters written {[name]}. A term missing from the current language shows as the term itself and is
+// logged once.
 class Localization {
-public:
+  public:
     static void SetLanguage(const std::string& code);
     static const std::string& CurrentLanguage();
     // Languages that have a table in the content folder.

@@ -31,6 +31,8 @@ void Localize::OnEnable() {
     OnLocalize();
 }
 
-void Localize::OnDisable() { Localization::Unregister(this); }
+void Localize::OnDisable() {
+    Localization::Unregister(this);
+}
 
 }  // namespace fry

@@ -9,7 +9,7 @@ namespace fry {
 // Shows the translation of a term in the Text of its object, with the parameters of a
 // LocalizationParams on the same object; refreshed when the term or the language changes.
 class Localize : public Component {
-public:
+  public:
     const std::string& term() const { return term_; }
     void SetTerm(const std::string& term);
     // Translates again and writes the Text.
@@ -18,7 +18,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     std::string term_;
 };
 

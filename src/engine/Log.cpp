@@ -41,9 +41,15 @@ thread_local bool inListener = false;
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogType::Log, message); }
-void Log::Warning(std::string_view message) { Write(LogType::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogType::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogType::Error, message);
+}
 void Log::Exception(std::string_view message, std::string_view stackTrace) {
     Write(LogType::Exception, message, stackTrace);
 }
@@ -98,9 +104,13 @@ void Log::RemoveListener(int id) {
     std::erase_if(state.listeners, [id](const ListenerEntry& e) { return e.id == id; });
 }
 
-int Log::ErrorCount() { return State().errors.load(); }
+int Log::ErrorCount() {
+    return State().errors.load();
+}
 
-void Log::ResetCounters() { State().errors.store(0); }
+void Log::ResetCounters() {
+    State().errors.store(0);
+}
 
 void Log::SetConsoleLevel(std::string_view level) {
     State().console->set_level(spdlog::level::from_str(std::string(level)));

@@ -11,8 +11,9 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 // The application log. Every line goes to the console through spdlog and to the
 // registered listeners (the remote log sink is one), on the thread that logged it.
 class Log {
-public:
-    using Listener = std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
+  public:
+    using Listener =
+        std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
 
     static void Info(std::string_view message);
     static void Warning(std::string_view message);

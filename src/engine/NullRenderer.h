@@ -6,7 +6,7 @@ namespace fry {
 
 // Draws nothing: the headless runtime's renderer.
 class NullRenderer : public IRenderer {
-public:
+  public:
     bool IsActive() const override { return false; }
     void BeginFrame(int, int) override {}
     void DrawSprite(const Sprite&, const Rect&, const Color&, bool) override {}

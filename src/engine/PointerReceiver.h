@@ -16,7 +16,7 @@ struct PointerEventData {
 // that got the down; Click follows when the pointer is still over it. After a release the
 // pointer leaves whatever it was over, as a finger does.
 class PointerReceiver : public Component {
-public:
+  public:
     virtual void OnPointerDown(const PointerEventData&) {}
     virtual void OnPointerUp(const PointerEventData&) {}
     virtual void OnPointerClick(const PointerEventData&) {}

@@ -9,7 +9,7 @@ namespace fry {
 // the upper one; float ranges include both bounds. The same seed gives the same
 // sequence on every platform and compiler.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0x5EEDF00Du);
 
     void Seed(std::uint64_t seed);
@@ -25,7 +25,7 @@ public:
     // The source the game draws from: the current runtime's generator.
     static Random& Game();
 
-private:
+  private:
     std::uint64_t s_[4];
 };
 

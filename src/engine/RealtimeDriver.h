@@ -10,7 +10,7 @@ class Runtime;
 // the window deliver its events, ticks the runtime with the real time that passed, and
 // sleeps to keep to the target frame rate (60 when none is set).
 class RealtimeDriver {
-public:
+  public:
     // `pumpEvents` delivers the window's events into the runtime; returning false ends the run.
     RealtimeDriver(Runtime& runtime, std::function<bool()> pumpEvents)
         : runtime_(runtime), pumpEvents_(std::move(pumpEvents)) {}
@@ -18,7 +18,7 @@ public:
     // Runs until quit, or until `maxFrames` frames when it is above 0. Returns the frames run.
     long Run(long maxFrames = 0);
 
-private:
+  private:
     Runtime& runtime_;
     std::function<bool()> pumpEvents_;
 };

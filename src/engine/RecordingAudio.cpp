@@ -10,7 +10,9 @@ int RecordingAudio::CreateSource() {
     return id;
 }
 
-void RecordingAudio::DestroySource(int source) { sources_.erase(source); }
+void RecordingAudio::DestroySource(int source) {
+    sources_.erase(source);
+}
 
 void RecordingAudio::Play(int source, const std::string& clip, bool loop, float volume) {
     auto& s = sources_[source];

@@ -11,7 +11,7 @@ namespace fry {
 // The audio backend of tests and the simulator: plays nothing and records every call.
 // A clip that does not loop counts as playing for its length (default 1 s, settable).
 class RecordingAudio : public IAudioBackend {
-public:
+  public:
     struct Call {
         enum class Op { Play, Stop, Volume, Rewind };
         Op op;
@@ -43,7 +43,7 @@ public:
     // How often a clip was started (Play), on any source.
     int PlayCount(const std::string& clip) const;
 
-private:
+  private:
     double LengthOf(const std::string& clip) const;
 
     std::map<int, SourceState> sources_;

@@ -11,8 +11,9 @@ struct Rect {
     float width = 0.0f;
     float height = 0.0f;
 
+    // An empty rectangle (zero width or height) contains nothing.
     constexpr bool Contains(Vec2 p) const {
-        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+        return width > 0.0f && height > 0.0f && p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
     }
     constexpr Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     constexpr bool operator==(const Rect&) const = default;

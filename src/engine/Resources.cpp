@@ -44,7 +44,8 @@ std::string FindContentDir() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (const fs::path& candidate : {exe.parent_path() / "content", exe.parent_path() / "../share/fryshop/content"}) {
+        for (const fs::path& candidate :
+             {exe.parent_path() / "content", exe.parent_path() / "../share/fryshop/content"}) {
             if (fs::is_directory(candidate, ec)) {
                 return fs::weakly_canonical(candidate, ec).string();
             }
@@ -196,15 +197,21 @@ Vec2 Resources::SpritePixelSize(int id) {
     return s.sprites.at(static_cast<std::size_t>(id)).pixelSize;
 }
 
-bool Resources::SpriteExists(int id) { return id >= 0 && !SpriteFile(id).empty(); }
+bool Resources::SpriteExists(int id) {
+    return id >= 0 && !SpriteFile(id).empty();
+}
 
 const std::string& Sprite::path() const {
     static const std::string none;
     return id_ < 0 ? none : Resources::SpritePath(id_);
 }
 
-Vec2 Sprite::pixelSize() const { return id_ < 0 ? Vec2{} : Resources::SpritePixelSize(id_); }
+Vec2 Sprite::pixelSize() const {
+    return id_ < 0 ? Vec2{} : Resources::SpritePixelSize(id_);
+}
 
-bool Sprite::exists() const { return Resources::SpriteExists(id_); }
+bool Sprite::exists() const {
+    return Resources::SpriteExists(id_);
+}
 
 }  // namespace fry

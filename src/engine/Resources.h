@@ -13,7 +13,7 @@ namespace fry {
 // content/csvSheet/Name.csv) and pictures under content/art (Chickens/7 finds
 // content/art/Chickens/7.svg or .png). A sprite set is a folder of pictures, in name order.
 class Resources {
-public:
+  public:
     // The content folder: $FRYSHOP_CONTENT_DIR, else content/ beside the program
     // (../share/fryshop/content for an installed game), else the source tree's.
     static const std::string& ContentDir();

@@ -12,8 +12,8 @@ namespace fry {
 struct RoutineWait {
     enum class Kind { NextFrame, GameTime, RealTime, Until };
     Kind kind = Kind::NextFrame;
-    double until = 0.0;          // game or real time at which it may resume
-    std::uint64_t frame = 0;     // frame in which it suspended; it resumes on a later one
+    double until = 0.0;       // game or real time at which it may resume
+    std::uint64_t frame = 0;  // frame in which it suspended; it resumes on a later one
     std::function<bool()> condition;
 };
 
@@ -22,7 +22,7 @@ struct RoutineWait {
 // awaits is due: co_await NextFrame(), WaitSeconds(s) (game time), WaitRealtime(s)
 // (real time) or WaitUntil(condition) (checked once per frame).
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr error;
@@ -52,7 +52,7 @@ public:
     explicit operator bool() const { return static_cast<bool>(handle_); }
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     void Reset() {
         if (handle_) {
             handle_.destroy();
@@ -81,8 +81,8 @@ struct WaitSeconds {
     explicit WaitSeconds(double s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
-        h.promise().wait = {RoutineWait::Kind::GameTime, detail::CurrentGameTime() + seconds,
-                            detail::CurrentFrame(), {}};
+        h.promise().wait = {
+            RoutineWait::Kind::GameTime, detail::CurrentGameTime() + seconds, detail::CurrentFrame(), {}};
     }
     void await_resume() const noexcept {}
 };
@@ -92,8 +92,8 @@ struct WaitRealtime {
     explicit WaitRealtime(double s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
-        h.promise().wait = {RoutineWait::Kind::RealTime, detail::CurrentRealTime() + seconds,
-                            detail::CurrentFrame(), {}};
+        h.promise().wait = {
+            RoutineWait::Kind::RealTime, detail::CurrentRealTime() + seconds, detail::CurrentFrame(), {}};
     }
     void await_resume() const noexcept {}
 };

@@ -13,7 +13,9 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(GameObject* owner, Routine routine) {
     Routine::Handle h = routine.Release();

@@ -13,7 +13,7 @@ class GameObject;
 // Runs the routines of all components. Stopping a routine that is running right now
 // takes effect when it next suspends; its frame is never destroyed under it.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -35,7 +35,7 @@ public:
 
     int Count() const;
 
-private:
+  private:
     struct Entry {
         std::uint64_t id = 0;
         Routine::Handle handle{};

@@ -104,7 +104,9 @@ Runtime& Runtime::Current() {
     return *current_;
 }
 
-Runtime* Runtime::CurrentOrNull() { return current_; }
+Runtime* Runtime::CurrentOrNull() {
+    return current_;
+}
 
 void Runtime::RegisterStaticReset(void (*reset)()) {
     std::lock_guard lock(StaticResetMutex());
@@ -248,7 +250,9 @@ int Runtime::ObjectCount() const {
     return n;
 }
 
-void Runtime::BeginBuild() { ++buildDepth_; }
+void Runtime::BeginBuild() {
+    ++buildDepth_;
+}
 
 void Runtime::EndBuild() {
     if (buildDepth_ <= 0) {
@@ -281,11 +285,14 @@ void Runtime::EndBuild() {
     }
 }
 
-bool Runtime::IsBuilding(const GameObject* object) const { return object->building_; }
+bool Runtime::IsBuilding(const GameObject* object) const {
+    return object->building_;
+}
 
 // ---------------------------------------------------------------- lifecycle
 
-void Runtime::OnObjectActivation(std::vector<GameObject*>& becameActive, std::vector<GameObject*>& becameInactive) {
+void Runtime::OnObjectActivation(std::vector<GameObject*>& becameActive,
+                                 std::vector<GameObject*>& becameInactive) {
     // Hold life tokens: a hook may destroy objects of the list (deferred) or reparent them.
     for (GameObject* o : becameInactive) {
         if (o->building_) {
@@ -496,9 +503,13 @@ void Runtime::ProcessDestroys() {
 
 // ---------------------------------------------------------------- scenes
 
-void Runtime::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+void Runtime::RegisterScene(std::string name, SceneBuilder builder) {
+    scenes_[std::move(name)] = std::move(builder);
+}
 
-bool Runtime::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+bool Runtime::HasScene(std::string_view name) const {
+    return scenes_.find(name) != scenes_.end();
+}
 
 void Runtime::LoadScene(std::string name) {
     pendingScene_ = std::move(name);
@@ -516,7 +527,9 @@ std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(std::string name) {
     return op;
 }
 
-void Runtime::LoadSceneImmediately(const std::string& name) { DoLoadScene(name); }
+void Runtime::LoadSceneImmediately(const std::string& name) {
+    DoLoadScene(name);
+}
 
 void Runtime::ProcessSceneLoad() {
     if (hasPendingScene_) {
@@ -567,7 +580,9 @@ void Runtime::DoLoadScene(const std::string& name) {
 
 // ---------------------------------------------------------------- frame
 
-void Runtime::PushInput(InputEvent event) { inputQueue_.push_back(std::move(event)); }
+void Runtime::PushInput(InputEvent event) {
+    inputQueue_.push_back(std::move(event));
+}
 
 bool Runtime::GetKeyDown(KeyCode key) const {
     const auto& v = inFixedStep_ ? keysDownFixed_ : keysDownFrame_;
@@ -677,25 +692,33 @@ void Runtime::RegisterCanvas(Canvas* c) {
         canvases_.push_back(c);
     }
 }
-void Runtime::UnregisterCanvas(Canvas* c) { EraseValue(canvases_, c); }
+void Runtime::UnregisterCanvas(Canvas* c) {
+    EraseValue(canvases_, c);
+}
 void Runtime::RegisterSpriteRenderer(SpriteRenderer* s) {
     if (std::find(spriteRenderers_.begin(), spriteRenderers_.end(), s) == spriteRenderers_.end()) {
         spriteRenderers_.push_back(s);
     }
 }
-void Runtime::UnregisterSpriteRenderer(SpriteRenderer* s) { EraseValue(spriteRenderers_, s); }
+void Runtime::UnregisterSpriteRenderer(SpriteRenderer* s) {
+    EraseValue(spriteRenderers_, s);
+}
 void Runtime::RegisterCollider(BoxCollider2D* c) {
     if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) {
         colliders_.push_back(c);
     }
 }
-void Runtime::UnregisterCollider(BoxCollider2D* c) { EraseValue(colliders_, c); }
+void Runtime::UnregisterCollider(BoxCollider2D* c) {
+    EraseValue(colliders_, c);
+}
 void Runtime::RegisterCamera(Camera* c) {
     if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) {
         cameras_.push_back(c);
     }
 }
-void Runtime::UnregisterCamera(Camera* c) { EraseValue(cameras_, c); }
+void Runtime::UnregisterCamera(Camera* c) {
+    EraseValue(cameras_, c);
+}
 
 // ---------------------------------------------------------------- render
 
@@ -721,30 +744,46 @@ void Runtime::Render() {
         return;
     }
     renderer_->BeginFrame(screenWidth_, screenHeight_);
-    std::vector<SpriteRenderer*> sprites;
+    // The world: sprites and world-space canvases, lower sortingOrder first, then farther first.
+    struct WorldItem {
+        int order;
+        float z;
+        SpriteRenderer* sprite;
+        Canvas* canvas;
+    };
+    std::vector<WorldItem> world;
     for (SpriteRenderer* s : spriteRenderers_) {
         if (s->enabled()) {
-            sprites.push_back(s);
+            world.push_back({s->sortingOrder, s->gameObject()->position().z, s, nullptr});
         }
     }
-    std::stable_sort(sprites.begin(), sprites.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
-        if (a->sortingOrder != b->sortingOrder) {
-            return a->sortingOrder < b->sortingOrder;
-        }
-        return a->gameObject()->position().z > b->gameObject()->position().z;
-    });
-    for (SpriteRenderer* s : sprites) {
-        s->Draw(*renderer_);
-    }
-    std::vector<Canvas*> roots;
+    std::vector<Canvas*> screen;
     for (Canvas* c : canvases_) {
-        if (c->IsRoot() && c->enabled()) {
-            roots.push_back(c);
+        if (!c->IsRoot() || !c->enabled()) {
+            continue;
+        }
+        if (c->IsWorldSpace()) {
+            world.push_back({c->sortingOrder, c->gameObject()->position().z, nullptr, c});
+        } else {
+            screen.push_back(c);
         }
     }
-    std::stable_sort(roots.begin(), roots.end(),
+    std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.order != b.order) {
+            return a.order < b.order;
+        }
+        return a.z > b.z;
+    });
+    for (const WorldItem& item : world) {
+        if (item.sprite != nullptr) {
+            item.sprite->Draw(*renderer_);
+        } else {
+            DrawUi(item.canvas->gameObject(), *renderer_);
+        }
+    }
+    std::stable_sort(screen.begin(), screen.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* c : roots) {
+    for (Canvas* c : screen) {
         DrawUi(c->gameObject(), *renderer_);
     }
     renderer_->EndFrame();

@@ -48,7 +48,7 @@ struct RuntimeServices {
 // One frame: input events -> fixed steps (0.02 s each, accumulated) -> Start of new
 // components -> Update -> routines -> tweens -> destroys and scene loads -> render.
 class Runtime {
-public:
+  public:
     using SceneBuilder = std::function<void(Runtime&)>;
     static constexpr double kFixedDeltaTime = 0.02;
 
@@ -81,13 +81,13 @@ public:
     void BeginBuild();
     void EndBuild();
     class BuildScope {
-    public:
+      public:
         explicit BuildScope(Runtime& r) : r_(r) { r_.BeginBuild(); }
         ~BuildScope() { r_.EndBuild(); }
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
-    private:
+      private:
         Runtime& r_;
     };
 
@@ -163,7 +163,7 @@ public:
     void OnComponentEnabledChanged(Component* component);
     bool IsBuilding(const GameObject* object) const;
 
-private:
+  private:
     friend class GameObject;
 
     void ActivateComponent(Component* c);

@@ -4,7 +4,11 @@
 
 namespace fry {
 
-int Screen::width() { return Runtime::Current().screenWidth(); }
-int Screen::height() { return Runtime::Current().screenHeight(); }
+int Screen::width() {
+    return Runtime::Current().screenWidth();
+}
+int Screen::height() {
+    return Runtime::Current().screenHeight();
+}
 
 }  // namespace fry

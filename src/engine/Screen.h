@@ -4,7 +4,7 @@ namespace fry {
 
 // The logical screen of the current runtime, in pixels.
 class Screen {
-public:
+  public:
     static int width();
     static int height();
 };

@@ -36,9 +36,15 @@ void Slider::SetMaxValue(float v) {
     Set(value_, true);
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
-void Slider::SetNormalizedValue(float t) { Set(min_ + (max_ - min_) * std::clamp(t, 0.0f, 1.0f), true); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
+void Slider::SetNormalizedValue(float t) {
+    Set(min_ + (max_ - min_) * std::clamp(t, 0.0f, 1.0f), true);
+}
 
 void Slider::Set(float v, bool notify) {
     const float clamped = Clamp(v);
@@ -83,7 +89,11 @@ void Slider::SetFromPointer(float screenX) {
     SetNormalizedValue((screenX - left) / width);
 }
 
-void Slider::OnPointerDown(const PointerEventData& e) { SetFromPointer(e.position.x); }
-void Slider::OnDrag(const PointerEventData& e) { SetFromPointer(e.position.x); }
+void Slider::OnPointerDown(const PointerEventData& e) {
+    SetFromPointer(e.position.x);
+}
+void Slider::OnDrag(const PointerEventData& e) {
+    SetFromPointer(e.position.x);
+}
 
 }  // namespace fry

@@ -9,7 +9,7 @@ namespace fry {
 // code sets it (and when a new minimum or maximum moves it); a handler may set the value
 // again, which runs the handlers nested, before the outer call goes on.
 class Slider : public PointerReceiver {
-public:
+  public:
     bool interactable = true;
     bool wholeNumbers = false;
     // Optional visuals: the fill's horizontal scale and the handle's x follow the value.
@@ -34,7 +34,7 @@ public:
     // handler pair that never agrees cannot overflow the stack.
     static constexpr int kMaxNestedChanges = 64;
 
-private:
+  private:
     float Clamp(float v) const;
     void Set(float v, bool notify);
     void SetFromPointer(float screenX);

@@ -9,7 +9,7 @@ namespace fry {
 // A picture by its resource path under content/art. The pixel size comes from the file
 // (the width and height of an SVG); at 100 pixels per world unit.
 class Sprite {
-public:
+  public:
     Sprite() = default;
 
     explicit operator bool() const { return id_ >= 0; }
@@ -24,7 +24,7 @@ public:
 
     static constexpr float kPixelsPerUnit = 100.0f;
 
-private:
+  private:
     friend class Resources;
     explicit Sprite(int id) : id_(id) {}
     int id_ = -1;

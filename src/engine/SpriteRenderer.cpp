@@ -27,13 +27,19 @@ void SpriteRenderer::Draw(IRenderer& renderer) {
         return;
     }
     const Vec3 center = gameObject()->position();
-    const Vec3 lo = Camera::ScreenFromWorld(Vec3(center.x - size.x * 0.5f, center.y - size.y * 0.5f, center.z));
-    const Vec3 hi = Camera::ScreenFromWorld(Vec3(center.x + size.x * 0.5f, center.y + size.y * 0.5f, center.z));
+    const Vec3 lo =
+        Camera::ScreenFromWorld(Vec3(center.x - size.x * 0.5f, center.y - size.y * 0.5f, center.z));
+    const Vec3 hi =
+        Camera::ScreenFromWorld(Vec3(center.x + size.x * 0.5f, center.y + size.y * 0.5f, center.z));
     const bool flip = flipX != (gameObject()->lossyScale().x < 0.0f);
     renderer.DrawSprite(sprite, Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, color, flip);
 }
 
-void SpriteRenderer::OnEnable() { gameObject()->runtime().RegisterSpriteRenderer(this); }
-void SpriteRenderer::OnDisable() { gameObject()->runtime().UnregisterSpriteRenderer(this); }
+void SpriteRenderer::OnEnable() {
+    gameObject()->runtime().RegisterSpriteRenderer(this);
+}
+void SpriteRenderer::OnDisable() {
+    gameObject()->runtime().UnregisterSpriteRenderer(this);
+}
 
 }  // namespace fry

@@ -8,7 +8,7 @@ namespace fry {
 // A world picture at the object's position, at the sprite's own size times the scale.
 // Drawn before every canvas: lower sortingOrder first, then farther (larger z) first.
 class SpriteRenderer : public Graphic {
-public:
+  public:
     Sprite sprite;
     int sortingOrder = 0;
     bool flipX = false;

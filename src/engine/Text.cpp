@@ -6,7 +6,9 @@
 
 namespace fry {
 
-Vec2 Text::PreferredSize() const { return gameObject()->runtime().textMeasurer().Measure(text, fontSize); }
+Vec2 Text::PreferredSize() const {
+    return gameObject()->runtime().textMeasurer().Measure(text, fontSize);
+}
 
 void Text::Draw(IRenderer& renderer) {
     if (text.empty() || color.a <= 0.0f) {

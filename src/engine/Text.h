@@ -10,7 +10,7 @@ namespace fry {
 
 // A UI text in its object's rectangle.
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
 
     std::string text;

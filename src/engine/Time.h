@@ -7,7 +7,7 @@ namespace fry {
 // The current runtime's clocks. time and deltaTime are game time (scaled);
 // realtimeSinceStartup is real time. Inside a fixed step deltaTime is the step, 0.02 s.
 class Time {
-public:
+  public:
     static double time();
     static double deltaTime();
     static double realtimeSinceStartup();

@@ -96,12 +96,13 @@ void TweenManager::Step(double gameDelta, double realDelta) {
 }
 
 int TweenManager::ActiveCount() const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.dead; }));
+    return static_cast<int>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.dead; }));
 }
 
 int TweenManager::CountFor(const void* target) const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
-                                          [target](const Tween& t) { return !t.dead && t.target == target; }));
+    return static_cast<int>(std::count_if(
+        tweens_.begin(), tweens_.end(), [target](const Tween& t) { return !t.dead && t.target == target; }));
 }
 
 TweenManager::Tween* TweenManager::Find(std::uint64_t id) {

@@ -13,7 +13,7 @@ class GameObject;
 
 // Identifies a tween; lets the caller attach a completion callback after creating it.
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     TweenHandle(class TweenManager* manager, std::uint64_t id) : manager_(manager), id_(id) {}
     // Runs once when the tween reaches its end (not when it is killed).
@@ -23,7 +23,7 @@ public:
     bool IsActive() const;
     std::uint64_t id() const { return id_; }
 
-private:
+  private:
     class TweenManager* manager_ = nullptr;
     std::uint64_t id_ = 0;
 };
@@ -32,7 +32,7 @@ private:
 // A tween applies eased progress to its target through a setter; it is dropped without
 // completing when killed or when its owning object is destroyed.
 class TweenManager {
-public:
+  public:
     // `apply` receives eased progress from 0 to 1; `target` is what Kill() matches.
     TweenHandle Add(const void* target, GameObject* owner, float duration, Ease ease,
                     std::function<void(float)> apply);
@@ -42,7 +42,7 @@ public:
     int ActiveCount() const;
     int CountFor(const void* target) const;
 
-private:
+  private:
     friend class TweenHandle;
     struct Tween {
         std::uint64_t id = 0;

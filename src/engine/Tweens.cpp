@@ -49,7 +49,11 @@ TweenHandle Tweens::Fade(Graphic* target, float alpha, float duration, Ease ease
     });
 }
 
-void Tweens::Kill(const GameObject* target) { Runtime::Current().tweens().Kill(target); }
-void Tweens::Kill(const Graphic* target) { Runtime::Current().tweens().Kill(target); }
+void Tweens::Kill(const GameObject* target) {
+    Runtime::Current().tweens().Kill(target);
+}
+void Tweens::Kill(const Graphic* target) {
+    Runtime::Current().tweens().Kill(target);
+}
 
 }  // namespace fry

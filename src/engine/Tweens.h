@@ -14,7 +14,7 @@ class Graphic;
 // to the end value over `duration` seconds of game time. Kill(target) stops every tween
 // on that object or graphic without completing it.
 class Tweens {
-public:
+  public:
     static TweenHandle LocalMove(GameObject* target, Vec3 to, float duration, Ease ease = Ease::OutQuad);
     static TweenHandle LocalMoveY(GameObject* target, float toY, float duration, Ease ease = Ease::OutQuad);
     // World position (screen pixels for UI objects).

@@ -10,7 +10,7 @@ namespace fry {
 // UTF-8 helpers. Decoding is strict: overlong forms, surrogates, values above
 // U+10FFFF and truncated sequences are invalid and never read past the end.
 class Utf8 {
-public:
+  public:
     // The code points of a valid text, or nullopt when the text is not valid UTF-8.
     static std::optional<std::vector<char32_t>> DecodeStrict(std::string_view text);
     // The code points, with U+FFFD in place of each invalid sequence.

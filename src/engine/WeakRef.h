@@ -9,7 +9,7 @@ namespace fry {
 // A reference to an object or component that reads as null once its object is destroyed.
 template <class T>
 class WeakRef {
-public:
+  public:
     WeakRef() = default;
     WeakRef(T* target) { Reset(target); }  // NOLINT: implicit on purpose, like a pointer
 
@@ -26,7 +26,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const T* other) const { return get() == other; }
 
-private:
+  private:
     static const GameObject* ObjectOf(const GameObject* o) { return o; }
     template <class C>
     static const GameObject* ObjectOf(const C* c) {

@@ -50,9 +50,15 @@ Vec2 HeadlessRuntime::ScreenPointOf(const GameObject* object) const {
     return {s.x, s.y};
 }
 
-void HeadlessRuntime::PointerDown(Vec2 screen) { runtime_->PushInput(InputEvent::PointerDown(screen)); }
-void HeadlessRuntime::PointerUp(Vec2 screen) { runtime_->PushInput(InputEvent::PointerUp(screen)); }
-void HeadlessRuntime::PointerMove(Vec2 screen) { runtime_->PushInput(InputEvent::PointerMove(screen)); }
+void HeadlessRuntime::PointerDown(Vec2 screen) {
+    runtime_->PushInput(InputEvent::PointerDown(screen));
+}
+void HeadlessRuntime::PointerUp(Vec2 screen) {
+    runtime_->PushInput(InputEvent::PointerUp(screen));
+}
+void HeadlessRuntime::PointerMove(Vec2 screen) {
+    runtime_->PushInput(InputEvent::PointerMove(screen));
+}
 
 void HeadlessRuntime::Click(const GameObject* object) {
     const Vec2 p = ScreenPointOf(object);
@@ -62,7 +68,9 @@ void HeadlessRuntime::Click(const GameObject* object) {
     Step();
 }
 
-void HeadlessRuntime::Click(const std::string& objectName) { Click(Require(objectName)); }
+void HeadlessRuntime::Click(const std::string& objectName) {
+    Click(Require(objectName));
+}
 
 void HeadlessRuntime::PressBack() {
     runtime_->PushInput(InputEvent::KeyDown(KeyCode::Escape));

@@ -15,7 +15,7 @@ namespace fry::testing {
 // A runtime for tests: fake platform with a fresh data folder, recording audio, no
 // renderer, a seeded random source, and helpers that act only through input events.
 class HeadlessRuntime {
-public:
+  public:
     struct Options {
         std::uint64_t seed = 12345;
         int screenWidth = 1080;
@@ -56,7 +56,7 @@ public:
     // The active object of that name, or a test failure.
     GameObject* Require(const std::string& name) const;
 
-private:
+  private:
     std::unique_ptr<TempDir> temp_;
     std::string dataDir_;
     std::unique_ptr<FakePlatform> platform_;

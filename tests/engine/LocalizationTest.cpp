@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "engine/Localization.h"
+#include "engine/LocalizationParams.h"
+#include "engine/Localize.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "support/HeadlessRuntime.h"
+
+using namespace fry;
+
+namespace {
+
+class LocalizationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Localization::SetTable("en", {{"Recruit", "Hire"}, {"RecruitContent", "Hire one for {[value0]}?"}});
+        Localization::SetTable("ko", {{"Recruit", "고용"}});
+        Localization::SetLanguage("en");
+    }
+    void TearDown() override {
+        Localization::Reload();
+        Localization::SetLanguage("ko");
+    }
+    fry::testing::HeadlessRuntime h;
+    Runtime& rt = h.runtime();
+};
+
+TEST_F(LocalizationTest, ATermShowsItsTranslationWithParameters) {
+    GameObject* o = rt.CreateObject("content");
+    auto* text = o->AddComponent<Text>();
+    auto* params = o->AddComponent<LocalizationParams>();
+    auto* loc = o->AddComponent<Localize>();
+    loc->SetTerm("RecruitContent");
+    params->SetParameterValue("value0", "452.5 k");
+    EXPECT_EQ(text->text, "Hire one for 452.5 k?");
+}
+
+TEST_F(LocalizationTest, SwitchingTheLanguageRefreshesShownTexts) {
+    GameObject* o = rt.CreateObject("title");
+    auto* text = o->AddComponent<Text>();
+    o->AddComponent<Localize>()->SetTerm("Recruit");
+    EXPECT_EQ(text->text, "Hire");
+    Localization::SetLanguage("ko");
+    EXPECT_EQ(text->text, "고용");
+}
+
+TEST_F(LocalizationTest, AMissingTermShowsItselfAndIsLoggedOnce) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Localization::Translate("noSuchTerm"), "noSuchTerm");
+    EXPECT_EQ(Localization::Translate("noSuchTerm"), "noSuchTerm");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    std::size_t count = 0;
+    for (std::size_t pos = err.find("noSuchTerm"); pos != std::string::npos;
+         pos = err.find("noSuchTerm", pos + 1)) {
+        ++count;
+    }
+    EXPECT_EQ(count, 1u);
+    EXPECT_TRUE(Localization::RequestedTerms().count("noSuchTerm"));
+}
+
+TEST(Resources, TextsAreFoundUnderTheContentFolder) {
+    EXPECT_FALSE(Resources::LoadText("csvSheet/NoSuchTable").has_value());
+    const Sprite missing = Resources::LoadSprite("Nowhere/none");
+    EXPECT_TRUE(static_cast<bool>(missing));
+    EXPECT_FALSE(missing.exists());
+    EXPECT_EQ(Resources::LoadSprite("Nowhere/none"), missing);
+}
+
+}  // namespace
