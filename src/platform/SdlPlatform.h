@@ -12,7 +12,7 @@ namespace fry {
 class SdlPlatform : public IPlatform {
 public:
     // The saves go in `dataDir` (made when missing), or when it is empty in the per-user
-    // folder SDL gives for FryShop (on Linux $XDG_DATA_HOME/FryShop). Throws
+    // folder SDL gives for FryShop (on Linux $XDG_DATA_HOME/FryShop/FryShop). Throws
     // std::runtime_error when neither can be made.
     explicit SdlPlatform(std::string dataDir = {});
 

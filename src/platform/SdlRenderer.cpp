@@ -72,7 +72,6 @@ SdlRenderer::SdlRenderer(Options options) {
             Fail("Cannot make a renderer for the window");
         }
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     fonts_ = std::make_unique<FontCache>(options.fontFile.empty() ? FontCache::DefaultFontFile() : options.fontFile);
     sprites_ = std::make_unique<SpriteTextureCache>(renderer_);
     texts_ = std::make_unique<TextTextureCache>(renderer_, *fonts_);
@@ -156,15 +155,26 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Color
     if (a == 0) {
         return;
     }
-    SDL_Texture* texture = sprites_->Get(sprite, dst.w, dst.h, frame_);
-    if (texture == nullptr) {
+    const SpriteTextureCache::Texture t = sprites_->Get(sprite, dst.w, dst.h, frame_);
+    if (t.texture == nullptr) {
+        // Opaque boxes are filled, not blended: far cheaper in software.
+        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, r, g, b, a);
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    SDL_SetTextureColorMod(texture, r, g, b);
-    SDL_SetTextureAlphaMod(texture, a);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0.0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(t.texture, r, g, b);
+    SDL_SetTextureAlphaMod(t.texture, a);
+    SDL_SetTextureBlendMode(t.texture, t.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_RendererFlip flip = flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    if (t.exact) {
+        // Whole pixels, the raster's own size: copied without any scaling.
+        const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), t.width,
+                          t.height};
+        SDL_RenderCopyEx(renderer_, t.texture, nullptr, &at, 0.0, nullptr, flip);
+    } else {
+        SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, 0.0, nullptr, flip);
+    }
 }
 
 void SdlRenderer::DrawText(std::string_view utf8, int fontSize, const Color& color, const Rect& box,

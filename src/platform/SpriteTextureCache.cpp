@@ -11,9 +11,32 @@
 
 namespace fry {
 namespace {
-bool EndsWith(const std::string& s, const char* suffix) {
-    const std::string_view sv(suffix);
-    return s.size() >= sv.size() && s.compare(s.size() - sv.size(), sv.size(), sv) == 0;
+bool EndsWith(const std::string& s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool FullyOpaque(SDL_Surface* s) {
+    if (s->format->BytesPerPixel != 4 || s->format->Amask == 0) {
+        return s->format->Amask == 0;
+    }
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) {
+        return false;
+    }
+    bool opaque = true;
+    const Uint32 amask = s->format->Amask;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] & amask) != amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(s)) {
+        SDL_UnlockSurface(s);
+    }
+    return opaque;
 }
 }  // namespace
 
@@ -28,18 +51,19 @@ int SpriteTextureCache::BucketOf(float scale) {
 
 float SpriteTextureCache::ScaleOf(int bucket) { return std::exp2(static_cast<float>(bucket) / 4.0f); }
 
-SDL_Texture* SpriteTextureCache::Get(const Sprite& sprite, float width, float height, std::uint64_t frame) {
-    if (!sprite) {
-        return nullptr;
+SpriteTextureCache::Texture SpriteTextureCache::Get(const Sprite& sprite, float width, float height,
+                                                    std::uint64_t frame) {
+    if (!sprite || !(width > 0.0f) || !(height > 0.0f)) {
+        return {};
     }
     std::string file;
     try {
         file = Resources::SpriteFile(sprite.id());
     } catch (const std::out_of_range&) {
-        return nullptr;  // a sprite of a content folder that has since been replaced
+        return {};  // a sprite of a content folder that has since been replaced
     }
     if (file.empty()) {
-        return nullptr;
+        return {};
     }
     Entry& entry = entries_[sprite.id()];
     if (entry.file != file) {
@@ -50,89 +74,155 @@ SDL_Texture* SpriteTextureCache::Get(const Sprite& sprite, float width, float he
         entry.ownSize = sprite.pixelSize();
     }
     if (entry.failed) {
-        return nullptr;
+        return {};
     }
-    if (!entry.vector) {
-        if (entry.rasters.empty() && Rasterise(entry, 0) == nullptr) {
-            return nullptr;
+    const int w = static_cast<int>(std::lround(std::min(width, 1e6f)));
+    const int h = static_cast<int>(std::lround(std::min(height, 1e6f)));
+    const bool exactPossible = w >= 1 && h >= 1 && w <= kMaxTextureSide && h <= kMaxTextureSide;
+    Raster* use = nullptr;
+    if (exactPossible) {
+        for (Raster& r : entry.rasters) {
+            if (r.texture.exact && r.texture.width == w && r.texture.height == h) {
+                use = &r;
+                break;
+            }
         }
-        entry.rasters.front().lastUse = frame;
-        return entry.rasters.front().texture;
-    }
-    const float own = std::max(entry.ownSize.x, 1.0f);
-    const float ownH = std::max(entry.ownSize.y, 1.0f);
-    const int need = BucketOf(std::max(width / own, height / ownH));
-    Raster* best = nullptr;
-    bool smallerExists = false;
-    for (Raster& r : entry.rasters) {
-        if (r.bucket >= need && r.bucket <= need + 4 && (best == nullptr || r.bucket < best->bucket)) {
-            best = &r;
+        if (use == nullptr && Steady(entry, w, h, frame)) {
+            use = Rasterise(entry, w, h, true, 0);
+            if (entry.failed) {
+                return {};
+            }
         }
-        smallerExists = smallerExists || r.bucket < need;
     }
-    if (best == nullptr) {
-        // Growing past every raster (a scale-in animation): leave headroom so the next
-        // frames of the animation fit the same raster.
-        SDL_Texture* made = Rasterise(entry, smallerExists ? need + 2 : need);
-        if (made == nullptr) {
-            return nullptr;
+    if (use == nullptr && !entry.vector) {
+        // A PNG in motion is scaled from its own size.
+        for (Raster& r : entry.rasters) {
+            if (!r.texture.exact) {
+                use = &r;
+            }
         }
-        best = &entry.rasters.back();
+        if (use == nullptr) {
+            use = Rasterise(entry, 0, 0, false, 0);
+        }
+    } else if (use == nullptr) {
+        const float ownW = std::max(entry.ownSize.x, 1.0f);
+        const float ownH = std::max(entry.ownSize.y, 1.0f);
+        const int need = BucketOf(std::max(width / ownW, height / ownH));
+        bool growing = false;
+        for (Raster& r : entry.rasters) {
+            if (r.texture.exact) {
+                continue;
+            }
+            if (r.bucket >= need && r.bucket <= need + 4 && (use == nullptr || r.bucket < use->bucket)) {
+                use = &r;
+            }
+            growing = growing || (r.bucket < need && r.bucket >= need - 4);
+        }
+        if (use == nullptr) {
+            // Growing just past a raster (a scale-in animation): leave headroom so the next
+            // frames of the animation fit the same raster.
+            const int bucket = growing ? need + 2 : need;
+            float scale = ScaleOf(bucket);
+            const float longest = std::max(ownW, ownH) * scale;
+            if (longest > static_cast<float>(kMaxTextureSide)) {
+                scale *= static_cast<float>(kMaxTextureSide) / longest;
+            }
+            use = Rasterise(entry, std::max(1, static_cast<int>(std::ceil(ownW * scale))),
+                            std::max(1, static_cast<int>(std::ceil(ownH * scale))), false, bucket);
+        }
     }
-    best->lastUse = frame;
-    return best->texture;
+    if (use == nullptr) {
+        return {};
+    }
+    use->lastUse = frame;
+    return use->texture;
 }
 
-SDL_Texture* SpriteTextureCache::Rasterise(Entry& entry, int bucket) {
+bool SpriteTextureCache::Steady(Entry& entry, int width, int height, std::uint64_t frame) {
+    for (Wanted& want : entry.wanted) {
+        if (want.width == width && want.height == height) {
+            if (want.last + 1 < frame) {
+                want.since = frame;  // asked again after a break: count afresh
+            }
+            want.last = frame;
+            return want.since + kSteadyFrames <= frame + 1;
+        }
+    }
+    if (entry.wanted.size() >= kMaxRastersPerSprite * 2) {
+        entry.wanted.erase(std::min_element(entry.wanted.begin(), entry.wanted.end(),
+                                            [](const Wanted& a, const Wanted& b) { return a.last < b.last; }));
+    }
+    entry.wanted.push_back({width, height, frame, frame});
+    return false;
+}
+
+SDL_Surface* SpriteTextureCache::Load(const Entry& entry, int width, int height) {
     SDL_Surface* surface = nullptr;
     if (entry.vector) {
-        float scale = ScaleOf(bucket);
-        const float longest = std::max(entry.ownSize.x, entry.ownSize.y) * scale;
-        if (longest > static_cast<float>(kMaxTextureSide)) {
-            scale *= static_cast<float>(kMaxTextureSide) / longest;
-        }
-        const int w = std::max(1, static_cast<int>(std::ceil(entry.ownSize.x * scale)));
-        const int h = std::max(1, static_cast<int>(std::ceil(entry.ownSize.y * scale)));
-        if (SDL_RWops* rw = SDL_RWFromFile(entry.file.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, w, h);
+        // Rasterised at the largest size that fits (the SVG keeps its proportions).
+        SDL_RWops* rw = SDL_RWFromFile(entry.file.c_str(), "rb");
+        if (rw != nullptr) {
+            surface = IMG_LoadSizedSVG_RW(rw, width, height);
             SDL_RWclose(rw);
         }
     } else {
         surface = IMG_Load(entry.file.c_str());
     }
-    SDL_Texture* texture = surface != nullptr ? MakeTexture(surface) : nullptr;
-    if (surface != nullptr) {
-        SDL_FreeSurface(surface);
+    if (surface == nullptr || surface->w < 1 || surface->h < 1) {
+        if (surface != nullptr) {
+            SDL_FreeSurface(surface);
+        }
+        return nullptr;
     }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (argb == nullptr || width <= 0 || height <= 0 || (argb->w == width && argb->h == height)) {
+        return argb;
+    }
+    // Stretched once here so that every frame copies it unscaled.
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (sized != nullptr && SDL_SoftStretchLinear(argb, nullptr, sized, nullptr) != 0) {
+        SDL_FreeSurface(sized);
+        sized = nullptr;
+    }
+    SDL_FreeSurface(argb);
+    return sized;
+}
+
+SpriteTextureCache::Raster* SpriteTextureCache::Rasterise(Entry& entry, int width, int height, bool exact,
+                                                          int bucket) {
+    ++rasterisations_;
+    SDL_Surface* surface = Load(entry, width, height);
+    SDL_Texture* texture = surface != nullptr ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (texture == nullptr) {
+        if (surface != nullptr) {
+            SDL_FreeSurface(surface);
+        }
         // Logged once: the picture is drawn as a box from now on.
         Log::Error("Cannot load the picture " + entry.file + ": " + SDL_GetError());
         entry.failed = true;
         Release(entry);
         return nullptr;
     }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Raster raster;
+    raster.texture = {texture, surface->w, surface->h, exact, FullyOpaque(surface)};
+    raster.bucket = bucket;
+    SDL_FreeSurface(surface);
     if (entry.rasters.size() >= kMaxRastersPerSprite) {
         auto oldest = std::min_element(entry.rasters.begin(), entry.rasters.end(),
                                        [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
-        SDL_DestroyTexture(oldest->texture);
+        SDL_DestroyTexture(oldest->texture.texture);
         entry.rasters.erase(oldest);
     }
-    entry.rasters.push_back({bucket, texture, 0});
-    return texture;
-}
-
-SDL_Texture* SpriteTextureCache::MakeTexture(SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (texture != nullptr) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
-    return texture;
+    entry.rasters.push_back(raster);
+    return &entry.rasters.back();
 }
 
 void SpriteTextureCache::Release(Entry& entry) {
     for (Raster& r : entry.rasters) {
-        SDL_DestroyTexture(r.texture);
+        SDL_DestroyTexture(r.texture.texture);
     }
     entry.rasters.clear();
 }
@@ -142,7 +232,7 @@ void SpriteTextureCache::Sweep(std::uint64_t frame) {
         auto& rasters = it->second.rasters;
         for (auto r = rasters.begin(); r != rasters.end();) {
             if (r->lastUse + kKeepFrames < frame) {
-                SDL_DestroyTexture(r->texture);
+                SDL_DestroyTexture(r->texture.texture);
                 r = rasters.erase(r);
             } else {
                 ++r;

@@ -46,14 +46,14 @@ public:
                 static_cast<int>(p >> 24)};
     }
 
-    // The bounds (x, y top left) of the pixels brighter than `level` in every channel; an
-    // empty rectangle when there are none.
-    Rect BrightBounds(int level = 200) const {
+    // The bounds (x, y top left) of the pixels for which `pick(Rgba)` holds; an empty
+    // rectangle when there are none.
+    template <class Pick>
+    Rect Bounds(Pick pick) const {
         int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
-                const Rgba c = At(x, y);
-                if (c.r > level && c.g > level && c.b > level) {
+                if (pick(At(x, y))) {
                     x0 = x < x0 ? x : x0;
                     y0 = y < y0 ? y : y0;
                     x1 = x > x1 ? x : x1;
@@ -66,6 +66,11 @@ public:
         }
         return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0 + 1),
                 static_cast<float>(y1 - y0 + 1)};
+    }
+
+    // The bounds of the pixels brighter than `level` in every channel.
+    Rect BrightBounds(int level = 200) const {
+        return Bounds([level](Rgba c) { return c.r > level && c.g > level && c.b > level; });
     }
 
     // How many pixels differ from black.

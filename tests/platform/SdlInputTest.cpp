@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "TestContent.h"
 #include "engine/Canvas.h"
+#include "engine/Component.h"
 #include "engine/EventSystem.h"
 #include "engine/FakePlatform.h"
 #include "engine/Image.h"
@@ -17,6 +19,20 @@
 namespace fry {
 namespace {
 using testing::TestContent;
+
+// Notes the keys that went down in each frame, as the game's scripts read them.
+class KeyWatcher : public Component {
+  public:
+    void Update() override {
+        for (KeyCode k : {KeyCode::Escape, KeyCode::Backspace, KeyCode::Return, KeyCode::Delete, KeyCode::Left,
+                          KeyCode::Right}) {
+            if (gameObject()->runtime().GetKeyDown(k)) {
+                down.push_back(k);
+            }
+        }
+    }
+    std::vector<KeyCode> down;
+};
 
 // An offscreen 540x960 picture of the 1080x1920 screen (half scale), and the input pump.
 class SdlInputTest : public ::testing::Test {
@@ -147,28 +163,33 @@ TEST_F(SdlInputTest, TouchIsThePointerAndItsMadeUpMouseEventsAreDropped) {
 }
 
 TEST_F(SdlInputTest, BackKeysAreEscapeAndHeldEscapeDoesNotRepeat) {
+    auto* keys = runtime_.CreateObject("Keys")->AddComponent<KeyWatcher>();
     struct Case {
         SDL_Keycode sdl;
         KeyCode key;
     };
-    const Case cases[] = {{SDLK_ESCAPE, KeyCode::Escape},     {SDLK_AC_BACK, KeyCode::Escape},
+    const Case cases[] = {{SDLK_ESCAPE, KeyCode::Escape},       {SDLK_AC_BACK, KeyCode::Escape},
                           {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_RETURN, KeyCode::Return},
-                          {SDLK_KP_ENTER, KeyCode::Return},   {SDLK_DELETE, KeyCode::Delete},
-                          {SDLK_LEFT, KeyCode::Left},         {SDLK_RIGHT, KeyCode::Right}};
+                          {SDLK_KP_ENTER, KeyCode::Return},     {SDLK_DELETE, KeyCode::Delete},
+                          {SDLK_LEFT, KeyCode::Left},           {SDLK_RIGHT, KeyCode::Right}};
     for (const Case& c : cases) {
+        keys->down.clear();
         Key(SDL_KEYDOWN, c.sdl);
         Frame();
-        EXPECT_TRUE(runtime_.GetKeyDown(c.key)) << c.sdl;
+        EXPECT_EQ(keys->down, std::vector<KeyCode>{c.key}) << c.sdl;
         EXPECT_TRUE(runtime_.GetKey(c.key)) << c.sdl;
         Key(SDL_KEYUP, c.sdl);
         Frame();
         EXPECT_FALSE(runtime_.GetKey(c.key)) << c.sdl;
     }
+    keys->down.clear();
     Key(SDL_KEYDOWN, SDLK_ESCAPE);
     Frame();
     Key(SDL_KEYDOWN, SDLK_ESCAPE, 1);
     Frame();
-    EXPECT_FALSE(runtime_.GetKeyDown(KeyCode::Escape));
+    Key(SDL_KEYDOWN, SDLK_a);  // not a key of the game
+    Frame();
+    EXPECT_EQ(keys->down, std::vector<KeyCode>{KeyCode::Escape});
 }
 
 TEST_F(SdlInputTest, TextInputRunsOnlyForAFocusedFieldAndTypesIntoIt) {

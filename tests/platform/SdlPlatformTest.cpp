@@ -64,7 +64,7 @@ TEST(SdlPlatform, WithoutAFolderTheSavesGoInTheUsersDataFolder) {
     testing::TempDir temp;
     ScopedEnv xdg("XDG_DATA_HOME", temp.path());
     SdlPlatform platform;
-    EXPECT_EQ(platform.PersistentDataPath(), temp.path() + "/FryShop");
+    EXPECT_EQ(platform.PersistentDataPath(), temp.path() + "/FryShop/FryShop");
     EXPECT_TRUE(fs::is_directory(platform.PersistentDataPath()));
 }
 

@@ -235,7 +235,8 @@ TEST(SdlRenderer, SpritesAreTintedFlippedAndCached) {
     // The light patch of the picture sits left of its centre; flipped, right of it.
     auto lightPatchX = [&](bool flip) {
         const auto f = DrawFrame(renderer, [&] { renderer.DrawSprite(chicken, r, Color::White(), flip); });
-        const Rect light = f.BrightBounds(120);
+        const Rect light = f.Bounds([](FrameCapture::Rgba c) { return c.r > 0xc8; });  // d89040, not b86a20
+        EXPECT_GT(light.width, 100.0f);
         return light.x + light.width * 0.5f;
     };
     EXPECT_LT(lightPatchX(false), 260.0f);
@@ -246,17 +247,35 @@ TEST(SdlRenderer, SpritesAreTintedFlippedAndCached) {
     });
     EXPECT_NEAR(tinted.At(270, 560).r, 0xb8 / 2, 3);  // half the outer brown over black
 
-    // Nearby sizes share one raster; a much larger one gets its own.
-    const std::size_t before = renderer.spriteTextures().textureCount();
-    DrawFrame(renderer, [&] { renderer.DrawSprite(chicken, Rect{140, 660, 780, 585}, Color::White(), false); });
-    EXPECT_EQ(renderer.spriteTextures().textureCount(), before);
-    DrawFrame(renderer, [&] { renderer.DrawSprite(chicken, Rect{0, 0, 1080, 1920}, Color::White(), false); });
-    EXPECT_EQ(renderer.spriteTextures().textureCount(), before + 1);
+}
+
+TEST(SdlRenderer, SteadyPicturesGetExactRastersAndAnimationsReuseAFew) {
+    TestContent content;
+    SdlRenderer renderer(Offscreen());
+    const Sprite chicken = Resources::LoadSprite("Chicken");
+    const auto& cache = renderer.spriteTextures();
+    auto draw = [&](float width) {
+        DrawFrame(renderer, [&] {
+            renderer.DrawSprite(chicken, Rect{540.0f - width * 0.5f, 600.0f, width, width * 0.75f}, Color::White(),
+                                false);
+        });
+    };
+    // A scale-in animation over half a second: a handful of rasters, not one a frame.
+    for (int i = 0; i <= 30; ++i) {
+        draw(400.0f + 20.0f * static_cast<float>(i));
+    }
+    EXPECT_LE(cache.rasterisations(), 6u);
+    // Settled at its size, it gets one raster of exactly that size, and no more after.
+    const std::uint64_t animated = cache.rasterisations();
+    for (int i = 0; i < 10; ++i) {
+        draw(1000.0f);
+    }
+    EXPECT_EQ(cache.rasterisations(), animated + 1);
     // Pictures no longer drawn are let go.
     for (std::uint64_t i = 0; i <= SpriteTextureCache::kKeepFrames + 30; ++i) {
         DrawFrame(renderer, [] {});
     }
-    EXPECT_EQ(renderer.spriteTextures().textureCount(), 0u);
+    EXPECT_EQ(cache.textureCount(), 0u);
 }
 
 TEST(SdlRenderer, PngPicturesDrawAtAnySize) {
