@@ -36,7 +36,8 @@ void WriteArt(const std::string& dir) {
         std::ofstream(dir + "/art/Panel" + std::to_string(i) + ".svg")
             << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"200\">"
             << "<rect width=\"400\" height=\"200\" rx=\"30\" fill=\"" << colours[i] << "\"/>"
-            << "<rect x=\"14\" y=\"14\" width=\"372\" height=\"172\" rx=\"20\" fill=\"#ffffff\" opacity=\"0.3\"/></svg>";
+            << "<rect x=\"14\" y=\"14\" width=\"372\" height=\"172\" rx=\"20\" fill=\"#ffffff\" "
+               "opacity=\"0.3\"/></svg>";
         std::ofstream(dir + "/art/Icon" + std::to_string(i) + ".svg")
             << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
             << "<circle cx=\"50\" cy=\"50\" r=\"46\" fill=\"" << colours[i] << "\"/>"
@@ -48,11 +49,12 @@ void WriteArt(const std::string& dir) {
             << "<rect x=\"30\" y=\"186\" width=\"22\" height=\"54\" fill=\"#333\"/>"
             << "<rect x=\"68\" y=\"186\" width=\"22\" height=\"54\" fill=\"#333\"/></svg>";
     }
-    std::ofstream(dir + "/art/Street.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1080\" height=\"1920\">"
-                                           << "<rect width=\"1080\" height=\"1200\" fill=\"#7ab8e8\"/>"
-                                           << "<rect y=\"1200\" width=\"1080\" height=\"720\" fill=\"#888\"/>"
-                                           << "<rect x=\"140\" y=\"400\" width=\"800\" height=\"800\" fill=\"#c89060\"/>"
-                                           << "</svg>";
+    std::ofstream(dir + "/art/Street.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1080\" height=\"1920\">"
+        << "<rect width=\"1080\" height=\"1200\" fill=\"#7ab8e8\"/>"
+        << "<rect y=\"1200\" width=\"1080\" height=\"720\" fill=\"#888\"/>"
+        << "<rect x=\"140\" y=\"400\" width=\"800\" height=\"800\" fill=\"#c89060\"/>"
+        << "</svg>";
 }
 
 // Walks a figure across the street and back.
@@ -86,7 +88,8 @@ void BuildShop(Runtime& r, int walkers, int images, int texts, int changingTexts
     street->AddComponent<SpriteRenderer>()->sprite = Resources::LoadSprite("Street");
     for (int i = 0; i < walkers; ++i) {
         GameObject* w = r.CreateObject("Walker");
-        w->localPosition = Vec3(-3.0f + 0.3f * static_cast<float>(i), -2.5f - 0.05f * static_cast<float>(i % 5), 0.0f);
+        w->localPosition =
+            Vec3(-3.0f + 0.3f * static_cast<float>(i), -2.5f - 0.05f * static_cast<float>(i % 5), 0.0f);
         auto* sr = w->AddComponent<SpriteRenderer>();
         sr->sprite = Resources::LoadSprite("Walker" + std::to_string(i % 5));
         sr->flipX = i % 2 == 1;
@@ -98,15 +101,18 @@ void BuildShop(Runtime& r, int walkers, int images, int texts, int changingTexts
         GameObject* o = r.CreateObject("Image", canvas);
         const bool panel = i % 4 == 0;
         o->size = panel ? Vec2(300.0f, 150.0f) : Vec2(110.0f, 110.0f);
-        o->localPosition = Vec3(-420.0f + 140.0f * static_cast<float>(i % 7), 820.0f - 160.0f * static_cast<float>(i / 7), 0.0f);
+        o->localPosition = Vec3(-420.0f + 140.0f * static_cast<float>(i % 7),
+                                820.0f - 160.0f * static_cast<float>(i / 7), 0.0f);
         o->AddComponent<Image>()->sprite =
             Resources::LoadSprite((panel ? "Panel" : "Icon") + std::to_string(i % 5));
     }
-    const char* words[] = {"골드", "Crystal", "치킨 가게", "Employees", "레시피 연구", "Quest", "설정", "Buy"};
+    const char* words[] = {"골드",        "Crystal", "치킨 가게", "Employees",
+                           "레시피 연구", "Quest",   "설정",      "Buy"};
     for (int i = 0; i < texts; ++i) {
         GameObject* o = r.CreateObject("Text", canvas);
         o->size = Vec2(300.0f, 60.0f);
-        o->localPosition = Vec3(-360.0f + 360.0f * static_cast<float>(i % 3), 860.0f - 110.0f * static_cast<float>(i / 3), 0.0f);
+        o->localPosition = Vec3(-360.0f + 360.0f * static_cast<float>(i % 3),
+                                860.0f - 110.0f * static_cast<float>(i / 3), 0.0f);
         auto* t = o->AddComponent<Text>();
         t->text = words[i % 8];
         t->fontSize = 36 + 4 * (i % 3);
@@ -148,7 +154,9 @@ void BM_SoftwareFrame(benchmark::State& state) {
         ms.push_back(spent.count() * 1000.0);
     }
     std::sort(ms.begin(), ms.end());
-    auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
+    auto at = [&](double q) {
+        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
+    };
     state.counters["p50_ms"] = at(0.50);
     state.counters["p99_ms"] = at(0.99);
     state.counters["max_ms"] = ms.back();

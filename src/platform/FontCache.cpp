@@ -33,7 +33,9 @@ FontCache::~FontCache() {
     }
 }
 
-std::string FontCache::DefaultFontFile() { return Resources::ContentDir() + "/fonts/NanumGothic.ttf"; }
+std::string FontCache::DefaultFontFile() {
+    return Resources::ContentDir() + "/fonts/NanumGothic.ttf";
+}
 
 TTF_Font* FontCache::Get(int pixelSize) {
     if (data_.empty()) {

@@ -13,7 +13,7 @@ namespace fry {
 // each size shares its bytes; the least recently asked sizes are closed beyond a limit,
 // so a scale animation passing through many sizes does not keep them all.
 class FontCache {
-public:
+  public:
     static constexpr int kMaxPixelSize = 1024;
     static constexpr std::size_t kMaxOpenSizes = 32;
 
@@ -31,7 +31,7 @@ public:
     // The font at that size in pixels (clamped to 1..kMaxPixelSize), or null.
     TTF_Font* Get(int pixelSize);
 
-private:
+  private:
     struct Slot {
         TTF_Font* font = nullptr;
         std::uint64_t lastUse = 0;

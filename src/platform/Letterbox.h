@@ -10,7 +10,7 @@ namespace fry {
 // bars on the two free sides. Outer coordinates have their origin at the top left with
 // y downward, as SDL's; logical ones at the bottom left with y upward, as the game's.
 class Letterbox {
-public:
+  public:
     Letterbox() = default;
     Letterbox(Vec2 outerSize, Vec2 logicalSize);
 
@@ -26,7 +26,7 @@ public:
     // top-left corner).
     Rect RectToOuter(const Rect& logical) const;
 
-private:
+  private:
     Vec2 logical_{};
     float scale_ = 0.0f;
     Rect viewport_{};

@@ -8,9 +8,13 @@
 
 namespace fry {
 namespace {
-float Clamp01(float v) { return v > 0.0f ? std::min(v, 1.0f) : 0.0f; }  // NaN counts as silence
+float Clamp01(float v) {
+    return v > 0.0f ? std::min(v, 1.0f) : 0.0f;
+}  // NaN counts as silence
 
-int MixerLevel(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
+int MixerLevel(float volume) {
+    return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 SdlAudio::SdlAudio() : SdlAudio(Options{}) {}
@@ -23,7 +27,8 @@ SdlAudio::SdlAudio(Options options) {
         return;
     }
     // No changes allowed: SDL converts to the device, so the chunks' format is known.
-    if (Mix_OpenAudioDevice(rate_, AUDIO_S16SYS, 2, std::clamp(options.bufferFrames, 256, 8192), nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(rate_, AUDIO_S16SYS, 2, std::clamp(options.bufferFrames, 256, 8192), nullptr,
+                            0) != 0) {
         Log::Warning(std::string("No sound: ") + Mix_GetError());
         return;
     }

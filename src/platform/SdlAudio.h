@@ -18,7 +18,7 @@ namespace fry {
 // is played. Without a sound device (no driver, no card) it keeps running silently: each
 // source then counts as playing for its clip's length, as the game's timing expects.
 class SdlAudio : public IAudioBackend {
-public:
+  public:
     struct Options {
         int sampleRate = 44100;
         int bufferFrames = 1024;
@@ -48,7 +48,7 @@ public:
     // The clip the source last played, "" if none.
     std::string ClipOf(int source) const;
 
-private:
+  private:
     struct Source {
         int channel = -1;
         std::string clip;

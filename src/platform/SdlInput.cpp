@@ -104,7 +104,8 @@ void SdlInput::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                Pointer(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
+                Pointer(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
+                                                          : InputEvent::Type::PointerUp,
                         static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             }
             break;
@@ -148,8 +149,8 @@ void SdlInput::Handle(const SDL_Event& event) {
                 break;
             }
             // A held Escape must not open and close popups over and over.
-            const bool editing = key == KeyCode::Backspace || key == KeyCode::Delete || key == KeyCode::Left ||
-                                 key == KeyCode::Right;
+            const bool editing = key == KeyCode::Backspace || key == KeyCode::Delete ||
+                                 key == KeyCode::Left || key == KeyCode::Right;
             if (event.key.repeat == 0 || editing) {
                 runtime_.PushInput(InputEvent::KeyDown(key));
             }

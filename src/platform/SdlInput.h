@@ -20,7 +20,7 @@ class SdlRenderer;
 //   runs exactly while the game has a field that wants text;
 // - closing the window asks the platform to quit.
 class SdlInput {
-public:
+  public:
     SdlInput(Runtime& runtime, const SdlRenderer& renderer);
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
@@ -34,7 +34,7 @@ public:
 
     bool textInputActive() const { return textInput_; }
 
-private:
+  private:
     void SyncTextInput();
     void Pointer(InputEvent::Type type, float windowX, float windowY);
     static KeyCode KeyOf(SDL_Keycode key);

@@ -16,8 +16,9 @@ SdlPlatform::SdlPlatform(std::string dataDir) {
     if (dataDir.empty()) {
         char* pref = SDL_GetPrefPath("FryShop", "FryShop");
         if (pref == nullptr) {
-            throw std::runtime_error(std::string("Cannot find a folder for the saves (give one with --data-dir): ") +
-                                     SDL_GetError());
+            throw std::runtime_error(
+                std::string("Cannot find a folder for the saves (give one with --data-dir): ") +
+                SDL_GetError());
         }
         dataPath_ = pref;
         SDL_free(pref);

@@ -10,7 +10,7 @@ namespace fry {
 // a network is up, which platform this is, quitting, keeping the screen awake and the
 // frame rate the game asked for.
 class SdlPlatform : public IPlatform {
-public:
+  public:
     // The saves go in `dataDir` (made when missing), or when it is empty in the per-user
     // folder SDL gives for FryShop (on Linux $XDG_DATA_HOME/FryShop/FryShop). Throws
     // std::runtime_error when neither can be made.
@@ -30,7 +30,7 @@ public:
     bool keepAwake() const { return keepAwake_; }
     int targetFrameRate() const { return targetFrameRate_; }
 
-private:
+  private:
     std::string dataPath_;
     bool quitRequested_ = false;
     bool keepAwake_ = false;

@@ -26,7 +26,9 @@ bool Overlaps(const SDL_FRect& a, const SDL_FRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer() : SdlRenderer(Options{}) {}
@@ -37,7 +39,8 @@ SdlRenderer::SdlRenderer(Options options) {
                                     std::to_string(options.width) + "x" + std::to_string(options.height));
     }
     if (options.offscreen) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        surface_ =
+            SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surface_ == nullptr) {
             Fail("Cannot make the offscreen picture");
         }
@@ -65,6 +68,9 @@ SdlRenderer::SdlRenderer(Options options) {
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         }
         if (renderer_ == nullptr) {
+            // Software all the way: SDL would otherwise present the window's pixels through
+            // OpenGL when it can.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
         if (renderer_ == nullptr) {
@@ -72,7 +78,8 @@ SdlRenderer::SdlRenderer(Options options) {
             Fail("Cannot make a renderer for the window");
         }
     }
-    fonts_ = std::make_unique<FontCache>(options.fontFile.empty() ? FontCache::DefaultFontFile() : options.fontFile);
+    fonts_ = std::make_unique<FontCache>(options.fontFile.empty() ? FontCache::DefaultFontFile()
+                                                                  : options.fontFile);
     sprites_ = std::make_unique<SpriteTextureCache>(renderer_);
     texts_ = std::make_unique<TextTextureCache>(renderer_, *fonts_);
 }

@@ -20,7 +20,7 @@ namespace fry {
 // Everything is drawn at the window's real resolution: pictures are rasterised and texts
 // rendered at the size they appear, so a small window is as sharp as a large one.
 class SdlRenderer : public IRenderer {
-public:
+  public:
     struct Options {
         // The window's size in screen points, or the offscreen picture's in pixels.
         int width = 540;
@@ -74,7 +74,7 @@ public:
     const SpriteTextureCache& spriteTextures() const { return *sprites_; }
     const TextTextureCache& textTextures() const { return *texts_; }
 
-private:
+  private:
     std::unique_ptr<SdlSubsystem> video_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;

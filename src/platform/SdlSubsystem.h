@@ -8,7 +8,7 @@ namespace fry {
 // users of a subsystem, so the window, the input pump and the mixer can each hold what
 // they need and the last one out shuts it down.
 class SdlSubsystem {
-public:
+  public:
     explicit SdlSubsystem(Uint32 flags);
     SdlSubsystem(const SdlSubsystem&) = delete;
     SdlSubsystem& operator=(const SdlSubsystem&) = delete;
@@ -17,7 +17,7 @@ public:
     // False when SDL could not start it (for instance no audio device driver).
     bool ok() const { return ok_; }
 
-private:
+  private:
     Uint32 flags_;
     bool ok_;
 };

@@ -28,7 +28,8 @@ Vec2 SdlTextMeasurer::Measure(std::string_view utf8, int fontSize) {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = clean.find('\n', start);
-        const std::string line = clean.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string line =
+            clean.substr(start, end == std::string::npos ? std::string::npos : end - start);
         int w = 0;
         int h = 0;
         if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) {

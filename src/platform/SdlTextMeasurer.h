@@ -11,12 +11,12 @@ class FontCache;
 // A text with line breaks measures as its widest line by its lines' height. Without a
 // usable font it falls back to the approximate measurer, so layouts still work.
 class SdlTextMeasurer : public ITextMeasurer {
-public:
+  public:
     explicit SdlTextMeasurer(FontCache& fonts) : fonts_(fonts) {}
 
     Vec2 Measure(std::string_view utf8, int fontSize) override;
 
-private:
+  private:
     FontCache& fonts_;
     ApproxTextMeasurer fallback_;
 };

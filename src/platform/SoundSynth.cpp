@@ -38,11 +38,13 @@ const ClipSpec* Find(std::string_view name) {
     return nullptr;
 }
 
-double Midi(double note) { return 440.0 * std::exp2((note - 69.0) / 12.0); }
+double Midi(double note) {
+    return 440.0 * std::exp2((note - 69.0) / 12.0);
+}
 
 // A fixed-seed white noise in -1..1 (xorshift32), the same on every machine.
 class Noise {
-public:
+  public:
     explicit Noise(std::uint32_t seed) : state_(seed != 0 ? seed : 1u) {}
     float Next() {
         state_ ^= state_ << 13;
@@ -52,16 +54,18 @@ public:
     }
     float Range(float lo, float hi) { return lo + (Next() * 0.5f + 0.5f) * (hi - lo); }
 
-private:
+  private:
     std::uint32_t state_;
 };
 
 // The clip being made. In a looping clip whatever runs past the end continues from the
 // start, so every sound that crosses the loop point is whole on both sides of it.
 class Track {
-public:
+  public:
     Track(double seconds, int rate, bool circular)
-        : s(static_cast<std::size_t>(std::max(1L, std::lround(seconds * rate)))), rate(rate), circular(circular) {}
+        : s(static_cast<std::size_t>(std::max(1L, std::lround(seconds * rate)))),
+          rate(rate),
+          circular(circular) {}
 
     void Add(long i, double v) {
         const long n = static_cast<long>(s.size());
@@ -108,7 +112,8 @@ void Note(Track& tr, double start, double dur, double freq, double amp, Envelope
         if (f >= tr.nyquist() * 0.9) {
             continue;  // would alias at a low output rate
         }
-        oscs.push_back({1.0, 0.0, std::cos(kTwoPi * f * dt), std::sin(kTwoPi * f * dt), p.amp, std::exp(-p.decay * dt)});
+        oscs.push_back(
+            {1.0, 0.0, std::cos(kTwoPi * f * dt), std::sin(kTwoPi * f * dt), p.amp, std::exp(-p.decay * dt)});
     }
     const double fall = std::exp(-dt / env.tau);
     double level = amp;
@@ -150,20 +155,19 @@ void NoiseBurst(Track& tr, Noise& noise, double start, double dur, double amp, d
 }
 
 class OnePole {
-public:
-    OnePole(double cutoff, int rate)
-        : a_(1.0 - std::exp(-kTwoPi * std::min(cutoff, rate * 0.45) / rate)) {}
+  public:
+    OnePole(double cutoff, int rate) : a_(1.0 - std::exp(-kTwoPi * std::min(cutoff, rate * 0.45) / rate)) {}
     double Low(double x) { return y_ += a_ * (x - y_); }
     double High(double x) { return x - Low(x); }
 
-private:
+  private:
     double a_;
     double y_ = 0.0;
 };
 
 // A band-pass biquad with its peak at 0 dB.
 class BandPass {
-public:
+  public:
     BandPass(double centre, double q, int rate) { Tune(centre, q, rate); }
     void Tune(double centre, double q, int rate) {
         const double w = kTwoPi * std::min(centre, rate * 0.45) / rate;
@@ -182,7 +186,7 @@ public:
         return y;
     }
 
-private:
+  private:
     double b0_ = 0, a1_ = 0, a2_ = 0;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
@@ -207,14 +211,15 @@ std::vector<double> LoopedNoise(std::size_t n, Noise& noise, Filter filter) {
 
 void MakeClick(Track& tr) {
     Noise noise(0xC11C4u);
-    Note(tr, 0.0, 0.075, 1500.0, 1.0, {0.0008, 0.012, 0.02}, {{1.0, 1.0}, {2.0, 0.4, 30.0}, {2.9, 0.2, 60.0}});
+    Note(tr, 0.0, 0.075, 1500.0, 1.0, {0.0008, 0.012, 0.02},
+         {{1.0, 1.0}, {2.0, 0.4, 30.0}, {2.9, 0.2, 60.0}});
     NoiseBurst(tr, noise, 0.0, 0.008, 0.4, 0.0015);
 }
 
 void MakePurchase(Track& tr) {
     Noise noise(0xC014u);
     NoiseBurst(tr, noise, 0.0, 0.02, 0.25, 0.004);
-    Note(tr, 0.0, 0.6, Midi(83), 1.0, {0.002, 0.18, 0.05}, kBell);     // B5
+    Note(tr, 0.0, 0.6, Midi(83), 1.0, {0.002, 0.18, 0.05}, kBell);      // B5
     Note(tr, 0.085, 0.515, Midi(88), 0.9, {0.002, 0.22, 0.05}, kBell);  // E6
 }
 
@@ -223,7 +228,8 @@ void MakeResearch(Track& tr) {
     for (std::size_t i = 0; i < notes.size(); ++i) {
         const double start = 0.08 * static_cast<double>(i);
         const double tau = i + 1 == notes.size() ? 0.3 : 0.12;
-        Note(tr, start, 1.0 - start, Midi(notes[i]), 0.6, {0.002, tau, 0.08}, {{1.0, 1.0}, {4.0, 0.25, 20.0}});
+        Note(tr, start, 1.0 - start, Midi(notes[i]), 0.6, {0.002, tau, 0.08},
+             {{1.0, 1.0}, {4.0, 0.25, 20.0}});
     }
     Note(tr, 0.3, 0.7, Midi(91), 0.15, {0.002, 0.15, 0.08}, kBell);  // G6 sparkle
 }
@@ -342,14 +348,16 @@ void MakeMusic(Track& tr) {
             for (long i = 0; i < std::lround(0.15 * tr.rate); ++i) {
                 const double t = static_cast<double>(i) / tr.rate;
                 phase += kTwoPi * (50.0 + 70.0 * std::exp(-t / 0.03)) / tr.rate;
-                const double e = std::min(1.0, t / 0.002) * std::exp(-t / 0.05) * std::min(1.0, (0.15 - t) / 0.02);
+                const double e =
+                    std::min(1.0, t / 0.002) * std::exp(-t / 0.05) * std::min(1.0, (0.15 - t) / 0.02);
                 tr.Add(first + i, std::sin(phase) * 0.55 * e);
             }
             BandPass clap(1500.0, 0.8, tr.rate);
             const long clapAt = tr.Index(t0 + beat + 2.0 * beat * k);
             for (long i = 0; i < std::lround(0.12 * tr.rate); ++i) {
                 const double t = static_cast<double>(i) / tr.rate;
-                const double e = std::min(1.0, t / 0.001) * std::exp(-t / 0.035) * std::min(1.0, (0.12 - t) / 0.01);
+                const double e =
+                    std::min(1.0, t / 0.001) * std::exp(-t / 0.035) * std::min(1.0, (0.12 - t) / 0.01);
                 tr.Add(clapAt + i, clap.Run(noise.Next()) * 0.35 * e);
             }
         }
@@ -359,7 +367,8 @@ void MakeMusic(Track& tr) {
             const double amp = i % 2 == 1 ? 0.09 : 0.06;
             for (long k = 0; k < std::lround(0.04 * tr.rate); ++k) {
                 const double t = static_cast<double>(k) / tr.rate;
-                const double e = std::min(1.0, t / 0.0005) * std::exp(-t / 0.012) * std::min(1.0, (0.04 - t) / 0.005);
+                const double e =
+                    std::min(1.0, t / 0.0005) * std::exp(-t / 0.012) * std::min(1.0, (0.04 - t) / 0.005);
                 tr.Add(at + k, hp.High(noise.Next()) * amp * e);
             }
         }
@@ -372,14 +381,14 @@ void MakeMusic(Track& tr) {
         double beats;
     };
     const Step tune[] = {
-        {0, 0, 76, 1}, {0, 1, 79, 1}, {0, 2, 84, 1.5}, {0, 3.5, 81, 0.5},  //
-        {1, 0, 79, 1.5}, {1, 1.5, 76, 0.5}, {1, 2, 74, 2},                 //
-        {2, 0, 76, 1}, {2, 1, 72, 1}, {2, 2, 74, 1}, {2, 3, 76, 1},        //
-        {3, 0, 77, 1.5}, {3, 1.5, 76, 0.5}, {3, 2, 72, 2},                 //
-        {4, 0, 76, 1}, {4, 1, 79, 1}, {4, 2, 84, 1}, {4, 3, 86, 1},        //
-        {5, 0, 83, 1.5}, {5, 1.5, 81, 0.5}, {5, 2, 79, 2},                 //
-        {6, 0, 81, 1}, {6, 1, 79, 1}, {6, 2, 77, 1}, {6, 3, 76, 1},        //
-        {7, 0, 74, 2}, {7, 2, 79, 1}, {7, 3, 74, 1},                       //
+        {0, 0, 76, 1},   {0, 1, 79, 1},     {0, 2, 84, 1.5}, {0, 3.5, 81, 0.5},  //
+        {1, 0, 79, 1.5}, {1, 1.5, 76, 0.5}, {1, 2, 74, 2},                       //
+        {2, 0, 76, 1},   {2, 1, 72, 1},     {2, 2, 74, 1},   {2, 3, 76, 1},      //
+        {3, 0, 77, 1.5}, {3, 1.5, 76, 0.5}, {3, 2, 72, 2},                       //
+        {4, 0, 76, 1},   {4, 1, 79, 1},     {4, 2, 84, 1},   {4, 3, 86, 1},      //
+        {5, 0, 83, 1.5}, {5, 1.5, 81, 0.5}, {5, 2, 79, 2},                       //
+        {6, 0, 81, 1},   {6, 1, 79, 1},     {6, 2, 77, 1},   {6, 3, 76, 1},      //
+        {7, 0, 74, 2},   {7, 2, 79, 1},     {7, 3, 74, 1},                       //
     };
     for (const Step& s : tune) {
         Note(tr, bar * s.bar + beat * s.at, beat * s.beats, Midi(s.note), 0.25, {0.01, 0.6, 0.1}, flute);
@@ -394,7 +403,8 @@ void MakeAmbience(Track& tr) {
     const auto bed = LoopedNoise(tr.s.size(), noise, [&](double x) { return lp2.Low(lp1.Low(x)); });
     for (std::size_t i = 0; i < bed.size(); ++i) {
         const double t = static_cast<double>(i) / tr.rate;
-        const double swell = 1.0 + 0.2 * std::sin(kTwoPi * 2.0 * t / seconds) + 0.1 * std::sin(kTwoPi * 5.0 * t / seconds + 1.0);
+        const double swell = 1.0 + 0.2 * std::sin(kTwoPi * 2.0 * t / seconds) +
+                             0.1 * std::sin(kTwoPi * 5.0 * t / seconds + 1.0);
         tr.s[i] += bed[i] * 3.0 * swell;
     }
     // Passers-by talking: syllables of breathy noise shaped by two vowel formants, in
@@ -412,7 +422,8 @@ void MakeAmbience(Track& tr) {
                 const long first = tr.Index(t);
                 const long count = std::lround(len * tr.rate);
                 for (long k = 0; k < count; ++k) {
-                    const double shape = std::sin(kTwoPi * 0.5 * static_cast<double>(k) / static_cast<double>(count));
+                    const double shape =
+                        std::sin(kTwoPi * 0.5 * static_cast<double>(k) / static_cast<double>(count));
                     const double x = noise.Next();
                     tr.Add(first + k, (f1.Run(x) + 0.6 * f2.Run(x)) * level * 4.0 * shape * shape);
                 }

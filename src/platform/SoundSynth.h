@@ -22,7 +22,7 @@ namespace fry {
 // noise comes from a fixed seed). A one-shot clip starts and ends in silence; a looping
 // clip is periodic, so its last sample runs on into its first without a click.
 class SoundSynth {
-public:
+  public:
     static constexpr int kMinSampleRate = 8000;
     static constexpr int kMaxSampleRate = 192000;
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -13,6 +15,29 @@ namespace fry {
 namespace {
 bool EndsWith(const std::string& s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Whether the text is an SVG document whose root element gives its size (width and
+// height, or a viewBox). SDL_image cannot draw one without, and leaks what it parsed.
+bool SvgWithSize(const std::string& text) {
+    const std::size_t open = text.find("<svg");
+    if (open == std::string::npos) {
+        return false;
+    }
+    const std::size_t close = text.find('>', open);
+    const std::string_view tag =
+        std::string_view(text).substr(open, close == std::string::npos ? std::string::npos : close - open);
+    auto has = [&](std::string_view attribute) {
+        for (std::size_t at = tag.find(attribute); at != std::string_view::npos;
+             at = tag.find(attribute, at + 1)) {
+            const char before = tag[at - 1];
+            if (before == ' ' || before == '\t' || before == '\n' || before == '\r') {
+                return true;
+            }
+        }
+        return false;
+    };
+    return (has("width=") && has("height=")) || has("viewBox=");
 }
 
 bool FullyOpaque(SDL_Surface* s) {
@@ -25,7 +50,8 @@ bool FullyOpaque(SDL_Surface* s) {
     bool opaque = true;
     const Uint32 amask = s->format->Amask;
     for (int y = 0; y < s->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             if ((row[x] & amask) != amask) {
                 opaque = false;
@@ -40,7 +66,9 @@ bool FullyOpaque(SDL_Surface* s) {
 }
 }  // namespace
 
-SpriteTextureCache::~SpriteTextureCache() { Clear(); }
+SpriteTextureCache::~SpriteTextureCache() {
+    Clear();
+}
 
 int SpriteTextureCache::BucketOf(float scale) {
     if (!(scale > 0.0f)) {
@@ -49,7 +77,9 @@ int SpriteTextureCache::BucketOf(float scale) {
     return std::clamp(static_cast<int>(std::ceil(4.0f * std::log2(scale) - 1e-4f)), -64, 64);
 }
 
-float SpriteTextureCache::ScaleOf(int bucket) { return std::exp2(static_cast<float>(bucket) / 4.0f); }
+float SpriteTextureCache::ScaleOf(int bucket) {
+    return std::exp2(static_cast<float>(bucket) / 4.0f);
+}
 
 SpriteTextureCache::Texture SpriteTextureCache::Get(const Sprite& sprite, float width, float height,
                                                     std::uint64_t frame) {
@@ -149,8 +179,9 @@ bool SpriteTextureCache::Steady(Entry& entry, int width, int height, std::uint64
         }
     }
     if (entry.wanted.size() >= kMaxRastersPerSprite * 2) {
-        entry.wanted.erase(std::min_element(entry.wanted.begin(), entry.wanted.end(),
-                                            [](const Wanted& a, const Wanted& b) { return a.last < b.last; }));
+        entry.wanted.erase(
+            std::min_element(entry.wanted.begin(), entry.wanted.end(),
+                             [](const Wanted& a, const Wanted& b) { return a.last < b.last; }));
     }
     entry.wanted.push_back({width, height, frame, frame});
     return false;
@@ -159,8 +190,14 @@ bool SpriteTextureCache::Steady(Entry& entry, int width, int height, std::uint64
 SDL_Surface* SpriteTextureCache::Load(const Entry& entry, int width, int height) {
     SDL_Surface* surface = nullptr;
     if (entry.vector) {
+        std::ifstream in(entry.file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!SvgWithSize(text)) {
+            SDL_SetError("not an SVG picture with a width and height or a viewBox");
+            return nullptr;
+        }
         // Rasterised at the largest size that fits (the SVG keeps its proportions).
-        SDL_RWops* rw = SDL_RWFromFile(entry.file.c_str(), "rb");
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
         if (rw != nullptr) {
             surface = IMG_LoadSizedSVG_RW(rw, width, height);
             SDL_RWclose(rw);
@@ -211,8 +248,9 @@ SpriteTextureCache::Raster* SpriteTextureCache::Rasterise(Entry& entry, int widt
     raster.bucket = bucket;
     SDL_FreeSurface(surface);
     if (entry.rasters.size() >= kMaxRastersPerSprite) {
-        auto oldest = std::min_element(entry.rasters.begin(), entry.rasters.end(),
-                                       [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
+        auto oldest =
+            std::min_element(entry.rasters.begin(), entry.rasters.end(),
+                             [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
         SDL_DestroyTexture(oldest->texture.texture);
         entry.rasters.erase(oldest);
     }

@@ -22,10 +22,12 @@ void AppendInt(std::string& key, int v) {
 }
 }  // namespace
 
-TextTextureCache::~TextTextureCache() { Clear(); }
+TextTextureCache::~TextTextureCache() {
+    Clear();
+}
 
-TextTextureCache::Texture TextTextureCache::Get(std::string_view utf8, int pixelSize, int wrapWidth, Align align,
-                                                std::uint64_t frame) {
+TextTextureCache::Texture TextTextureCache::Get(std::string_view utf8, int pixelSize, int wrapWidth,
+                                                Align align, std::uint64_t frame) {
     key_.assign(utf8);
     AppendInt(key_, pixelSize);
     AppendInt(key_, wrapWidth);

@@ -15,7 +15,7 @@ class FontCache;
 // (the renderer tints it). A text is rendered again only when its words, size, wrap width
 // or alignment change; textures unused for a while are freed.
 class TextTextureCache {
-public:
+  public:
     enum class Align { Left, Center, Right };
     struct Texture {
         SDL_Texture* texture = nullptr;
@@ -39,7 +39,7 @@ public:
     void Clear();
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         Texture texture;
         std::uint64_t lastUse = 0;

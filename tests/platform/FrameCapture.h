@@ -11,7 +11,7 @@ namespace fry::testing {
 
 // The pixels of a renderer's finished frame, for checking what was drawn.
 class FrameCapture {
-public:
+  public:
     struct Rgba {
         int r, g, b, a;
     };
@@ -27,8 +27,8 @@ public:
         height_ = s->h;
         pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
         for (int y = 0; y < height_; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
-                                                                     static_cast<std::ptrdiff_t>(y) * s->pitch);
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
             for (int x = 0; x < width_; ++x) {
                 pixels_[Index(x, y)] = row[x];
             }
@@ -42,8 +42,8 @@ public:
     // x, y from the top left, in pixels.
     Rgba At(int x, int y) const {
         const std::uint32_t p = pixels_[Index(x, y)];
-        return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255),
-                static_cast<int>(p >> 24)};
+        return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
+                static_cast<int>(p & 255), static_cast<int>(p >> 24)};
     }
 
     // The bounds (x, y top left) of the pixels for which `pick(Rgba)` holds; an empty
@@ -82,7 +82,7 @@ public:
         return n;
     }
 
-private:
+  private:
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }

@@ -15,11 +15,13 @@ TEST(Letterbox, FitsTheScreenCentredWithBarsOnTheFreeSides) {
         Rect viewport;  // x, y top left
     };
     const Case cases[] = {
-        {{540, 960}, 0.5f, {0, 0, 540, 960}},        // exact fit
-        {{1080, 960}, 0.5f, {270, 0, 540, 960}},     // wide: bars left and right
-        {{540, 1200}, 0.5f, {0, 120, 540, 960}},     // tall: bars above and below
-        {{2160, 3840}, 2.0f, {0, 0, 2160, 3840}},    // a high-density drawable
-        {{100, 100}, 100.0f / 1920.0f, {50.0f - 1080.0f * 100.0f / 3840.0f, 0, 1080.0f * 100.0f / 1920.0f, 100}},
+        {{540, 960}, 0.5f, {0, 0, 540, 960}},      // exact fit
+        {{1080, 960}, 0.5f, {270, 0, 540, 960}},   // wide: bars left and right
+        {{540, 1200}, 0.5f, {0, 120, 540, 960}},   // tall: bars above and below
+        {{2160, 3840}, 2.0f, {0, 0, 2160, 3840}},  // a high-density drawable
+        {{100, 100},
+         100.0f / 1920.0f,
+         {50.0f - 1080.0f * 100.0f / 3840.0f, 0, 1080.0f * 100.0f / 1920.0f, 100}},
     };
     for (const Case& c : cases) {
         const Letterbox box(c.outer, {1080, 1920});

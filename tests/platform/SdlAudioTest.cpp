@@ -29,7 +29,7 @@ bool StopsWithin(const SdlAudio& audio, int source, std::chrono::milliseconds li
 
 // Makes SDL find no audio driver while it lives.
 class NoSoundDevice {
-public:
+  public:
     NoSoundDevice() {
         if (const char* v = std::getenv("SDL_AUDIODRIVER")) {
             saved_ = v;
@@ -45,7 +45,7 @@ public:
         }
     }
 
-private:
+  private:
     std::string saved_;
     bool had_ = false;
 };

@@ -24,8 +24,8 @@ using testing::TestContent;
 class KeyWatcher : public Component {
   public:
     void Update() override {
-        for (KeyCode k : {KeyCode::Escape, KeyCode::Backspace, KeyCode::Return, KeyCode::Delete, KeyCode::Left,
-                          KeyCode::Right}) {
+        for (KeyCode k : {KeyCode::Escape, KeyCode::Backspace, KeyCode::Return, KeyCode::Delete,
+                          KeyCode::Left, KeyCode::Right}) {
             if (gameObject()->runtime().GetKeyDown(k)) {
                 down.push_back(k);
             }
@@ -36,7 +36,7 @@ class KeyWatcher : public Component {
 
 // An offscreen 540x960 picture of the 1080x1920 screen (half scale), and the input pump.
 class SdlInputTest : public ::testing::Test {
-protected:
+  protected:
     SdlInputTest() : renderer_(Options()), platform_("."), runtime_(Services()), input_(runtime_, renderer_) {
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
@@ -114,7 +114,8 @@ TEST_F(SdlInputTest, MouseMapsThroughTheLetterboxToTheScreenFromTheBottomLeft) {
         int wx, wy;
         Vec2 screen;
     };
-    const Case cases[] = {{270, 480, {540, 960}}, {0, 0, {0, 1920}}, {540, 960, {1080, 0}}, {135, 720, {270, 480}}};
+    const Case cases[] = {
+        {270, 480, {540, 960}}, {0, 0, {0, 1920}}, {540, 960, {1080, 0}}, {135, 720, {270, 480}}};
     for (const Case& c : cases) {
         Mouse(SDL_MOUSEBUTTONDOWN, c.wx, c.wy);
         Frame();

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 // Sets an environment variable while it lives.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const std::string& value) : name_(name) {
         if (const char* v = std::getenv(name)) {
             saved_ = v;
@@ -33,7 +33,7 @@ public:
         }
     }
 
-private:
+  private:
     const char* name_;
     std::string saved_;
     bool had_ = false;

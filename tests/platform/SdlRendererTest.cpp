@@ -89,7 +89,8 @@ TEST(SdlRenderer, EngineSceneRendersOffscreenAndIsKeptAsPng) {
         auto* coin = UiObject(r, canvas, "Coin", {-300.0f, 0.0f}, {160.0f, 160.0f})->AddComponent<Image>();
         coin->sprite = Resources::LoadSprite("Coin");
         coin->color = Color(0.0f, 1.0f, 0.0f);
-        auto* missing = UiObject(r, canvas, "Missing", {300.0f, 0.0f}, {160.0f, 160.0f})->AddComponent<Image>();
+        auto* missing =
+            UiObject(r, canvas, "Missing", {300.0f, 0.0f}, {160.0f, 160.0f})->AddComponent<Image>();
         missing->sprite = Resources::LoadSprite("NoSuchPicture");
         missing->color = Color(1.0f, 0.0f, 1.0f);
         AddText(r, canvas, "English", "Fried Chicken Shop", {0.0f, 250.0f});
@@ -177,12 +178,13 @@ TEST(SdlRenderer, TextSitsInItsBoxByAnchor) {
         int row;     // 0 upper, 1 middle, 2 lower
     };
     const Case cases[] = {
-        {TextAnchor::UpperLeft, 0, 0},   {TextAnchor::UpperCenter, 1, 0}, {TextAnchor::UpperRight, 2, 0},
-        {TextAnchor::MiddleLeft, 0, 1},  {TextAnchor::MiddleCenter, 1, 1}, {TextAnchor::MiddleRight, 2, 1},
-        {TextAnchor::LowerLeft, 0, 2},   {TextAnchor::LowerCenter, 1, 2}, {TextAnchor::LowerRight, 2, 2},
+        {TextAnchor::UpperLeft, 0, 0},  {TextAnchor::UpperCenter, 1, 0},  {TextAnchor::UpperRight, 2, 0},
+        {TextAnchor::MiddleLeft, 0, 1}, {TextAnchor::MiddleCenter, 1, 1}, {TextAnchor::MiddleRight, 2, 1},
+        {TextAnchor::LowerLeft, 0, 2},  {TextAnchor::LowerCenter, 1, 2},  {TextAnchor::LowerRight, 2, 2},
     };
     for (const Case& c : cases) {
-        const auto f = DrawFrame(renderer, [&] { renderer.DrawText("Hag", 100, Color::White(), box, c.anchor, false); });
+        const auto f =
+            DrawFrame(renderer, [&] { renderer.DrawText("Hag", 100, Color::White(), box, c.anchor, false); });
         const Rect ink = f.BrightBounds();
         ASSERT_GT(ink.width, 0.0f) << static_cast<int>(c.anchor);
         const float cx = ink.x + ink.width * 0.5f;
@@ -202,9 +204,8 @@ TEST(SdlRenderer, WrappedTextStaysInsideItsBoxWidth) {
     SdlRenderer renderer(Offscreen());
     const char* words = "Customers line up when the oil is fresh and the chicken is crisp";
     const Rect narrow{340.0f, 560.0f, 400.0f, 800.0f};  // 170..370 in the picture
-    const auto wrapped = DrawFrame(renderer, [&] {
-        renderer.DrawText(words, 40, Color::White(), narrow, TextAnchor::UpperLeft, true);
-    });
+    const auto wrapped = DrawFrame(
+        renderer, [&] { renderer.DrawText(words, 40, Color::White(), narrow, TextAnchor::UpperLeft, true); });
     const Rect ink = wrapped.BrightBounds();
     EXPECT_GE(ink.x, 169.0f);
     EXPECT_LE(ink.x + ink.width, 371.0f);
@@ -242,11 +243,9 @@ TEST(SdlRenderer, SpritesAreTintedFlippedAndCached) {
     EXPECT_LT(lightPatchX(false), 260.0f);
     EXPECT_GT(lightPatchX(true), 280.0f);
 
-    const auto tinted = DrawFrame(renderer, [&] {
-        renderer.DrawSprite(chicken, r, Color(1.0f, 1.0f, 1.0f, 0.5f), false);
-    });
+    const auto tinted =
+        DrawFrame(renderer, [&] { renderer.DrawSprite(chicken, r, Color(1.0f, 1.0f, 1.0f, 0.5f), false); });
     EXPECT_NEAR(tinted.At(270, 560).r, 0xb8 / 2, 3);  // half the outer brown over black
-
 }
 
 TEST(SdlRenderer, SteadyPicturesGetExactRastersAndAnimationsReuseAFew) {
@@ -256,8 +255,8 @@ TEST(SdlRenderer, SteadyPicturesGetExactRastersAndAnimationsReuseAFew) {
     const auto& cache = renderer.spriteTextures();
     auto draw = [&](float width) {
         DrawFrame(renderer, [&] {
-            renderer.DrawSprite(chicken, Rect{540.0f - width * 0.5f, 600.0f, width, width * 0.75f}, Color::White(),
-                                false);
+            renderer.DrawSprite(chicken, Rect{540.0f - width * 0.5f, 600.0f, width, width * 0.75f},
+                                Color::White(), false);
         });
     };
     // A scale-in animation over half a second: a handful of rasters, not one a frame.
@@ -282,7 +281,8 @@ TEST(SdlRenderer, PngPicturesDrawAtAnySize) {
     TestContent content;
     SdlRenderer renderer(Offscreen());
     const auto f = DrawFrame(renderer, [&] {
-        renderer.DrawSprite(Resources::LoadSprite("Tile"), Rect{440.0f, 860.0f, 200.0f, 200.0f}, Color::White(), false);
+        renderer.DrawSprite(Resources::LoadSprite("Tile"), Rect{440.0f, 860.0f, 200.0f, 200.0f},
+                            Color::White(), false);
     });
     const auto c = f.At(270, 480);
     EXPECT_EQ(c.r, 0x20);
@@ -294,14 +294,21 @@ TEST(SdlRenderer, UnreadablePicturesDrawAsBoxesAndAreReportedOnce) {
     TestContent content;
     SdlRenderer renderer(Offscreen());
     Log::ResetCounters();
-    const Sprite brokenSvg = Resources::LoadSprite("Broken");
+    // Not an SVG at all, a PNG cut short, an SVG that does not say how large it is.
+    const Sprite broken[] = {Resources::LoadSprite("Broken"), Resources::LoadSprite("BrokenPng"),
+                             Resources::LoadSprite("NoSize")};
     for (int frame = 0; frame < 5; ++frame) {
         const auto f = DrawFrame(renderer, [&] {
-            renderer.DrawSprite(brokenSvg, Rect{0.0f, 0.0f, 540.0f, 960.0f}, Color(0.0f, 1.0f, 0.0f), false);
+            for (int i = 0; i < 3; ++i) {
+                renderer.DrawSprite(broken[i], Rect{360.0f * static_cast<float>(i), 0.0f, 360.0f, 960.0f},
+                                    Color(0.0f, 0.0f, 1.0f), false);
+            }
         });
-        EXPECT_EQ(f.At(100, 800).g, 255);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(f.At(90 + 180 * i, 800).b, 255) << i;
+        }
     }
-    EXPECT_EQ(Log::ErrorCount(), 1);
+    EXPECT_EQ(Log::ErrorCount(), 3);
 }
 
 TEST(SdlRenderer, NonsenseDrawingInputIsIgnored) {
@@ -314,11 +321,13 @@ TEST(SdlRenderer, NonsenseDrawingInputIsIgnored) {
         renderer.DrawSprite(Sprite(), Rect{0, 0, -100, 100}, Color::White(), false);
         renderer.DrawSprite(Sprite(), Rect{0, 0, 100, 100}, Color(nan, nan, nan, nan), false);
         renderer.DrawText("", 40, Color::White(), Rect{0, 0, 500, 500}, TextAnchor::MiddleCenter, true);
-        renderer.DrawText("big", 1 << 30, Color::White(), Rect{0, 0, 500, 500}, TextAnchor::MiddleCenter, true);
+        renderer.DrawText("big", 1 << 30, Color::White(), Rect{0, 0, 500, 500}, TextAnchor::MiddleCenter,
+                          true);
         renderer.DrawText("neg", -5, Color::White(), Rect{0, 0, 500, 500}, TextAnchor::MiddleCenter, true);
-        renderer.DrawText("\xff\xfe bad \xc3", 40, Color::White(), Rect{0, 0, 500, 500}, TextAnchor::MiddleCenter, true);
-        renderer.DrawText(std::string_view("a\0b", 3), 40, Color::White(), Rect{0, 0, 500, 500}, TextAnchor::MiddleCenter,
-                          false);
+        renderer.DrawText("\xff\xfe bad \xc3", 40, Color::White(), Rect{0, 0, 500, 500},
+                          TextAnchor::MiddleCenter, true);
+        renderer.DrawText(std::string_view("a\0b", 3), 40, Color::White(), Rect{0, 0, 500, 500},
+                          TextAnchor::MiddleCenter, false);
         renderer.DrawText("\n\n", 40, Color::White(), Rect{0, 0, 500, 500}, TextAnchor::MiddleCenter, false);
     });
     // Only the valid texts drew anything.

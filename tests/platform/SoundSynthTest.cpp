@@ -20,9 +20,9 @@ struct Expected {
 // What the game asks of each clip: cues short enough not to drag, loops long enough not
 // to be heard repeating, the music one 16-second phrase.
 const Expected kExpected[] = {
-    {"click", 0.03, 0.15, false},      {"purchase", 0.3, 1.0, false},   {"research", 0.5, 1.5, false},
-    {"dateChange", 0.6, 2.0, false},   {"questReward", 0.8, 2.0, false}, {"titleTouch", 0.2, 1.0, false},
-    {"sizzle", 1.5, 6.0, true},        {"music", 16.0, 16.0, true},      {"ambience", 8.0, 30.0, true},
+    {"click", 0.03, 0.15, false},    {"purchase", 0.3, 1.0, false},    {"research", 0.5, 1.5, false},
+    {"dateChange", 0.6, 2.0, false}, {"questReward", 0.8, 2.0, false}, {"titleTouch", 0.2, 1.0, false},
+    {"sizzle", 1.5, 6.0, true},      {"music", 16.0, 16.0, true},      {"ambience", 8.0, 30.0, true},
 };
 
 int Step(const std::vector<std::int16_t>& s, std::size_t i) {
@@ -39,7 +39,8 @@ TEST(SoundSynth, EveryClipHasItsLengthAndLoopingAtEveryRate) {
             const auto clip = SoundSynth::Make(e.name, rate);
             ASSERT_TRUE(clip) << e.name;
             EXPECT_EQ(clip->loop, e.loop);
-            EXPECT_EQ(clip->samples.size(), static_cast<std::size_t>(std::lround(SoundSynth::Length(e.name) * rate)))
+            EXPECT_EQ(clip->samples.size(),
+                      static_cast<std::size_t>(std::lround(SoundSynth::Length(e.name) * rate)))
                 << e.name << " at " << rate;
         }
     }

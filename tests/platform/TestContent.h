@@ -11,7 +11,7 @@ namespace fry::testing {
 // Points the content folder at this folder's test pictures for the life of the object
 // (the font stays the game's own), and puts it back after.
 class TestContent {
-public:
+  public:
     TestContent() { Resources::SetContentDir(Env("FRYSHOP_TEST_DATA", "tests/platform/data") + "/content"); }
     TestContent(const TestContent&) = delete;
     TestContent& operator=(const TestContent&) = delete;
