@@ -45,9 +45,15 @@ SdlPlatform::SdlPlatform(std::string dataDir) {
 }
 
 NetworkReachability SdlPlatform::InternetReachability() const {
+    const auto now = std::chrono::steady_clock::now();
+    if (reachabilityCheckedAt_ && now - *reachabilityCheckedAt_ < std::chrono::seconds(1)) {
+        return reachability_;
+    }
+    reachabilityCheckedAt_ = now;
+    reachability_ = NetworkReachability::NotReachable;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) {
-        return NetworkReachability::NotReachable;
+        return reachability_;
     }
     bool up = false;
     for (const ifaddrs* i = list; i != nullptr && !up; i = i->ifa_next) {
@@ -58,7 +64,10 @@ NetworkReachability SdlPlatform::InternetReachability() const {
         up = i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6;
     }
     freeifaddrs(list);
-    return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    if (up) {
+        reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
+    }
+    return reachability_;
 }
 
 RuntimePlatform SdlPlatform::Platform() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "engine/IPlatform.h"
@@ -19,7 +21,8 @@ class SdlPlatform : public IPlatform {
     // Without a trailing separator.
     std::string PersistentDataPath() const override { return dataPath_; }
     // Local-area when any interface other than loopback is up with an address: cheap, and
-    // enough to decide whether online requests are worth trying.
+    // enough to decide whether online requests are worth trying. Looked up at most once a
+    // second, so a script may ask every frame.
     NetworkReachability InternetReachability() const override;
     RuntimePlatform Platform() const override;
     void Quit() override { quitRequested_ = true; }
@@ -35,6 +38,8 @@ class SdlPlatform : public IPlatform {
     bool quitRequested_ = false;
     bool keepAwake_ = false;
     int targetFrameRate_ = -1;
+    mutable std::optional<std::chrono::steady_clock::time_point> reachabilityCheckedAt_;
+    mutable NetworkReachability reachability_ = NetworkReachability::NotReachable;
 };
 
 }  // namespace fry

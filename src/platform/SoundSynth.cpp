@@ -10,14 +10,14 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
-struct ClipSpec {
+struct ClipInfo {
     const char* name;
     double seconds;
     bool loop;
     float peak;  // loudness of the finished clip, as a fraction of full scale
 };
 
-constexpr std::array<ClipSpec, 9> kClips{{
+constexpr std::array<ClipInfo, 9> kClips{{
     {"click", 0.08, false, 0.55f},
     {"purchase", 0.6, false, 0.6f},
     {"research", 1.0, false, 0.6f},
@@ -29,8 +29,8 @@ constexpr std::array<ClipSpec, 9> kClips{{
     {"ambience", 12.0, true, 0.4f},
 }};
 
-const ClipSpec* Find(std::string_view name) {
-    for (const ClipSpec& c : kClips) {
+const ClipInfo* Find(std::string_view name) {
+    for (const ClipInfo& c : kClips) {
         if (name == c.name) {
             return &c;
         }
@@ -453,7 +453,7 @@ void MakeAmbience(Track& tr) {
 const std::vector<std::string>& SoundSynth::ClipNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> v;
-        for (const ClipSpec& c : kClips) {
+        for (const ClipInfo& c : kClips) {
             v.emplace_back(c.name);
         }
         return v;
@@ -462,22 +462,22 @@ const std::vector<std::string>& SoundSynth::ClipNames() {
 }
 
 double SoundSynth::Length(std::string_view name) {
-    const ClipSpec* c = Find(name);
+    const ClipInfo* c = Find(name);
     return c != nullptr ? c->seconds : 0.0;
 }
 
 bool SoundSynth::Loops(std::string_view name) {
-    const ClipSpec* c = Find(name);
+    const ClipInfo* c = Find(name);
     return c != nullptr && c->loop;
 }
 
 std::optional<SoundSynth::Clip> SoundSynth::Make(std::string_view name, int sampleRate) {
-    const ClipSpec* spec = Find(name);
-    if (spec == nullptr || sampleRate < kMinSampleRate || sampleRate > kMaxSampleRate) {
+    const ClipInfo* info = Find(name);
+    if (info == nullptr || sampleRate < kMinSampleRate || sampleRate > kMaxSampleRate) {
         return std::nullopt;
     }
-    Track tr(spec->seconds, sampleRate, spec->loop);
-    const std::string_view n = spec->name;
+    Track tr(info->seconds, sampleRate, info->loop);
+    const std::string_view n = info->name;
     if (n == "click") {
         MakeClick(tr);
     } else if (n == "purchase") {
@@ -502,9 +502,9 @@ std::optional<SoundSynth::Clip> SoundSynth::Make(std::string_view name, int samp
         peak = std::max(peak, std::fabs(v));
     }
     // Scaled to its own loudness, which also keeps every sample inside the 16-bit range.
-    const double gain = peak > 0.0 ? spec->peak / peak : 0.0;
+    const double gain = peak > 0.0 ? info->peak / peak : 0.0;
     Clip clip;
-    clip.loop = spec->loop;
+    clip.loop = info->loop;
     clip.samples.reserve(tr.s.size());
     for (double v : tr.s) {
         clip.samples.push_back(static_cast<std::int16_t>(std::lround(v * gain * 32767.0)));

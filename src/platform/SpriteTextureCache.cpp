@@ -124,48 +124,53 @@ SpriteTextureCache::Texture SpriteTextureCache::Get(const Sprite& sprite, float 
             }
         }
     }
-    if (use == nullptr && !entry.vector) {
-        // A PNG in motion is scaled from its own size.
-        for (Raster& r : entry.rasters) {
-            if (!r.texture.exact) {
-                use = &r;
-            }
-        }
-        if (use == nullptr) {
-            use = Rasterise(entry, 0, 0, false, 0);
-        }
-    } else if (use == nullptr) {
-        const float ownW = std::max(entry.ownSize.x, 1.0f);
-        const float ownH = std::max(entry.ownSize.y, 1.0f);
-        const int need = BucketOf(std::max(width / ownW, height / ownH));
-        bool growing = false;
-        for (Raster& r : entry.rasters) {
-            if (r.texture.exact) {
-                continue;
-            }
-            if (r.bucket >= need && r.bucket <= need + 4 && (use == nullptr || r.bucket < use->bucket)) {
-                use = &r;
-            }
-            growing = growing || (r.bucket < need && r.bucket >= need - 4);
-        }
-        if (use == nullptr) {
-            // Growing just past a raster (a scale-in animation): leave headroom so the next
-            // frames of the animation fit the same raster.
-            const int bucket = growing ? need + 2 : need;
-            float scale = ScaleOf(bucket);
-            const float longest = std::max(ownW, ownH) * scale;
-            if (longest > static_cast<float>(kMaxTextureSide)) {
-                scale *= static_cast<float>(kMaxTextureSide) / longest;
-            }
-            use = Rasterise(entry, std::max(1, static_cast<int>(std::ceil(ownW * scale))),
-                            std::max(1, static_cast<int>(std::ceil(ownH * scale))), false, bucket);
-        }
+    if (use == nullptr) {
+        use = entry.vector ? Scalable(entry, width, height) : OwnSize(entry);
     }
     if (use == nullptr) {
         return {};
     }
     use->lastUse = frame;
     return use->texture;
+}
+
+SpriteTextureCache::Raster* SpriteTextureCache::OwnSize(Entry& entry) {
+    for (Raster& r : entry.rasters) {
+        if (!r.texture.exact) {
+            return &r;
+        }
+    }
+    return Rasterise(entry, 0, 0, false, 0);
+}
+
+SpriteTextureCache::Raster* SpriteTextureCache::Scalable(Entry& entry, float width, float height) {
+    const float ownW = std::max(entry.ownSize.x, 1.0f);
+    const float ownH = std::max(entry.ownSize.y, 1.0f);
+    const int need = BucketOf(std::max(width / ownW, height / ownH));
+    Raster* best = nullptr;
+    bool growing = false;
+    for (Raster& r : entry.rasters) {
+        if (r.texture.exact) {
+            continue;
+        }
+        if (r.bucket >= need && r.bucket <= need + 4 && (best == nullptr || r.bucket < best->bucket)) {
+            best = &r;
+        }
+        growing = growing || (r.bucket < need && r.bucket >= need - 4);
+    }
+    if (best != nullptr) {
+        return best;
+    }
+    // Growing just past a raster (a scale-in animation): leave headroom so the next frames
+    // of the animation fit the same raster.
+    const int bucket = growing ? need + 2 : need;
+    float scale = ScaleOf(bucket);
+    const float longest = std::max(ownW, ownH) * scale;
+    if (longest > static_cast<float>(kMaxTextureSide)) {
+        scale *= static_cast<float>(kMaxTextureSide) / longest;
+    }
+    return Rasterise(entry, std::max(1, static_cast<int>(std::ceil(ownW * scale))),
+                     std::max(1, static_cast<int>(std::ceil(ownH * scale))), false, bucket);
 }
 
 bool SpriteTextureCache::Steady(Entry& entry, int width, int height, std::uint64_t frame) {

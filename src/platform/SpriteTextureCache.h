@@ -75,6 +75,9 @@ class SpriteTextureCache {
         std::vector<Wanted> wanted;
     };
 
+    // A PNG in motion is scaled from its own size; an SVG from a raster at a size bucket.
+    Raster* OwnSize(Entry& entry);
+    Raster* Scalable(Entry& entry, float width, float height);
     bool Steady(Entry& entry, int width, int height, std::uint64_t frame);
     Raster* Rasterise(Entry& entry, int width, int height, bool exact, int bucket);
     SDL_Surface* Load(const Entry& entry, int width, int height);
