@@ -130,9 +130,44 @@ std::string UnitLetters(int number) {
     return letters;
 }
 
-// Divides by 1000 while the amount is at least 1000, keeping up to maxDigits characters
-// after the point of each quotient's default text; digits of one step stay when a later
-// quotient is whole.
+// The characters after the point of a quotient's default text, up to maxDigits; false
+// when the text has no point.
+bool DigitsAfterPoint(double v, std::size_t maxDigits, std::string& digits) {
+    const Decimal15 d = ToDecimal15(v);
+    const int exponent = d.pointPos - 1;
+    if (exponent >= kSignificantDigits || exponent < -5 || d.pointPos <= 0) {
+        // Rare forms: take them from the text itself.
+        const std::string text = DefaultText(v);
+        const std::size_t point = text.find('.');
+        if (point == std::string::npos) {
+            return false;
+        }
+        digits = text.substr(point + 1, maxDigits);
+        return true;
+    }
+    if (d.count <= d.pointPos) {
+        return false;
+    }
+    const auto available = static_cast<std::size_t>(d.count - d.pointPos);
+    digits.assign(d.digits.data() + d.pointPos, available < maxDigits ? available : maxDigits);
+    return true;
+}
+
+// The whole part of a value as plain decimal digits, never in exponent form (a large
+// negative amount is shown whole too); zero has no sign.
+std::string WholeText(double v) {
+    const double whole = std::floor(v);
+    std::array<char, 400> buf{};
+    const auto res =
+        std::fabs(whole) < 1e15
+            ? std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<long long>(whole))
+            : std::to_chars(buf.data(), buf.data() + buf.size(), whole, std::chars_format::fixed, 0);
+    return std::string(buf.data(), res.ptr);
+}
+
+// Divides by 1000 while the amount is at least 1000. The digits are up to maxDigits
+// characters after the point of a quotient's default text: the last quotient that has a
+// point, so that digits found at one step stay when a later quotient is whole.
 struct Scaled {
     double value = 0.0;
     int divisions = 0;
@@ -140,14 +175,16 @@ struct Scaled {
 };
 
 Scaled ScaleDown(double v, std::size_t maxDigits) {
+    // A double reaches below 1000 after at most 103 divisions.
+    std::array<double, 110> quotients{};
     Scaled s{v, 0, {}};
     while (s.value >= 1000.0) {
         s.value /= 1000.0;
-        ++s.divisions;
-        const std::string text = DefaultText(s.value);
-        const std::size_t point = text.find('.');
-        if (point != std::string::npos) {
-            s.digits = text.substr(point + 1, maxDigits);
+        quotients[static_cast<std::size_t>(s.divisions++)] = s.value;
+    }
+    for (int k = s.divisions - 1; k >= 0; --k) {
+        if (DigitsAfterPoint(quotients[static_cast<std::size_t>(k)], maxDigits, s.digits)) {
+            break;
         }
     }
     return s;
@@ -207,10 +244,10 @@ std::string ToStringWithUnit::GetValueWithUnit(double val) {
         return out;
     }
     const Scaled s = ScaleDown(RoundHalfEven(val), 1);
+    out = WholeText(s.value);
     if (s.divisions == 0) {
-        return DefaultText(std::floor(s.value));
+        return out;
     }
-    out = DefaultText(std::floor(s.value));
     out += '.';
     out += s.digits.empty() ? "0" : s.digits;
     if (s.divisions == 1) {
@@ -234,7 +271,7 @@ std::string ToStringWithUnit::GetValueWithUnit2(double val) {
     if (rounded < 0) {
         out += '-';
     }
-    out += DefaultText(std::floor(s.value));
+    out += WholeText(s.value);
     if (s.divisions == 0) {
         return out;
     }

@@ -46,8 +46,7 @@ TEST(StringParser, RejectsWhatIsNotThreeNumbers) {
         "-1e39,0,0",
         "1e400,0,0",
         "--1,0,0",
-        "\xE2\x88\x92"
-        "1,0,0",
+        "\u22121,0,0",  // a minus sign that is not the ASCII hyphen
     };
     for (const char* text : bad) {
         EXPECT_THROW(StringParser::StringToVector3(text), std::invalid_argument) << text;

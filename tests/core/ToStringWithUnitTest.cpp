@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "core/ToStringWithUnit.h"
@@ -43,6 +45,60 @@ TEST(ToStringWithUnit, CompactFormsOfTheTable) {
     for (const auto& c : cases) {
         EXPECT_EQ(ToStringWithUnit::GetValueWithUnit(c.amount), c.withUnit) << c.amount;
         EXPECT_EQ(ToStringWithUnit::GetValueWithUnit2(c.amount), c.withUnit2) << c.amount;
+    }
+}
+
+// The rule as written, one formatted quotient per step. "%.15G" gives the platform's
+// 15-digit default text for every quotient (they are all at least 1).
+std::string StepByStep(double val, std::size_t maxDigits, bool lettersFirst) {
+    const double r = std::nearbyint(val);
+    double v = lettersFirst ? std::fabs(r) : r;
+    int n = 0;
+    std::string digits;
+    while (v >= 1000) {
+        v /= 1000;
+        ++n;
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15G", v);
+        const std::string text = buf;
+        if (const auto point = text.find('.'); point != std::string::npos) {
+            digits = text.substr(point + 1, maxDigits);
+        }
+    }
+    char whole[64];
+    std::snprintf(whole, sizeof whole, "%.0f", std::floor(v) == 0 ? 0.0 : std::floor(v));
+    std::string out = (lettersFirst && r < 0 ? "-" : "") + std::string(whole);
+    if (n == 0) {
+        return out;
+    }
+    out += "." + (digits.empty() ? std::string("0") : digits);
+    std::string letters;
+    for (int m = n - 2; m > 0; m /= 26) {
+        --m;
+        letters.insert(letters.begin(), static_cast<char>('A' + m % 26));
+    }
+    if (n == 1) {
+        return out + " k";
+    }
+    if (n == 2) {
+        return out + " m";
+    }
+    return lettersFirst ? out + letters + " " : out + " " + letters;
+}
+
+TEST(ToStringWithUnit, AgreesWithTheStepByStepRule) {
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> exponent(0.0, 17.5);
+    for (int i = 0; i < 20000; ++i) {
+        double amount = std::pow(10.0, exponent(rng));
+        if (i % 3 == 0) {
+            amount = std::floor(amount);
+        }
+        if (i % 5 == 0) {
+            amount = -amount;
+        }
+        ASSERT_EQ(ToStringWithUnit::GetValueWithUnit(amount), StepByStep(amount, 1, false)) << amount;
+        ASSERT_EQ(ToStringWithUnit::GetValueWithUnit2(amount), StepByStep(amount, 3, true)) << amount;
     }
 }
 
