@@ -19,7 +19,7 @@ enum class SavedGameRequestStatus {
 enum class DataSource { ReadCacheOrNetwork, ReadNetworkOnly };
 
 // Which version wins when the slot holds conflicting versions.
-enum class ConflictResolutionStrategy { UseLongestPlaytime, UseMostRecentlySaved, UseOriginal };
+enum class ConflictResolutionStrategy { UseLongestPlaytime, UseMostRecentlySaved };
 
 // Settings given before the services are activated.
 struct GameServicesConfiguration {
