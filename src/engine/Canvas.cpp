@@ -28,8 +28,18 @@ float Canvas::scaleFactor() const {
     return static_cast<float>(rt.screenWidth()) / kReferenceWidth;
 }
 
+const Canvas* Canvas::RootOf(const GameObject* object) {
+    const Canvas* root = nullptr;
+    for (const GameObject* o = object; o != nullptr; o = o->parent()) {
+        if (const auto* c = o->GetComponent<Canvas>()) {
+            root = c;
+        }
+    }
+    return root;
+}
+
 void Canvas::FitToScreen(int screenWidth, int screenHeight) {
-    if (!IsRoot()) {
+    if (!IsRoot() || IsWorldSpace()) {
         return;
     }
     GameObject* o = gameObject();

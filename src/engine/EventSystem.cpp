@@ -51,7 +51,7 @@ GameObject* EventSystem::RaycastUi(Vec2 screen, bool& blocked) const {
     blocked = false;
     std::vector<Canvas*> roots;
     for (Canvas* c : runtime_.canvases()) {
-        if (c->IsRoot() && c->isActiveAndEnabled()) {
+        if (c->IsRoot() && !c->IsWorldSpace() && c->isActiveAndEnabled()) {
             roots.push_back(c);
         }
     }
@@ -76,18 +76,32 @@ GameObject* EventSystem::RaycastWorld(Vec2 screen) const {
     GameObject* best = nullptr;
     int bestOrder = 0;
     float bestZ = 0.0f;
+    auto consider = [&](GameObject* o, int order, float z) {
+        if (best == nullptr || order > bestOrder || (order == bestOrder && z <= bestZ)) {
+            best = o;
+            bestOrder = order;
+            bestZ = z;
+        }
+    };
     for (BoxCollider2D* c : runtime_.colliders()) {
         if (!c->isActiveAndEnabled() || !c->WorldRect().Contains(Vec2(w.x, w.y))) {
             continue;
         }
         GameObject* o = c->gameObject();
         const auto* sr = o->GetComponent<SpriteRenderer>();
-        const int order = sr != nullptr ? sr->sortingOrder : 0;
-        const float z = o->position().z;
-        if (best == nullptr || order > bestOrder || (order == bestOrder && z <= bestZ)) {
-            best = o;
-            bestOrder = order;
-            bestZ = z;
+        consider(o, sr != nullptr ? sr->sortingOrder : 0, o->position().z);
+    }
+    for (Canvas* c : runtime_.canvases()) {
+        if (!c->IsRoot() || !c->IsWorldSpace() || !c->isActiveAndEnabled()) {
+            continue;
+        }
+        scratch_.clear();
+        CollectPreOrder(c->gameObject(), scratch_);
+        for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it) {
+            if (CatchesPointer(*it, screen)) {
+                consider(*it, c->sortingOrder, c->gameObject()->position().z);
+                break;
+            }
         }
     }
     return best;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 
 namespace fry {
@@ -12,7 +14,15 @@ Rect Graphic::ScreenRect() const {
     const Vec3 s = o->lossyScale();
     const float w = o->size.x * std::fabs(s.x);
     const float h = o->size.y * std::fabs(s.y);
-    return {p.x - w * o->pivot.x, p.y - h * o->pivot.y, w, h};
+    const Rect local{p.x - w * o->pivot.x, p.y - h * o->pivot.y, w, h};
+    const Canvas* root = Canvas::RootOf(o);
+    if (root == nullptr || !root->IsWorldSpace()) {
+        return local;
+    }
+    // On a world-space canvas the rectangle is in world units: project it.
+    const Vec3 lo = Camera::ScreenFromWorld(Vec3(local.x, local.y, p.z));
+    const Vec3 hi = Camera::ScreenFromWorld(Vec3(local.x + local.width, local.y + local.height, p.z));
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 }  // namespace fry

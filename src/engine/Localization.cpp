@@ -29,7 +29,8 @@ LocalizationState& State() {
     return s;
 }
 
-void ReadTableFile(const std::filesystem::path& file, std::map<std::string, std::string, std::less<>>& table) {
+void ReadTableFile(const std::filesystem::path& file,
+                   std::map<std::string, std::string, std::less<>>& table) {
     std::ifstream in(file);
     try {
         const auto json = nlohmann::json::parse(in);

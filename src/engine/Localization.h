@@ -11,8 +11,9 @@ namespace fry {
 class Localize;
 
 // The game's texts by term, one table per language, read from content/i18n/<code>.json or
-// from the .json files of the folder content/i18n/<code>/ (JSON objects of term -> text). A text may hold named parameters written {[name]}.
-// A term missing from the current language shows as the term itself and is logged once.
+// from the .json files of the folder content/i18n/<code>/ (JSON objects of term -> text). A text may hold
+// named parameters written {[name]}. A term missing from the current language shows as the term itself and is
+// logged once.
 class Localization {
   public:
     static void SetLanguage(const std::string& code);

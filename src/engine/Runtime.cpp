@@ -744,30 +744,46 @@ void Runtime::Render() {
         return;
     }
     renderer_->BeginFrame(screenWidth_, screenHeight_);
-    std::vector<SpriteRenderer*> sprites;
+    // The world: sprites and world-space canvases, lower sortingOrder first, then farther first.
+    struct WorldItem {
+        int order;
+        float z;
+        SpriteRenderer* sprite;
+        Canvas* canvas;
+    };
+    std::vector<WorldItem> world;
     for (SpriteRenderer* s : spriteRenderers_) {
         if (s->enabled()) {
-            sprites.push_back(s);
+            world.push_back({s->sortingOrder, s->gameObject()->position().z, s, nullptr});
         }
     }
-    std::stable_sort(sprites.begin(), sprites.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
-        if (a->sortingOrder != b->sortingOrder) {
-            return a->sortingOrder < b->sortingOrder;
-        }
-        return a->gameObject()->position().z > b->gameObject()->position().z;
-    });
-    for (SpriteRenderer* s : sprites) {
-        s->Draw(*renderer_);
-    }
-    std::vector<Canvas*> roots;
+    std::vector<Canvas*> screen;
     for (Canvas* c : canvases_) {
-        if (c->IsRoot() && c->enabled()) {
-            roots.push_back(c);
+        if (!c->IsRoot() || !c->enabled()) {
+            continue;
+        }
+        if (c->IsWorldSpace()) {
+            world.push_back({c->sortingOrder, c->gameObject()->position().z, nullptr, c});
+        } else {
+            screen.push_back(c);
         }
     }
-    std::stable_sort(roots.begin(), roots.end(),
+    std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.order != b.order) {
+            return a.order < b.order;
+        }
+        return a.z > b.z;
+    });
+    for (const WorldItem& item : world) {
+        if (item.sprite != nullptr) {
+            item.sprite->Draw(*renderer_);
+        } else {
+            DrawUi(item.canvas->gameObject(), *renderer_);
+        }
+    }
+    std::stable_sort(screen.begin(), screen.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* c : roots) {
+    for (Canvas* c : screen) {
         DrawUi(c->gameObject(), *renderer_);
     }
     renderer_->EndFrame();

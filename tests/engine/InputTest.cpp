@@ -155,3 +155,26 @@ TEST_F(InputTest, ScreenAndWorldConvertThroughTheCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, AWorldSpaceCanvasIsLaidOutInWorldUnitsAndHitAmongTheWorld) {
+    GameObject* worldCanvas = rt.CreateObject("BuildingCanvas");
+    auto* c = worldCanvas->AddComponent<Canvas>();
+    c->renderMode = Canvas::RenderMode::WorldSpace;
+    worldCanvas->localPosition = Vec3(1, 1, 0);
+    worldCanvas->localScale = Vec3(0.01f, 0.01f, 1);
+    Button* b = MakeButton("sign", Vec3(100, 0, 0), Vec2(100, 100), worldCanvas);  // 1 unit square at (2, 1)
+    const Rect r = b->GetComponent<Image>()->ScreenRect();
+    EXPECT_NEAR(r.width, 192.0f, 1e-2);  // 192 screen pixels per world unit
+    EXPECT_NEAR(r.Center().x, 540 + 2 * 192.0f, 1e-2);
+    EXPECT_NEAR(r.Center().y, 960 + 1 * 192.0f, 1e-2);
+    h.Click(b->gameObject());
+    EXPECT_EQ(clicks, (std::vector<std::string>{"sign"}));
+    // A screen-space element above it still wins.
+    MakeButton("overlay", Vec3(2 * 192.0f, 192.0f, 0), Vec2(300, 300));
+    h.Click(b->gameObject());
+    EXPECT_EQ(clicks, (std::vector<std::string>{"sign", "overlay"}));
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Canvas.h"
+#include "engine/Color.h"
+#include "engine/TextAnchor.h"
+#include "engine/Vec2.h"
+#include "engine/Vec3.h"
+
+namespace fry {
+
+class Button;
+class GameObject;
+class Image;
+class InputField;
+class Runtime;
+class Slider;
+class SpriteRenderer;
+class Text;
+
+// Building blocks for the scenes built in code: canvases, panels, pictures, texts, buttons,
+// sliders and input fields with the game's look. Positions of UI objects are reference pixels
+// from the parent's centre (y upward); sprite paths are resource paths under content/art
+// (empty for a plain box in the colour).
+class SceneKit {
+  public:
+    static constexpr int kDefaultFontSize = 44;
+    static constexpr Color kTextColor{0.25f, 0.16f, 0.10f, 1.0f};
+
+    static GameObject* ScreenCanvas(Runtime& rt, const std::string& name, int sortingOrder,
+                                    GameObject* parent = nullptr);
+    // A world-space canvas at a world position, scaled so that its children measure in pixels
+    // (100 pixels per world unit).
+    static GameObject* WorldCanvas(Runtime& rt, const std::string& name, Vec3 worldPosition, int sortingOrder,
+                                   GameObject* parent = nullptr);
+
+    // An empty UI rectangle.
+    static GameObject* Node(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size);
+    static Image* Picture(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size,
+                          const std::string& sprite, Color color = Color::White(), bool raycastTarget = false);
+    // A text with a fixed content (numbers and names set by code).
+    static Text* Label(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size,
+                       const std::string& text, int fontSize = kDefaultFontSize,
+                       TextAnchor anchor = TextAnchor::MiddleCenter, Color color = kTextColor);
+    // A text showing the translation of a term; it carries a Localize and a LocalizationParams.
+    static Text* Term(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size,
+                      const std::string& term, int fontSize = kDefaultFontSize,
+                      TextAnchor anchor = TextAnchor::MiddleCenter, Color color = kTextColor);
+    // A button with a picture; `labelTerm` (optional) adds a localized child text named "Label".
+    static Button* MakeButton(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size,
+                              const std::string& sprite, const std::string& labelTerm = "",
+                              int fontSize = kDefaultFontSize);
+    // A horizontal slider from 0 to 1 with a background, a fill and a handle.
+    static Slider* MakeSlider(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size);
+    // A one-line text field; `placeholderTerm` is shown while it is empty.
+    static InputField* MakeInputField(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
+                                      Vec2 size, const std::string& placeholderTerm = "",
+                                      int fontSize = kDefaultFontSize);
+    // A world picture.
+    static SpriteRenderer* WorldSprite(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
+                                       const std::string& sprite, int sortingOrder,
+                                       Vec3 scale = Vec3(1.0f, 1.0f, 1.0f));
+};
+
+}  // namespace fry
