@@ -199,9 +199,9 @@ def _head(s, skin, female):
     s.circle(73, 51, 4.5, fill="#ff8a80", opacity=0.45)
 
 
-def figure(o, frame, female):
+def figure(o, frame, female, prefix="g"):
     skin = SKIN[o["skin"]]
-    s = Svg(W, H)
+    s = Svg(W, H, prefix)
     s.ellipse(60, 212, 30, 5, fill="#000000", opacity=0.18)
     (near_foot, far_foot), (near_hand, far_hand) = FEET[frame], HANDS[frame]
     _arm(s, o, far_hand, True, skin)
@@ -235,6 +235,16 @@ HAIR_DARK = "#c4c4c4"
 HAIR_LINE = "#7a7a7a"
 
 
+def tinted(svg, colour):
+    """The hair picture as the game shows it: multiplied by a colour (for pictures that include hair)."""
+    tint = [int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+    for grey in (HAIR, HAIR_DARK, HAIR_LINE):
+        g = int(grey[1:3], 16)
+        new = "#%02x%02x%02x" % tuple(int(g * k) for k in tint)
+        svg.stack[0] = [e.replace(grey, new) for e in svg.stack[0]]
+    return svg
+
+
 def _hair(s, d, lines=()):
     s.path(d, fill=HAIR, stroke=HAIR_LINE, stroke_width=2.5, stroke_linejoin="round")
     for ln in lines:
@@ -258,8 +268,8 @@ def _cap_path(outer, inner, tension=1.0):
     return smooth_closed(outer + inner, tension)
 
 
-def front_hair(k):
-    s = Svg(W, H)
+def front_hair(k, prefix="g"):
+    s = Svg(W, H, prefix)
     if k == 0:  # short crop
         o, i = _cap()
         _hair(s, _cap_path(o, i), [[(50, 26), (62, 22), (74, 24)], [(44, 36), (50, 30)]])

@@ -3,17 +3,21 @@
 
 Run from anywhere: python3 scripts/art/generate.py
 The output is the same on every run, so the generated files are committed.
+Pictures that the generator no longer makes are removed.
 """
 
 import json
 import os
 import sys
 
+sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import buildings  # noqa: E402
 import chickens  # noqa: E402
 import customers  # noqa: E402
+import scenery  # noqa: E402
 
 ART = os.path.normpath(os.path.join(HERE, "..", "..", "content", "art"))
 MAX_BYTES = 40 * 1024
@@ -21,20 +25,38 @@ MAX_BYTES = 40 * 1024
 
 def main():
     written = set()
+    problems = []
 
-    def out(path, svg):
-        text = svg.to_string()
-        if len(text.encode("utf-8")) >= MAX_BYTES:
-            print("%s is too large (%d bytes)" % (path, len(text)))
-        full = os.path.join(ART, path + ".svg")
+    def put(path, text):
+        full = os.path.join(ART, path)
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
         written.add(os.path.normpath(full))
 
+    def out(path, svg):
+        text = svg.to_string()
+        size = len(text.encode("utf-8"))
+        if size >= MAX_BYTES:
+            problems.append("%s is %d bytes (limit %d)" % (path, size, MAX_BYTES))
+        put(path + ".svg", text)
+
+    def write_json(path, data):
+        put(path, json.dumps(data, indent=2, sort_keys=True) + "\n")
+
     chickens.build(out)
     customers.build(out)
-    print("wrote %d pictures to %s" % (len(written), ART))
+    buildings.build(out, write_json)
+    scenery.build(out)
+
+    for root, _dirs, files in os.walk(ART):
+        for name in files:
+            full = os.path.normpath(os.path.join(root, name))
+            if name.endswith((".svg", ".json")) and full not in written:
+                os.remove(full)
+    print("wrote %d files to %s" % (len(written), ART))
+    if problems:
+        raise SystemExit("\n".join(problems))
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ the output is byte-for-byte the same on every run.
 """
 
 import math
+import re
 
 
 def num(v, prec=1):
@@ -139,11 +140,13 @@ def arc_points(cx, cy, rx, ry, a0, a1, n):
 class Svg:
     """One picture. Shapes are appended to the innermost open group."""
 
-    def __init__(self, w, h):
+    def __init__(self, w, h, prefix="g"):
         self.w, self.h = w, h
         self.defs = []
         self.stack = [[]]
         self.gid = 0
+        self.prefix = prefix  # pictures embedded in others need their own gradient ids
+        self.coarse = False  # whole-pixel geometry, for big busy pictures
 
     # paints -------------------------------------------------------------
     def _stops(self, stops):
@@ -158,7 +161,7 @@ class Svg:
     def lin(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
         """Linear gradient; coordinates are fractions of the shape's box unless user=True."""
         self.gid += 1
-        gid = "g%d" % self.gid
+        gid = "%s%d" % (self.prefix, self.gid)
         f = num if user else num_op
         units = ' gradientUnits="userSpaceOnUse"' if user else ''
         self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>%s</linearGradient>'
@@ -167,7 +170,7 @@ class Svg:
 
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False):
         self.gid += 1
-        gid = "g%d" % self.gid
+        gid = "%s%d" % (self.prefix, self.gid)
         f = num if user else num_op
         units = ' gradientUnits="userSpaceOnUse"' if user else ''
         foc = ''
@@ -216,12 +219,33 @@ class Svg:
         """Group; extra attributes (fill, stroke...) are inherited by the shapes inside."""
         return _Group(self, transform, opacity, attrs)
 
+    def embed(self, other, transform=None):
+        """Draw another picture (built with its own prefix) inside this one."""
+        assert other.prefix != self.prefix and len(other.stack) == 1
+        self.defs.extend(other.defs)
+        with self.g(transform):
+            self.stack[-1].extend(other.stack[0])
+
     def to_string(self):
         assert len(self.stack) == 1, "unclosed group"
+        if self.coarse:
+            body = [_coarse(e) for e in self.stack[0]]
+            self.stack[0] = body
         head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%dpx" height="%dpx" viewBox="0 0 %d %d">'
                 % (self.w, self.h, self.w, self.h))
         defs = "<defs>" + "".join(self.defs) + "</defs>" if self.defs else ""
         return head + "\n" + defs + "\n" + "\n".join(self.stack[0]) + "\n</svg>\n"
+
+
+_GEOM = re.compile(r'\b(d|points|x|y|cx|cy|r|rx|ry|width|height|x1|y1|x2|y2)="([^"]*)"')
+_DEC = re.compile(r'-?\d+\.\d+')
+
+
+def _coarse(text):
+    """Round the geometry attributes of some markup to whole pixels."""
+    def fix(m):
+        return '%s="%s"' % (m.group(1), _DEC.sub(lambda n: str(int(round(float(n.group(0))))), m.group(2)))
+    return _GEOM.sub(fix, text)
 
 
 def num_op(v):
