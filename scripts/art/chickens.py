@@ -206,8 +206,9 @@ def plate_golden(s, rng):
         x, y = CX + 168 * math.cos(a), CY + 91 * math.sin(a)
         s.polygon([(x, y - 7), (x + 6, y), (x, y + 7), (x - 6, y)], fill=gems[i % 3], stroke="#5a3a04",
                   stroke_width=1.5)
+    # lined with red velvet so the golden food stands out
     s.ellipse(CX, CY + 2, 150, 78, fill="#c8920f")
-    s.ellipse(CX, CY, 148, 76, fill=s.lin([(0, "#fff6c4"), (1, "#e2ad22")], 0, 0, 1, 1))
+    s.ellipse(CX, CY, 146, 74, fill=s.lin([(0, "#b0283a"), (1, "#6e0f1b")], 0, 0, 1, 1))
 
 
 PLATE_FNS = [plate_basket, plate_white, plate_board, plate_ceramic, plate_slate, plate_china, plate_silver,
@@ -414,11 +415,11 @@ def sides_front(s, sides, rng, tier):
             food.tomato(s, x + 14, y - 2, 12)
 
 
-def picture(n):
+def picture(n, prefix="g"):
     shape, glaze, tops, sides, _name = RECIPES[n]
     tier = n // 7
     rng = Rng(1000 + n)
-    s = Svg(400, 400)
+    s = Svg(400, 400, prefix)
     backdrop(s, tier)
     if tier == 7:
         velvet(s)

@@ -9,6 +9,7 @@ Pictures that the generator no longer makes are removed.
 import json
 import os
 import sys
+import xml.etree.ElementTree as ET
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -17,10 +18,43 @@ sys.path.insert(0, HERE)
 import buildings  # noqa: E402
 import chickens  # noqa: E402
 import customers  # noqa: E402
+import icons  # noqa: E402
 import scenery  # noqa: E402
+import station  # noqa: E402
+import tutorial  # noqa: E402
+import ui  # noqa: E402
 
 ART = os.path.normpath(os.path.join(HERE, "..", "..", "content", "art"))
 MAX_BYTES = 40 * 1024
+NS = "{http://www.w3.org/2000/svg}"
+# What SDL2_image's nanosvg draws; anything else would silently vanish in the game.
+ALLOWED = {"svg", "defs", "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon",
+           "linearGradient", "radialGradient", "stop"}
+FORBIDDEN_ATTRS = {"style", "class", "href", "{http://www.w3.org/1999/xlink}href", "filter", "mask", "clip-path"}
+
+
+def check_svg(path, text):
+    """Problems of one generated picture, as texts."""
+    problems = []
+    try:
+        root = ET.fromstring(text)
+    except ET.ParseError as e:
+        return ["%s is not well-formed: %s" % (path, e)]
+    w, h = root.get("width", ""), root.get("height", "")
+    box = root.get("viewBox", "").split()
+    if not (w.endswith("px") and h.endswith("px")) or box != ["0", "0", w[:-2], h[:-2]]:
+        problems.append("%s: width/height in px must match the viewBox" % path)
+    for el in root.iter():
+        tag = el.tag.replace(NS, "")
+        if tag not in ALLOWED:
+            problems.append("%s: <%s> is not drawn by nanosvg" % (path, tag))
+        for a in el.attrib:
+            if a in FORBIDDEN_ATTRS:
+                problems.append("%s: attribute %s is not supported" % (path, a))
+    size = len(text.encode("utf-8"))
+    if size >= MAX_BYTES:
+        problems.append("%s is %d bytes (limit %d)" % (path, size, MAX_BYTES))
+    return problems
 
 
 def main():
@@ -36,9 +70,7 @@ def main():
 
     def out(path, svg):
         text = svg.to_string()
-        size = len(text.encode("utf-8"))
-        if size >= MAX_BYTES:
-            problems.append("%s is %d bytes (limit %d)" % (path, size, MAX_BYTES))
+        problems.extend(check_svg(path, text))
         put(path + ".svg", text)
 
     def write_json(path, data):
@@ -48,6 +80,10 @@ def main():
     customers.build(out)
     buildings.build(out, write_json)
     scenery.build(out)
+    ui.build(out)
+    icons.build(out)
+    station.build(out)
+    tutorial.build(out)
 
     for root, _dirs, files in os.walk(ART):
         for name in files:

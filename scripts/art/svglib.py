@@ -161,8 +161,8 @@ class Svg:
     def lin(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
         """Linear gradient; coordinates are fractions of the shape's box unless user=True."""
         self.gid += 1
-        gid = "%s%d" % (self.prefix, self.gid)
-        f = num if user else num_op
+        gid = "%s_%d" % (self.prefix, self.gid)
+        f = num if user else pct
         units = ' gradientUnits="userSpaceOnUse"' if user else ''
         self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>%s</linearGradient>'
                          % (gid, f(x1), f(y1), f(x2), f(y2), units, self._stops(stops)))
@@ -170,8 +170,8 @@ class Svg:
 
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False):
         self.gid += 1
-        gid = "%s%d" % (self.prefix, self.gid)
-        f = num if user else num_op
+        gid = "%s_%d" % (self.prefix, self.gid)
+        f = num if user else pct
         units = ' gradientUnits="userSpaceOnUse"' if user else ''
         foc = ''
         if fx is not None:
@@ -246,6 +246,11 @@ def _coarse(text):
     def fix(m):
         return '%s="%s"' % (m.group(1), _DEC.sub(lambda n: str(int(round(float(n.group(0))))), m.group(2)))
     return _GEOM.sub(fix, text)
+
+
+def pct(v):
+    """Box fraction as a percentage: nanosvg reads plain numbers in box units as pixels."""
+    return num(v * 100) + "%"
 
 
 def num_op(v):
