@@ -7,78 +7,79 @@ from food import OUT, sparkle
 from svglib import Rng, Svg, round_rect_path, shade, tf
 
 # Sauces for the dipping cups.
-KETCHUP, MUSTARD, RANCH, CHILI, GOLDDIP = "#d8301f", "#e9c13b", "#fbf6e8", "#b8200f", "#f2c230"
+KETCHUP, MAYO, BLUECHEESE, SALSA = "#d8301f", "#fbf6e8", "#e6eef2", "#c8341f"
 
-# (shape, glaze, toppings, sides, name) for each recipe; plates follow from the number (7 per plate).
+# (shape, glaze, toppings, sides, what the picture shows) for each recipe, matching its name in the
+# game's texts; the plate follows from the number (7 recipes per plate, plainest first).
 RECIPES = [
-    ("drum", "classic", [], [], "Classic fried drumsticks"),
-    ("wing", "crispy", [], [("cup", KETCHUP)], "Crispy wings with ketchup"),
-    ("bites", "classic", [], [("cup", MUSTARD)], "Boneless bites with mustard dip"),
-    ("drum", "yangnyeom", ["sesame"], [], "Sweet-spicy glazed drumsticks"),
-    ("tenders", "crispy", [], [("fries",)], "Crispy tenders with fries"),
-    ("popcorn", "classic", [], [("cup", KETCHUP)], "Popcorn chicken cup"),
-    ("wing", "soy", ["sesame"], [], "Soy-garlic wings"),
+    ("drum", "classic", [], [], "classic golden drumsticks"),
+    ("whole", "crispy", [], [], "an old-school whole fried chicken"),
+    ("drum", "yangnyeom", ["sesame"], [], "drumsticks in red sweet-spicy sauce with sesame"),
+    ("wing", "soy", ["sesame"], [], "soy-garlic glazed wings"),
+    ("bites", "crispy", ["onionpile"], [], "crispy bites under a heap of scallions"),
+    ("tenders", "crispy", ["garlicchips"], [], "crispy tenders topped with fried garlic"),
+    ("half", "classic+yangnyeom", [], [("radish",)], "half plain, half red-sauced, with pickled radish"),
 
-    ("drum", "honey", ["sesame"], [("radish",)], "Honey-glazed drumsticks with pickled radish"),
-    ("bites", "yangnyeom", ["peanuts"], [], "Sweet-spicy bites with crushed peanuts"),
-    ("half", "classic+yangnyeom", [], [("radish",)], "Half-and-half: classic and sweet-spicy"),
-    ("wing", "fire", ["chili"], [], "Fire wings with chili slices"),
-    ("tenders", "cheese", [], [("cup", RANCH)], "Snow-cheese tenders"),
-    ("drum", "soy", ["onion"], [], "Soy drumsticks with scallions"),
-    ("skewers", "teriyaki", ["sesame"], [], "Teriyaki chicken skewers"),
+    ("bites", "classic", [], [("cup", KETCHUP)], "boneless bites with a ketchup dip"),
+    ("wing", "honey", ["almonds"], [], "honey-butter wings with almond flakes"),
+    ("drum", "cheese", [], [], "drumsticks dusted with cheese powder"),
+    ("tenders", "crispy", ["greenchili"], [], "extra-crunchy tenders with green chili rings"),
+    ("wing", "fire", ["chili"], [("milk",)], "fiery red wings with a glass of milk"),
+    ("bites", "yangnyeom", ["ricecakes", "sesame"], [], "red-sauced bites tossed with rice cakes"),
+    ("drum", "cream", ["onionflakes", "parsley"], [], "cream-sauced drumsticks with crispy onion flakes"),
 
-    ("whole", "classic", [], [("lemon",)], "Whole fried chicken with lemon"),
-    ("wing", "honey", ["almonds"], [], "Honey-butter wings with almond flakes"),
-    ("bites", "curry", ["parsley"], [], "Curry bites"),
-    ("drum", "crispy", ["onionpile"], [], "Green-onion chicken"),
-    ("popcorn", "cheese", ["drizzle"], [], "Cheesy popcorn chicken"),
-    ("tenders", "mustard", [], [("fries",), ("cup", MUSTARD)], "Honey-mustard tenders and fries"),
-    ("half", "soy+yangnyeom", ["sesame"], [("radish",)], "Half-and-half: soy and sweet-spicy"),
+    ("wing", "yuzu", [], [("lemon",)], "yuzu-soy glazed wings with a citrus wedge"),
+    ("bites", "kkanpunggi", ["chili", "sesame"], [], "glossy sweet-sour-spicy bites with chili"),
+    ("drum", "curry", ["parsley"], [], "curry-crusted drumsticks"),
+    ("bites", "wasabi", ["mayo"], [], "wasabi-green bites with a mayo drizzle"),
+    ("wing", "parmesan", ["garlicchips"], [], "garlic-parmesan wings"),
+    ("skewers", "bbq", ["sesame"], [], "smoky charcoal barbecue skewers"),
+    ("wing", "buffalo", [], [("celery",), ("cup", BLUECHEESE)], "buffalo wings with celery and a blue cheese dip"),
 
-    ("drum", "fire", ["chili", "onion"], [], "Volcano drumsticks"),
-    ("wing", "black", ["sesame"], [], "Black pepper wings"),
-    ("skewers", "yangnyeom", ["chili"], [], "Spicy glazed skewers"),
-    ("whole", "honey", [], [("lettuce",), ("tomato",)], "Honey whole chicken on lettuce"),
-    ("bites", "rose", ["parsley"], [], "Rose cream bites"),
-    ("tenders", "teriyaki", ["sesame"], [("lemon",)], "Teriyaki tenders with lemon"),
-    ("popcorn", "yangnyeom", ["onion"], [("cup", RANCH)], "Sweet-spicy popcorn chicken"),
+    ("bites", "karaage", [], [("lemon",), ("cup", MAYO)], "karaage bites with lemon and mayo"),
+    ("tenders", "nanban", ["tartar"], [], "sweet-sour tenders under tartar sauce"),
+    ("drum", "nashville", ["pickles"], [], "deep red hot drumsticks with pickles"),
+    ("wing", "taco", [], [("lime",), ("cup", SALSA)], "taco-spiced wings with lime and salsa"),
+    ("skewers", "tandoori", ["onion"], [("lemon",)], "tandoori skewers"),
+    ("bites", "cheese", ["jalapeno", "creamcheese"], [], "cheesy bites with jalapeno and cream cheese"),
+    ("whole", "pepper", [], [], "a whole chicken in coarse black pepper"),
 
-    ("drum", "garlic", ["parsley"], [("radish",)], "Garlic drumsticks with parsley"),
-    ("wing", "curry", ["parsley"], [("lemon",)], "Curry wings with lemon"),
-    ("half", "honey+fire", [], [("radish",)], "Half-and-half: honey and fire"),
-    ("whole", "soy", ["onionpile"], [], "Soy-garlic whole chicken with scallions"),
-    ("bites", "wasabi", ["sesame"], [], "Wasabi mayo bites"),
-    ("skewers", "cheese", ["drizzle"], [], "Cheese skewers"),
-    ("tenders", "fire", ["chili"], [("cup", RANCH)], "Fire tenders with cooling dip"),
+    ("tenders", "lemonherb", ["parsley"], [("lemon",)], "lemon-herb tenders"),
+    ("bites", "tomato", ["mozzarella", "parsley"], [], "tomato-sauced bites under melted mozzarella"),
+    ("whole", "honey", ["ginseng"], [], "a honey-glazed whole chicken with a ginseng root"),
+    ("wing", "black", ["garlicchips"], [], "black garlic glazed wings"),
+    ("drum", "silkie", ["sesame"], [("radish",)], "dark silkie drumsticks"),
+    ("popcorn", "aged", [], [("cup", MAYO)], "deep golden aged chicken pieces in a cup"),
+    ("skewers", "teriyaki", ["peanuts"], [], "royal soy skewers with pine nuts"),
 
-    ("drum", "rose", ["parsley"], [("tomato",)], "Rose drumsticks"),
-    ("wing", "mustard", ["parsley"], [("lemon",)], "Honey-mustard wings with lemon"),
-    ("whole", "yangnyeom", ["sesame"], [("lettuce",)], "Royal sweet-spicy whole chicken"),
-    ("popcorn", "mustard", ["parsley"], [], "Honey-mustard popcorn chicken"),
-    ("skewers", "black", ["onion"], [], "Black pepper skewers"),
-    ("half", "cheese+soy", [], [("radish",)], "Half-and-half: snow cheese and soy"),
-    ("bites", "honey", ["almonds", "goldflakes"], [], "Honey bites with golden flakes"),
+    ("drum", "truffle", ["parsley"], [], "drumsticks with truffle flakes"),
+    ("bites", "cream", ["caviar"], [], "cream-sauced bites crowned with caviar"),
+    ("wing", "honey", [], [("lobster",)], "lobster-butter wings with a lobster claw"),
+    ("tenders", "honey", ["bubbles"], [], "champagne-honey tenders with bubbles"),
+    ("whole", "yangnyeom", ["goldflakes"], [("lettuce",)], "a red-sauced whole chicken with gold leaf"),
+    ("wing", "phoenix", ["flames"], [], "blazing orange phoenix wings"),
+    ("skewers", "lava", ["flames"], [], "molten lava skewers"),
 
-    ("drum", "teriyaki", ["sesame", "onion"], [("radish",)], "Teriyaki drumstick platter"),
-    ("wing", "wasabi", ["parsley"], [("lemon",)], "Green wasabi wings"),
-    ("tenders", "garlic", ["parsley"], [("fries",)], "Garlic tender platter"),
-    ("whole", "fire", ["chili"], [("lettuce",), ("tomato",)], "Inferno whole chicken"),
-    ("half", "rose+black", [], [("radish",)], "Half-and-half: rose and black pepper"),
-    ("bites", "cheese", ["drizzle"], [("cup", CHILI)], "Snow-cheese bites with chili dip"),
-    ("skewers", "honey", ["goldflakes"], [], "Honey skewers with gold flakes"),
+    ("drum", "frost", ["snowflakes"], [], "icy blue drumsticks with snowflakes"),
+    ("wing", "thunder", ["bolts"], [], "bright yellow wings with lightning bolts"),
+    ("bites", "rainbow", [], [], "bites in seven colourful sauces"),
+    ("tenders", "cloud", ["puffs"], [], "fluffy white cloud tenders"),
+    ("whole", "moon", ["stars"], [], "a pale moonlight-honey whole chicken with stars"),
+    ("skewers", "gold", ["goldflakes"], [], "dazzling golden skewers"),
+    ("popcorn", "milkyway", ["stars"], [], "starry purple pieces in a cup"),
 
-    ("drum", "gold", ["goldflakes"], [], "Golden drumsticks"),
-    ("wing", "yangnyeom", ["goldflakes", "sesame"], [], "Imperial glazed wings"),
-    ("bites", "gold", [], [("cup", CHILI)], "Golden nugget treasure"),
-    ("half", "gold+yangnyeom", [], [("radish",)], "Half-and-half: gold and sweet-spicy"),
-    ("tenders", "teriyaki", ["goldflakes"], [("lemon",)], "Emperor's teriyaki tenders"),
-    ("skewers", "gold", ["onion"], [], "Jewel skewers"),
-    ("whole", "gold", ["goldflakes", "crown"], [("lettuce",)], "The legendary golden chicken"),
+    ("skewers", "neon", ["stars"], [], "glowing neon skewers from the future"),
+    ("wing", "dragon", ["flames"], [], "crimson dragon-heart wings"),
+    ("drum", "gold", ["goldflakes"], [], "the emperor's golden drumsticks"),
+    ("half", "gold+yangnyeom", ["goldflakes"], [("radish",)], "a feast of golden and red-sauced pieces"),
+    ("tenders", "teriyaki", ["goldflakes"], [("lemon",)], "secret-recipe tenders with gold flakes"),
+    ("bites", "milkyway", ["goldflakes", "stars"], [], "cosmic bites with stars and gold"),
+    ("whole", "gold", ["goldflakes", "crown"], [("lettuce",)], "the ultimate golden chicken with a crown"),
 ]
 
-PLATES = ["basket", "white", "board", "ceramic", "slate", "china", "silver", "golden"]
+PLATES = ["basket", "white", "board", "ceramic", "marble", "china", "silver", "golden"]
 PLATE_NAMES = ["red paper-lined basket", "white plate", "wooden board", "teal ceramic plate",
-               "black slate", "gold-rimmed china", "silver platter", "golden platter"]
+               "marble board", "gold-rimmed china", "silver platter", "golden platter"]
 
 CX, CY = 200, 250  # plate centre
 PX, PY = 200, 222  # centre of the food pile
@@ -86,6 +87,10 @@ PX, PY = 200, 222  # centre of the food pile
 
 def describe(n):
     return "%s, on a %s" % (RECIPES[n][4], PLATE_NAMES[n // 7])
+
+
+def _dots(s, draw, rng, sx, sy, y, n):
+    food.scatter(s, PX, y, rng, sx, sy, n, lambda x, yy, r: draw(s, x, yy, r))
 
 
 # ------------------------------------------------------------------ plates
@@ -147,18 +152,19 @@ def plate_ceramic(s, rng):
         s.circle(CX + 160 * math.cos(a), CY + 90 * math.sin(a), 4, fill="#f6e7b8")
 
 
-def plate_slate(s, rng):
-    s.polygon([(18, 178), (382, 162), (392, 330), (10, 344)], fill="#101012", opacity=0.25,
-              transform="translate(0 14)")
-    s.polygon([(18, 178), (382, 162), (392, 330), (10, 344)], fill="#2b2d33", stroke="#101012", stroke_width=4)
-    s.polygon([(18, 178), (382, 162), (392, 330), (10, 344)], fill="none", stroke="#4b4f58", stroke_width=2,
-              transform="translate(200 253) scale(0.96) translate(-200 -253)")
+def plate_marble(s, rng):
+    quad = [(18, 178), (382, 162), (392, 330), (10, 344)]
+    s.polygon(quad, fill="#3a1e0e", opacity=0.18, transform="translate(0 14)")
+    s.polygon(quad, fill="#9a948e", stroke=OUT, stroke_width=4, transform="translate(0 8)")
+    s.polygon(quad, fill="#f1eeea", stroke=OUT, stroke_width=4)
+    for i in range(6):  # veins of the stone
+        x = 30 + rng.uni(0, 320)
+        y = 180 + rng.uni(0, 130)
+        s.path("M%.0f,%.0f q%.0f,%.0f %.0f,%.0f t%.0f,%.0f" % (x, y, rng.uni(10, 30), rng.uni(-12, 12), rng.uni(30, 60),
+                                                             rng.uni(-6, 6), rng.uni(30, 50), rng.uni(-8, 8)),
+               fill="none", stroke="#c9c2ba", stroke_width=2.5)
     for i in range(5):  # a few sauce dots, the chef's signature
-        s.circle(50 + i * 14, 318 - i * 3, 5 - i * 0.7, fill="#e9e2d0")
-    for i in range(5):
-        x = 40 + rng.uni(0, 320)
-        y = 190 + rng.uni(0, 130)
-        s.line(x, y, x + rng.uni(20, 50), y + rng.uni(-4, 4), stroke="#3d4048", stroke_width=2)
+        s.circle(50 + i * 14, 318 - i * 3, 5 - i * 0.7, fill="#7a3f17")
 
 
 def plate_china(s, rng):
@@ -211,7 +217,7 @@ def plate_golden(s, rng):
     s.ellipse(CX, CY, 146, 74, fill=s.lin([(0, "#b0283a"), (1, "#6e0f1b")], 0, 0, 1, 1))
 
 
-PLATE_FNS = [plate_basket, plate_white, plate_board, plate_ceramic, plate_slate, plate_china, plate_silver,
+PLATE_FNS = [plate_basket, plate_white, plate_board, plate_ceramic, plate_marble, plate_china, plate_silver,
              plate_golden]
 
 
@@ -372,6 +378,42 @@ def toppings(s, names, rng, shape):
             food.gold_flakes(s, PX, y, rng, sx, sy, 16)
         elif t == "drizzle":
             food.drizzle(s, PX, y - 6, sx * 0.85, "#fff0a0", rng, rows=2 if shape == "popcorn" else 3)
+        elif t == "mayo":
+            food.drizzle(s, PX, y - 6, sx * 0.85, "#fffbee", rng, rows=3, sw=4)
+        elif t == "creamcheese":
+            food.drizzle(s, PX, y - 6, sx * 0.8, "#fff6e6", rng, rows=2, sw=6)
+        elif t == "garlicchips":
+            _dots(s, food.flake, rng, sx, sy, y, 14)
+        elif t == "onionflakes":
+            _dots(s, lambda s_, x, yy, r: food.flake(s_, x, yy, r, "#e9b45a", "#8a5a1e"), rng, sx, sy, y, 18)
+        elif t == "greenchili":
+            food.chili(s, PX, y, rng, sx, sy, 10, red_share=0.15)
+        elif t == "ricecakes":
+            _dots(s, food.rice_cake, rng, sx, sy, y, 7)
+        elif t == "tartar":
+            _dots(s, food.tartar, rng, sx * 0.8, sy * 0.7, y, 6)
+        elif t == "pickles":
+            _dots(s, food.pickle, rng, sx, sy, y, 6)
+        elif t == "jalapeno":
+            _dots(s, food.jalapeno, rng, sx, sy, y, 9)
+        elif t == "mozzarella":
+            _dots(s, food.mozzarella, rng, sx * 0.8, sy * 0.7, y, 6)
+        elif t == "caviar":
+            _dots(s, food.caviar, rng, sx * 0.8, sy * 0.7, y, 7)
+        elif t == "bubbles":
+            _dots(s, food.bubble_dot, rng, sx * 1.1, sy * 1.6, y - 20, 14)
+        elif t == "flames":
+            _dots(s, food.flame, rng, sx * 1.1, sy * 0.8, y - 30, 6)
+        elif t == "snowflakes":
+            _dots(s, food.snowflake, rng, sx * 1.1, sy * 1.4, y - 16, 10)
+        elif t == "bolts":
+            _dots(s, food.bolt, rng, sx * 1.1, sy * 1.4, y - 20, 6)
+        elif t == "stars":
+            _dots(s, food.star_dot, rng, sx * 1.1, sy * 1.5, y - 16, 9)
+        elif t == "puffs":
+            _dots(s, food.puff, rng, sx, sy, y - 6, 6)
+        elif t == "ginseng":
+            food.ginseng(s, PX + 10, PY - 40, 10)
         elif t == "crown":
             crown(s, PX, PY - 92, 1.0)
 
@@ -413,6 +455,14 @@ def sides_front(s, sides, rng, tier):
         elif kind == "tomato":
             food.tomato(s, x - 10, y - 8, 14)
             food.tomato(s, x + 14, y - 2, 12)
+        elif kind == "milk":
+            food.milk(s, x - 12, y - 40, 28)
+        elif kind == "celery":
+            food.celery(s, x, y - 12, 40)
+        elif kind == "lime":
+            food.lime(s, x, y - 14, 34, -20 if x > 200 else 20)
+        elif kind == "lobster":
+            food.lobster_claw(s, x - 4, y - 14, 40, -30 if x > 200 else 30)
 
 
 def picture(n, prefix="g"):

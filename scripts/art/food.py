@@ -25,7 +25,36 @@ GLAZES = {
     "mustard": dict(crust="#e3a33a", sauce="#e8c53a", op=0.8, gloss=0.55),
     "garlic": dict(crust="#e6b050", sauce="#f3dfa6", op=0.7, gloss=0.5, flakes="#fff3cc"),
     "gold": dict(crust="#e0a526", sauce="gold", op=1, gloss=0.9),
+    "cream": dict(crust="#e9a23b", sauce="#fff1d6", op=0.85, gloss=0.5),
+    "yuzu": dict(crust="#e9a23b", sauce="#f7c948", op=0.7, gloss=0.7, flakes="#fff08a"),
+    "kkanpunggi": dict(crust="#b8541f", sauce="#a8341a", op=0.85, gloss=0.7, flakes="#3a0d06"),
+    "parmesan": dict(crust="#e6b050", powder="#fff6d0"),
+    "bbq": dict(crust="#7a3a18", sauce="#5a240e", op=0.9, gloss=0.6),
+    "buffalo": dict(crust="#d86a2a", sauce="#e2541e", op=0.9, gloss=0.55),
+    "karaage": dict(crust="#c9782a", crumbs=True),
+    "nanban": dict(crust="#d88a2a", sauce="#c8782a", op=0.8, gloss=0.6),
+    "nashville": dict(crust="#b8331b", sauce="#a51f0c", op=0.92, gloss=0.45, flakes="#3a0d06"),
+    "taco": dict(crust="#d88a2a", flakes="#8a2a0c"),
+    "tandoori": dict(crust="#d9602a", sauce="#d9502a", op=0.85, gloss=0.4),
+    "pepper": dict(crust="#e0a040", flakes="#2a1a12"),
+    "lemonherb": dict(crust="#e9b04a", sauce="#f3e08a", op=0.5, gloss=0.5, flakes="#3f9b35"),
+    "tomato": dict(crust="#d8541f", sauce="#d8341f", op=0.9, gloss=0.55),
+    "silkie": dict(crust="#5a4450", crumbs=True),
+    "aged": dict(crust="#c9782a", gloss=0.55),
+    "frost": dict(crust="#9fd2f0", sauce="#cdeeff", op=0.85, gloss=0.8, powder="#ffffff"),
+    "thunder": dict(crust="#e9b020", sauce="#ffd84a", op=0.85, gloss=0.8),
+    "cloud": dict(crust="#f3e3c0", sauce="#ffffff", op=0.8, gloss=0.3, powder="#ffffff"),
+    "moon": dict(crust="#e9c060", sauce="#f7e7b0", op=0.8, gloss=0.8),
+    "milkyway": dict(crust="#4a3a7e", sauce="#3a2a6e", op=0.9, gloss=0.6, powder="#ffffff", fine=True),
+    "neon": dict(crust="#2f9fb0", sauce="#3fd6e0", op=0.85, gloss=0.8, flakes="#e070ff"),
+    "dragon": dict(crust="#a8182a", sauce="#8e1020", op=0.92, gloss=0.7, flakes="#ffb020"),
+    "lava": dict(crust="#d8401a", sauce="#ff4a1a", op=0.9, gloss=0.6, flakes="#3a0d06"),
+    "phoenix": dict(crust="#f07a1a", sauce="#ff8a1a", op=0.85, gloss=0.8, flakes="#ffe27a"),
+    "truffle": dict(crust="#e9a23b", flakes="#1a1410"),
 }
+
+# The rainbow dish gives every piece its own sauce.
+RAINBOW = ["yangnyeom", "honey", "wasabi", "frost", "milkyway", "rose", "curry"]
 
 
 def _sauce_paint(s, glaze, R):
@@ -53,6 +82,8 @@ def _scaled(points, k, dx=0.0, dy=0.0):
 
 def _body(s, points, glaze, rng, R, sw):
     """Fill a piece outline with crust, shading, sauce, gloss and toppings."""
+    if glaze == "rainbow":
+        glaze = RAINBOW[int(rng.next() * len(RAINBOW)) % len(RAINBOW)]
     g = GLAZES[glaze]
     crust = g["crust"]
     paint = _sauce_paint(s, glaze, R)
@@ -143,7 +174,7 @@ def wing_flat(s, x, y, R, rot, glaze="classic", seed=0, sw=3.0):
     with s.g(tf(x, y, rot)):
         # the small wing tip sticking out at one end
         s.path(smooth_closed([(1.0 * R, -0.3 * R), (1.55 * R, -0.45 * R), (1.6 * R, -0.15 * R), (1.05 * R, 0.1 * R)]),
-               fill=shade(GLAZES[glaze]["crust"], -0.15), stroke=OUT, stroke_width=sw)
+               fill=shade(GLAZES.get(glaze, GLAZES["classic"])["crust"], -0.15), stroke=OUT, stroke_width=sw)
         _body(s, pts, glaze, rng, R, sw)
 
 
@@ -184,7 +215,8 @@ def whole_chicken(s, x, y, R, glaze="classic", seed=0, sw=3.5, frill=False):
             body.append((1.4 * R * math.cos(a) * k * (1 + 0.1 * math.sin(a)), 0.92 * R * math.sin(a) * k))
         _body(s, body, glaze, rng, R * 1.3, sw)
         s.path(smooth_open([(0, -0.85 * R), (0.05 * R, -0.4 * R), (0, 0.05 * R)]), fill="none",
-               stroke=shade(GLAZES[glaze]["crust"], -0.4), stroke_width=sw, stroke_linecap="round", opacity=0.45)
+               stroke=shade(GLAZES.get(glaze, GLAZES["classic"])["crust"], -0.4), stroke_width=sw,
+               stroke_linecap="round", opacity=0.45)
         # drumsticks in front at the sides, bones pointing up and out
         for side in (-1, 1):
             with s.g(tf(side * 0.78 * R, 0.38 * R, -90 + side * 28)):
@@ -221,10 +253,10 @@ def green_onion_pile(s, x, y, w, rng):
                stroke_linecap="round", transform="translate(%.1f %.1f) rotate(%.0f)" % (px, py, a))
 
 
-def chili(s, x, y, rng, spread_x, spread_y, n=8):
+def chili(s, x, y, rng, spread_x, spread_y, n=8, red_share=0.65):
     for _ in range(n):
         px, py = x + rng.uni(-spread_x, spread_x), y + rng.uni(-spread_y, spread_y)
-        red = rng.next() < 0.65
+        red = rng.next() < red_share
         col = "#e0301e" if red else "#3f9a2c"
         s.ellipse(px, py, 7, 5.5, fill=col, stroke="#5e1208" if red else "#1e5212", stroke_width=1.3)
         s.ellipse(px, py, 3.6, 2.6, fill="#fce3a0")
@@ -346,3 +378,132 @@ def tomato(s, x, y, r):
     s.polygon([(x, y - r), (x - r * 0.35, y - r * 1.25), (x, y - r * 1.05), (x + r * 0.35, y - r * 1.25)], fill="#3f9b35",
               stroke="#1f5a1c", stroke_width=1)
 
+
+
+def scatter(s, x, y, rng, sx, sy, n, draw):
+    for _ in range(n):
+        draw(x + rng.uni(-sx, sx), y + rng.uni(-sy, sy), rng)
+
+
+def rice_cake(s, x, y, rng):
+    a = rng.uni(-40, 40)
+    with s.g("translate(%.0f %.0f) rotate(%.0f)" % (x, y, a)):
+        s.rect(-13, -7, 26, 14, rx=7, fill="#fffaf0", stroke=OUT, stroke_width=2)
+        s.rect(-13, -2, 26, 8, rx=4, fill="#d8341f", opacity=0.7)
+
+
+def flake(s, x, y, rng, colour="#f4c35a", edge="#a8701e"):
+    r = rng.uni(3.5, 6)
+    s.polygon([(x - r, y), (x - r * 0.2, y - r * 0.8), (x + r, y - r * 0.2), (x + r * 0.3, y + r * 0.7)], fill=colour,
+              stroke=edge, stroke_width=0.8)
+
+
+def tartar(s, x, y, rng):
+    s.path(smooth_closed([(x - 14, y + 4), (x - 8, y - 8), (x + 4, y - 10), (x + 14, y), (x + 6, y + 8)], 0.9),
+           fill="#fffbee", stroke="#c9c2a8", stroke_width=1.5)
+    with s.g(fill="#6fae3a"):
+        s.circle(x - 4, y - 2, 1.6)
+        s.circle(x + 5, y + 1, 1.4)
+
+
+def pickle(s, x, y, rng):
+    s.ellipse(x, y, 9, 7, fill="#8fbf4a", stroke="#3e6a1d", stroke_width=1.5)
+    s.ellipse(x, y, 5.5, 4, fill="#c9e08a")
+
+
+def jalapeno(s, x, y, rng):
+    s.ellipse(x, y, 8, 7, fill="#3f9a2c", stroke="#1e5212", stroke_width=1.5)
+    s.ellipse(x, y, 5, 4.2, fill="#fff6e0")
+
+
+def mozzarella(s, x, y, rng):
+    s.path(smooth_closed([(x - 18, y + 2), (x - 10, y - 10), (x + 6, y - 12), (x + 18, y - 2), (x + 12, y + 9),
+                          (x - 6, y + 10)], 0.9), fill="#fffbf0", stroke="#d9cfb0", stroke_width=1.5, opacity=0.95)
+
+
+def caviar(s, x, y, rng):
+    with s.g(fill="#1a1420"):
+        for k in range(6):
+            s.circle(x + (k % 3) * 4.5 - 4.5, y + (k // 3) * 4.5 - 2, 2.6)
+    s.circle(x - 5, y - 3, 1, fill="#ffffff")
+
+
+def bubble_dot(s, x, y, rng):
+    r = rng.uni(3, 7)
+    s.circle(x, y, r, fill="#ffffff", stroke="#e0c070", stroke_width=1.2, opacity=0.85)
+
+
+def flame(s, x, y, rng, k=1.0):
+    k *= rng.uni(0.7, 1.1)
+    s.path(smooth_closed([(x, y - 22 * k), (x + 10 * k, y - 4 * k), (x + 8 * k, y + 8 * k), (x, y + 12 * k),
+                          (x - 8 * k, y + 8 * k), (x - 10 * k, y - 4 * k)], 0.9), fill="#ff7a2a", stroke="#a8341a",
+           stroke_width=1.5, opacity=0.95)
+    s.path(smooth_closed([(x, y - 8 * k), (x + 5 * k, y + 3 * k), (x, y + 9 * k), (x - 5 * k, y + 3 * k)], 0.9),
+           fill="#ffd84a")
+
+
+def snowflake(s, x, y, rng):
+    r = rng.uni(6, 10)
+    with s.g(stroke="#ffffff", stroke_width=2.2, stroke_linecap="round"):
+        for k in range(3):
+            a = math.pi * k / 3
+            s.line(x - r * math.cos(a), y - r * math.sin(a), x + r * math.cos(a), y + r * math.sin(a))
+
+
+def bolt(s, x, y, rng):
+    k = rng.uni(0.8, 1.1)
+    s.polygon([(x + 2 * k, y - 16 * k), (x - 8 * k, y + 2 * k), (x, y + 2 * k), (x - 4 * k, y + 16 * k),
+               (x + 9 * k, y - 3 * k), (x + 1 * k, y - 3 * k)], fill="#ffe84a", stroke="#a87a0c", stroke_width=1.5)
+
+
+def star_dot(s, x, y, rng):
+    sparkle(s, x, y, rng.uni(5, 9), "#ffffff")
+
+
+def puff(s, x, y, rng):
+    with s.g(fill="#ffffff", opacity=0.9):
+        s.circle(x - 6, y, 7)
+        s.circle(x + 4, y - 3, 8)
+        s.circle(x + 10, y + 2, 6)
+
+
+def ginseng(s, x, y, r, rot=-20):
+    with s.g("translate(%.0f %.0f) rotate(%d)" % (x, y, rot)):
+        s.path("M-6,-30 Q6,-30 6,-10 Q10,10 22,26 M6,-4 Q14,6 18,4 M0,-2 Q-8,14 -14,24 M2,8 Q0,24 4,34",
+               fill="none", stroke="#a8804a", stroke_width=r * 0.5, stroke_linecap="round")
+        s.path("M-6,-30 Q6,-30 6,-10 Q10,10 22,26 M6,-4 Q14,6 18,4 M0,-2 Q-8,14 -14,24 M2,8 Q0,24 4,34",
+               fill="none", stroke="#f0d7a8", stroke_width=r * 0.3, stroke_linecap="round")
+        s.ellipse(-2, -34, 8, 5, fill="#4ea64a", stroke="#1f5a1c", stroke_width=1.5)
+
+
+def milk(s, x, y, r):
+    s.ellipse(x, y + r * 1.4, r * 0.9, r * 0.3, fill="#000000", opacity=0.15)
+    s.path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (x - r * 0.8, y - r * 1.2, x + r * 0.8, y - r * 1.2,
+                                                           x + r * 0.65, y + r * 1.4, x - r * 0.65, y + r * 1.4),
+           fill="#e9f4fb", stroke=OUT, stroke_width=2.5, stroke_linejoin="round")
+    s.path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (x - r * 0.74, y - r * 0.6, x + r * 0.74, y - r * 0.6,
+                                                           x + r * 0.65, y + r * 1.32, x - r * 0.65, y + r * 1.32),
+           fill="#ffffff")
+    s.rect(x - r * 0.5, y - r * 1.0, r * 0.15, r * 2.1, fill="#ffffff", opacity=0.8)
+
+
+def celery(s, x, y, r):
+    for k in range(3):
+        with s.g("translate(%.0f %.0f) rotate(%d)" % (x + k * r * 0.35 - r * 0.35, y, -70 + k * 8)):
+            s.rect(-r * 0.9, -r * 0.16, r * 1.8, r * 0.32, rx=r * 0.14, fill="#a6d86a", stroke="#3f7d21",
+                   stroke_width=2)
+            s.line(-r * 0.8, 0, r * 0.8, 0, stroke="#d9f0b0", stroke_width=1.5)
+
+
+def lime(s, x, y, r, rot=0):
+    with s.g("translate(%.0f %.0f) rotate(%d)" % (x, y, rot)):
+        s.path("M%.1f,0A%.1f,%.1f 0 0 0 %.1f,0Z" % (-r, r, r * 0.8, r), fill="#6fbf3a", stroke=OUT, stroke_width=2.5)
+        s.path("M%.1f,0A%.1f,%.1f 0 0 0 %.1f,0Z" % (-r * 0.8, r * 0.8, r * 0.62, r * 0.8), fill="#d9f0a0")
+
+
+def lobster_claw(s, x, y, r, rot=-20):
+    with s.g("translate(%.0f %.0f) rotate(%d)" % (x, y, rot)):
+        s.path(smooth_closed([(-r, 0), (-r * 0.4, -r * 0.7), (r * 0.6, -r * 0.8), (r, -r * 0.3), (r * 0.3, -r * 0.15),
+                              (r * 0.9, r * 0.2), (r * 0.4, r * 0.6), (-r * 0.5, r * 0.5)], 0.9), fill="#e0402a",
+               stroke=OUT, stroke_width=2.5)
+        s.ellipse(-r * 0.3, -r * 0.35, r * 0.25, r * 0.1, fill="#ffffff", opacity=0.5)

@@ -19,6 +19,7 @@ import buildings  # noqa: E402
 import chickens  # noqa: E402
 import customers  # noqa: E402
 import icons  # noqa: E402
+import readme  # noqa: E402
 import scenery  # noqa: E402
 import station  # noqa: E402
 import tutorial  # noqa: E402
@@ -78,12 +79,13 @@ def main():
 
     chickens.build(out)
     customers.build(out)
-    buildings.build(out, write_json)
+    markers = buildings.build(out, write_json)
     scenery.build(out)
     ui.build(out)
     icons.build(out)
     station.build(out)
     tutorial.build(out)
+    put("README.md", readme.text(markers))
 
     for root, _dirs, files in os.walk(ART):
         for name in files:
