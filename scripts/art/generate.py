@@ -26,7 +26,7 @@ import tutorial  # noqa: E402
 import ui  # noqa: E402
 
 ART = os.path.normpath(os.path.join(HERE, "..", "..", "content", "art"))
-MAX_BYTES = 40 * 1024
+MAX_BYTES = 40000  # "40 KB", read strictly
 NS = "{http://www.w3.org/2000/svg}"
 # What SDL2_image's nanosvg draws; anything else would silently vanish in the game.
 ALLOWED = {"svg", "defs", "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon",

@@ -177,7 +177,7 @@ def title_background():
     s.circle(540, 1150, 130, fill="#ffcf7a")
     for x, y, w in ((160, 700, 280), (900, 820, 320), (520, 560, 200)):
         cloud(s, x, y, w, "#ffc2c8", 0.7)
-    town(s, "#6c4f86", "#8e6aa3", 0.6, 31, 0.12)
+    town(s, "#6c4f86", "#8e6aa3", 0.6, 31, 0.07)
     # ground: forecourt, pavement, road
     s.embed(street("r"), "translate(0 1160)")
     # the shop in the middle, level 2, a little smaller than in the game
@@ -192,8 +192,8 @@ def title_background():
         o = customers.FEMALE[st] if fem else customers.MALE[st]
         fig = customers.figure(o, fr, fem, "p%d" % i)
         hair = customers.tinted(customers.front_hair((st * 3) % 8, "h%d" % i), ("#5a3825", "#2a2420", "#c0782a")[i])
-        s.embed(fig, "translate(%d 1360) scale(1.15)" % x)
-        s.embed(hair, "translate(%d 1360) scale(1.15)" % x)
+        s.embed(fig, "translate(%d 1440) scale(1.15)" % x)
+        s.embed(hair, "translate(%d 1440) scale(1.15)" % x)
     # warm vignette at the bottom where the start prompt is drawn
     s.rect(0, 1600, W, 320, fill=s.lin([(0, "#1a1030", 0), (1, "#1a1030", 0.55)]))
     return s

@@ -201,8 +201,9 @@ def logo():
     # sun-burst behind the badge
     for i in range(20):
         a, b = 2 * math.pi * i / 20, 2 * math.pi * (i + 0.5) / 20
-        s.polygon([(cx, cy), (cx + 230 * math.cos(a), cy + 200 * math.sin(a)),
-                   (cx + 230 * math.cos(b), cy + 200 * math.sin(b))], fill="#ffe27a", opacity=0.5)
+        s.polygon([(cx, cy), (cx + 250 * math.cos(a), cy + 172 * math.sin(a)),
+                   (cx + 250 * math.cos(b), cy + 172 * math.sin(b))], fill="#ffc94a" if i % 2 else "#ffe27a",
+                  stroke=INK, stroke_width=3, stroke_linejoin="round")
     s.circle(cx, cy, 168, fill="#e2453a", stroke=INK, stroke_width=8)
     s.circle(cx, cy, 140, fill="#fff1d0", stroke="#b8231a", stroke_width=5)
     with s.g(fill="#f2c335", stroke=INK, stroke_width=2):
