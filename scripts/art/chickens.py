@@ -77,7 +77,6 @@ RECIPES = [
     ("whole", "gold", ["goldflakes", "crown"], [("lettuce",)], "the ultimate golden chicken with a crown"),
 ]
 
-PLATES = ["basket", "white", "board", "ceramic", "marble", "china", "silver", "golden"]
 PLATE_NAMES = ["red paper-lined basket", "white plate", "wooden board", "teal ceramic plate",
                "marble board", "gold-rimmed china", "silver platter", "golden platter"]
 

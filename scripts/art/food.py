@@ -6,7 +6,6 @@ from svglib import Rng, blob_points, shade, smooth_closed, smooth_open, tf
 
 OUT = "#4a2612"  # outline brown shared by every food picture
 BONE = "#f6ead0"
-CRUST = "#e9a23b"
 
 # Glazes: crust colour, sauce colour (None = bare crust), sauce opacity, extras.
 GLAZES = {

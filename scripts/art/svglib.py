@@ -97,11 +97,6 @@ def smooth_open(points, tension=1.0):
     return "".join(d)
 
 
-def poly_path(points, close=True):
-    d = "M" + " L".join(num(x) + "," + num(y) for x, y in points)
-    return d + ("Z" if close else "")
-
-
 def round_rect_path(x, y, w, h, r):
     r = min(r, w / 2, h / 2)
     return ("M%s,%sH%sA%s,%s 0 0 1 %s,%sV%sA%s,%s 0 0 1 %s,%sH%sA%s,%s 0 0 1 %s,%sV%sA%s,%s 0 0 1 %s,%sZ"
@@ -128,11 +123,6 @@ def star_points(cx, cy, r_out, r_in, n, rot=-math.pi / 2):
         a = rot + math.pi * i / n
         out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
     return out
-
-
-def arc_points(cx, cy, rx, ry, a0, a1, n):
-    return [(cx + rx * math.cos(a0 + (a1 - a0) * i / n), cy + ry * math.sin(a0 + (a1 - a0) * i / n))
-            for i in range(n + 1)]
 
 
 # --------------------------------------------------------------- document
