@@ -32,7 +32,7 @@ MALE = [
     dict(skin="medium", shirt="#3f9d5a", sleeve="long", hood=True, pants="#6c6f78", shoes="#2b2b30"),
     dict(skin="tan", shirt="#2e3b63", sleeve="long", pants="#2e3b63", shoes="#4a2c1a", tie="#d23b3b",
          collar="#ffffff"),
-    dict(skin="dark", shirt="#f2c335", sleeve="short", stripes="#ffffff", pants="#8a5a34", shorts=True,
+    dict(skin="dark", shirt="#f2c335", sleeve="short", stripes="#ffffff", pants="#5f7a3a", shorts=True,
          shoes="#e2453a", sole="#ffffff"),
     dict(skin="pale", shirt="#7d4bb3", sleeve="long", zip="#e9e0f5", pants="#2b2b30", shoes="#6b6b6b"),
     dict(skin="brown", shirt="#7fa9d6", sleeve="long", pocket=True, pants="#c9ad7f", shoes="#6a3d1f"),
