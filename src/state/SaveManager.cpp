@@ -4,7 +4,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "BuildSettings.h"
 #include "core/CSVReader.h"
@@ -126,11 +126,14 @@ void SaveManager::LoadData() {
     } else {
         try {
             std::ifstream in(path, std::ios::binary);
-            std::ostringstream content;
-            if (!in || !(content << in.rdbuf())) {
+            if (!in) {
+                throw SaveFileError("the file cannot be opened");
+            }
+            const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (in.bad()) {
                 throw SaveFileError("the file cannot be read");
             }
-            const auto json = SaveFileCodec::Open(content.str(), build::kSavePassword);
+            const auto json = SaveFileCodec::Open(content, build::kSavePassword);
             record = std::make_unique<MainSave>(RecordJson<MainSave>::FromJson(json));
         } catch (const std::exception& e) {
             KeepUnreadable(path, e.what());

@@ -85,8 +85,8 @@ TEST(CSVReader, LineBreaks) {
 }
 
 TEST(CSVReader, ScannerSplitsLikeThePatterns) {
-    const std::regex split(std::string(CSVReader::SPLIT_RE));
-    const std::regex lineSplit(std::string(CSVReader::LINE_SPLIT_RE));
+    const std::regex split{std::string(CSVReader::SPLIT_RE)};
+    const std::regex lineSplit{std::string(CSVReader::LINE_SPLIT_RE)};
     const char* lines[] = {"",
                            "a",
                            "a,b",

@@ -181,6 +181,14 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideNotReplaced) {
     EXPECT_TRUE(fs::exists(path));
 }
 
+TEST_F(SaveManagerTest, AnEmptyFileIsKeptAsideAsTooShort) {
+    WriteAll(dir.File("SaveManager.PlayerData"), "");
+    auto h = Start(dir.path());
+    EXPECT_FALSE(SaveManager::unreadableSaveNotice.empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("too short"), std::string::npos);
+}
+
 TEST_F(SaveManagerTest, AFileOfAnotherPasswordIsKeptAside) {
     const std::string path = dir.File("SaveManager.PlayerData");
     WriteAll(path, SaveFileCodec::Seal(R"({"gold":1})", "another-secret"));
