@@ -403,7 +403,9 @@ void Runtime::RunStarts() {
     std::vector<Component*> batch;
     batch.swap(pendingStart_);
     for (Component* c : batch) {
-        c->pendingStart_ = false;
+        if (c != nullptr) {  // destroyed before its first Start: the entry was cleared
+            c->pendingStart_ = false;
+        }
     }
     for (Component* c : batch) {
         // Skip components destroyed since (their entry was cleared) and those that are
