@@ -155,6 +155,7 @@ void Rijndael256::EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const 
     }
     const std::uint32_t* rk = encryptKeys_.data() + kColumns;
     for (int round = 1; round < kRounds; ++round, rk += kColumns) {
+#pragma GCC unroll 8
         for (int c = 0; c < kColumns; ++c) {
             t[c] = kT.encrypt[0][s[c] & 0xFF] ^ kT.encrypt[1][(s[(c + kShift1) % kColumns] >> 8) & 0xFF] ^
                    kT.encrypt[2][(s[(c + kShift2) % kColumns] >> 16) & 0xFF] ^
@@ -180,6 +181,7 @@ void Rijndael256::DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const 
     }
     const std::uint32_t* rk = decryptKeys_.data() + kColumns;
     for (int round = 1; round < kRounds; ++round, rk += kColumns) {
+#pragma GCC unroll 8
         for (int c = 0; c < kColumns; ++c) {
             t[c] = kT.decrypt[0][s[c] & 0xFF] ^
                    kT.decrypt[1][(s[(c + kColumns - kShift1) % kColumns] >> 8) & 0xFF] ^

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "BuildSettings.h"
 #include "core/CSVReader.h"
@@ -97,10 +97,25 @@ void SaveManager::KeepUnreadable(const std::string& path, const std::string& rea
                (folder / name).string() + " and a new game starts");
 }
 
+void SaveManager::RemoveStaleTemporaries(const std::string& path) {
+    // A save killed before its rename leaves its temporary file behind; the save file
+    // itself is whole either way.
+    const std::string prefix = "." + std::string(kFileName) + ".tmp-";
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(path).parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) == 0) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
 void SaveManager::LoadData() {
     Runtime::RegisterStaticReset(&SaveManager::ResetStatics);
     auto record = std::make_unique<MainSave>();
     const std::string path = SaveFilePath();
+    RemoveStaleTemporaries(path);
     std::error_code ec;
     const bool exists = fs::exists(path, ec);
     if (ec) {
@@ -111,11 +126,14 @@ void SaveManager::LoadData() {
     } else {
         try {
             std::ifstream in(path, std::ios::binary);
-            std::ostringstream content;
-            if (!in || !(content << in.rdbuf())) {
+            if (!in) {
+                throw SaveFileError("the file cannot be opened");
+            }
+            const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (in.bad()) {
                 throw SaveFileError("the file cannot be read");
             }
-            const auto json = SaveFileCodec::Open(content.str(), build::kSavePassword);
+            const auto json = SaveFileCodec::Open(content, build::kSavePassword);
             record = std::make_unique<MainSave>(RecordJson<MainSave>::FromJson(json));
         } catch (const std::exception& e) {
             KeepUnreadable(path, e.what());

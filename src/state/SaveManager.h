@@ -59,6 +59,7 @@ class SaveManager : public Component {
   private:
     Routine Autosave();
     static void KeepUnreadable(const std::string& path, const std::string& reason);
+    static void RemoveStaleTemporaries(const std::string& path);
 
     static inline std::unique_ptr<MainSave> playerData_;
     // Set when an unreadable file could not be moved aside: saving then stays off for the

@@ -13,6 +13,8 @@ namespace fry {
 int SaveToolCli::Run(int argc, char** argv) {
     CLI::App app{"Look into, make and convert FryShop save files."};
     app.require_subcommand(1);
+    // --password may stand before or after the command.
+    app.fallthrough();
     std::string password = build::kSavePassword;
     app.add_option("--password", password, "Save password (default: this build's)");
 
