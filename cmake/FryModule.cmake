@@ -26,15 +26,9 @@ function(fry_test name)
   endif()
   add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} fry_test_support GTest::gtest_main GTest::gmock fry_warnings)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_LIST ${name}_TESTS)
-  # gtest_discover_tests flattens a list-valued PROPERTIES argument, which would leave
-  # every variable but the first unset; the environment is set on the discovered tests by
-  # a script that CTest runs after the discovery's own.
-  set(_env "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;FRYSHOP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;FRYSHOP_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;FRYSHOP_BUILD_DIR=${PROJECT_BINARY_DIR}")
-  set(_script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
-  file(WRITE "${_script}"
-    "foreach(_test IN LISTS ${name}_TESTS)\n"
-    "  set_tests_properties(\"\${_test}\" PROPERTIES ENVIRONMENT \"${_env}\")\n"
-    "endforeach()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_script}")
+  # The environment reaches the tests through a launcher: test discovery in this CMake drops
+  # list-valued ENVIRONMENT properties.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "env;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;FRYSHOP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;FRYSHOP_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;FRYSHOP_BUILD_DIR=${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
 endfunction()

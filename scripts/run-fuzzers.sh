@@ -6,7 +6,7 @@ seconds="${2:-60}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 shopt -s nullglob
 status=0
-for f in "$build"/bin/fuzz_*; do
+for f in "$build"/bin/fuzz_* "$build"/fuzz/fuzz_*; do
   [ -x "$f" ] || continue
   name=$(basename "$f")
   corpus="$build/corpus/${name#fuzz_}"

@@ -187,3 +187,42 @@ TEST_F(LifecycleTest, FixedStepsRunFiftyTimesPerSecondAtSixtyFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Single : Component {
+    static inline Single* instance = nullptr;
+    bool started = false;
+    void Awake() override {
+        if (instance != nullptr && instance != this) {
+            gameObject()->runtime().Destroy(gameObject());
+            return;
+        }
+        instance = this;
+    }
+    void Start() override { started = true; }
+    void OnDestroy() override {
+        if (instance == this) {
+            instance = nullptr;
+        }
+    }
+};
+
+TEST_F(LifecycleTest, ASingletonCopyThatDestroysItselfBeforeItsFirstStartGoesQuietly) {
+    rt.RegisterScene("Title", [](Runtime& r) {
+        GameObject* o = r.CreateObject("Manager");
+        o->AddComponent<Single>();
+        if (Single::instance == nullptr || Single::instance->gameObject() == o) {
+            r.DontDestroyOnLoad(o);
+        }
+    });
+    rt.LoadSceneImmediately("Title");
+    h.Step();
+    rt.LoadScene("Title");  // the second copy destroys itself in Awake, before any Start
+    h.Step(3);
+    ASSERT_NE(Single::instance, nullptr);
+    EXPECT_TRUE(Single::instance->started);
+    EXPECT_EQ(rt.FindGameObjectsWithTag("").size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// Feeds arbitrary bytes to the save file loader, both as a whole file and as the JSON
+// text found inside one. Neither may crash, hang or leak.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "BuildSettings.h"
+#include "state/MainSave.h"
+#include "state/RecordJson.h"
+#include "state/SaveFileCodec.h"
+#include "state/SaveFileError.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    try {
+        const auto json = fry::SaveFileCodec::Open(bytes, fry::build::kSavePassword);
+        fry::RecordJson<fry::MainSave>::FromJson(json);
+    } catch (const fry::SaveFileError&) {
+    }
+    const auto json = nlohmann::ordered_json::parse(bytes, nullptr, false);
+    if (!json.is_discarded()) {
+        std::vector<std::string> notes;
+        fry::MainSave record = fry::RecordJson<fry::MainSave>::FromJson(json, &notes);
+        fry::RecordJson<fry::MainSave>::ToText(record);
+    }
+    return 0;
+}

@@ -1,0 +1,350 @@
+#include "core/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace fry {
+namespace {
+
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view TrimWhite(std::string_view t) {
+    while (!t.empty() && IsWhite(t.front())) {
+        t.remove_prefix(1);
+    }
+    while (!t.empty() && IsWhite(t.back())) {
+        t.remove_suffix(1);
+    }
+    return t;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'A' && x <= 'Z') {
+            x = static_cast<char>(x - 'A' + 'a');
+        }
+        if (y >= 'A' && y <= 'Z') {
+            y = static_cast<char>(y - 'A' + 'a');
+        }
+        if (x != y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads the floating syntax into the canonical text [-]digits[.digits][e[-]digits].
+std::optional<std::string> Canonical(std::string_view t, bool allowThousands) {
+    std::string out;
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-') {
+            out.push_back('-');
+        }
+        ++i;
+    }
+    bool digits = false;
+    while (i < t.size() && (IsDigit(t[i]) || (allowThousands && digits && t[i] == ','))) {
+        if (t[i] != ',') {
+            out.push_back(t[i]);
+            digits = true;
+        }
+        ++i;
+    }
+    if (i < t.size() && t[i] == '.') {
+        out.push_back('.');
+        ++i;
+        while (i < t.size() && IsDigit(t[i])) {
+            out.push_back(t[i]);
+            digits = true;
+            ++i;
+        }
+    }
+    if (!digits) {
+        return std::nullopt;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) {
+            if (t[j] == '-') {
+                exponent.push_back('-');
+            }
+            ++j;
+        }
+        if (j < t.size() && IsDigit(t[j])) {
+            while (j < t.size() && IsDigit(t[j])) {
+                exponent.push_back(t[j]);
+                ++j;
+            }
+            out += exponent;
+            i = j;
+        }
+    }
+    if (i != t.size()) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+// True when the canonical text's value is below one in magnitude (its first significant
+// digit lies after the decimal point once the exponent is applied).
+bool BelowOne(std::string_view c) {
+    if (!c.empty() && c.front() == '-') {
+        c.remove_prefix(1);
+    }
+    const std::size_t ePos = c.find('e');
+    long exponent = 0;
+    if (ePos != std::string_view::npos) {
+        std::string_view e = c.substr(ePos + 1);
+        const bool negative = !e.empty() && e.front() == '-';
+        if (negative) {
+            e.remove_prefix(1);
+        }
+        // Exponent digits beyond a few are all that matters for the sign of the result.
+        for (char d : e) {
+            exponent = std::min(exponent * 10 + (d - '0'), 100000L);
+        }
+        if (negative) {
+            exponent = -exponent;
+        }
+        c = c.substr(0, ePos);
+    }
+    const std::size_t dot = c.find('.');
+    const std::string_view whole = c.substr(0, dot);
+    long position = 0;  // decimal exponent of the first significant digit, plus one
+    const std::size_t firstWhole = whole.find_first_not_of('0');
+    if (firstWhole != std::string_view::npos) {
+        position = static_cast<long>(whole.size() - firstWhole);
+    } else if (dot != std::string_view::npos) {
+        const std::string_view fraction = c.substr(dot + 1);
+        const std::size_t first = fraction.find_first_not_of('0');
+        if (first == std::string_view::npos) {
+            return true;
+        }
+        position = -static_cast<long>(first);
+    } else {
+        return true;
+    }
+    return position + exponent <= 0;
+}
+
+template <class T>
+std::optional<T> ReadCanonical(const std::string& c) {
+    T value{};
+    const auto [end, ec] = std::from_chars(c.data(), c.data() + c.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too small for the type reads as zero; too large fails.
+        if (BelowOne(c)) {
+            return c.front() == '-' ? -T(0) : T(0);
+        }
+        return std::nullopt;
+    }
+    if (ec != std::errc() || end != c.data() + c.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> NumberText::ParseInteger(std::string_view text, std::int64_t minValue,
+                                                     std::int64_t maxValue) {
+    std::string_view t = TrimWhite(text);
+    bool negative = false;
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    if (t.empty()) {
+        return std::nullopt;
+    }
+    // Magnitude up to 2^63 so that the most negative value fits.
+    const std::uint64_t limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1;
+    std::uint64_t magnitude = 0;
+    for (char c : t) {
+        if (!IsDigit(c)) {
+            return std::nullopt;
+        }
+        const auto d = static_cast<std::uint64_t>(c - '0');
+        if (magnitude > (limit - d) / 10) {
+            return std::nullopt;
+        }
+        magnitude = magnitude * 10 + d;
+    }
+    std::int64_t value = 0;
+    if (negative) {
+        value = magnitude == limit ? std::numeric_limits<std::int64_t>::min()
+                                   : -static_cast<std::int64_t>(magnitude);
+    } else {
+        if (magnitude == limit) {
+            return std::nullopt;
+        }
+        value = static_cast<std::int64_t>(magnitude);
+    }
+    if (value < minValue || value > maxValue) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::uint64_t> NumberText::ParseUnsigned(std::string_view text, std::uint64_t maxValue) {
+    std::string_view t = TrimWhite(text);
+    bool negative = false;
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    if (t.empty()) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (char c : t) {
+        if (!IsDigit(c)) {
+            return std::nullopt;
+        }
+        const auto d = static_cast<std::uint64_t>(c - '0');
+        if (value > (std::numeric_limits<std::uint64_t>::max() - d) / 10) {
+            return std::nullopt;
+        }
+        value = value * 10 + d;
+    }
+    // "-0" is zero; any other negative text is out of range.
+    if ((negative && value != 0) || value > maxValue) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> NumberText::ParseDouble(std::string_view text, FloatSyntax syntax) {
+    const std::string_view t = TrimWhite(text);
+    if (syntax.allowSymbols) {
+        if (t == "NaN") {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        if (t == "Infinity" || t == "+Infinity") {
+            return std::numeric_limits<double>::infinity();
+        }
+        if (t == "-Infinity") {
+            return -std::numeric_limits<double>::infinity();
+        }
+    }
+    const auto canonical = Canonical(t, syntax.allowThousands);
+    if (!canonical) {
+        return std::nullopt;
+    }
+    return ReadCanonical<double>(*canonical);
+}
+
+std::optional<float> NumberText::ParseFloat(std::string_view text, FloatSyntax syntax) {
+    const std::string_view t = TrimWhite(text);
+    if (syntax.allowSymbols) {
+        if (t == "NaN") {
+            return std::numeric_limits<float>::quiet_NaN();
+        }
+        if (t == "Infinity" || t == "+Infinity") {
+            return std::numeric_limits<float>::infinity();
+        }
+        if (t == "-Infinity") {
+            return -std::numeric_limits<float>::infinity();
+        }
+    }
+    const auto canonical = Canonical(t, syntax.allowThousands);
+    if (!canonical) {
+        return std::nullopt;
+    }
+    // Read straight into single precision: going through a double would round twice.
+    return ReadCanonical<float>(*canonical);
+}
+
+std::optional<bool> NumberText::ParseBool(std::string_view text) {
+    const std::string_view t = TrimWhite(text);
+    if (EqualsIgnoreCase(t, "true")) {
+        return true;
+    }
+    if (EqualsIgnoreCase(t, "false")) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+std::string NumberText::FormatGeneral(double value, int precision) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
+    if (value == 0.0) {
+        return std::signbit(value) ? "-0" : "0";
+    }
+    // printf rounds the exact binary value to `precision` digits; the exponent it gives
+    // is the one after rounding, which decides the notation.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, value);
+    std::string_view s(buffer);
+    std::string sign;
+    if (s.front() == '-') {
+        sign = "-";
+        s.remove_prefix(1);
+    }
+    const std::size_t ePos = s.find('e');
+    std::string digits;
+    for (char c : s.substr(0, ePos)) {
+        if (c != '.') {
+            digits.push_back(c);
+        }
+    }
+    int exponent = 0;
+    std::from_chars(s.data() + ePos + 1 + (s[ePos + 1] == '+' ? 1 : 0), s.data() + s.size(), exponent);
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    std::string out = sign;
+    if (exponent > -5 && exponent < precision) {
+        if (exponent < 0) {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out += digits;
+        } else {
+            const auto intDigits = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() <= intDigits) {
+                out += digits;
+                out.append(intDigits - digits.size(), '0');
+            } else {
+                out += digits.substr(0, intDigits);
+                out += '.';
+                out += digits.substr(intDigits);
+            }
+        }
+        return out;
+    }
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) {
+        out += '.';
+        out += digits.substr(1);
+    }
+    out += 'E';
+    out += exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) {
+        out += '0';
+    }
+    out += std::to_string(magnitude);
+    return out;
+}
+
+}  // namespace fry

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <stack>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Template.h"
+#include "engine/WeakRef.h"
+
+namespace fry {
+
+class GameObject;
+
+// Keeps idle copies of a fixed set of templates and hands them out by template name, so
+// that objects coming and going many times a minute are not built and destroyed each time.
+// Idle copies are inactive children of the scene object "poolingObjectGroup".
+class ObjectPooler : public Component {
+  public:
+    static inline ObjectPooler* instance = nullptr;
+    static constexpr std::string_view kGroupName = "poolingObjectGroup";
+
+    // The templates served, in a fixed order; set by the scene before the pool wakes.
+    std::vector<Template> poolingPrefab;
+    // Idle copies by template name.
+    std::map<std::string, std::stack<WeakRef<GameObject>>, std::less<>> prefabsList;
+    // The objects out of the pool right now, in hand-out order.
+    std::vector<WeakRef<GameObject>> pooledObjects;
+
+    // An active object made from the template of that name (reused when one is idle), at
+    // the top level of the scene; nullptr when no template bears the name.
+    GameObject* Instantiate(std::string_view objectName);
+    // Takes back an object that the pool handed out; false (and nothing changed) for any
+    // other object, for one already given back, or when the group object is missing.
+    bool ReturnThePrefab(GameObject* object);
+
+    // The template name of a copy: its name cut at the last "(".
+    static std::string_view TemplateNameOf(std::string_view objectName);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static void ResetStatics();
+
+  private:
+    std::stack<WeakRef<GameObject>>& StackOf(std::string_view templateName);
+};
+
+}  // namespace fry

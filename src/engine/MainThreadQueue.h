@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace fry {
+
+// Work handed to the main thread. SDK completions and events arrive on whatever thread
+// the SDK likes; they are posted here and run by the owner's Drain, called once per frame
+// from the main thread (typically a component's Update). Posting is safe from any thread.
+class MainThreadQueue {
+  public:
+    void Post(std::function<void()> work);
+    // Runs the work posted before this call, in posting order. Work posted while it runs
+    // (also by the work itself) waits for the next Drain, so one frame never loops forever.
+    // Returns how many ran.
+    std::size_t Drain();
+    std::size_t Pending() const;
+    void Clear();
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<std::function<void()>> pending_;
+};
+
+}  // namespace fry

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/IPlatform.h"
+#include "online/FakeWWW.h"
+
+namespace fry {
+
+// Posts form bodies to one address from a single background worker, so logging never
+// waits for the network. The queue is bounded: when it is full the oldest waiting body
+// is dropped and counted. The worker reports nothing through the log; failures are only
+// counted, so a failing post can never feed the log it serves.
+class LogPostQueue {
+  public:
+    static constexpr std::size_t kDefaultCapacity = 256;
+
+    LogPostQueue(std::string url, FakeWWW::Options options, std::size_t capacity = kDefaultCapacity);
+    LogPostQueue(const LogPostQueue&) = delete;
+    LogPostQueue& operator=(const LogPostQueue&) = delete;
+    // Lets a post in flight end (its time-outs bound the wait); bodies still waiting are
+    // dropped and counted.
+    ~LogPostQueue();
+
+    // Queues one body, to be sent while the network is in the given state.
+    void Enqueue(std::string body, NetworkReachability reachability);
+
+    // Waits until every queued body has been tried, or the time is up; true when idle.
+    bool WaitIdle(std::chrono::milliseconds timeout);
+
+    const std::string& url() const { return url_; }
+    std::uint64_t sent() const;
+    std::uint64_t failed() const;
+    std::uint64_t dropped() const;
+
+  private:
+    struct Item {
+        std::string body;
+        NetworkReachability reachability;
+    };
+
+    void Run();
+
+    const std::string url_;
+    const FakeWWW::Options options_;
+    const std::size_t capacity_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Item> items_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::uint64_t sent_ = 0;
+    std::uint64_t failed_ = 0;
+    std::uint64_t dropped_ = 0;
+    std::thread worker_;
+};
+
+}  // namespace fry

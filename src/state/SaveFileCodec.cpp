@@ -1,0 +1,93 @@
+#include "state/SaveFileCodec.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <openssl/crypto.h>
+
+#include "core/Base64.h"
+#include "state/Pbkdf2Sha1.h"
+#include "state/Rijndael256.h"
+#include "state/SaveFileError.h"
+#include "state/SecureRandom.h"
+
+namespace fry {
+namespace {
+
+Rijndael256::Key DeriveKey(std::string_view password, std::string_view salt) {
+    std::string derived =
+        Pbkdf2Sha1::Derive(password, salt, SaveFileCodec::kIterations, Rijndael256::kKeySize);
+    Rijndael256::Key key{};
+    std::memcpy(key.data(), derived.data(), key.size());
+    OPENSSL_cleanse(derived.data(), derived.size());
+    return key;
+}
+
+bool IsWhite(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+}  // namespace
+
+std::string SaveFileCodec::Seal(std::string_view jsonText, std::string_view password) {
+    const std::string salt = SecureRandom::Bytes(kSaltSize);
+    const std::string iv = SecureRandom::Bytes(kIvSize);
+    Rijndael256::Key key = DeriveKey(password, salt);
+    Rijndael256::Block ivBlock{};
+    std::memcpy(ivBlock.data(), iv.data(), ivBlock.size());
+    const std::string ciphertext = Rijndael256::EncryptCbc(key, ivBlock, Base64::Encode(jsonText));
+    OPENSSL_cleanse(key.data(), key.size());
+    return Base64::Encode(salt + iv + ciphertext);
+}
+
+std::string SaveFileCodec::OpenText(std::string_view fileContent, std::string_view password) {
+    while (!fileContent.empty() && IsWhite(fileContent.front())) {
+        fileContent.remove_prefix(1);
+    }
+    while (!fileContent.empty() && IsWhite(fileContent.back())) {
+        fileContent.remove_suffix(1);
+    }
+    const auto bytes = Base64::Decode(fileContent);
+    if (!bytes) {
+        throw SaveFileError("the file is not Base64 text");
+    }
+    if (bytes->size() < kSaltSize + kIvSize + Rijndael256::kBlockSize) {
+        throw SaveFileError("the file is too short (" + std::to_string(bytes->size()) +
+                            " bytes; a save holds at least " +
+                            std::to_string(kSaltSize + kIvSize + Rijndael256::kBlockSize) + ")");
+    }
+    const std::string_view all(*bytes);
+    const std::string_view salt = all.substr(0, kSaltSize);
+    const std::string_view ciphertext = all.substr(kSaltSize + kIvSize);
+    if (ciphertext.size() % Rijndael256::kBlockSize != 0) {
+        throw SaveFileError("the encrypted part is not whole 32-byte blocks (" +
+                            std::to_string(ciphertext.size()) + " bytes)");
+    }
+    Rijndael256::Block iv{};
+    std::memcpy(iv.data(), all.data() + kSaltSize, iv.size());
+    Rijndael256::Key key = DeriveKey(password, salt);
+    const auto plaintext = Rijndael256::DecryptCbc(key, iv, ciphertext);
+    OPENSSL_cleanse(key.data(), key.size());
+    if (!plaintext) {
+        throw SaveFileError("the file does not decrypt (wrong password, or not this game's cipher)");
+    }
+    auto json = Base64::Decode(*plaintext);
+    if (!json) {
+        throw SaveFileError("the decrypted content is not Base64 text (wrong password, or a damaged file)");
+    }
+    return std::move(*json);
+}
+
+nlohmann::ordered_json SaveFileCodec::Open(std::string_view fileContent, std::string_view password) {
+    const std::string text = OpenText(fileContent, password);
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        throw SaveFileError("the stored text is not valid JSON");
+    }
+    if (!json.is_object()) {
+        throw SaveFileError(std::string("the stored JSON is not an object (it is ") + json.type_name() + ")");
+    }
+    return json;
+}
+
+}  // namespace fry

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace fry {
+
+// The sealed form of a save file. The file is one line of ASCII: the Base64 of
+//   salt (32 bytes) || IV (32 bytes) || ciphertext
+// where the key is PBKDF2-HMAC-SHA1(password, salt, 1000 iterations, 32 bytes) and the
+// ciphertext is Rijndael-256-CBC with PKCS#7 over the UTF-8 bytes of the Base64 of the
+// record's pure-ASCII JSON text. Salt and IV are new for every seal.
+class SaveFileCodec {
+  public:
+    static constexpr std::size_t kSaltSize = 32;
+    static constexpr std::size_t kIvSize = 32;
+    static constexpr int kIterations = 1000;
+
+    // The file content for a JSON text (which the caller has made pure ASCII).
+    static std::string Seal(std::string_view jsonText, std::string_view password);
+    // The JSON text stored in a file's content, exactly as stored. Surrounding white space
+    // (a line break an editor added) is tolerated. Throws SaveFileError saying what failed.
+    static std::string OpenText(std::string_view fileContent, std::string_view password);
+    // OpenText, parsed; the stored JSON must be an object. Throws SaveFileError.
+    static nlohmann::ordered_json Open(std::string_view fileContent, std::string_view password);
+};
+
+}  // namespace fry

@@ -1,0 +1,199 @@
+#include "state/SaveManager.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "BuildSettings.h"
+#include "core/CSVReader.h"
+#include "core/CSVTableNotFoundError.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "state/AtomicFileWriter.h"
+#include "state/RecordJson.h"
+#include "state/SaveFileCodec.h"
+#include "state/SaveFileError.h"
+
+namespace fry {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string TimeStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+    return buffer;
+}
+
+}  // namespace
+
+MainSave& SaveManager::PlayerData() {
+    Runtime::RegisterStaticReset(&SaveManager::ResetStatics);
+    if (!playerData_) {
+        playerData_ = std::make_unique<MainSave>();
+    }
+    return *playerData_;
+}
+
+void SaveManager::SetPlayerData(std::unique_ptr<MainSave> record) {
+    Runtime::RegisterStaticReset(&SaveManager::ResetStatics);
+    playerData_ = record ? std::move(record) : std::make_unique<MainSave>();
+}
+
+std::string SaveManager::SaveFilePath() {
+    return Application::persistentDataPath() + "/" + kFileName;
+}
+
+bool SaveManager::SaveData() {
+    const std::string path = SaveFilePath();
+    if (savingBlocked_) {
+        Log::Error("The game was not saved: the unreadable save at " + path +
+                   " could not be moved aside and is kept as it is");
+        return false;
+    }
+    try {
+        std::error_code ec;
+        fs::create_directories(fs::path(path).parent_path(), ec);
+        if (ec) {
+            throw std::runtime_error("cannot create the folder " + fs::path(path).parent_path().string() +
+                                     ": " + ec.message());
+        }
+        const std::string content =
+            SaveFileCodec::Seal(RecordJson<MainSave>::ToText(PlayerData()), build::kSavePassword);
+        AtomicFileWriter::Write(path, content);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("The game could not be saved; the previous save is kept: ") + e.what());
+        return false;
+    }
+}
+
+void SaveManager::KeepUnreadable(const std::string& path, const std::string& reason) {
+    const std::string base = std::string(kFileName) + ".unreadable-" + TimeStamp();
+    const fs::path folder = fs::path(path).parent_path();
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(folder / name, ec); ++n) {
+        name = base + "-" + std::to_string(n);
+    }
+    fs::rename(path, folder / name, ec);
+    if (ec) {
+        savingBlocked_ = true;
+        unreadableSaveNotice = kFileName;
+        Log::Error("The save file " + path + " cannot be read (" + reason +
+                   ") and could not be moved aside (" + ec.message() +
+                   "); a new game starts and saving is off so the file stays as it is");
+        return;
+    }
+    unreadableSaveNotice = name;
+    Log::Error("The save file " + path + " cannot be read (" + reason + "); it is kept as " +
+               (folder / name).string() + " and a new game starts");
+}
+
+void SaveManager::RemoveStaleTemporaries(const std::string& path) {
+    // A save killed before its rename leaves its temporary file behind; the save file
+    // itself is whole either way.
+    const std::string prefix = "." + std::string(kFileName) + ".tmp-";
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(path).parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) == 0) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
+void SaveManager::LoadData() {
+    Runtime::RegisterStaticReset(&SaveManager::ResetStatics);
+    auto record = std::make_unique<MainSave>();
+    const std::string path = SaveFilePath();
+    RemoveStaleTemporaries(path);
+    std::error_code ec;
+    const bool exists = fs::exists(path, ec);
+    if (ec) {
+        // The file may be there; not knowing, treat it like one that cannot be read.
+        KeepUnreadable(path, "its folder cannot be searched: " + ec.message());
+    } else if (!exists) {
+        Log::Warning("No save file at " + path + "; a new game starts");
+    } else {
+        try {
+            std::ifstream in(path, std::ios::binary);
+            if (!in) {
+                throw SaveFileError("the file cannot be opened");
+            }
+            const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (in.bad()) {
+                throw SaveFileError("the file cannot be read");
+            }
+            const auto json = SaveFileCodec::Open(content, build::kSavePassword);
+            record = std::make_unique<MainSave>(RecordJson<MainSave>::FromJson(json));
+        } catch (const std::exception& e) {
+            KeepUnreadable(path, e.what());
+        }
+    }
+    record->isDebug = singletone != nullptr && singletone->isDebug;
+    playerData_ = std::move(record);
+    playerData_->Init();
+}
+
+void SaveManager::OnlineInit() {
+    StartRoutine(OnlineInitCoroutine());
+}
+
+Routine SaveManager::OnlineInitCoroutine() {
+    onlineInitOnce = false;
+    co_await NextFrame();
+}
+
+Routine SaveManager::Autosave() {
+    for (;;) {
+        co_await WaitRealtime(kAutosaveSeconds);
+        SaveData();
+    }
+}
+
+void SaveManager::Awake() {
+    Runtime::RegisterStaticReset(&SaveManager::ResetStatics);
+    if (singletone != nullptr && singletone != this) {
+        Runtime::Current().Destroy(gameObject());
+        return;
+    }
+    Runtime::Current().DontDestroyOnLoad(gameObject());
+    singletone = this;
+    StartRoutine(Autosave());
+    try {
+        questRewardTable = CSVReader::Read("ChickenQuestReward");
+    } catch (const CSVTableNotFoundError& e) {
+        Log::Error(e.what());
+    }
+    if (!isLoaded) {
+        onlineInitOnce = true;
+        LoadData();
+        isLoaded = true;
+    }
+}
+
+void SaveManager::OnDestroy() {
+    if (singletone == this) {
+        singletone = nullptr;
+    }
+}
+
+void SaveManager::ResetStatics() {
+    singletone = nullptr;
+    isLoaded = false;
+    onlineInitOnce = true;
+    unreadableSaveNotice.clear();
+    playerData_.reset();
+    savingBlocked_ = false;
+}
+
+}  // namespace fry

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CSVValue.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "state/MainSave.h"
+
+namespace fry {
+
+// Owns the player record for the whole run: loads it from the encrypted save file when
+// the first manager is created, saves it every 10 seconds of real time and whenever a
+// part of the game calls SaveData. The manager survives scene loads; a second one made
+// by a later scene removes itself.
+class SaveManager : public Component {
+  public:
+    static constexpr const char* kFileName = "SaveManager.PlayerData";
+    static constexpr double kAutosaveSeconds = 10.0;
+
+    static inline SaveManager* singletone = nullptr;
+    // The record has been loaded in this run.
+    static inline bool isLoaded = false;
+    // One-shot flag of the online start-up hook.
+    static inline bool onlineInitOnce = true;
+    // File name of a save that could not be read at the last load and was kept aside
+    // (empty when none); the game start tells the player about it.
+    static inline std::string unreadableSaveNotice;
+
+    // The quest reward table (empty, with an error logged, when the table is missing).
+    std::vector<CSVRow> questRewardTable;
+    // Copied into the record at load; the record's check clears it outside the editor.
+    bool isDebug = false;
+
+    // The player record. Before any load this is a record with the defaults. A load or a
+    // cloud restore replaces it, so do not keep the reference past the current frame.
+    static MainSave& PlayerData();
+    static void SetPlayerData(std::unique_ptr<MainSave> record);
+
+    // {persistentDataPath}/SaveManager.PlayerData
+    static std::string SaveFilePath();
+    // Writes the record to the save file, replacing it whole. On failure the old file
+    // stays, an error is logged, and false comes back; the game goes on.
+    static bool SaveData();
+    // Reads the save file into the record (a new record when there is none), then runs
+    // the record's check. A file that cannot be read is moved aside, never overwritten.
+    static void LoadData();
+
+    void OnlineInit();
+    Routine OnlineInitCoroutine();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static void ResetStatics();
+
+  private:
+    Routine Autosave();
+    static void KeepUnreadable(const std::string& path, const std::string& reason);
+    static void RemoveStaleTemporaries(const std::string& path);
+
+    static inline std::unique_ptr<MainSave> playerData_;
+    // Set when an unreadable file could not be moved aside: saving then stays off for the
+    // run so that the file is not overwritten.
+    static inline bool savingBlocked_ = false;
+};
+
+}  // namespace fry

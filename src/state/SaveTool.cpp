@@ -1,0 +1,142 @@
+#include "state/SaveTool.h"
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "state/AtomicFileWriter.h"
+#include "state/ClassPackager.h"
+#include "state/MainSave.h"
+#include "state/RecordJson.h"
+#include "state/SaveFileCodec.h"
+#include "state/SaveFileError.h"
+
+namespace fry {
+
+SaveTool::SaveTool(std::string password, std::ostream& out, std::ostream& err)
+    : password_(std::move(password)), out_(out), err_(err) {}
+
+bool SaveTool::ReadFile(const std::string& path, std::string& content) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        err_ << "cannot open " << path << "\n";
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        err_ << "cannot read " << path << "\n";
+        return false;
+    }
+    content = ss.str();
+    return true;
+}
+
+bool SaveTool::WriteFile(const std::string& path, const std::string& content) {
+    try {
+        AtomicFileWriter::Write(path, content);
+        return true;
+    } catch (const std::exception& e) {
+        err_ << e.what() << "\n";
+        return false;
+    }
+}
+
+int SaveTool::Decode(const std::string& savePath) {
+    std::string content;
+    if (!ReadFile(savePath, content)) {
+        return 1;
+    }
+    try {
+        out_ << SaveFileCodec::OpenText(content, password_);
+        return 0;
+    } catch (const SaveFileError& e) {
+        err_ << savePath << ": " << e.what() << "\n";
+        return 1;
+    }
+}
+
+int SaveTool::Encode(const std::string& jsonPath, const std::string& savePath) {
+    std::string content;
+    if (!ReadFile(jsonPath, content)) {
+        return 1;
+    }
+    const auto json = nlohmann::ordered_json::parse(content, nullptr, false);
+    if (json.is_discarded()) {
+        err_ << jsonPath << ": not valid JSON\n";
+        return 1;
+    }
+    if (!json.is_object()) {
+        err_ << jsonPath << ": the JSON is not an object (it is " << json.type_name() << ")\n";
+        return 1;
+    }
+    if (!WriteFile(savePath, SaveFileCodec::Seal(RecordJson<MainSave>::Dump(json), password_))) {
+        return 2;
+    }
+    return 0;
+}
+
+int SaveTool::Check(const std::string& savePath) {
+    std::string content;
+    if (!ReadFile(savePath, content)) {
+        return 1;
+    }
+    try {
+        const auto json = SaveFileCodec::Open(content, password_);
+        std::vector<std::string> notes;
+        const MainSave record = RecordJson<MainSave>::FromJson(json, &notes);
+        out_ << savePath << ": loads as a record (shop \"" << record.shopName.Get() << "\", gold "
+             << RecordJson<MainSave>::Dump(record.gold.Get()) << ", date " << record.inGameDate.Get()
+             << ")\n";
+        for (const auto& note : notes) {
+            out_ << "  note: " << note << "\n";
+        }
+        return 0;
+    } catch (const SaveFileError& e) {
+        out_ << savePath << ": does not load: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+int SaveTool::Pack(const std::string& savePath, const std::string& textPath) {
+    std::string content;
+    if (!ReadFile(savePath, content)) {
+        return 1;
+    }
+    try {
+        const MainSave record = RecordJson<MainSave>::FromJson(SaveFileCodec::Open(content, password_));
+        const std::string packed = ClassPackager::ClassToStringOrNull(record);
+        if (textPath.empty()) {
+            out_ << packed << "\n";
+            return 0;
+        }
+        return WriteFile(textPath, packed) ? 0 : 2;
+    } catch (const SaveFileError& e) {
+        err_ << savePath << ": " << e.what() << "\n";
+        return 1;
+    }
+}
+
+int SaveTool::Unpack(const std::string& textPath, const std::string& savePath) {
+    std::string content;
+    if (!ReadFile(textPath, content)) {
+        return 1;
+    }
+    while (!content.empty() && (content.back() == '\n' || content.back() == '\r')) {
+        content.pop_back();
+    }
+    const auto record = ClassPackager::GetClassFromStringOrNull<MainSave>(content);
+    if (!record) {
+        err_ << textPath << ": not a packed record (the text is malformed)\n";
+        return 1;
+    }
+    const std::string json = RecordJson<MainSave>::ToText(*record);
+    if (savePath.empty()) {
+        out_ << json << "\n";
+        return 0;
+    }
+    return WriteFile(savePath, SaveFileCodec::Seal(json, password_)) ? 0 : 2;
+}
+
+}  // namespace fry

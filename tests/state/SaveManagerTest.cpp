@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "BuildSettings.h"
+#include "StateTestData.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "state/QuestIndexEnum.h"
+#include "state/RecordJson.h"
+#include "state/SaveFileCodec.h"
+#include "state/SaveManager.h"
+#include "support/HeadlessRuntime.h"
+
+namespace fry {
+namespace {
+namespace fs = std::filesystem;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteAll(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+MainSave LoadFile(const std::string& path) {
+    return RecordJson<MainSave>::FromJson(SaveFileCodec::Open(ReadAll(path), build::kSavePassword));
+}
+
+class SaveManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        savedContent_ = Resources::ContentDir();
+        Resources::SetContentDir(testing::StateTestData());
+        listener_ = Log::AddListener([this](const std::string& message, const std::string&, LogType type) {
+            if (type == LogType::Error || type == LogType::Exception) {
+                errors.push_back(message);
+            }
+            all.push_back(message);
+        });
+    }
+    void TearDown() override {
+        Log::RemoveListener(listener_);
+        Resources::SetContentDir(savedContent_);
+        for (const auto& line : all) {
+            EXPECT_EQ(line.find(build::kSavePassword), std::string::npos) << "the password reached the log";
+        }
+    }
+
+    // A fresh runtime over `dir` (a new run of the game) with a manager in it.
+    std::unique_ptr<testing::HeadlessRuntime> Start(const std::string& dir, SaveManager** manager = nullptr) {
+        testing::HeadlessRuntime::Options options;
+        options.dataDir = dir;
+        auto h = std::make_unique<testing::HeadlessRuntime>(options);
+        auto* object = h->runtime().CreateObject("SaveManager");
+        auto* m = object->AddComponent<SaveManager>();
+        if (manager != nullptr) {
+            *manager = m;
+        }
+        return h;
+    }
+
+    std::vector<std::string> errors;
+    std::vector<std::string> all;
+    testing::TempDir dir;
+
+  private:
+    std::string savedContent_;
+    int listener_ = 0;
+};
+
+TEST_F(SaveManagerTest, FirstRunStartsANewRecordAndAutosavesAfterTenRealSeconds) {
+    SaveManager* manager = nullptr;
+    auto h = Start(dir.path(), &manager);
+    EXPECT_TRUE(SaveManager::isLoaded);
+    EXPECT_EQ(SaveManager::singletone, manager);
+    EXPECT_EQ(manager->questRewardTable.size(), 2u);
+    const MainSave& record = SaveManager::PlayerData();
+    EXPECT_EQ(record.questProgress.Values(), std::vector<double>(48, 0.0));
+    EXPECT_EQ(record.buffLeftDays.Values(), std::vector<std::int32_t>(4, 0));
+    EXPECT_EQ(record.gold, 100000.0);
+
+    const std::string path = dir.File("SaveManager.PlayerData");
+    EXPECT_EQ(SaveManager::SaveFilePath(), path);
+    h->runtime().SetTimeScale(0.0f);  // a paused game still autosaves: real time counts
+    h->StepSeconds(9.9);
+    EXPECT_FALSE(fs::exists(path));
+    h->StepSeconds(0.2);
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_TRUE(LoadFile(path) == SaveManager::PlayerData());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SaveManagerTest, ARecordSurvivesARestart) {
+    MainSave expected = testing::FullRecord();
+    {
+        auto h = Start(dir.path());
+        SaveManager::SetPlayerData(std::make_unique<MainSave>(expected));
+        ASSERT_TRUE(SaveManager::SaveData());
+    }
+    EXPECT_FALSE(SaveManager::isLoaded);  // the runtime's end reset the statics
+    auto h = Start(dir.path());
+    // The load ran the record's check: the arrays grow to their stored lengths, the debug
+    // switch goes off, and the named shop gets its quest mark.
+    expected.Init();
+    EXPECT_FALSE(expected.isDebug);
+    EXPECT_EQ(expected.questProgress[QuestIndexEnum::SetName], 1.0);
+    EXPECT_TRUE(SaveManager::PlayerData() == expected);
+    EXPECT_EQ(SaveManager::PlayerData().shopName.Get(), expected.shopName.Get());
+}
+
+TEST_F(SaveManagerTest, TwoSavesDifferButLoadTheSame) {
+    auto h = Start(dir.path());
+    SaveManager::PlayerData().shopName = "치킨 a/b";
+    ASSERT_TRUE(SaveManager::SaveData());
+    const std::string first = ReadAll(SaveManager::SaveFilePath());
+    ASSERT_TRUE(SaveManager::SaveData());
+    const std::string second = ReadAll(SaveManager::SaveFilePath());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.find('\n'), std::string::npos);
+    const std::string other = dir.File("other");
+    WriteAll(other, first);
+    EXPECT_TRUE(LoadFile(other) == LoadFile(SaveManager::SaveFilePath()));
+}
+
+TEST_F(SaveManagerTest, ASecondManagerRemovesItselfAndDoesNotReload) {
+    SaveManager* first = nullptr;
+    auto h = Start(dir.path(), &first);
+    SaveManager::PlayerData().gold = 5.0;
+    auto* object = h->runtime().CreateObject("SaveManager");
+    object->AddComponent<SaveManager>();
+    h->Step();
+    EXPECT_EQ(SaveManager::singletone, first);
+    EXPECT_EQ(h->runtime().Find("SaveManager"), first->gameObject());
+    EXPECT_EQ(SaveManager::PlayerData().gold, 5.0);
+    h->runtime().LoadScene("Nothing");
+    EXPECT_EQ(SaveManager::singletone, first);  // survives scene loads
+}
+
+TEST_F(SaveManagerTest, OnlineHookRunsOnceWhenConnected) {
+    testing::HeadlessRuntime::Options options;
+    options.dataDir = dir.path();
+    testing::HeadlessRuntime h(options);
+    h.platform().reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    h.runtime().CreateObject("SaveManager")->AddComponent<SaveManager>();
+    EXPECT_FALSE(SaveManager::onlineInitOnce);
+    SaveManager::PlayerData().Init();  // a later check does not start it again
+    EXPECT_FALSE(SaveManager::onlineInitOnce);
+}
+
+TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideNotReplaced) {
+    const std::string path = dir.File("SaveManager.PlayerData");
+    const std::string garbage = "this is not a save file";
+    WriteAll(path, garbage);
+    auto h = Start(dir.path());
+    EXPECT_EQ(SaveManager::PlayerData().gold, 100000.0);
+    ASSERT_FALSE(SaveManager::unreadableSaveNotice.empty());
+    EXPECT_EQ(SaveManager::unreadableSaveNotice.rfind("SaveManager.PlayerData.unreadable-", 0), 0u);
+    const std::string kept = dir.File(SaveManager::unreadableSaveNotice);
+    EXPECT_EQ(ReadAll(kept), garbage);
+    EXPECT_FALSE(fs::exists(path));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("not Base64"), std::string::npos);
+    // The next save makes a fresh file; the kept one stays as it was.
+    ASSERT_TRUE(SaveManager::SaveData());
+    EXPECT_EQ(ReadAll(kept), garbage);
+    EXPECT_TRUE(fs::exists(path));
+}
+
+TEST_F(SaveManagerTest, AnEmptyFileIsKeptAsideAsTooShort) {
+    WriteAll(dir.File("SaveManager.PlayerData"), "");
+    auto h = Start(dir.path());
+    EXPECT_FALSE(SaveManager::unreadableSaveNotice.empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("too short"), std::string::npos);
+}
+
+TEST_F(SaveManagerTest, AFileOfAnotherPasswordIsKeptAside) {
+    const std::string path = dir.File("SaveManager.PlayerData");
+    WriteAll(path, SaveFileCodec::Seal(R"({"gold":1})", "another-secret"));
+    auto h = Start(dir.path());
+    EXPECT_FALSE(SaveManager::unreadableSaveNotice.empty());
+    EXPECT_EQ(SaveManager::PlayerData().gold, 100000.0);
+}
+
+TEST_F(SaveManagerTest, AFailedSaveKeepsTheOldFileAndTheGameGoesOn) {
+    auto h = Start(dir.path());
+    SaveManager::PlayerData().gold = 42.0;
+    ASSERT_TRUE(SaveManager::SaveData());
+    const std::string path = SaveManager::SaveFilePath();
+    const std::string before = ReadAll(path);
+
+    // Disk full: the child may write only a few bytes per file.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        SaveManager::PlayerData().gold = 43.0;
+        _exit(SaveManager::SaveData() ? 0 : 3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(ReadAll(path), before);
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+            << "temporary file left behind";
+    }
+
+    // A folder that cannot be made (its place is taken by a file).
+    testing::TempDir other;
+    WriteAll(other.File("blocked"), "x");
+    testing::HeadlessRuntime::Options options;
+    options.dataDir = other.File("blocked") + "/saves";
+    h.reset();
+    testing::HeadlessRuntime blocked(options);
+    errors.clear();
+    EXPECT_FALSE(SaveManager::SaveData());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("could not be saved"), std::string::npos);
+    blocked.Step();
+}
+
+TEST_F(SaveManagerTest, AMissingRewardTableIsAnErrorNotACrash) {
+    Resources::SetContentDir(dir.path());
+    auto h = Start(dir.path());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("ChickenQuestReward"), std::string::npos);
+    EXPECT_TRUE(SaveManager::isLoaded);
+}
+
+TEST_F(SaveManagerTest, AKilledSaveNeverLeavesABrokenFile) {
+    const std::string path = dir.File("SaveManager.PlayerData");
+    {
+        auto h = Start(dir.path());
+        ASSERT_TRUE(SaveManager::SaveData());
+    }
+    std::mt19937 gen(2024);
+    std::uniform_int_distribution<int> delayMicros(200, 20000);
+    const std::string initial = ReadAll(path);
+    bool changed = false;
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            testing::HeadlessRuntime::Options options;
+            options.dataDir = dir.path();
+            testing::HeadlessRuntime h(options);
+            MainSave record = testing::FullRecord();
+            for (int i = 0;; ++i) {
+                record.gold = i;
+                SaveManager::SetPlayerData(std::make_unique<MainSave>(record));
+                SaveManager::SaveData();
+            }
+        }
+        usleep(static_cast<useconds_t>(delayMicros(gen)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_NO_THROW(LoadFile(path)) << "round " << round;
+        changed = changed || ReadAll(path) != initial;
+    }
+    EXPECT_TRUE(changed) << "the children never got a save through";
+    // The next start clears what the killed saves left half-written.
+    auto h = Start(dir.path());
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+}
+
+}  // namespace
+}  // namespace fry
