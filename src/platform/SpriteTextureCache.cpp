@@ -117,7 +117,10 @@ SpriteTextureCache::Texture SpriteTextureCache::Get(const Sprite& sprite, float 
                 break;
             }
         }
-        if (use == nullptr && Steady(entry, w, h, frame)) {
+        // A picture's first size is most likely the one it keeps (the interface mostly
+        // stands still), so its first raster is exact; later new sizes wait to settle.
+        const bool first = entry.rasters.empty();
+        if (use == nullptr && (Steady(entry, w, h, frame) || first)) {
             use = Rasterise(entry, w, h, true, 0);
             if (entry.failed) {
                 return {};

@@ -12,12 +12,13 @@
 namespace fry {
 
 // The textures of the game's pictures for one SDL renderer.
-// A picture drawn at the same size three frames running is rasterised at exactly that size
-// in pixels: it is then copied without scaling, which is sharp and, on the software
-// renderer, several times faster than a scaled copy. While its size keeps changing (a
-// scale animation) it is drawn scaled from a raster at a size bucket (steps of a quarter
-// octave, SVG only), so an animation reuses a few rasters instead of making one a frame.
-// Rasters without any transparent pixel are flagged, so they can be copied unblended.
+// A picture is rasterised at exactly the size it is drawn, in pixels, when it is first
+// drawn and when it has been drawn at a new size three frames running: it is then copied
+// without scaling, which is sharp and, on the software renderer, several times faster
+// than a scaled copy. While its size keeps changing (a scale animation) it is drawn scaled
+// from a raster at a size bucket (steps of a quarter octave, SVG only), so an animation
+// reuses a few rasters instead of making one a frame. Rasters without any transparent
+// pixel are flagged, so they can be copied unblended.
 class SpriteTextureCache {
   public:
     struct Texture {
