@@ -26,11 +26,6 @@ class ReceiptPopupScript : public PopupObjectParent {
     void Confirm();
 
     bool IsMonthly() const;
-
-  private:
-    // Set by the first Confirm of an opening: the date transition runs once, however
-    // often the button is pressed while it starts.
-    bool confirmed_ = false;
 };
 
 }  // namespace fry
