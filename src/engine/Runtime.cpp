@@ -38,6 +38,13 @@ std::mutex& StaticResetMutex() {
 }
 
 template <class T>
+void AddOnce(std::vector<T*>& v, T* value) {
+    if (std::find(v.begin(), v.end(), value) == v.end()) {
+        v.push_back(value);
+    }
+}
+
+template <class T>
 void EraseValue(std::vector<T*>& v, T* value) {
     auto it = std::find(v.begin(), v.end(), value);
     if (it != v.end()) {
@@ -173,80 +180,44 @@ void Runtime::DontDestroyOnLoad(GameObject* object) {
 }
 
 GameObject* Runtime::Find(std::string_view name) const {
-    std::vector<const GameObject*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
-        stack.push_back(it->get());
-    }
-    while (!stack.empty()) {
-        const GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->activeInHierarchy() || o->destroyRequested_) {
-            continue;
+    GameObject* found = nullptr;
+    ForEachObject(true, [&](GameObject* o) {
+        if (o->name == name && !o->destroyRequested_) {
+            found = o;
         }
-        if (o->name == name) {
-            return const_cast<GameObject*>(o);
-        }
-        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) {
-            stack.push_back(it->get());
-        }
-    }
-    return nullptr;
+        return found != nullptr;
+    });
+    return found;
 }
 
 GameObject* Runtime::FindIncludingInactive(std::string_view name) const {
-    std::vector<const GameObject*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
-        stack.push_back(it->get());
-    }
-    while (!stack.empty()) {
-        const GameObject* o = stack.back();
-        stack.pop_back();
+    GameObject* found = nullptr;
+    ForEachObject(false, [&](GameObject* o) {
         if (o->name == name && !o->destroyRequested_) {
-            return const_cast<GameObject*>(o);
+            found = o;
         }
-        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) {
-            stack.push_back(it->get());
-        }
-    }
-    return nullptr;
+        return found != nullptr;
+    });
+    return found;
 }
 
 std::vector<GameObject*> Runtime::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    std::vector<const GameObject*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
-        stack.push_back(it->get());
-    }
-    while (!stack.empty()) {
-        const GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->activeInHierarchy()) {
-            continue;
-        }
+    ForEachObject(true, [&](GameObject* o) {
         if (o->tag == tag && !o->destroyRequested_) {
-            out.push_back(const_cast<GameObject*>(o));
+            out.push_back(o);
         }
-        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) {
-            stack.push_back(it->get());
-        }
-    }
+        return false;
+    });
     return out;
 }
 
 int Runtime::ObjectCount() const {
     int n = 0;
-    std::vector<const GameObject*> stack;
-    for (const auto& r : roots_) {
-        stack.push_back(r.get());
-    }
-    while (!stack.empty()) {
-        const GameObject* o = stack.back();
-        stack.pop_back();
+    ForEachObject(false, [&n](GameObject*) {
         ++n;
-        for (const auto& c : o->children()) {
-            stack.push_back(c.get());
-        }
-    }
+        return false;
+    });
     return n;
 }
 
@@ -690,33 +661,25 @@ void Runtime::Tick(double realDelta) {
 // ---------------------------------------------------------------- registries
 
 void Runtime::RegisterCanvas(Canvas* c) {
-    if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) {
-        canvases_.push_back(c);
-    }
+    AddOnce(canvases_, c);
 }
 void Runtime::UnregisterCanvas(Canvas* c) {
     EraseValue(canvases_, c);
 }
 void Runtime::RegisterSpriteRenderer(SpriteRenderer* s) {
-    if (std::find(spriteRenderers_.begin(), spriteRenderers_.end(), s) == spriteRenderers_.end()) {
-        spriteRenderers_.push_back(s);
-    }
+    AddOnce(spriteRenderers_, s);
 }
 void Runtime::UnregisterSpriteRenderer(SpriteRenderer* s) {
     EraseValue(spriteRenderers_, s);
 }
 void Runtime::RegisterCollider(BoxCollider2D* c) {
-    if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) {
-        colliders_.push_back(c);
-    }
+    AddOnce(colliders_, c);
 }
 void Runtime::UnregisterCollider(BoxCollider2D* c) {
     EraseValue(colliders_, c);
 }
 void Runtime::RegisterCamera(Camera* c) {
-    if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) {
-        cameras_.push_back(c);
-    }
+    AddOnce(cameras_, c);
 }
 void Runtime::UnregisterCamera(Camera* c) {
     EraseValue(cameras_, c);

@@ -73,6 +73,9 @@ class Runtime {
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
+    // Visits objects in hierarchy order until `fn` returns true; returns whether it did.
+    template <class Fn>
+    bool ForEachObject(bool activeOnly, Fn&& fn) const;
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     int ObjectCount() const;
 
@@ -246,7 +249,6 @@ class Runtime {
     std::vector<SpriteRenderer*> spriteRenderers_;
     std::vector<BoxCollider2D*> colliders_;
     std::vector<Camera*> cameras_;
-    std::vector<const void*> renderScratch_;
 };
 
 }  // namespace fry
@@ -254,8 +256,8 @@ class Runtime {
 #include "engine/GameObject.h"
 
 namespace fry {
-template <class T>
-T* Runtime::FindObjectOfType(bool includeInactive) const {
+template <class Fn>
+bool Runtime::ForEachObject(bool activeOnly, Fn&& fn) const {
     std::vector<const GameObject*> stack;
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
         stack.push_back(it->get());
@@ -263,17 +265,27 @@ T* Runtime::FindObjectOfType(bool includeInactive) const {
     while (!stack.empty()) {
         const GameObject* o = stack.back();
         stack.pop_back();
-        if (!includeInactive && !o->activeInHierarchy()) {
-            continue;
+        if (activeOnly && !o->activeInHierarchy()) {
+            continue;  // an inactive object hides its whole subtree
         }
-        if (auto* t = o->GetComponent<T>()) {
-            return t;
+        if (fn(const_cast<GameObject*>(o))) {
+            return true;
         }
         const auto& kids = o->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
             stack.push_back(it->get());
         }
     }
-    return nullptr;
+    return false;
+}
+
+template <class T>
+T* Runtime::FindObjectOfType(bool includeInactive) const {
+    T* found = nullptr;
+    ForEachObject(!includeInactive, [&found](GameObject* o) {
+        found = o->GetComponent<T>();
+        return found != nullptr;
+    });
+    return found;
 }
 }  // namespace fry

@@ -1,0 +1,234 @@
+#include "platform/SdlAudio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "platform/SoundSynth.h"
+
+namespace fry {
+namespace {
+float Clamp01(float v) {
+    return v > 0.0f ? std::min(v, 1.0f) : 0.0f;
+}  // NaN counts as silence
+
+int MixerLevel(float volume) {
+    return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME));
+}
+}  // namespace
+
+SdlAudio::SdlAudio() : SdlAudio(Options{}) {}
+
+SdlAudio::SdlAudio(Options options) {
+    rate_ = std::clamp(options.sampleRate, SoundSynth::kMinSampleRate, SoundSynth::kMaxSampleRate);
+    audio_ = std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO);
+    if (!audio_->ok()) {
+        Log::Warning(std::string("No sound: ") + SDL_GetError());
+        return;
+    }
+    // No changes allowed: SDL converts to the device, so the chunks' format is known.
+    if (Mix_OpenAudioDevice(rate_, AUDIO_S16SYS, 2, std::clamp(options.bufferFrames, 256, 8192), nullptr,
+                            0) != 0) {
+        Log::Warning(std::string("No sound: ") + Mix_GetError());
+        return;
+    }
+    Uint16 format = 0;
+    int rate = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || channels < 1) {
+        Log::Warning("No sound: the mixer opened in an unexpected format");
+        Mix_CloseAudio();
+        return;
+    }
+    rate_ = std::clamp(rate, SoundSynth::kMinSampleRate, SoundSynth::kMaxSampleRate);
+    deviceChannels_ = channels;
+    deviceOpen_ = true;
+    mixerChannels_ = Mix_AllocateChannels(16);
+}
+
+SdlAudio::~SdlAudio() {
+    if (deviceOpen_) {
+        Mix_HaltChannel(-1);
+        for (auto& [name, c] : chunks_) {
+            Mix_FreeChunk(c->chunk);
+        }
+        Mix_CloseAudio();
+    }
+}
+
+SdlAudio::Source* SdlAudio::Find(int source) {
+    auto it = sources_.find(source);
+    return it == sources_.end() ? nullptr : &it->second;
+}
+
+const SdlAudio::Source* SdlAudio::Find(int source) const {
+    auto it = sources_.find(source);
+    return it == sources_.end() ? nullptr : &it->second;
+}
+
+int SdlAudio::TakeChannel() {
+    if (!deviceOpen_) {
+        return -1;
+    }
+    if (!freeChannels_.empty()) {
+        const int ch = freeChannels_.back();
+        freeChannels_.pop_back();
+        return ch;
+    }
+    if (nextChannel_ >= mixerChannels_) {
+        mixerChannels_ = Mix_AllocateChannels(std::max(16, mixerChannels_ * 2));
+    }
+    return nextChannel_ < mixerChannels_ ? nextChannel_++ : -1;
+}
+
+int SdlAudio::CreateSource() {
+    const int id = nextSource_++;
+    Source s;
+    s.channel = TakeChannel();
+    sources_.emplace(id, std::move(s));
+    return id;
+}
+
+void SdlAudio::DestroySource(int source) {
+    auto it = sources_.find(source);
+    if (it == sources_.end()) {
+        return;
+    }
+    if (it->second.channel >= 0) {
+        Mix_HaltChannel(it->second.channel);
+        freeChannels_.push_back(it->second.channel);
+    }
+    sources_.erase(it);
+}
+
+Mix_Chunk* SdlAudio::ChunkFor(const std::string& clip) {
+    if (auto it = chunks_.find(clip); it != chunks_.end()) {
+        return it->second->chunk;
+    }
+    auto made = SoundSynth::Make(clip, rate_);
+    if (!made) {
+        return nullptr;
+    }
+    auto c = std::make_unique<Chunk>();
+    // The clip is mono; the device may have more channels, each gets the same sample.
+    c->pcm.reserve(made->samples.size() * static_cast<std::size_t>(deviceChannels_));
+    for (std::int16_t v : made->samples) {
+        c->pcm.insert(c->pcm.end(), static_cast<std::size_t>(deviceChannels_), v);
+    }
+    c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->pcm.data()),
+                                 static_cast<Uint32>(c->pcm.size() * sizeof(std::int16_t)));
+    if (c->chunk == nullptr) {
+        Log::Error("Cannot load the sound " + clip + ": " + Mix_GetError());
+        return nullptr;
+    }
+    Mix_Chunk* chunk = c->chunk;
+    chunks_.emplace(clip, std::move(c));
+    return chunk;
+}
+
+void SdlAudio::Play(int source, const std::string& clip, bool loop, float volume) {
+    Source* s = Find(source);
+    if (s == nullptr) {
+        return;
+    }
+    if (s->channel >= 0) {
+        Mix_HaltChannel(s->channel);
+    }
+    s->clip = clip;
+    s->loop = loop;
+    s->volume = Clamp01(volume);
+    s->position = 0.0;
+    s->playing = false;
+    if (SoundSynth::Length(clip) <= 0.0) {
+        if (unknownClips_.insert(clip).second) {
+            Log::Warning("Unknown sound: " + clip);
+        }
+        return;
+    }
+    s->playing = true;
+    if (s->channel < 0) {
+        return;  // silent: counted by Advance
+    }
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (chunk == nullptr) {
+        s->playing = false;
+        return;
+    }
+    Mix_Volume(s->channel, MixerLevel(s->volume));
+    if (Mix_PlayChannel(s->channel, chunk, loop ? -1 : 0) < 0) {
+        Log::Warning("Cannot play the sound " + clip + ": " + Mix_GetError());
+        s->playing = false;
+    }
+}
+
+void SdlAudio::Stop(int source) {
+    if (Source* s = Find(source)) {
+        if (s->channel >= 0) {
+            Mix_HaltChannel(s->channel);
+        }
+        s->playing = false;
+    }
+}
+
+void SdlAudio::SetVolume(int source, float volume) {
+    if (Source* s = Find(source)) {
+        s->volume = Clamp01(volume);
+        if (s->channel >= 0) {
+            Mix_Volume(s->channel, MixerLevel(s->volume));
+        }
+    }
+}
+
+bool SdlAudio::IsPlaying(int source) const {
+    const Source* s = Find(source);
+    if (s == nullptr || !s->playing) {
+        return false;
+    }
+    return s->channel >= 0 ? Mix_Playing(s->channel) != 0 : true;
+}
+
+void SdlAudio::Rewind(int source) {
+    Source* s = Find(source);
+    if (s == nullptr) {
+        return;
+    }
+    s->position = 0.0;
+    if (s->channel >= 0 && s->playing && Mix_Playing(s->channel) != 0) {
+        // The mixer cannot seek a channel: starting the same chunk again on it is the rewind.
+        if (Mix_Chunk* chunk = ChunkFor(s->clip)) {
+            Mix_PlayChannel(s->channel, chunk, s->loop ? -1 : 0);
+        }
+    }
+}
+
+void SdlAudio::Advance(double realSeconds) {
+    if (!(realSeconds > 0.0)) {
+        return;
+    }
+    for (auto& [id, s] : sources_) {
+        if (s.channel >= 0 || !s.playing) {
+            continue;
+        }
+        s.position += realSeconds;
+        if (!s.loop && s.position >= SoundSynth::Length(s.clip)) {
+            s.playing = false;
+        }
+    }
+}
+
+float SdlAudio::Volume(int source) const {
+    const Source* s = Find(source);
+    return s != nullptr ? s->volume : 0.0f;
+}
+
+int SdlAudio::MixerVolume(int source) const {
+    const Source* s = Find(source);
+    return s != nullptr && s->channel >= 0 ? Mix_Volume(s->channel, -1) : -1;
+}
+
+std::string SdlAudio::ClipOf(int source) const {
+    const Source* s = Find(source);
+    return s != nullptr ? s->clip : std::string();
+}
+
+}  // namespace fry

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <SDL_mixer.h>
+
+#include "engine/IAudioBackend.h"
+#include "platform/SdlSubsystem.h"
+
+namespace fry {
+
+// Plays the game's sounds with SDL2_mixer: every source is a mixer channel of its own,
+// every clip a chunk of SoundSynth's samples made at the device's rate the first time it
+// is played. Without a sound device (no driver, no card) it keeps running silently: each
+// source then counts as playing for its clip's length, as the game's timing expects.
+class SdlAudio : public IAudioBackend {
+  public:
+    struct Options {
+        int sampleRate = 44100;
+        int bufferFrames = 1024;
+    };
+
+    SdlAudio();
+    explicit SdlAudio(Options options);
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+    ~SdlAudio() override;
+
+    int CreateSource() override;
+    void DestroySource(int source) override;
+    void Play(int source, const std::string& clip, bool loop, float volume) override;
+    void Stop(int source) override;
+    void SetVolume(int source, float volume) override;
+    bool IsPlaying(int source) const override;
+    void Rewind(int source) override;
+    void Advance(double realSeconds) override;
+
+    bool deviceOpen() const { return deviceOpen_; }
+    int sampleRate() const { return rate_; }
+    // The volume the source was given (0..1), and the mixer's 0..MIX_MAX_VOLUME for it
+    // (-1 without a device or for an unknown source).
+    float Volume(int source) const;
+    int MixerVolume(int source) const;
+    // The clip the source last played, "" if none.
+    std::string ClipOf(int source) const;
+
+  private:
+    struct Source {
+        int channel = -1;
+        std::string clip;
+        bool loop = false;
+        bool playing = false;  // without a device: until the clip's length has passed
+        float volume = 1.0f;
+        double position = 0.0;
+    };
+    struct Chunk {
+        std::vector<std::int16_t> pcm;  // the mixer plays straight from this buffer
+        Mix_Chunk* chunk = nullptr;
+    };
+
+    Source* Find(int source);
+    const Source* Find(int source) const;
+    Mix_Chunk* ChunkFor(const std::string& clip);
+    int TakeChannel();
+
+    std::unique_ptr<SdlSubsystem> audio_;
+    bool deviceOpen_ = false;
+    int rate_ = 44100;
+    int deviceChannels_ = 2;
+    int mixerChannels_ = 0;
+    int nextChannel_ = 0;  // channels from here on were never handed out
+    std::vector<int> freeChannels_;
+    std::map<int, Source> sources_;
+    std::map<std::string, std::unique_ptr<Chunk>, std::less<>> chunks_;
+    std::set<std::string, std::less<>> unknownClips_;
+    int nextSource_ = 1;
+};
+
+}  // namespace fry

@@ -1,0 +1,170 @@
+#include "platform/SdlInput.h"
+
+#include <stdexcept>
+
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/IPlatform.h"
+#include "engine/InputField.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "platform/SdlRenderer.h"
+
+namespace fry {
+
+SdlInput::SdlInput(Runtime& runtime, const SdlRenderer& renderer) : runtime_(runtime), renderer_(renderer) {
+    if (!events_.ok()) {
+        throw std::runtime_error(std::string("Cannot start SDL's events: ") + SDL_GetError());
+    }
+    // SDL starts text input by default on desktops; it runs here only for a focused field.
+    SDL_StopTextInput();
+}
+
+SdlInput::~SdlInput() {
+    if (textInput_) {
+        SDL_StopTextInput();
+    }
+}
+
+bool SdlInput::Pump() {
+    SyncTextInput();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        Handle(event);
+    }
+    return !runtime_.platform().QuitRequested();
+}
+
+void SdlInput::SyncTextInput() {
+    InputField* field = runtime_.events().focused();
+    const bool wanted = runtime_.events().WantsTextInput();
+    if (wanted && !textInput_) {
+        // Lets the IME put its candidate list beside the field.
+        const Graphic* g = field != nullptr ? field->gameObject()->GetComponent<Graphic>() : nullptr;
+        if (g == nullptr && field != nullptr) {
+            g = field->textComponent;
+        }
+        if (g != nullptr) {
+            const Letterbox box = renderer_.WindowLetterbox(runtime_.screenWidth(), runtime_.screenHeight());
+            const Rect r = box.RectToOuter(g->ScreenRect());
+            SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                          static_cast<int>(r.height)};
+            SDL_SetTextInputRect(&rect);
+        }
+        SDL_StartTextInput();
+        textInput_ = true;
+    } else if (!wanted && textInput_) {
+        SDL_StopTextInput();
+        textInput_ = false;
+    }
+}
+
+void SdlInput::Pointer(InputEvent::Type type, float windowX, float windowY) {
+    const Letterbox box = renderer_.WindowLetterbox(runtime_.screenWidth(), runtime_.screenHeight());
+    InputEvent e;
+    e.type = type;
+    e.position = box.ToLogical({windowX, windowY});
+    runtime_.PushInput(std::move(e));
+}
+
+KeyCode SdlInput::KeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_RETURN:
+        case SDLK_RETURN2:
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        default:
+            return KeyCode::None;
+    }
+}
+
+void SdlInput::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            runtime_.platform().Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                runtime_.platform().Quit();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                Pointer(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
+                                                          : InputEvent::Type::PointerUp,
+                        static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                Pointer(InputEvent::Type::PointerMove, static_cast<float>(event.motion.x),
+                        static_cast<float>(event.motion.y));
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            // One pointer: the first finger down, until it lifts.
+            const SDL_TouchFingerEvent& f = event.tfinger;
+            InputEvent::Type type = InputEvent::Type::PointerMove;
+            if (event.type == SDL_FINGERDOWN) {
+                if (fingerDown_) {
+                    break;
+                }
+                fingerDown_ = true;
+                finger_ = f.fingerId;
+                type = InputEvent::Type::PointerDown;
+            } else if (!fingerDown_ || f.fingerId != finger_) {
+                break;
+            } else if (event.type == SDL_FINGERUP) {
+                fingerDown_ = false;
+                type = InputEvent::Type::PointerUp;
+            }
+            const Vec2 size = renderer_.windowSize();
+            Pointer(type, f.x * size.x, f.y * size.y);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const KeyCode key = KeyOf(event.key.keysym.sym);
+            if (key == KeyCode::None) {
+                break;
+            }
+            if (event.type == SDL_KEYUP) {
+                runtime_.PushInput(InputEvent::KeyUp(key));
+                break;
+            }
+            // A held Escape must not open and close popups over and over.
+            const bool editing = key == KeyCode::Backspace || key == KeyCode::Delete ||
+                                 key == KeyCode::Left || key == KeyCode::Right;
+            if (event.key.repeat == 0 || editing) {
+                runtime_.PushInput(InputEvent::KeyDown(key));
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            runtime_.PushInput(InputEvent::Text(event.text.text));
+            break;
+        case SDL_TEXTEDITING:
+            runtime_.PushInput(InputEvent::Editing(event.edit.text));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace fry

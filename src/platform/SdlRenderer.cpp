@@ -1,0 +1,236 @@
+#include "platform/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/Log.h"
+
+namespace fry {
+namespace {
+constexpr int kMaxSide = 16384;
+
+Uint8 ToByte(float v) {
+    if (!(v > 0.0f)) {
+        return 0;
+    }
+    return v >= 1.0f ? 255 : static_cast<Uint8>(std::lround(v * 255.0f));
+}
+
+bool Finite(const Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
+bool Overlaps(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer() : SdlRenderer(Options{}) {}
+
+SdlRenderer::SdlRenderer(Options options) {
+    if (options.width < 1 || options.height < 1 || options.width > kMaxSide || options.height > kMaxSide) {
+        throw std::invalid_argument("The picture size must be 1..16384 on each side, not " +
+                                    std::to_string(options.width) + "x" + std::to_string(options.height));
+    }
+    if (options.offscreen) {
+        surface_ =
+            SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface_ == nullptr) {
+            Fail("Cannot make the offscreen picture");
+        }
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (renderer_ == nullptr) {
+            SDL_FreeSurface(surface_);
+            Fail("Cannot make the offscreen renderer");
+        }
+    } else {
+        video_ = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
+        if (!video_->ok()) {
+            Fail("Cannot start the display");
+        }
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.fullscreen) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        }
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.width, options.height, flags);
+        if (window_ == nullptr) {
+            Fail("Cannot open the window");
+        }
+        SDL_SetWindowMinimumSize(window_, 90, 160);
+        if (!options.software) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        }
+        if (renderer_ == nullptr) {
+            // Software all the way: SDL would otherwise present the window's pixels through
+            // OpenGL when it can.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (renderer_ == nullptr) {
+            SDL_DestroyWindow(window_);
+            Fail("Cannot make a renderer for the window");
+        }
+    }
+    fonts_ = std::make_unique<FontCache>(options.fontFile.empty() ? FontCache::DefaultFontFile()
+                                                                  : options.fontFile);
+    sprites_ = std::make_unique<SpriteTextureCache>(renderer_);
+    texts_ = std::make_unique<TextTextureCache>(renderer_, *fonts_);
+}
+
+SdlRenderer::~SdlRenderer() {
+    // Textures go before their renderer, the renderer before its window or picture.
+    texts_.reset();
+    sprites_.reset();
+    SDL_DestroyRenderer(renderer_);
+    if (surface_ != nullptr) {
+        SDL_FreeSurface(surface_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+}
+
+std::string SdlRenderer::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr ? info.name : "unknown";
+}
+
+Vec2 SdlRenderer::windowSize() const {
+    if (window_ == nullptr) {
+        return outputSize();
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlRenderer::outputSize() const {
+    int w = 0;
+    int h = 0;
+    if (surface_ != nullptr) {
+        w = surface_->w;
+        h = surface_->h;
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Letterbox SdlRenderer::WindowLetterbox(int screenWidth, int screenHeight) const {
+    return Letterbox(windowSize(), {static_cast<float>(screenWidth), static_cast<float>(screenHeight)});
+}
+
+Letterbox SdlRenderer::OutputLetterbox(int screenWidth, int screenHeight) const {
+    return Letterbox(outputSize(), {static_cast<float>(screenWidth), static_cast<float>(screenHeight)});
+}
+
+void SdlRenderer::BeginFrame(int screenWidth, int screenHeight) {
+    ++frame_;
+    frameBox_ = OutputLetterbox(screenWidth, screenHeight);
+    const Rect v = frameBox_.viewport();
+    viewport_ = {v.x, v.y, v.width, v.height};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    // Nothing of the game spills into the bars around the logical screen.
+    const SDL_Rect clip{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
+                        static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color, bool flipX) {
+    if (frameBox_.scale() <= 0.0f || !Finite(rect) || rect.width <= 0.0f || rect.height <= 0.0f) {
+        return;
+    }
+    const Rect o = frameBox_.RectToOuter(rect);
+    const SDL_FRect dst{o.x, o.y, o.width, o.height};
+    if (!Overlaps(dst, viewport_)) {
+        return;
+    }
+    const Uint8 r = ToByte(color.r);
+    const Uint8 g = ToByte(color.g);
+    const Uint8 b = ToByte(color.b);
+    const Uint8 a = ToByte(color.a);
+    if (a == 0) {
+        return;
+    }
+    const SpriteTextureCache::Texture t = sprites_->Get(sprite, dst.w, dst.h, frame_);
+    if (t.texture == nullptr) {
+        // Opaque boxes are filled, not blended: far cheaper in software.
+        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    SDL_SetTextureColorMod(t.texture, r, g, b);
+    SDL_SetTextureAlphaMod(t.texture, a);
+    SDL_SetTextureBlendMode(t.texture, t.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_RendererFlip flip = flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    if (t.exact) {
+        // Whole pixels, the raster's own size: copied without any scaling.
+        const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), t.width,
+                          t.height};
+        SDL_RenderCopyEx(renderer_, t.texture, nullptr, &at, 0.0, nullptr, flip);
+    } else {
+        SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, 0.0, nullptr, flip);
+    }
+}
+
+void SdlRenderer::DrawText(std::string_view utf8, int fontSize, const Color& color, const Rect& box,
+                           TextAnchor anchor, bool wrap) {
+    if (utf8.empty() || fontSize <= 0 || frameBox_.scale() <= 0.0f || !Finite(box)) {
+        return;
+    }
+    const Uint8 a = ToByte(color.a);
+    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(fontSize) * frameBox_.scale()));
+    if (a == 0 || pixelSize < 1 || pixelSize > FontCache::kMaxPixelSize) {
+        return;
+    }
+    const Rect o = frameBox_.RectToOuter(box);
+    const int column = static_cast<int>(anchor) % 3;  // left, centre, right
+    const int row = static_cast<int>(anchor) / 3;     // upper, middle, lower
+    const auto align = static_cast<TextTextureCache::Align>(column);
+    const int wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(o.width))) : 0;
+    const TextTextureCache::Texture t = texts_->Get(utf8, pixelSize, wrapWidth, align, frame_);
+    if (t.texture == nullptr) {
+        return;
+    }
+    // Whole pixels keep the glyphs crisp.
+    const float x = o.x + (o.width - static_cast<float>(t.width)) * 0.5f * static_cast<float>(column);
+    const float y = o.y + (o.height - static_cast<float>(t.height)) * 0.5f * static_cast<float>(row);
+    const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t.width, t.height};
+    SDL_SetTextureColorMod(t.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(t.texture, a);
+    SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
+}
+
+void SdlRenderer::EndFrame() {
+    // Presenting also flushes SDL's queued drawing into the offscreen picture.
+    SDL_RenderPresent(renderer_);
+    if (frame_ % 30 == 0) {
+        sprites_->Sweep(frame_);
+        texts_->Sweep(frame_);
+    }
+}
+
+bool SdlRenderer::SaveFrame(const std::string& pngFile) const {
+    if (surface_ == nullptr) {
+        Log::Error("Saving the frame as a picture needs the offscreen mode");
+        return false;
+    }
+    if (IMG_SavePNG(surface_, pngFile.c_str()) != 0) {
+        Log::Error("Cannot save the frame to " + pngFile + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace fry

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/IRenderer.h"
+#include "platform/FontCache.h"
+#include "platform/Letterbox.h"
+#include "platform/SdlSubsystem.h"
+#include "platform/SpriteTextureCache.h"
+#include "platform/TextTextureCache.h"
+
+namespace fry {
+
+// Draws the game with SDL2: into a portrait window (resizable, the logical screen
+// letterboxed inside it), or offscreen into a picture in memory that can be saved as PNG.
+// Everything is drawn at the window's real resolution: pictures are rasterised and texts
+// rendered at the size they appear, so a small window is as sharp as a large one.
+class SdlRenderer : public IRenderer {
+  public:
+    struct Options {
+        // The window's size in screen points, or the offscreen picture's in pixels.
+        int width = 540;
+        int height = 960;
+        // No window: draw into a software picture in memory.
+        bool offscreen = false;
+        bool fullscreen = false;
+        // Use the software renderer even when the machine has an accelerated one (it draws
+        // the same pixels everywhere, which picture comparisons need).
+        bool software = false;
+        std::string title = "FryShop";
+        // Empty: the game's font in the content folder.
+        std::string fontFile;
+    };
+
+    // Throws std::runtime_error when SDL cannot make the window or the renderer, and
+    // std::invalid_argument for a size outside 1..16384.
+    SdlRenderer();
+    explicit SdlRenderer(Options options);
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+    ~SdlRenderer() override;
+
+    bool IsActive() const override { return true; }
+    void BeginFrame(int screenWidth, int screenHeight) override;
+    void DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color, bool flipX) override;
+    void DrawText(std::string_view utf8, int fontSize, const Color& color, const Rect& box, TextAnchor anchor,
+                  bool wrap) override;
+    void EndFrame() override;
+
+    // Saves the last finished frame as a PNG. Offscreen only (a window's picture belongs to
+    // the display once shown); false, with the reason logged, when it cannot.
+    bool SaveFrame(const std::string& pngFile) const;
+
+    bool offscreen() const { return surface_ != nullptr; }
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // The SDL name of the renderer in use ("software", "opengl", ...).
+    std::string rendererName() const;
+    FontCache& fonts() { return *fonts_; }
+
+    // Where the logical screen sits in the window's coordinates (those of mouse and touch
+    // events), for a logical screen of that size.
+    Letterbox WindowLetterbox(int screenWidth, int screenHeight) const;
+    // The same in drawable pixels (differs from the window's points on high-density screens).
+    Letterbox OutputLetterbox(int screenWidth, int screenHeight) const;
+    Vec2 windowSize() const;
+    Vec2 outputSize() const;
+
+    std::uint64_t framesDrawn() const { return frame_; }
+    const SpriteTextureCache& spriteTextures() const { return *sprites_; }
+    const TextTextureCache& textTextures() const { return *texts_; }
+
+  private:
+    std::unique_ptr<SdlSubsystem> video_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<SpriteTextureCache> sprites_;
+    std::unique_ptr<TextTextureCache> texts_;
+    Letterbox frameBox_;
+    SDL_FRect viewport_{};
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace fry

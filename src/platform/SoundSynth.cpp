@@ -1,0 +1,515 @@
+#include "platform/SoundSynth.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+
+namespace fry {
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+
+struct ClipInfo {
+    const char* name;
+    double seconds;
+    bool loop;
+    float peak;  // loudness of the finished clip, as a fraction of full scale
+};
+
+constexpr std::array<ClipInfo, 9> kClips{{
+    {"click", 0.08, false, 0.55f},
+    {"purchase", 0.6, false, 0.6f},
+    {"research", 1.0, false, 0.6f},
+    {"dateChange", 1.3, false, 0.5f},
+    {"questReward", 1.5, false, 0.6f},
+    {"titleTouch", 0.5, false, 0.6f},
+    {"sizzle", 3.0, true, 0.45f},
+    {"music", 16.0, true, 0.6f},
+    {"ambience", 12.0, true, 0.4f},
+}};
+
+const ClipInfo* Find(std::string_view name) {
+    for (const ClipInfo& c : kClips) {
+        if (name == c.name) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+double Midi(double note) {
+    return 440.0 * std::exp2((note - 69.0) / 12.0);
+}
+
+// A fixed-seed white noise in -1..1 (xorshift32), the same on every machine.
+class Noise {
+  public:
+    explicit Noise(std::uint32_t seed) : state_(seed != 0 ? seed : 1u) {}
+    float Next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<float>(state_ >> 8) * (2.0f / 16777216.0f) - 1.0f;
+    }
+    float Range(float lo, float hi) { return lo + (Next() * 0.5f + 0.5f) * (hi - lo); }
+
+  private:
+    std::uint32_t state_;
+};
+
+// The clip being made. In a looping clip whatever runs past the end continues from the
+// start, so every sound that crosses the loop point is whole on both sides of it.
+class Track {
+  public:
+    Track(double seconds, int rate, bool circular)
+        : s(static_cast<std::size_t>(std::max(1L, std::lround(seconds * rate)))),
+          rate(rate),
+          circular(circular) {}
+
+    void Add(long i, double v) {
+        const long n = static_cast<long>(s.size());
+        if (circular) {
+            i = ((i % n) + n) % n;
+        } else if (i < 0 || i >= n) {
+            return;
+        }
+        s[static_cast<std::size_t>(i)] += v;
+    }
+    long Index(double t) const { return std::lround(t * rate); }
+    double nyquist() const { return rate * 0.5; }
+
+    std::vector<double> s;
+    int rate;
+    bool circular;
+};
+
+struct Partial {
+    double ratio;
+    double amp;
+    double decay = 0.0;  // extra fading per second, so upper partials die first
+};
+
+struct Envelope {
+    double attack = 0.005;  // linear rise, seconds
+    double tau = 0.3;       // exponential fall's time constant, seconds
+    double release = 0.05;  // linear fall to silence over the note's last seconds
+};
+
+// A pitched note of summed sine partials. Oscillators are rotating phasors, so a long
+// clip costs a few multiplications per partial and sample.
+void Note(Track& tr, double start, double dur, double freq, double amp, Envelope env,
+          std::initializer_list<Partial> partials) {
+    const long first = tr.Index(start);
+    const long count = std::lround(dur * tr.rate);
+    const double dt = 1.0 / tr.rate;
+    struct Osc {
+        double c, s, wc, ws, gain, fade;
+    };
+    std::vector<Osc> oscs;
+    for (const Partial& p : partials) {
+        const double f = freq * p.ratio;
+        if (f >= tr.nyquist() * 0.9) {
+            continue;  // would alias at a low output rate
+        }
+        oscs.push_back(
+            {1.0, 0.0, std::cos(kTwoPi * f * dt), std::sin(kTwoPi * f * dt), p.amp, std::exp(-p.decay * dt)});
+    }
+    const double fall = std::exp(-dt / env.tau);
+    double level = amp;
+    for (long k = 0; k < count; ++k) {
+        const double t = static_cast<double>(k) * dt;
+        double e = level;
+        if (t < env.attack) {
+            e *= t / env.attack;
+        }
+        const double left = dur - t;
+        if (left < env.release) {
+            e *= std::max(0.0, left / env.release);
+        }
+        double v = 0.0;
+        for (Osc& o : oscs) {
+            v += o.s * o.gain;
+            const double c = o.c * o.wc - o.s * o.ws;
+            o.s = o.s * o.wc + o.c * o.ws;
+            o.c = c;
+            o.gain *= o.fade;
+        }
+        tr.Add(first + k, v * e);
+        level *= fall;
+    }
+}
+
+const std::initializer_list<Partial> kBell{{1.0, 1.0}, {2.0, 0.35, 6.0}, {3.0, 0.18, 10.0}, {4.2, 0.1, 14.0}};
+
+// A burst of noise with a fast rise and an exponential fall.
+void NoiseBurst(Track& tr, Noise& noise, double start, double dur, double amp, double tau) {
+    const long first = tr.Index(start);
+    const long count = std::lround(dur * tr.rate);
+    const double attack = 0.0005;
+    for (long k = 0; k < count; ++k) {
+        const double t = static_cast<double>(k) / tr.rate;
+        const double e = std::min(1.0, t / attack) * std::exp(-t / tau) * std::min(1.0, (dur - t) / 0.002);
+        tr.Add(first + k, noise.Next() * amp * std::max(0.0, e));
+    }
+}
+
+class OnePole {
+  public:
+    OnePole(double cutoff, int rate) : a_(1.0 - std::exp(-kTwoPi * std::min(cutoff, rate * 0.45) / rate)) {}
+    double Low(double x) { return y_ += a_ * (x - y_); }
+    double High(double x) { return x - Low(x); }
+
+  private:
+    double a_;
+    double y_ = 0.0;
+};
+
+// A band-pass biquad with its peak at 0 dB.
+class BandPass {
+  public:
+    BandPass(double centre, double q, int rate) { Tune(centre, q, rate); }
+    void Tune(double centre, double q, int rate) {
+        const double w = kTwoPi * std::min(centre, rate * 0.45) / rate;
+        const double alpha = std::sin(w) / (2.0 * q);
+        const double a0 = 1.0 + alpha;
+        b0_ = alpha / a0;
+        a1_ = -2.0 * std::cos(w) / a0;
+        a2_ = (1.0 - alpha) / a0;
+    }
+    double Run(double x) {
+        const double y = b0_ * (x - x2_) - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_;
+        x1_ = x;
+        y2_ = y1_;
+        y1_ = y;
+        return y;
+    }
+
+  private:
+    double b0_ = 0, a1_ = 0, a2_ = 0;
+    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
+
+// Noise of the clip's exact length through a filter, as a loop: the filter runs over two
+// periods of the same noise and the second is kept, so the filter has forgotten where it
+// started and the end flows into the start.
+template <class Filter>
+std::vector<double> LoopedNoise(std::size_t n, Noise& noise, Filter filter) {
+    std::vector<double> white(n);
+    for (double& w : white) {
+        w = noise.Next();
+    }
+    std::vector<double> out(n);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i] = filter(white[i]);
+        }
+    }
+    return out;
+}
+
+void MakeClick(Track& tr) {
+    Noise noise(0xC11C4u);
+    Note(tr, 0.0, 0.075, 1500.0, 1.0, {0.0008, 0.012, 0.02},
+         {{1.0, 1.0}, {2.0, 0.4, 30.0}, {2.9, 0.2, 60.0}});
+    NoiseBurst(tr, noise, 0.0, 0.008, 0.4, 0.0015);
+}
+
+void MakePurchase(Track& tr) {
+    Noise noise(0xC014u);
+    NoiseBurst(tr, noise, 0.0, 0.02, 0.25, 0.004);
+    Note(tr, 0.0, 0.6, Midi(83), 1.0, {0.002, 0.18, 0.05}, kBell);      // B5
+    Note(tr, 0.085, 0.515, Midi(88), 0.9, {0.002, 0.22, 0.05}, kBell);  // E6
+}
+
+void MakeResearch(Track& tr) {
+    const std::array<double, 4> notes{72, 76, 79, 84};  // C5 E5 G5 C6
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const double start = 0.08 * static_cast<double>(i);
+        const double tau = i + 1 == notes.size() ? 0.3 : 0.12;
+        Note(tr, start, 1.0 - start, Midi(notes[i]), 0.6, {0.002, tau, 0.08},
+             {{1.0, 1.0}, {4.0, 0.25, 20.0}});
+    }
+    Note(tr, 0.3, 0.7, Midi(91), 0.15, {0.002, 0.15, 0.08}, kBell);  // G6 sparkle
+}
+
+void MakeDateChange(Track& tr) {
+    Noise noise(0xDA7Eu);
+    BandPass band(300.0, 1.2, tr.rate);
+    const double sweep = 0.7;
+    const long count = std::lround(sweep * tr.rate);
+    for (long k = 0; k < count; ++k) {
+        const double t = static_cast<double>(k) / tr.rate;
+        band.Tune(300.0 * std::pow(6.0, t / sweep), 1.2, tr.rate);
+        const double shape = std::sin(kTwoPi * 0.5 * t / sweep);
+        tr.Add(k, band.Run(noise.Next()) * 0.9 * shape * shape);
+    }
+    Note(tr, 0.35, 0.95, Midi(79), 0.5, {0.003, 0.25, 0.1}, kBell);  // G5
+    Note(tr, 0.5, 0.8, Midi(86), 0.45, {0.003, 0.25, 0.1}, kBell);   // D6
+}
+
+void MakeQuestReward(Track& tr) {
+    const std::initializer_list<Partial> brass{{1, 1.0}, {2, 0.5}, {3, 0.33}, {4, 0.25}, {5, 0.2}, {6, 0.16}};
+    const std::array<double, 3> pickup{67, 72, 76};  // G4 C5 E5
+    for (std::size_t i = 0; i < pickup.size(); ++i) {
+        Note(tr, 0.11 * static_cast<double>(i), 0.14, Midi(pickup[i]), 0.5, {0.01, 1.0, 0.03}, brass);
+    }
+    const std::initializer_list<Partial> chord{{1, 1.0}, {2, 0.4}, {3, 0.24}, {4, 0.16}, {5, 0.12}};
+    for (double n : {72.0, 76.0, 79.0, 84.0}) {  // C major, held
+        Note(tr, 0.33, 1.17, Midi(n), 0.35, {0.015, 0.6, 0.2}, chord);
+    }
+    Note(tr, 0.33, 1.0, Midi(96), 0.12, {0.002, 0.2, 0.1}, kBell);  // C7 sparkle
+}
+
+void MakeTitleTouch(Track& tr) {
+    // A pop whose pitch rises from 300 to 900 Hz.
+    const double dur = 0.14;
+    const long count = std::lround(dur * tr.rate);
+    double phase = 0.0;
+    for (long k = 0; k < count; ++k) {
+        const double t = static_cast<double>(k) / tr.rate;
+        phase += kTwoPi * 300.0 * std::pow(3.0, std::min(1.0, t / 0.12)) / tr.rate;
+        const double e = std::min(1.0, t / 0.003) * std::exp(-t / 0.06) * std::min(1.0, (dur - t) / 0.02);
+        tr.Add(k, std::sin(phase) * 0.8 * e);
+    }
+    Note(tr, 0.1, 0.4, Midi(88), 0.5, {0.002, 0.12, 0.06}, kBell);   // E6
+    Note(tr, 0.16, 0.34, Midi(95), 0.3, {0.002, 0.1, 0.06}, kBell);  // B6
+}
+
+void MakeSizzle(Track& tr) {
+    Noise noise(0x5122u);
+    const double seconds = static_cast<double>(tr.s.size()) / tr.rate;
+    OnePole hp1(2500.0, tr.rate), hp2(2500.0, tr.rate), lp(9000.0, tr.rate);
+    const auto bed = LoopedNoise(tr.s.size(), noise, [&](double x) { return lp.Low(hp2.High(hp1.High(x))); });
+    for (std::size_t i = 0; i < bed.size(); ++i) {
+        const double t = static_cast<double>(i) / tr.rate;
+        // Whole cycles over the loop keep the flutter periodic.
+        const double flutter = 1.0 + 0.25 * std::sin(kTwoPi * 7.0 * t / seconds) +
+                               0.15 * std::sin(kTwoPi * 13.0 * t / seconds + 1.3);
+        tr.s[i] += bed[i] * 0.5 * flutter;
+    }
+    // Crackles of spitting oil.
+    const int crackles = static_cast<int>(35.0 * seconds);
+    for (int c = 0; c < crackles; ++c) {
+        const double at = noise.Range(0.0f, static_cast<float>(seconds));
+        NoiseBurst(tr, noise, at, noise.Range(0.002f, 0.006f), noise.Range(0.3f, 1.0f), 0.0012);
+    }
+}
+
+void MakeMusic(Track& tr) {
+    Noise noise(0x3051Cu);
+    const double beat = 0.5;  // 120 beats a minute, 4 beats a bar, 8 bars
+    const double bar = 4 * beat;
+    struct Chord {
+        double root;                  // bass note
+        std::array<double, 3> tones;  // close voicing around middle C
+    };
+    const std::array<Chord, 8> chords{{
+        {48, {60, 64, 67}},  // C
+        {43, {59, 62, 67}},  // G
+        {45, {57, 60, 64}},  // Am
+        {41, {57, 60, 65}},  // F
+        {48, {60, 64, 67}},  // C
+        {43, {59, 62, 67}},  // G
+        {41, {57, 60, 65}},  // F
+        {43, {59, 62, 67}},  // G
+    }};
+    const std::initializer_list<Partial> bass{{1, 1.0}, {2, 0.5, 3.0}, {3, 0.25, 6.0}};
+    const std::initializer_list<Partial> keys{{1, 1.0}, {2, 0.25, 8.0}, {3, 0.08, 12.0}};
+    const std::initializer_list<Partial> pad{{1, 1.0}, {2, 0.15}, {3, 0.1}};
+    const std::initializer_list<Partial> flute{{1, 1.0}, {2, 0.2, 4.0}, {3, 0.12, 6.0}};
+    const std::array<int, 8> arpeggio{0, 1, 2, 3, 2, 1, 2, 1};
+
+    for (std::size_t b = 0; b < chords.size(); ++b) {
+        const double t0 = bar * static_cast<double>(b);
+        const Chord& ch = chords[b];
+        // Bass: root, a pickup, the fifth, the root again.
+        Note(tr, t0, 0.45, Midi(ch.root), 0.5, {0.005, 0.35, 0.05}, bass);
+        Note(tr, t0 + 1.5 * beat, 0.25, Midi(ch.root), 0.35, {0.005, 0.35, 0.05}, bass);
+        Note(tr, t0 + 2 * beat, 0.45, Midi(ch.root + 7), 0.45, {0.005, 0.35, 0.05}, bass);
+        Note(tr, t0 + 3 * beat, 0.45, Midi(ch.root), 0.45, {0.005, 0.35, 0.05}, bass);
+        // Keys: the chord broken into eighths, an octave up.
+        for (std::size_t i = 0; i < arpeggio.size(); ++i) {
+            const int idx = arpeggio[i];
+            const double n = (idx == 3 ? ch.tones[0] + 12 : ch.tones[static_cast<std::size_t>(idx)]) + 12;
+            Note(tr, t0 + 0.5 * beat * static_cast<double>(i), 0.45, Midi(n), 0.2, {0.004, 0.28, 0.08}, keys);
+        }
+        // Pad: the chord held under everything, two voices slightly apart for width.
+        for (double n : ch.tones) {
+            for (double detune : {0.997, 1.003}) {
+                Note(tr, t0, bar + 0.15, Midi(n) * detune, 0.06, {0.25, 4.0, 0.3}, pad);
+            }
+        }
+        // Drums: kick on 1 and 3, a clap on 2 and 4, hats on the eighths.
+        for (int k = 0; k < 2; ++k) {
+            const long first = tr.Index(t0 + 2.0 * beat * k);
+            double phase = 0.0;
+            for (long i = 0; i < std::lround(0.15 * tr.rate); ++i) {
+                const double t = static_cast<double>(i) / tr.rate;
+                phase += kTwoPi * (50.0 + 70.0 * std::exp(-t / 0.03)) / tr.rate;
+                const double e =
+                    std::min(1.0, t / 0.002) * std::exp(-t / 0.05) * std::min(1.0, (0.15 - t) / 0.02);
+                tr.Add(first + i, std::sin(phase) * 0.55 * e);
+            }
+            BandPass clap(1500.0, 0.8, tr.rate);
+            const long clapAt = tr.Index(t0 + beat + 2.0 * beat * k);
+            for (long i = 0; i < std::lround(0.12 * tr.rate); ++i) {
+                const double t = static_cast<double>(i) / tr.rate;
+                const double e =
+                    std::min(1.0, t / 0.001) * std::exp(-t / 0.035) * std::min(1.0, (0.12 - t) / 0.01);
+                tr.Add(clapAt + i, clap.Run(noise.Next()) * 0.35 * e);
+            }
+        }
+        for (int i = 0; i < 8; ++i) {
+            OnePole hp(6000.0, tr.rate);
+            const long at = tr.Index(t0 + 0.5 * beat * i);
+            const double amp = i % 2 == 1 ? 0.09 : 0.06;
+            for (long k = 0; k < std::lround(0.04 * tr.rate); ++k) {
+                const double t = static_cast<double>(k) / tr.rate;
+                const double e =
+                    std::min(1.0, t / 0.0005) * std::exp(-t / 0.012) * std::min(1.0, (0.04 - t) / 0.005);
+                tr.Add(at + k, hp.High(noise.Next()) * amp * e);
+            }
+        }
+    }
+    // The tune, in beats from the start of its bar: (bar, beat, note, length in beats).
+    struct Step {
+        int bar;
+        double at;
+        double note;
+        double beats;
+    };
+    const Step tune[] = {
+        {0, 0, 76, 1},   {0, 1, 79, 1},     {0, 2, 84, 1.5}, {0, 3.5, 81, 0.5},  //
+        {1, 0, 79, 1.5}, {1, 1.5, 76, 0.5}, {1, 2, 74, 2},                       //
+        {2, 0, 76, 1},   {2, 1, 72, 1},     {2, 2, 74, 1},   {2, 3, 76, 1},      //
+        {3, 0, 77, 1.5}, {3, 1.5, 76, 0.5}, {3, 2, 72, 2},                       //
+        {4, 0, 76, 1},   {4, 1, 79, 1},     {4, 2, 84, 1},   {4, 3, 86, 1},      //
+        {5, 0, 83, 1.5}, {5, 1.5, 81, 0.5}, {5, 2, 79, 2},                       //
+        {6, 0, 81, 1},   {6, 1, 79, 1},     {6, 2, 77, 1},   {6, 3, 76, 1},      //
+        {7, 0, 74, 2},   {7, 2, 79, 1},     {7, 3, 74, 1},                       //
+    };
+    for (const Step& s : tune) {
+        Note(tr, bar * s.bar + beat * s.at, beat * s.beats, Midi(s.note), 0.25, {0.01, 0.6, 0.1}, flute);
+    }
+}
+
+void MakeAmbience(Track& tr) {
+    Noise noise(0xA3B1u);
+    const double seconds = static_cast<double>(tr.s.size()) / tr.rate;
+    // Far traffic and the hum of the city: a deep rumble that swells and settles.
+    OnePole lp1(350.0, tr.rate), lp2(350.0, tr.rate);
+    const auto bed = LoopedNoise(tr.s.size(), noise, [&](double x) { return lp2.Low(lp1.Low(x)); });
+    for (std::size_t i = 0; i < bed.size(); ++i) {
+        const double t = static_cast<double>(i) / tr.rate;
+        const double swell = 1.0 + 0.2 * std::sin(kTwoPi * 2.0 * t / seconds) +
+                             0.1 * std::sin(kTwoPi * 5.0 * t / seconds + 1.0);
+        tr.s[i] += bed[i] * 3.0 * swell;
+    }
+    // Passers-by talking: syllables of breathy noise shaped by two vowel formants, in
+    // phrases and pauses, from a few voices at once.
+    for (int voice = 0; voice < 6; ++voice) {
+        double t = noise.Range(0.0f, 2.0f);
+        const double pitchShift = noise.Range(0.85f, 1.2f);
+        const double level = noise.Range(0.04f, 0.1f);
+        while (t < seconds) {
+            const double phraseEnd = t + noise.Range(1.0f, 3.0f);
+            while (t < phraseEnd) {
+                const double len = noise.Range(0.08f, 0.25f);
+                BandPass f1(noise.Range(300.0f, 800.0f) * pitchShift, 6.0, tr.rate);
+                BandPass f2(noise.Range(900.0f, 2000.0f) * pitchShift, 6.0, tr.rate);
+                const long first = tr.Index(t);
+                const long count = std::lround(len * tr.rate);
+                for (long k = 0; k < count; ++k) {
+                    const double shape =
+                        std::sin(kTwoPi * 0.5 * static_cast<double>(k) / static_cast<double>(count));
+                    const double x = noise.Next();
+                    tr.Add(first + k, (f1.Run(x) + 0.6 * f2.Run(x)) * level * 4.0 * shape * shape);
+                }
+                t += len + noise.Range(0.02f, 0.1f);
+            }
+            t += noise.Range(0.5f, 2.0f);
+        }
+    }
+    // Two cars going by, their roar rising and fading away.
+    for (double at : {1.5, 7.2}) {
+        OnePole lp(450.0, tr.rate);
+        const double len = 4.0;
+        const long first = tr.Index(at);
+        for (long k = 0; k < std::lround(len * tr.rate); ++k) {
+            const double x = static_cast<double>(k) / (len * tr.rate);
+            const double shape = std::pow(std::sin(kTwoPi * 0.5 * x), 3.0);
+            tr.Add(first + k, lp.Low(noise.Next()) * 1.6 * shape);
+        }
+    }
+    // A bicycle bell down the road.
+    Note(tr, 9.3, 0.6, 2200.0, 0.04, {0.002, 0.15, 0.05}, {{1.0, 1.0}, {1.2, 0.6, 2.0}});
+    Note(tr, 9.45, 0.6, 2200.0, 0.035, {0.002, 0.15, 0.05}, {{1.0, 1.0}, {1.2, 0.6, 2.0}});
+}
+
+}  // namespace
+
+const std::vector<std::string>& SoundSynth::ClipNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (const ClipInfo& c : kClips) {
+            v.emplace_back(c.name);
+        }
+        return v;
+    }();
+    return names;
+}
+
+double SoundSynth::Length(std::string_view name) {
+    const ClipInfo* c = Find(name);
+    return c != nullptr ? c->seconds : 0.0;
+}
+
+bool SoundSynth::Loops(std::string_view name) {
+    const ClipInfo* c = Find(name);
+    return c != nullptr && c->loop;
+}
+
+std::optional<SoundSynth::Clip> SoundSynth::Make(std::string_view name, int sampleRate) {
+    const ClipInfo* info = Find(name);
+    if (info == nullptr || sampleRate < kMinSampleRate || sampleRate > kMaxSampleRate) {
+        return std::nullopt;
+    }
+    Track tr(info->seconds, sampleRate, info->loop);
+    const std::string_view n = info->name;
+    if (n == "click") {
+        MakeClick(tr);
+    } else if (n == "purchase") {
+        MakePurchase(tr);
+    } else if (n == "research") {
+        MakeResearch(tr);
+    } else if (n == "dateChange") {
+        MakeDateChange(tr);
+    } else if (n == "questReward") {
+        MakeQuestReward(tr);
+    } else if (n == "titleTouch") {
+        MakeTitleTouch(tr);
+    } else if (n == "sizzle") {
+        MakeSizzle(tr);
+    } else if (n == "music") {
+        MakeMusic(tr);
+    } else {
+        MakeAmbience(tr);
+    }
+    double peak = 0.0;
+    for (double v : tr.s) {
+        peak = std::max(peak, std::fabs(v));
+    }
+    // Scaled to its own loudness, which also keeps every sample inside the 16-bit range.
+    const double gain = peak > 0.0 ? info->peak / peak : 0.0;
+    Clip clip;
+    clip.loop = info->loop;
+    clip.samples.reserve(tr.s.size());
+    for (double v : tr.s) {
+        clip.samples.push_back(static_cast<std::int16_t>(std::lround(v * gain * 32767.0)));
+    }
+    return clip;
+}
+
+}  // namespace fry

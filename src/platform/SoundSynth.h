@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fry {
+
+// The game's sounds, made by code at the output's sample rate, so no recording is shipped:
+//   "click"       a short tick for buttons and tabs
+//   "purchase"    a bright two-note coin chime (purchases, upgrades, the receipt)
+//   "research"    a rising bell arpeggio (a recipe level-up)
+//   "dateChange"  a soft whoosh with a chime (the next day)
+//   "questReward" a short fanfare ending on a held chord
+//   "titleTouch"  a rising pop with a sparkle (the title screen)
+//   "sizzle"      frying oil, looping
+//   "music"       16 s of bright chords, bass and a light beat at 120 bpm, looping
+//   "ambience"    the murmur of a street, looping
+// Every clip is mono, peaks well below full scale, and is the same for every run (its
+// noise comes from a fixed seed). A one-shot clip starts and ends in silence; a looping
+// clip is periodic, so its last sample runs on into its first without a click.
+class SoundSynth {
+  public:
+    static constexpr int kMinSampleRate = 8000;
+    static constexpr int kMaxSampleRate = 192000;
+
+    struct Clip {
+        std::vector<std::int16_t> samples;
+        bool loop = false;
+    };
+
+    static const std::vector<std::string>& ClipNames();
+    // Length in seconds, 0 for a name that is not a clip.
+    static double Length(std::string_view name);
+    static bool Loops(std::string_view name);
+    // nullopt for an unknown name or a rate outside kMinSampleRate..kMaxSampleRate.
+    static std::optional<Clip> Make(std::string_view name, int sampleRate);
+};
+
+}  // namespace fry
