@@ -14,6 +14,7 @@
 #include "scenes/ChickenPieceTemplate.h"
 #include "scenes/CustomerTemplates.h"
 #include "scenes/PopupLayer.h"
+#include "scenes/QuestPopupLayout.h"
 #include "scenes/ReceiptPopupLayout.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SpeechBubbleTemplate.h"
@@ -192,8 +193,11 @@ void MainScene::Build(Runtime& rt) {
     GameObject* popupCanvas = SceneKit::ScreenCanvas(rt, "PopupCanvas", kPopupOrder);
     PopupLayer::SlotBuilders slots;
     slots.receipt = [](const PopupLayer::SlotContext& c) { ReceiptPopupLayout::Build(c.rt, c.slot); };
+    slots.quest = &QuestPopupLayout::Build;
     PopupManager* popups = PopupLayer::Build(rt, popupCanvas, slots);
-    TopBar::Build(rt, SceneKit::ScreenCanvas(rt, "TopBarCanvas", kTopBarOrder), popups);
+    const TopBar::Parts topBar =
+        TopBar::Build(rt, SceneKit::ScreenCanvas(rt, "TopBarCanvas", kTopBarOrder), popups);
+    QuestPopupLayout::BindQuestButton(rt, topBar, popups);
     SceneKit::ScreenCanvas(rt, "SpeechBubbleCanvas", kBubbleOrder);
 
     BuildSky(rt);
