@@ -178,9 +178,10 @@ TEST_F(QuestManagerTest, TakingARewardGrantsItAdvancesPlaysTheCueSavesAndRunsThe
 
     // An after-action whose owner is gone is not run.
     progress(Q::FryingChickenCount) = 1.0;
+    const Action orphan = Action::Bind(owner, [&] { ++after; });
     rt().Destroy(owner);
     h.Step();
-    quests().GetReward(Action::Bind(owner, [&] { ++after; }));
+    quests().GetReward(orphan);
     EXPECT_EQ(save().questIndex, 3);
     EXPECT_EQ(after, 1);
 }
