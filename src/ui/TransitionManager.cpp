@@ -107,7 +107,10 @@ Routine TransitionManager::Wipe(std::string target, Vec3 offset, Ease ease) {
     co_await WaitRealtime(remaining(phase + duration));
 
     std::shared_ptr<AsyncOperation> load = gameObject()->runtime().LoadSceneAsync(target);
-    co_await WaitUntil([load] { return load->isDone; });
+    // A named awaiter: g++ 12 destroys a capturing lambda written inside a co_await
+    // expression twice, which would release the load's shared state early.
+    WaitUntil loaded([load] { return load->isDone; });
+    co_await loaded;
 
     phase = Time::realtimeSinceStartup();
     for (std::size_t k = 0; k < panels.size(); ++k) {
@@ -197,7 +200,10 @@ Routine TransitionManager::DateAnimation(std::string target, bool up) {
     co_await WaitSeconds(0.7);
 
     std::shared_ptr<AsyncOperation> load = gameObject()->runtime().LoadSceneAsync(target);
-    co_await WaitUntil([load] { return load->isDone; });
+    // A named awaiter: g++ 12 destroys a capturing lambda written inside a co_await
+    // expression twice, which would release the load's shared state early.
+    WaitUntil loaded([load] { return load->isDone; });
+    co_await loaded;
 
     for (int i = 0; i < kFadeFrames; ++i) {
         const float alpha = 1.0f - static_cast<float>(i) / kSteps;
