@@ -86,6 +86,7 @@ const std::vector<RecordField<MainSave>>& MainSave::Fields() {
         {"buffLeftDays", &M::buffLeftDays},
         {"buffCount", &M::buffCount},
         {"isChickenBuy", &M::isChickenBuy},
+        {"pendingReceipt", &M::pendingReceipt},
         {"isDebug", &M::isDebug},
     };
     return fields;

@@ -76,6 +76,9 @@ class MainSave {
     ObscuredArray<std::int32_t> buffLeftDays;  // absent until Init
     Obscured<std::int32_t> buffCount = 4;
     Obscured<bool> isChickenBuy = false;
+    // The settlement kind of a day whose receipt is open and not yet confirmed (empty
+    // when none): a restart shows that receipt again instead of replaying the day.
+    Obscured<std::string> pendingReceipt = "";
     bool isDebug = false;
 
     // Every field, in declared order.

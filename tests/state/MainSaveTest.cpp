@@ -58,7 +58,7 @@ TEST_F(MainSaveTest, NewRecordHasTheDefaults) {
 
 TEST_F(MainSaveTest, FieldTableListsEveryFieldOnceInDeclaredOrder) {
     const auto& fields = MainSave::Fields();
-    ASSERT_EQ(fields.size(), 45u);
+    ASSERT_EQ(fields.size(), 46u);
     EXPECT_EQ(fields.front().name, "gold");
     EXPECT_EQ(fields[14].name, "oilStatus");
     EXPECT_EQ(fields[14].kind(), FieldKind::Int16);

@@ -85,6 +85,18 @@ TEST(RecordJson, WrongTypesFallBackToTheDefaultAndUnknownMembersAreIgnored) {
     EXPECT_NE(notes.back().find("whatever"), std::string::npos);
 }
 
+TEST(RecordJson, AnOpenReceiptIsKeptAndOlderRecordsWithoutItReadAsNone) {
+    MainSave record;
+    record.pendingReceipt = "\xec\x9b\x94\xeb\xa7\x90\xec\xa0\x95\xec\x82\xb0";  // 월말정산
+    const MainSave back = Json::FromJson(nlohmann::ordered_json::parse(Json::ToText(record)));
+    EXPECT_EQ(back.pendingReceipt.Get(), record.pendingReceipt.Get());
+    auto older = Json::ToJson(record);
+    older.erase("pendingReceipt");
+    std::vector<std::string> notes;
+    EXPECT_EQ(Json::FromJson(older, &notes).pendingReceipt.Get(), "");
+    EXPECT_TRUE(notes.empty());
+}
+
 TEST(RecordJson, InvalidUtf8InATextDoesNotStopTheSave) {
     MainSave record;
     record.shopName = std::string("ab\xff\xfe", 4);

@@ -1,0 +1,227 @@
+#include "management/ChickenBuyPopupScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "audio/EffectSoundManager.h"
+#include "core/ToStringWithUnit.h"
+#include "engine/InputField.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "state/QuestIndexEnum.h"
+#include "state/SaveManager.h"
+#include "ui/PopupManager.h"
+
+namespace fry {
+
+namespace {
+// Whether a valid decimal text that a double cannot hold is beyond 1 (rather than a
+// fraction too small to hold): its order of magnitude from the digits and the exponent.
+bool IsBeyondOne(std::string_view t) {
+    std::size_t i = (!t.empty() && t.front() == '-') ? 1 : 0;
+    const auto digit = [&](std::size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
+    bool seen = false;
+    long long wholeDigits = 0;
+    long long leadingZeros = 0;
+    for (; digit(i); ++i) {
+        if (seen || t[i] != '0') {
+            seen = true;
+            ++wholeDigits;
+        }
+    }
+    if (i < t.size() && t[i] == '.') {
+        for (++i; digit(i); ++i) {
+            if (!seen) {
+                if (t[i] == '0') {
+                    ++leadingZeros;
+                } else {
+                    seen = true;
+                }
+            }
+        }
+    }
+    if (!seen) {
+        return false;
+    }
+    long long exponent = 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        bool negative = false;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+            negative = t[i] == '-';
+            ++i;
+        }
+        for (; digit(i); ++i) {
+            exponent = std::min(exponent * 10 + (t[i] - '0'), 1000000000LL);
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    const long long magnitude = (wholeDigits > 0 ? wholeDigits - 1 : -(leadingZeros + 1)) + exponent;
+    return magnitude > 0;
+}
+}  // namespace
+
+double ChickenBuyPopupScript::ParseCount(std::string_view text) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return 0.0;
+    }
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end != text.data() + text.size()) {
+        return 0.0;
+    }
+    if (ec == std::errc::result_out_of_range) {
+        if (!IsBeyondOne(text)) {
+            return 0.0;
+        }
+        const bool negative = text.front() == '-';
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    }
+    if (ec != std::errc() || std::isnan(value)) {
+        return 0.0;
+    }
+    return value;
+}
+
+std::string ChickenBuyPopupScript::DecimalText(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    return buffer;
+}
+
+double ChickenBuyPopupScript::WholeLimit() const {
+    return std::floor(canBuyChicken);
+}
+
+void ChickenBuyPopupScript::ShowCost() {
+    if (cost != nullptr) {
+        const double price = SaveManager::PlayerData().rawChickenPrice;
+        cost->text = ToStringWithUnit::GetValueWithUnit(rawChickenCount * price);
+    }
+}
+
+void ChickenBuyPopupScript::PopupStart() {
+    const MainSave& record = SaveManager::PlayerData();
+    const double price = record.rawChickenPrice;
+    const double best = record.sellingChickenMaxCount;
+    double affordable = record.GetGold() / price;
+    // A price of zero or less (a damaged record) buys no limit of its own.
+    if (!std::isfinite(affordable) || price <= 0.0) {
+        affordable = 0.0;
+    }
+    canBuyChicken = affordable > best ? affordable : best;
+    // Below one chicken nothing can be bought: the slider stays pinned at its end.
+    if (targetSlider != nullptr) {
+        targetSlider->interactable = canBuyChicken >= 1.0;
+        targetSlider->SetMinValue(canBuyChicken >= 1.0 ? static_cast<float>(1.0 / canBuyChicken) : 1.0f);
+    }
+    if (rawChickenInput != nullptr) {
+        rawChickenInput->SetText("1");
+    }
+    rawChickenCount = 1.0;
+    if (rawChicken != nullptr) {
+        rawChicken->text = "1";
+    }
+    if (maxRawChicken != nullptr) {
+        maxRawChicken->text = ToStringWithUnit::GetValueWithUnit(canBuyChicken);
+    }
+    if (cost != nullptr) {
+        cost->text = ToStringWithUnit::GetValueWithUnit(price);
+    }
+    if (targetSlider != nullptr) {
+        targetSlider->SetNormalizedValue(0.0f);
+    }
+    PopupObjectParent::PopupStart();
+}
+
+void ChickenBuyPopupScript::OnInputFieldChanged() {
+    if (rawChickenInput == nullptr) {
+        return;
+    }
+    rawChickenCount = std::floor(ParseCount(rawChickenInput->text()));
+    const double whole = WholeLimit();
+    // Below a limit of 1 nothing can be bought: the number stays at 1, which the purchase
+    // refuses.
+    if (!(rawChickenCount >= 1.0) || whole < 1.0) {
+        rawChickenCount = 1.0;
+        rawChickenInput->SetText("1");
+    }
+    // Clamped straight to the whole limit, the number the fraction-dropping nested run
+    // would reach anyway.
+    if (rawChickenCount > whole && whole >= 1.0) {
+        rawChickenCount = whole;
+        rawChickenInput->SetText(DecimalText(whole));
+    }
+    if (rawChicken != nullptr) {
+        rawChicken->text = DecimalText(rawChickenCount);
+    }
+    if (targetSlider != nullptr && canBuyChicken >= 1.0) {
+        targetSlider->SetValue(static_cast<float>(rawChickenCount / canBuyChicken));
+    }
+    ShowCost();
+}
+
+void ChickenBuyPopupScript::OnSliderChanged() {
+    if (targetSlider == nullptr || canBuyChicken < 1.0) {
+        return;
+    }
+    // Ties go to the even neighbour (12.5 -> 12, 13.5 -> 14).
+    rawChickenCount = std::nearbyint(canBuyChicken * static_cast<double>(targetSlider->value()));
+    const std::string text = DecimalText(rawChickenCount);
+    if (rawChickenInput != nullptr) {
+        rawChickenInput->SetText(text);
+    }
+    // The nested run may have moved the number on.
+    if (rawChicken != nullptr) {
+        rawChicken->text = DecimalText(rawChickenCount);
+    }
+    ShowCost();
+}
+
+void ChickenBuyPopupScript::OnConfirmButtonClicked() {
+    PopupManager* popups = PopupManager::instance;
+    const double n = rawChickenCount;
+    if (n < 1.0 || n > canBuyChicken || !std::isfinite(n)) {
+        if (popups != nullptr) {
+            const char* message = n < 1.0 ? "you cannot buy minus chicken!" : "you dont have enough money!";
+            popups->Popup(objectIndex::alertPopup, {"alert", message}, true, Action(), Action());
+        }
+        return;
+    }
+    MainSave& record = SaveManager::PlayerData();
+    record.MinusGold(n * static_cast<double>(record.rawChickenPrice));
+    record.AddRawChicken(n);
+    const auto slot = static_cast<std::size_t>(QuestIndexEnum::BuyRawChickenCount);
+    if (record.questProgress.size() > slot) {
+        record.questProgress[slot] += n;
+    }
+    record.isChickenBuy = true;
+    EffectSoundManager::PlayEndOfMonth();
+    SaveManager::SaveData();
+    HidePopup();
+}
+
+void ChickenBuyPopupScript::HidePopup() {
+    if (PopupManager* popups = PopupManager::instance) {
+        popups->HidePopup(objectIndex::newChickenPopup, true);
+    }
+}
+
+void ChickenBuyPopupScript::PopupDestoryed() {
+    PopupObjectParent::PopupDestoryed();
+}
+
+}  // namespace fry

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace fry {
+
+class CustomerAnimator;
+class SpriteRenderer;
+
+// One walking figure: styled and given a speech bubble each time the pool hands it out,
+// it walks along the street, buys once at the counter (for as many customers as it stands
+// for) and goes back to the pool at the end of the street.
+class CustomerScript : public Component {
+  public:
+    static constexpr float kCounterX = -1.0f;
+    static constexpr float kStreetEndX = 3.5f;
+    static constexpr float kBuildingScale = 0.75f;
+    static constexpr float kBubblePopSeconds = 0.5f;
+
+    // World units walked per frame.
+    float speed = 0.02f;
+    bool canBuy = true;
+    bool isPlay = true;
+    bool isMale = true;
+    // First of the three walking states of the figure's style.
+    int targetAnimId = 0;
+    // How many customers this figure stands for; at least 1.
+    float myZippedRate = 1.0f;
+    SpriteRenderer* frontHair = nullptr;
+    SpriteRenderer* backHair = nullptr;
+    SpriteRenderer* tailHair = nullptr;
+    GameObject* speechBubble = nullptr;
+    // The walking states.
+    CustomerAnimator* animator = nullptr;
+
+    void InitSpeed(float lowest, float highest);
+    void SetZippedRate(float rate) { myZippedRate = rate; }
+    void InitStyle();
+    void InitSpeechBubble();
+    void DestroySpeechBubble();
+    void PauseEvent();
+    void ResumeEvent();
+
+    // The purchase at the counter.
+    void Buy();
+    void BuyChickenEvent(int count);
+    void BuyChickenNormal(int count);
+
+    // The share of customers in percent who buy at `likePoint` like points.
+    static int BuyPercentage(int likePoint);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+  private:
+    void Register();
+    void Unregister();
+    // Sells to `count` buyers; returns nothing, the record keeps the accounts.
+    void Sale(int count);
+    void PopInBubble();
+    void Say(int index);
+    // The shop has sold out: raise the best day when today matches it, and end the day.
+    static void SoldOutCheck();
+};
+
+}  // namespace fry

@@ -1,0 +1,63 @@
+#include "sim/DayNightManager.h"
+
+#include "engine/Image.h"
+#include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
+
+namespace fry {
+
+float DayNightManager::LayerAlpha(int i, int layerCount, float d) {
+    const int c = layerCount - 1;
+    if (c <= 0 || i < 0 || i >= c) {
+        return 1.0f;
+    }
+    const float cf = static_cast<float>(c);
+    const float start = static_cast<float>(i) / cf;
+    const float end = static_cast<float>(i + 1) / cf;
+    if (d >= end) {
+        return 0.0f;
+    }
+    if (d < start) {
+        return 1.0f;
+    }
+    return 1.0f - (d - start) * cf;
+}
+
+void DayNightManager::Awake() {
+    Runtime::RegisterStaticReset(&DayNightManager::ResetStatics);
+    instance = this;
+}
+
+void DayNightManager::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void DayNightManager::ResetStatics() {
+    enable = true;
+    instance = nullptr;
+}
+
+void DayNightManager::Update() {
+    if (!enable) {
+        return;
+    }
+    const int count = static_cast<int>(eveningSkies.size());
+    for (int i = 0; i < count - 1; ++i) {
+        GameObject* layer = eveningSkies[static_cast<std::size_t>(i)];
+        if (layer == nullptr) {
+            continue;
+        }
+        const Color color = Color::White().WithAlpha(LayerAlpha(i, count, dayNight));
+        if (isSprite) {
+            if (auto* sprite = layer->GetComponent<SpriteRenderer>()) {
+                sprite->color = color;
+            }
+        } else if (auto* image = layer->GetComponent<Image>()) {
+            image->color = color;
+        }
+    }
+}
+
+}  // namespace fry

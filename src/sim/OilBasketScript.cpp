@@ -1,0 +1,272 @@
+#include "sim/OilBasketScript.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/EffectSoundManager.h"
+#include "core/ObjectPooler.h"
+#include "engine/Camera.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/Localize.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "sim/ProgressBarScript.h"
+#include "sim/RecordSlots.h"
+#include "state/SaveManager.h"
+#include "ui/PopupManager.h"
+
+namespace fry {
+namespace {
+constexpr int kMaxPiecesShown = 3;
+
+void SetBars(double player, double employees, bool withEmployees) {
+    if (ProgressBarScript* bars = ProgressBarScript::instance) {
+        bars->SetProgressBar(player);
+        if (withEmployees) {
+            bars->SetEmployeeProgressBar(employees);
+        }
+    }
+}
+
+void StopFryingSound() {
+    if (EffectSoundManager::instance != nullptr) {
+        EffectSoundManager::instance->StopFryingSound();
+    }
+}
+}  // namespace
+
+const char* OilBasketScript::OilTerm(int grade) {
+    switch (grade) {
+        case 4:
+            return "\xec\xb5\x9c\xec\x83\x81";  // 최상
+        case 3:
+            return "\xec\x83\x81";  // 상
+        case 2:
+            return "\xec\xa4\x91";  // 중
+        case 1:
+            return "\xed\x95\x98";  // 하
+        default:
+            return "\xec\xb5\x9c\xed\x95\x98";  // 최하
+    }
+}
+
+void OilBasketScript::Awake() {
+    Runtime::RegisterStaticReset(&OilBasketScript::ResetStatics);
+    instance = this;
+    if (PopupManager* popups = PopupManager::instance) {
+        popups->PauseEvent.Add(MakeAction(&OilBasketScript::EmployeePause));
+        popups->ResumeEvent.Add(MakeAction(&OilBasketScript::EmployeeResume));
+    }
+    UpdateOilStatus();
+}
+
+void OilBasketScript::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void OilBasketScript::ResetStatics() {
+    instance = nullptr;
+}
+
+void OilBasketScript::ShowBubble(bool shown) {
+    if (oilBubble != nullptr) {
+        const float s = shown ? 1.0f : 0.0f;
+        oilBubble->localScale = Vec3(s, s, s);
+    }
+}
+
+Vec3 OilBasketScript::TouchPoint() {
+    const Vec3 mouse = Input::mousePosition();
+    return Camera::WorldFromScreen(Vec3(mouse.x, mouse.y, kTouchDepth));
+}
+
+void OilBasketScript::OnTouched() {
+    if (SaveManager::PlayerData().rawChicken <= 0.0) {
+        return;
+    }
+    isTouched = true;
+    if (EffectSoundManager::instance != nullptr) {
+        EffectSoundManager::instance->StartFryingSound();
+    }
+    ShowBubble(true);
+}
+
+void OilBasketScript::OnReleased() {
+    if (SaveManager::PlayerData().rawChicken <= 0.0) {
+        return;
+    }
+    isTouched = false;
+    StopFryingSound();
+    ShowBubble(false);
+}
+
+void OilBasketScript::OnPointerExit() {
+    OnReleased();
+}
+
+void OilBasketScript::EmployeePause() {
+    isGamePaused = true;
+}
+
+void OilBasketScript::EmployeeResume() {
+    isGamePaused = false;
+}
+
+void OilBasketScript::Update() {
+    MainSave& save = SaveManager::PlayerData();
+    const bool employees = save.employeeCount >= 1;
+    if (save.rawChicken <= 0.0) {
+        if (!isTouched) {
+            return;
+        }
+        // The stock ran out under the finger.
+        isTouched = false;
+        save.chickenMake = 0.0f;
+        save.employeeChickenMake = 0.0f;
+        SetBars(0.0, 0.0, employees);
+        StopFryingSound();
+        ShowBubble(false);
+        return;
+    }
+    if (isTouched) {
+        if (oilBubble != nullptr) {
+            oilBubble->SetPosition(TouchPoint());
+        }
+        const float batch = kBatchFrames / static_cast<float>(save.chickenMakeLevel.Get());
+        if (save.chickenMake < batch) {
+            save.chickenMake += 1.0f;
+            if (RecordSlots::BuffDays(save, RecordSlots::kFryingBuff) > 0) {
+                save.chickenMake += 1.0f;
+            }
+        } else {
+            AddChicken();
+            save.chickenMake = 0.0f;
+        }
+        if (ProgressBarScript* bars = ProgressBarScript::instance) {
+            bars->SetProgressBar(static_cast<double>(save.chickenMake / batch));
+        }
+    }
+    if (!employees || isGamePaused) {
+        return;
+    }
+    if (save.rawChicken > 0.0) {
+        const float batch = kBatchFrames / static_cast<float>(save.employeeLevel.Get());
+        if (save.employeeChickenMake < batch) {
+            save.employeeChickenMake += 1.0f;
+            if (RecordSlots::BuffDays(save, RecordSlots::kEmployeeBuff) > 0) {
+                save.employeeChickenMake += 1.0f;
+            }
+        } else {
+            AddEmployeeChicken();
+            save.employeeChickenMake = 0.0f;
+        }
+        if (ProgressBarScript* bars = ProgressBarScript::instance) {
+            bars->SetEmployeeProgressBar(static_cast<double>(save.employeeChickenMake / batch));
+        }
+    } else {
+        // The player's batch used the last raw chicken.
+        save.employeeChickenMake = 0.0f;
+        save.chickenMake = 0.0f;
+        SetBars(0.0, 0.0, true);
+    }
+}
+
+GameObject* OilBasketScript::TakePiece() {
+    if (ObjectPooler::instance == nullptr) {
+        return nullptr;
+    }
+    GameObject* piece = ObjectPooler::instance->Instantiate("ChickenPrefab");
+    if (piece == nullptr) {
+        return nullptr;
+    }
+    piece->SetParent(gameObject()->parent());
+    piece->localScale = Vec3(1.0f, 1.0f, 1.0f);
+    return piece;
+}
+
+void OilBasketScript::AddChicken() {
+    MainSave& save = SaveManager::PlayerData();
+    float b = std::max(1.0f, static_cast<float>(save.chickenMakeLevel.Get()) / 60.0f);
+    if (b > 1.0f && RecordSlots::BuffDays(save, RecordSlots::kFryingBuff) >= 1) {
+        b *= 2.0f;
+    }
+    const double n = std::min(static_cast<double>(save.rawChicken), static_cast<double>(b));
+    if (GameObject* piece = TakePiece()) {
+        piece->SetPosition(TouchPoint());
+    }
+    save.AddFriedChicken(n);
+    save.AddRawChicken(-n);
+    RecordSlots::AddQuestProgress(save, QuestIndexEnum::FryingChickenCount, n);
+    UpdateOilStatus();
+}
+
+void OilBasketScript::AddEmployeeChicken() {
+    MainSave& save = SaveManager::PlayerData();
+    float b = std::max(1.0f, static_cast<float>(save.employeeLevel.Get()) / 60.0f) *
+              static_cast<float>(save.employeeCount.Get());
+    if (b >= 60.0f && RecordSlots::BuffDays(save, RecordSlots::kEmployeeBuff) >= 1) {
+        b *= 2.0f;
+    }
+    const double n = std::min(static_cast<double>(save.rawChicken), static_cast<double>(b));
+    const double shown = std::min(static_cast<double>(kMaxPiecesShown), n);
+    for (int i = 0; i < kMaxPiecesShown && static_cast<double>(i) < shown; ++i) {
+        GameObject* piece = TakePiece();
+        const float x = Random::Game().Range(-2.0f, 0.0f);
+        const float y = Random::Game().Range(-4.3f, -3.5f);
+        if (piece != nullptr) {
+            piece->SetPosition(Vec3(x, y, 0.0f));
+        }
+    }
+    UpdateOilStatus();
+    save.AddFriedChicken(n);
+    save.AddRawChicken(-n);
+    RecordSlots::AddQuestProgress(save, QuestIndexEnum::FryingChickenCount, n);
+}
+
+void OilBasketScript::ShowOilGrade(int grade) {
+    SaveManager::PlayerData().oilStatus = static_cast<std::int16_t>(grade);
+    const Color color = oilColors[static_cast<std::size_t>(4 - grade)];
+    if (oilStatusText != nullptr) {
+        if (auto* localize = oilStatusText->GetComponent<Localize>()) {
+            localize->SetTerm(OilTerm(grade));
+        }
+        if (auto* text = oilStatusText->GetComponent<Text>()) {
+            text->color = color;
+        }
+    }
+    if (oilImage != nullptr) {
+        oilImage->color = color;
+    }
+}
+
+void OilBasketScript::UpdateOilStatus() {
+    const MainSave& save = SaveManager::PlayerData();
+    const double c = save.fryingChickenCountForOil;
+    const double best = save.fryingChickenBestForOil;
+    ShowOilGrade(4);
+    if (c >= best) {
+        ShowOilGrade(3);
+    }
+    if (c >= 2.0 * best) {
+        ShowOilGrade(2);
+    }
+    if (c >= 2.5 * best) {
+        ShowOilGrade(1);
+    }
+    if (c >= 3.0 * best) {
+        ShowOilGrade(0);
+    }
+}
+
+void OilBasketScript::RequestChangeOil() {
+    if (PopupManager* popups = PopupManager::instance) {
+        popups->PopupWithPause(objectIndex::alertPopup,
+                               {"oilAutoManagementTitle", "oilAutoManagementContent"}, true);
+    }
+}
+
+}  // namespace fry

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Vec3.h"
+
+namespace fry {
+
+class Image;
+
+// The oil basket: while the player holds it and raw chicken is in stock, the batch
+// counter grows by one every frame and each full batch moves chicken from raw to fried.
+// Employees fry on their own with their own counter whenever the game is not paused.
+// It also shows the oil's grade.
+class OilBasketScript : public Component {
+  public:
+    static inline OilBasketScript* instance = nullptr;
+    static constexpr float kBatchFrames = 120.0f;
+    static constexpr float kTouchDepth = 100.0f;
+
+    // Shown (scale 1) under the finger while frying, hidden at scale 0.
+    GameObject* oilBubble = nullptr;
+    // Its Localize shows the grade's term.
+    GameObject* oilStatusText = nullptr;
+    Image* oilImage = nullptr;
+    // Index 0 for the best grade down to 4 for the worst.
+    std::array<Color, 5> oilColors{};
+    bool isTouched = false;
+    bool isGamePaused = false;
+
+    // Pointer handlers of the basket.
+    void OnTouched();
+    void OnReleased();
+    void OnPointerExit();
+
+    void EmployeePause();
+    void EmployeeResume();
+
+    void AddChicken();
+    void AddEmployeeChicken();
+
+    void UpdateOilStatus();
+    // Tells the player that the oil is cared for automatically.
+    void RequestChangeOil();
+
+    // The grade's term: 4 "최상" down to 0 "최하".
+    static const char* OilTerm(int grade);
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    static void ResetStatics();
+
+  private:
+    void ShowBubble(bool shown);
+    // The pointer's screen position as a world point at the touch depth.
+    static Vec3 TouchPoint();
+    GameObject* TakePiece();
+    void ShowOilGrade(int grade);
+};
+
+}  // namespace fry

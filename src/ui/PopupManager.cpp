@@ -1,0 +1,283 @@
+#include "ui/PopupManager.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Tweens.h"
+#include "state/SaveManager.h"
+#include "ui/PopupObjectParent.h"
+
+namespace fry {
+
+void PopupManager::Awake() {
+    Runtime::RegisterStaticReset(&PopupManager::ResetStatics);
+    instance = this;
+    popupStack = {};
+    pauseTargetList.clear();
+    isPopupObjectsAreOpened.assign(popupObjects.size(), false);
+    PauseEvent.Clear();
+    ResumeEvent.Clear();
+}
+
+void PopupManager::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void PopupManager::ResetStatics() {
+    instance = nullptr;
+}
+
+bool PopupManager::IsSlot(int index) const {
+    if (index >= 0 && static_cast<std::size_t>(index) < popupObjects.size()) {
+        return true;
+    }
+    Log::Error("PopupManager: no popup slot " + std::to_string(index));
+    return false;
+}
+
+void PopupManager::CancelPendingHide(int index) {
+    if (std::find(destroyTargetIndex.begin(), destroyTargetIndex.end(), index) == destroyTargetIndex.end()) {
+        return;
+    }
+    if (GameObject* popup = popupObjects[static_cast<std::size_t>(index)].get()) {
+        Tweens::Kill(popup);
+    }
+    std::erase(destroyTargetIndex, index);
+}
+
+void PopupManager::Popup(int index, std::vector<std::string> _arguments, bool autoDirection, Action confirm,
+                         Action decline) {
+    if (!IsSlot(index)) {
+        return;
+    }
+    // The scene may have filled the slots after the manager woke.
+    isPopupObjectsAreOpened.resize(popupObjects.size(), false);
+    if (GameObject* panel = backPanel.get()) {
+        panel->localScale = Vec3(1.0f, 1.0f, 1.0f);
+    }
+    arguments = std::move(_arguments);
+    targetIndex = index;
+    GameObject* popup = popupObjects[static_cast<std::size_t>(index)].get();
+    CancelPendingHide(index);
+    if (popup != nullptr) {
+        popup->SetActive(true);
+        if (autoDirection) {
+            Tweens::Scale(popup, Vec3(1.0f, 1.0f, 1.0f), kAnimationSeconds, Ease::OutQuart);
+        } else {
+            popup->localScale = Vec3(1.0f, 1.0f, 1.0f);
+        }
+    }
+    confirmEvent = std::move(confirm);
+    declineEvent = std::move(decline);
+    CallPopupStart(popup);
+    isPopupObjectsAreOpened[static_cast<std::size_t>(index)] = true;
+}
+
+void PopupManager::Popup(objectIndex index, std::vector<std::string> _arguments, bool autoDirection,
+                         Action confirm, Action decline) {
+    Popup(static_cast<int>(index), std::move(_arguments), autoDirection, std::move(confirm),
+          std::move(decline));
+}
+
+void PopupManager::PopupWithPause(int index, std::vector<std::string> _arguments, bool autoDirection,
+                                  Action confirm, Action decline) {
+    if (!IsSlot(index)) {
+        return;
+    }
+    PauseGame();
+    pauseTargetList.push_back(index);
+    Popup(index, std::move(_arguments), autoDirection, std::move(confirm), std::move(decline));
+}
+
+void PopupManager::PopupWithPause(objectIndex index, std::vector<std::string> _arguments, bool autoDirection,
+                                  Action confirm, Action decline) {
+    PopupWithPause(static_cast<int>(index), std::move(_arguments), autoDirection, std::move(confirm),
+                   std::move(decline));
+}
+
+void PopupManager::PopupWithAutoCancel(int index, std::vector<std::string> _arguments, bool autoDirection) {
+    if (!IsSlot(index)) {
+        return;
+    }
+    tempDictionary = {{index, autoDirection}};
+    popupStack.push(tempDictionary);
+    Popup(index, std::move(_arguments), autoDirection, Action(), Action());
+}
+
+void PopupManager::PopupWithAutoCancel(objectIndex index, std::vector<std::string> _arguments,
+                                       bool autoDirection) {
+    PopupWithAutoCancel(static_cast<int>(index), std::move(_arguments), autoDirection);
+}
+
+void PopupManager::PopupWithPauseAndAutoCancel(int index, std::vector<std::string> _arguments,
+                                               bool autoDirection) {
+    if (!IsSlot(index)) {
+        return;
+    }
+    tempDictionary = {{index, autoDirection}};
+    popupStack.push(tempDictionary);
+    PopupWithPause(index, std::move(_arguments), autoDirection, Action(), Action());
+}
+
+void PopupManager::PopupWithPauseAndAutoCancel(objectIndex index, std::vector<std::string> _arguments,
+                                               bool autoDirection) {
+    PopupWithPauseAndAutoCancel(static_cast<int>(index), std::move(_arguments), autoDirection);
+}
+
+void PopupManager::HidePopup(int index, bool autoDirection) {
+    targetIndex = index;
+    HidePopup(autoDirection);
+}
+
+void PopupManager::HidePopup(objectIndex index, bool autoDirection) {
+    HidePopup(static_cast<int>(index), autoDirection);
+}
+
+void PopupManager::HidePopup(bool autoDirection) {
+    const int index = targetIndex;
+    if (!IsSlot(index)) {
+        return;
+    }
+    isPopupObjectsAreOpened.resize(popupObjects.size(), false);
+    if (!pauseTargetList.empty()) {
+        if (auto it = std::find(pauseTargetList.begin(), pauseTargetList.end(), index);
+            it != pauseTargetList.end()) {
+            pauseTargetList.erase(it);
+        }
+        if (pauseTargetList.empty()) {
+            ResumeGame();
+        }
+    }
+    isPopupObjectsAreOpened[static_cast<std::size_t>(index)] = false;
+    GameObject* popup = popupObjects[static_cast<std::size_t>(index)].get();
+    CallPopupDestroy(popup);
+    if (PopupActiveCount() == 0) {
+        if (GameObject* panel = backPanel.get()) {
+            panel->localScale = Vec3(0.0f, 0.0f, 0.0f);
+        }
+    }
+    if (autoDirection) {
+        StartHideAnimation(index);
+    } else if (popup != nullptr && !isPopupObjectsAreOpened[static_cast<std::size_t>(index)]) {
+        // Closed without animation: gone at once (unless the close hook opened it again).
+        CancelPendingHide(index);
+        popup->localScale = Vec3(0.0f, 0.0f, 0.0f);
+        popup->SetActive(false);
+    }
+}
+
+void PopupManager::StartHideAnimation(int index) {
+    GameObject* popup = popupObjects[static_cast<std::size_t>(index)].get();
+    if (popup == nullptr) {
+        return;
+    }
+    destroyTargetIndex.push_back(index);
+    std::weak_ptr<const bool> alive = gameObject()->LifeToken();
+    Tweens::Scale(popup, Vec3(0.0f, 0.0f, 0.0f), kAnimationSeconds, Ease::OutQuart).OnComplete([this, alive] {
+        if (!alive.expired()) {
+            OnHideAnimationDone();
+        }
+    });
+}
+
+void PopupManager::OnHideAnimationDone() {
+    // Every shrink lasts the same time, so the oldest entry belongs to the one that ended.
+    if (destroyTargetIndex.empty()) {
+        return;
+    }
+    const int index = destroyTargetIndex.front();
+    destroyTargetIndex.pop_front();
+    if (static_cast<std::size_t>(index) < isPopupObjectsAreOpened.size() &&
+        !isPopupObjectsAreOpened[static_cast<std::size_t>(index)]) {
+        if (GameObject* popup = popupObjects[static_cast<std::size_t>(index)].get()) {
+            popup->SetActive(false);
+        }
+    }
+}
+
+void PopupManager::HidePopupAll() {
+    isPopupObjectsAreOpened.resize(popupObjects.size(), false);
+    for (std::size_t i = 0; i < isPopupObjectsAreOpened.size(); ++i) {
+        if (!isPopupObjectsAreOpened[i]) {
+            continue;
+        }
+        const int index = static_cast<int>(i);
+        StartHideAnimation(index);
+        CallPopupDestroy(popupObjects[i].get());
+        isPopupObjectsAreOpened[i] = false;
+    }
+    if (GameObject* panel = backPanel.get()) {
+        panel->localScale = Vec3(0.0f, 0.0f, 0.0f);
+    }
+    if (!pauseTargetList.empty()) {
+        pauseTargetList.clear();
+        ResumeGame();
+    }
+}
+
+void PopupManager::PauseGame() {
+    PauseEvent.Run();
+}
+
+void PopupManager::ResumeGame() {
+    ResumeEvent.Run();
+}
+
+int PopupManager::PopupActiveCount() const {
+    return static_cast<int>(std::count(isPopupObjectsAreOpened.begin(), isPopupObjectsAreOpened.end(), true));
+}
+
+bool PopupManager::IsOpen(objectIndex index) const {
+    const auto i = static_cast<std::size_t>(index);
+    return i < isPopupObjectsAreOpened.size() && isPopupObjectsAreOpened[i];
+}
+
+void PopupManager::QuitGame() {
+    SaveManager::SaveData();
+    Application::Quit();
+}
+
+void PopupManager::CallPopupStart(GameObject* popupObject) {
+    if (popupObject == nullptr) {
+        return;
+    }
+    if (auto* popup = popupObject->GetComponent<PopupObjectParent>()) {
+        popup->PopupStart();
+    }
+}
+
+void PopupManager::CallPopupDestroy(GameObject* popupObject) {
+    if (popupObject == nullptr) {
+        return;
+    }
+    if (auto* popup = popupObject->GetComponent<PopupObjectParent>()) {
+        popup->PopupDestoryed();
+    }
+}
+
+void PopupManager::FixedUpdate() {
+    if (!Input::GetKeyDown(KeyCode::Escape)) {
+        return;
+    }
+    if (!popupStack.empty()) {
+        tempDictionary = popupStack.top();
+        popupStack.pop();
+        for (const auto& [slot, animate] : tempDictionary) {
+            targetIndex = slot;
+            HidePopup(animate);
+        }
+    }
+    if (PopupActiveCount() > 0) {
+        return;
+    }
+    Popup(objectIndex::selectAlertPopup, {"QuitMessage", "Quit"}, true, MakeAction(&PopupManager::QuitGame),
+          Action());
+}
+
+}  // namespace fry

@@ -1,0 +1,47 @@
+#include "ui/StartPointScript.h"
+
+#include <string>
+
+#include "state/SaveManager.h"
+#include "ui/PopupManager.h"
+
+namespace fry {
+
+void StartPointScript::Start() {
+    StartRoutine(StartTransitionPause());
+}
+
+Routine StartPointScript::StartTransitionPause() {
+    co_await WaitRealtime(kStartDelaySeconds);
+    GameStart();
+}
+
+void StartPointScript::GameStart() {
+    PopupManager* popups = PopupManager::instance;
+    if (popups == nullptr) {
+        return;
+    }
+    const MainSave& record = SaveManager::PlayerData();
+    const std::string pending = record.pendingReceipt;
+    if (!pending.empty()) {
+        // The day was settled and its receipt left open: show it again rather than replay
+        // the day and settle it twice.
+        popups->PopupWithPause(objectIndex::endOfMonthPopup, {pending}, true, Action(), Action());
+    } else if (std::string(record.shopName).empty()) {
+        popups->Popup(objectIndex::namePopup, {}, true, Action(), Action());
+    } else if (!record.isChickenBuy) {
+        popups->PopupWithPause(objectIndex::newChickenPopup, {}, true, Action(), Action());
+    } else {
+        popups->ResumeEvent.Run();
+    }
+    // A save that could not be read was kept aside at load; tell the player once, above
+    // whatever the start opened.
+    if (!SaveManager::unreadableSaveNotice.empty()) {
+        const std::string kept = SaveManager::unreadableSaveNotice;
+        SaveManager::unreadableSaveNotice.clear();
+        popups->Popup(objectIndex::alertPopup, {"saveUnreadableTitle", "saveUnreadableContent", kept}, true,
+                      Action(), Action());
+    }
+}
+
+}  // namespace fry

@@ -1,0 +1,139 @@
+#include "ui/UiManager.h"
+
+#include "core/ObjectPooler.h"
+#include "core/ToStringWithUnit.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "engine/WeakRef.h"
+#include "state/SaveManager.h"
+
+namespace fry {
+
+void UiManager::Awake() {
+    Runtime::RegisterStaticReset(&UiManager::ResetStatics);
+    instance = this;
+    MainSave::deltaEffectSink = [](int kind, double quantity) {
+        if (instance != nullptr) {
+            instance->CreateDeltaEffectPrefab(kind, quantity);
+        }
+    };
+    UpdateBuffs();
+    const int width = Screen::width();
+    if (width > 0 && Screen::height() / width >= 2 && topUi != nullptr) {
+        topUi->localPosition = topUi->localPosition + Vec3(0.0f, kTallScreenShift, 0.0f);
+    }
+}
+
+void UiManager::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+        MainSave::deltaEffectSink = nullptr;
+    }
+}
+
+void UiManager::ResetStatics() {
+    instance = nullptr;
+    MainSave::deltaEffectSink = nullptr;
+}
+
+void UiManager::Update() {
+    const MainSave& record = SaveManager::PlayerData();
+    const std::string gold = ToStringWithUnit::GetValueForIndicator(record.gold);
+    if (goldText != nullptr) {
+        goldText->text = gold;
+    }
+    if (realGoldText != nullptr) {
+        realGoldText->text = gold;
+    }
+    if (crystalText != nullptr) {
+        crystalText->text = ToStringWithUnit::GetValueWithUnit(static_cast<std::int32_t>(record.crystal));
+    }
+    if (friedChickenText != nullptr) {
+        friedChickenText->text = ToStringWithUnit::GetValueWithUnit(record.friedChicken);
+    }
+    if (rawChickenText != nullptr) {
+        rawChickenText->text = ToStringWithUnit::GetValueWithUnit(record.rawChicken);
+    }
+    if (likeText != nullptr) {
+        likeText->text = ToStringWithUnit::GetValueWithUnit(static_cast<std::int32_t>(record.likePoint));
+    }
+    if (shopName == nullptr) {
+        if (GameObject* named = gameObject()->runtime().Find("UserName")) {
+            shopName = named->GetComponent<Text>();
+        }
+    } else {
+        shopName->text = record.shopName;
+    }
+}
+
+void UiManager::UpdateBuffs() {
+    const MainSave& record = SaveManager::PlayerData();
+    const int count = record.buffCount;
+    for (int i = 0; i < count; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (slot >= buffObjects.size()) {
+            break;
+        }
+        GameObject* icon = buffObjects[slot];
+        const int days = slot < record.buffLeftDays.size() ? static_cast<int>(record.buffLeftDays[slot]) : 0;
+        if (icon == nullptr) {
+            continue;
+        }
+        if (days <= 0) {
+            icon->SetActive(false);
+            continue;
+        }
+        icon->SetActive(true);
+        if (slot < buffTexts.size() && buffTexts[slot] != nullptr) {
+            buffTexts[slot]->text = std::to_string(days);
+        }
+    }
+}
+
+void UiManager::CreateDeltaEffectPrefab(int index, double quantity) {
+    if (index < 0 || index >= kDeltaKinds) {
+        Log::Error("UiManager: no delta effect of kind " + std::to_string(index));
+        return;
+    }
+    ObjectPooler* pool = ObjectPooler::instance;
+    if (pool == nullptr) {
+        return;
+    }
+    GameObject* effect = pool->Instantiate("UiPrefab");
+    if (effect == nullptr) {
+        return;
+    }
+    effect->SetParent(gameObject(), false);
+    effect->localScale = Vec3(1.0f, 1.0f, 1.0f);
+    effect->localPosition = Vec3(kDeltaX[static_cast<std::size_t>(index)], kDeltaStartY, 0.0f);
+
+    auto* icon = effect->GetComponent<Image>();
+    Text* label = effect->childCount() > 0 ? effect->GetChild(0)->GetComponent<Text>() : nullptr;
+    if (icon != nullptr) {
+        icon->sprite = effectSprites[static_cast<std::size_t>(index)];
+        icon->color = Color::White();
+        Tweens::ColorTo(icon, Color::Clear(), kDeltaSeconds, Ease::Linear);
+    }
+    if (label != nullptr) {
+        std::string text = ToStringWithUnit::GetValueForIndicator(quantity);
+        if (text.empty() || text.front() != '-') {
+            text.insert(text.begin(), '+');
+        }
+        label->text = std::move(text);
+        label->color = Color::White();
+        Tweens::ColorTo(label, Color::Clear(), kDeltaSeconds, Ease::Linear);
+    }
+    WeakRef<GameObject> handle(effect);
+    Tweens::LocalMoveY(effect, kDeltaEndY, kDeltaSeconds, Ease::Linear).OnComplete([handle] {
+        if (GameObject* o = handle.get(); o != nullptr && ObjectPooler::instance != nullptr) {
+            ObjectPooler::instance->ReturnThePrefab(o);
+        }
+    });
+}
+
+}  // namespace fry

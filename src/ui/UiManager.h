@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Sprite.h"
+
+namespace fry {
+
+class GameObject;
+class Text;
+
+// Keeps the shop screen's top bar current: money, crystals, stock, like points and the
+// shop's name every frame, an icon with the days left for each active buff, and a short
+// floating delta under a counter whenever the record's stock or currency operations
+// change it. While it lives it is the record's delta-effect hook.
+class UiManager : public Component {
+  public:
+    static inline UiManager* instance = nullptr;
+    static constexpr int kDeltaKinds = 4;
+    // Where the deltas of each kind appear, under their counters, in the element's units.
+    static constexpr std::array<float, kDeltaKinds> kDeltaX{-450.0f, -205.0f, 30.0f, 260.0f};
+    static constexpr float kDeltaStartY = 685.0f;
+    static constexpr float kDeltaEndY = 585.0f;
+    static constexpr float kDeltaSeconds = 1.0f;
+    static constexpr float kTallScreenShift = 90.0f;
+
+    GameObject* topUi = nullptr;
+    std::array<Sprite, kDeltaKinds> effectSprites{};
+    Text* goldText = nullptr;
+    Text* realGoldText = nullptr;
+    Text* crystalText = nullptr;
+    Text* friedChickenText = nullptr;
+    Text* rawChickenText = nullptr;
+    Text* likeText = nullptr;
+    // Found by the name "UserName" when the scene leaves it unset.
+    Text* shopName = nullptr;
+    std::vector<GameObject*> buffObjects;
+    std::vector<Text*> buffTexts;
+
+    // Shows one floating delta of a kind (0 fried, 1 raw chicken, 2 crystals, 3 likes).
+    void CreateDeltaEffectPrefab(int index, double quantity);
+    void UpdateBuffs();
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    static void ResetStatics();
+};
+
+}  // namespace fry
