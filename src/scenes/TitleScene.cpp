@@ -1,0 +1,123 @@
+#include "scenes/TitleScene.h"
+
+#include <array>
+#include <string>
+
+#include "audio/BGMManager.h"
+#include "audio/EffectSoundManager.h"
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "scenes/SceneKit.h"
+#include "state/SaveManager.h"
+#include "ui/ApplicationFrameRate.h"
+#include "ui/StartScript.h"
+#include "ui/TransitionManager.h"
+
+namespace fry {
+namespace {
+
+// Height of the visible screen in the canvas's reference pixels.
+float ScreenHeightInReference(const Runtime& rt) {
+    const int w = rt.screenWidth() > 0 ? rt.screenWidth() : 1;
+    return Canvas::kReferenceWidth * static_cast<float>(rt.screenHeight()) / static_cast<float>(w);
+}
+
+AudioSource* Source(GameObject* o, const std::string& clip, bool loop) {
+    auto* s = o->AddComponent<AudioSource>();
+    s->clip = clip;
+    s->loop = loop;
+    return s;
+}
+
+}  // namespace
+
+void TitleScene::Register(Runtime& rt) {
+    rt.RegisterScene(kName, [](Runtime& r) { Build(r); });
+}
+
+TransitionManager* TitleScene::BuildTransitionManager(Runtime& rt) {
+    Runtime::BuildScope scope(rt);
+    GameObject* overlay = SceneKit::ScreenCanvas(rt, "TransitionManager", kOverlaySortingOrder);
+    auto* manager = overlay->AddComponent<TransitionManager>();
+    const Vec2 full(Canvas::kReferenceWidth, ScreenHeightInReference(rt));
+
+    static constexpr std::array<Color, 3> kWipeColors{
+        Color(0.95f, 0.62f, 0.18f, 1.0f), Color(0.85f, 0.36f, 0.12f, 1.0f), Color(0.45f, 0.22f, 0.10f, 1.0f)};
+    for (std::size_t i = 0; i < kWipeColors.size(); ++i) {
+        Image* panel = SceneKit::Picture(rt, overlay, "WipePanel" + std::to_string(i), Vec3(), full, "",
+                                         kWipeColors[i], true);
+        panel->gameObject()->SetActive(false);
+        manager->Panels.push_back(panel->gameObject());
+    }
+
+    Image* fade = SceneKit::Picture(rt, overlay, "FadePanel", Vec3(), full, "", Color::Black(), true);
+    fade->gameObject()->SetActive(false);
+    manager->fadePanel = fade->gameObject();
+
+    Image* date =
+        SceneKit::Picture(rt, overlay, "DatePanel", Vec3(), full, "", Color(0.16f, 0.10f, 0.07f, 1.0f), true);
+    manager->datePanel = date->gameObject();
+    const Vec2 textSize(700.0f, 120.0f);
+    manager->dateText = SceneKit::Label(rt, date->gameObject(), "DateText",
+                                        Vec3(TransitionManager::kDateX, TransitionManager::kDateY, 0.0f),
+                                        textSize, "", 90, TextAnchor::MiddleRight, Color::Clear());
+    manager->tomorrowText = SceneKit::Label(rt, date->gameObject(), "TomorrowText",
+                                            Vec3(TransitionManager::kDateX, TransitionManager::kDateY, 0.0f),
+                                            textSize, "", 90, TextAnchor::MiddleRight, Color::Clear());
+    date->gameObject()->SetActive(false);
+    return manager;
+}
+
+void TitleScene::BuildManagers(Runtime& rt) {
+    Runtime::BuildScope scope(rt);
+    rt.CreateObject("SaveManager")->AddComponent<SaveManager>();
+    BuildTransitionManager(rt);
+
+    GameObject* music = rt.CreateObject("BGMManager");
+    auto* bgm = music->AddComponent<BGMManager>();
+    bgm->bgmSrc = Source(music, "music", true);
+    bgm->ambSrc = Source(music, "ambience", true);
+
+    // Sources by position: 0 and 1 follow the music volume (unused here), 2 the sizzle,
+    // 3 the quest-reward cue, 4 the other cues.
+    GameObject* effects = rt.CreateObject("EffectSoundManager");
+    Source(effects, "", false);
+    Source(effects, "", false);
+    AudioSource* sizzle = Source(effects, "sizzle", true);
+    sizzle->playOnAwake = true;
+    sizzle->SetVolume(0.0f);
+    Source(effects, "", false);
+    Source(effects, "", false);
+    effects->AddComponent<EffectSoundManager>();
+
+    rt.CreateObject("ApplicationFrameRate")->AddComponent<ApplicationFrameRate>();
+}
+
+void TitleScene::Build(Runtime& rt) {
+    Runtime::BuildScope scope(rt);
+    BuildManagers(rt);
+
+    GameObject* canvas = SceneKit::ScreenCanvas(rt, "TitleCanvas", 0);
+    const float height = ScreenHeightInReference(rt);
+    SceneKit::Picture(rt, canvas, "Background", Vec3(), Vec2(Canvas::kReferenceWidth, height),
+                      "Title/background", Color(0.98f, 0.85f, 0.55f, 1.0f));
+    SceneKit::Picture(rt, canvas, "Logo", Vec3(0.0f, 380.0f, 0.0f), Vec2(820.0f, 520.0f), "Title/logo");
+    SceneKit::Term(rt, canvas, "TouchToStart", Vec3(0.0f, -560.0f, 0.0f), Vec2(900.0f, 100.0f),
+                   "touchToStart", 56);
+
+    GameObject* start = rt.CreateObject("StartScript");
+    auto* script = start->AddComponent<StartScript>();
+    script->startAudio = Source(start, "titleTouch", false);
+
+    // The whole screen is the start button; it lies over the pictures and catches the touch.
+    Button* touch =
+        SceneKit::MakeButton(rt, canvas, "TouchButton", Vec3(), Vec2(Canvas::kReferenceWidth, height), "");
+    touch->targetGraphic->color = Color::Clear();
+    touch->onClick.Add(Action::Method(script, &StartScript::Touched));
+}
+
+}  // namespace fry

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace fry {
+
+class GameObject;
+class Runtime;
+class TransitionManager;
+
+// The title scene "Title": background, logo, the "touch to start" line and a full-screen
+// touch that starts the game; and the managers that live for the whole run, made with the
+// first scene (a later load of it brings copies that remove themselves): the save manager,
+// the scene transitions with their overlay, music, sound effects and the frame rate.
+class TitleScene {
+  public:
+    static constexpr const char* kName = "Title";
+    // The transition overlay is drawn above every other canvas.
+    static constexpr int kOverlaySortingOrder = 1000;
+
+    // Registers the scene under kName.
+    static void Register(Runtime& rt);
+    static void Build(Runtime& rt);
+
+    // The persistent managers alone (the title builds them; a test or tool may too).
+    static void BuildManagers(Runtime& rt);
+    static TransitionManager* BuildTransitionManager(Runtime& rt);
+};
+
+}  // namespace fry

@@ -1,0 +1,135 @@
+#include "scenes/TopBar.h"
+
+#include <array>
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "scenes/SceneKit.h"
+#include "ui/MainPopupScript.h"
+#include "ui/PopupManager.h"
+#include "ui/SettingPopupScript.h"
+#include "ui/ShopPopup.h"
+#include "ui/UiManager.h"
+
+namespace fry {
+namespace {
+
+constexpr float kBarHeight = 230.0f;
+constexpr float kBarY = Canvas::kReferenceHeight * 0.5f - kBarHeight * 0.5f;
+constexpr float kCounterY = -50.0f;  // in the bar
+constexpr Color kBarText = Color::White();
+
+// An icon with its number to the right.
+Text* Counter(Runtime& rt, GameObject* bar, const std::string& name, float x, float y,
+              const std::string& icon, float textWidth = 150.0f) {
+    SceneKit::Picture(rt, bar, name + "Icon", Vec3(x, y, 0.0f), Vec2(70.0f, 70.0f), icon);
+    return SceneKit::Label(rt, bar, name + "Text", Vec3(x + 40.0f + textWidth * 0.5f, y, 0.0f),
+                           Vec2(textWidth, 70.0f), "0", 40, TextAnchor::MiddleLeft, kBarText);
+}
+
+template <class C>
+C* PopupOf(PopupManager* popups, objectIndex slot) {
+    if (popups == nullptr) {
+        return nullptr;
+    }
+    GameObject* o = popups->popupObjects[static_cast<std::size_t>(slot)].get();
+    return o != nullptr ? o->GetComponent<C>() : nullptr;
+}
+
+}  // namespace
+
+TopBar::Parts TopBar::Build(Runtime& rt, GameObject* canvas, PopupManager* popups) {
+    Runtime::BuildScope scope(rt);
+    Parts parts;
+    GameObject* element = SceneKit::Node(rt, canvas, "UiManager", Vec3(),
+                                         Vec2(Canvas::kReferenceWidth, Canvas::kReferenceHeight));
+    // The manager wakes when the scope closes, after every field below is set.
+    auto* ui = element->AddComponent<UiManager>();
+    parts.ui = ui;
+
+    Image* bar = SceneKit::Picture(rt, element, "TopUi", Vec3(0.0f, kBarY, 0.0f),
+                                   Vec2(Canvas::kReferenceWidth, kBarHeight), "UI/top_bar",
+                                   Color(0.36f, 0.22f, 0.13f, 1.0f), true);
+    GameObject* top = bar->gameObject();
+    ui->topUi = top;
+
+    ui->shopName = SceneKit::Label(rt, top, "UserName", Vec3(-260.0f, 50.0f, 0.0f), Vec2(500.0f, 80.0f), "",
+                                   48, TextAnchor::MiddleLeft, kBarText);
+    ui->goldText = Counter(rt, top, "Gold", 120.0f, 50.0f, "Icons/gold", 340.0f);
+
+    static constexpr std::array<const char*, UiManager::kDeltaKinds> kIcons{
+        "Icons/fried_chicken", "Icons/raw_chicken", "Icons/crystal", "Icons/like"};
+    static constexpr std::array<const char*, UiManager::kDeltaKinds> kNames{"FriedChicken", "RawChicken",
+                                                                            "Crystal", "Like"};
+    std::array<Text*, UiManager::kDeltaKinds> counters{};
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+        counters[i] = Counter(rt, top, kNames[i], UiManager::kDeltaX[i], kCounterY, kIcons[i]);
+        ui->effectSprites[i] = Resources::LoadSprite(kIcons[i]);
+    }
+    ui->friedChickenText = counters[0];
+    ui->rawChickenText = counters[1];
+    ui->crystalText = counters[2];
+    ui->likeText = counters[3];
+
+    // Buff icons in a row under the bar, below where the deltas float.
+    static constexpr std::array<const char*, 4> kBuffIcons{"Icons/buff_frying", "Icons/buff_employee",
+                                                           "Icons/buff_like", "Icons/buff_price"};
+    for (std::size_t i = 0; i < kBuffIcons.size(); ++i) {
+        Image* icon = SceneKit::Picture(rt, element, "Buff" + std::to_string(i),
+                                        Vec3(-470.0f + 110.0f * static_cast<float>(i), 500.0f, 0.0f),
+                                        Vec2(90.0f, 90.0f), kBuffIcons[i]);
+        Text* days = SceneKit::Label(rt, icon->gameObject(), "Days", Vec3(25.0f, -30.0f, 0.0f),
+                                     Vec2(60.0f, 45.0f), "", 34, TextAnchor::MiddleCenter, kBarText);
+        ui->buffObjects.push_back(icon->gameObject());
+        ui->buffTexts.push_back(days);
+    }
+
+    // The shop screen's buttons, a column on the right.
+    struct Entry {
+        const char* name;
+        const char* icon;
+        const char* label;
+        Button** out;
+    };
+    const std::array<Entry, 6> buttons{{
+        {"ManagementButton", "Icons/management", "menuManagement", &parts.management},
+        {"ShopButton", "Icons/shop", "menuShop", &parts.shop},
+        {"QuestButton", "Icons/quest", "menuQuest", &parts.quest},
+        {"ChefButton", "Icons/chef", "menuChef", &parts.chef},
+        {"BuildingButton", "Icons/building", "menuBuilding", &parts.building},
+        {"SettingButton", "Icons/settings", "menuSetting", &parts.settings},
+    }};
+    GameObject* column =
+        SceneKit::Node(rt, element, "Buttons", Vec3(465.0f, 280.0f, 0.0f), Vec2(130.0f, 900.0f));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const float y = 380.0f - 150.0f * static_cast<float>(i);
+        Button* b = SceneKit::MakeButton(rt, column, buttons[i].name, Vec3(0.0f, y, 0.0f),
+                                         Vec2(120.0f, 120.0f), "UI/button_round");
+        SceneKit::Picture(rt, b->gameObject(), "Icon", Vec3(), Vec2(80.0f, 80.0f), buttons[i].icon);
+        SceneKit::Term(rt, b->gameObject(), "Label", Vec3(0.0f, -70.0f, 0.0f), Vec2(150.0f, 36.0f),
+                       buttons[i].label, 26, TextAnchor::MiddleCenter, kBarText);
+        *buttons[i].out = b;
+    }
+    Image* mark = SceneKit::Picture(rt, parts.quest->gameObject(), "QuestMark", Vec3(40.0f, 40.0f, 0.0f),
+                                    Vec2(44.0f, 44.0f), "UI/mark", Color(0.9f, 0.1f, 0.1f, 1.0f));
+    parts.questMark = mark->gameObject();
+    parts.questMark->SetActive(false);
+
+    if (auto* management = PopupOf<MainPopupScript>(popups, objectIndex::managementPopup)) {
+        parts.management->onClick.Add(Action::Method(management, &MainPopupScript::MakePopup));
+    }
+    if (auto* shop = PopupOf<ShopPopup>(popups, objectIndex::shopPopup)) {
+        parts.shop->onClick.Add(Action::Method(shop, &ShopPopup::ShowPopup));
+    }
+    if (auto* settings = PopupOf<SettingPopupScript>(popups, objectIndex::settingPopup)) {
+        parts.settings->onClick.Add(Action::Method(settings, &SettingPopupScript::ShowPopup));
+    }
+    return parts;
+}
+
+}  // namespace fry

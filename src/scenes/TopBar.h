@@ -1,0 +1,34 @@
+#pragma once
+
+namespace fry {
+
+class Button;
+class GameObject;
+class PopupManager;
+class Runtime;
+class UiManager;
+
+// Builds the shop screen's top bar under a screen canvas: the UiManager's element with the
+// counters (their icons at the x positions of the delta kinds), money, the shop's name
+// ("UserName"), the buff icons with their days, and the column of buttons of the shop
+// screen. Management, shop and settings open their popups; quests, chef and building are
+// left for their panels to bind.
+class TopBar {
+  public:
+    struct Parts {
+        UiManager* ui = nullptr;
+        Button* management = nullptr;
+        Button* shop = nullptr;
+        Button* quest = nullptr;
+        // The quest button's notification mark (inactive until a quest can be claimed).
+        GameObject* questMark = nullptr;
+        Button* chef = nullptr;
+        Button* building = nullptr;
+        Button* settings = nullptr;
+    };
+
+    // `popups` (may be null) is the popup layer whose containers the buttons open.
+    static Parts Build(Runtime& rt, GameObject* canvas, PopupManager* popups);
+};
+
+}  // namespace fry
