@@ -11,6 +11,7 @@
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "state/SaveManager.h"
 
@@ -89,27 +90,36 @@ Routine TransitionManager::Wipe(std::string target, Vec3 offset, Ease ease) {
     const Vec3 centre(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f,
                       0.0f);
     const std::vector<GameObject*> panels = Panels;
-    float d = transitionDuration;
-    for (GameObject* panel : panels) {
-        panel->SetActive(true);
-        panel->SetPosition(centre + offset);
-        Tweens::Move(panel, centre, d, ease).SetRealtime();
-        co_await WaitRealtime(transitionTerm);
-        d -= transitionTerm;
+    const double duration = transitionDuration;
+    const double term = transitionTerm;
+    // Each pass is timed from the start of its phase rather than from the previous wait, so
+    // that the frames' rounding does not add up: every panel reaches its end exactly
+    // `duration` after the phase began, the i-th pass lasting duration - i * term.
+    const auto remaining = [](double until) { return std::max(until - Time::realtimeSinceStartup(), 0.0); };
+
+    double phase = Time::realtimeSinceStartup();
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        panels[i]->SetActive(true);
+        panels[i]->SetPosition(centre + offset);
+        Tweens::Move(panels[i], centre, static_cast<float>(remaining(phase + duration)), ease).SetRealtime();
+        co_await WaitRealtime(remaining(phase + term * static_cast<double>(i + 1)));
     }
-    // What is left of the duration: every panel reaches the centre at the same moment.
-    co_await WaitRealtime(std::max(d, 0.0f));
+    co_await WaitRealtime(remaining(phase + duration));
 
     std::shared_ptr<AsyncOperation> load = gameObject()->runtime().LoadSceneAsync(target);
-    co_await WaitUntil([load] { return load->isDone; });
+    // A named awaiter: g++ 12 destroys a capturing lambda written inside a co_await
+    // expression twice, which would release the load's shared state early.
+    WaitUntil loaded([load] { return load->isDone; });
+    co_await loaded;
 
-    d = transitionDuration;
-    for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
-        Tweens::Move(*it, centre - offset, d, ease).SetRealtime();
-        co_await WaitRealtime(transitionTerm);
-        d -= transitionTerm;
+    phase = Time::realtimeSinceStartup();
+    for (std::size_t k = 0; k < panels.size(); ++k) {
+        GameObject* panel = panels[panels.size() - 1 - k];
+        Tweens::Move(panel, centre - offset, static_cast<float>(remaining(phase + duration)), ease)
+            .SetRealtime();
+        co_await WaitRealtime(remaining(phase + term * static_cast<double>(k + 1)));
     }
-    co_await WaitRealtime(std::max(d, 0.0f));
+    co_await WaitRealtime(remaining(phase + duration));
     for (GameObject* panel : panels) {
         panel->SetActive(false);
     }
@@ -190,7 +200,10 @@ Routine TransitionManager::DateAnimation(std::string target, bool up) {
     co_await WaitSeconds(0.7);
 
     std::shared_ptr<AsyncOperation> load = gameObject()->runtime().LoadSceneAsync(target);
-    co_await WaitUntil([load] { return load->isDone; });
+    // A named awaiter: g++ 12 destroys a capturing lambda written inside a co_await
+    // expression twice, which would release the load's shared state early.
+    WaitUntil loaded([load] { return load->isDone; });
+    co_await loaded;
 
     for (int i = 0; i < kFadeFrames; ++i) {
         const float alpha = 1.0f - static_cast<float>(i) / kSteps;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/Template.h"
+#include "engine/Vec2.h"
+
+namespace fry {
+
+// The shop buildings "Building0".."Building4", one per building level: the picture and the
+// marker "ProgressHere" where the frying bars sit, at the fryer window. The markers come
+// from content/art/Buildings/markers.json (pixels from the picture's centre, y upward, for
+// the 900-pixel pictures) when it is there and readable.
+class BuildingTemplates {
+  public:
+    static constexpr int kLevels = 5;
+    // Drawn size in the building layer's units; the pictures are 900 x 900.
+    static constexpr float kSize = 420.0f;
+    static constexpr float kPictureSize = 900.0f;
+    static constexpr const char* kMarkersPath = "art/Buildings/markers.json";
+
+    static std::vector<Template> All();
+    static Template Level(int level, Vec2 marker);
+    // Markers in picture pixels, by level: the file's, or the defaults for a missing file
+    // or entry. A file that cannot be read is reported and the defaults used.
+    static std::array<Vec2, kLevels> LoadMarkers();
+    // The markers of a JSON text, or nullopt with the reason logged.
+    static std::optional<std::array<Vec2, kLevels>> ParseMarkers(std::string_view json);
+    static std::array<Vec2, kLevels> DefaultMarkers();
+};
+
+}  // namespace fry

@@ -1,0 +1,210 @@
+#include "scenes/MainScene.h"
+
+#include <string>
+
+#include "core/ObjectPooler.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/EventTrigger.h"
+#include "engine/Image.h"
+#include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "scenes/BuildingTemplates.h"
+#include "scenes/ChickenPieceTemplate.h"
+#include "scenes/CustomerTemplates.h"
+#include "scenes/PopupLayer.h"
+#include "scenes/ReceiptPopupLayout.h"
+#include "scenes/SceneKit.h"
+#include "scenes/SpeechBubbleTemplate.h"
+#include "scenes/TopBar.h"
+#include "scenes/UiPrefabTemplate.h"
+#include "sim/BuildingManager.h"
+#include "sim/CustomerManager.h"
+#include "sim/CustomerScript.h"
+#include "sim/DayNightManager.h"
+#include "sim/OilBasketScript.h"
+#include "sim/ProgressBarScript.h"
+#include "sim/TimeManager.h"
+#include "ui/StartPointScript.h"
+
+namespace fry {
+namespace {
+
+// Pictures drawn for the 1080 x 1920 screen (100 pixels per unit) fill it at this scale:
+// the camera shows 10 units over 1920 pixels.
+constexpr float kScreenScale = 10.0f / 19.2f;
+constexpr float kViewWidth = 10.0f * 1080.0f / 1920.0f;
+constexpr float kPixelsPerUnit = 192.0f;
+
+// Drawing order of the world: sky, street, building, bars, figures, basket.
+constexpr int kSkyOrder = -20;
+constexpr int kStreetOrder = -10;
+constexpr int kBuildingOrder = -6;
+constexpr int kBarsOrder = -5;
+constexpr int kBasketOrder = 5;
+
+constexpr Color kTextOnDark{1.0f, 1.0f, 1.0f, 1.0f};
+
+void BuildCamera(Runtime& rt) {
+    GameObject* o = rt.CreateObject("Main Camera");
+    o->localPosition = Vec3(0.0f, 0.0f, -10.0f);
+    o->AddComponent<Camera>()->orthographicSize = 5.0f;
+}
+
+void BuildSky(Runtime& rt) {
+    GameObject* o = rt.CreateObject("DayNightManager");
+    auto* sky = o->AddComponent<DayNightManager>();
+    sky->isSprite = true;
+    for (int i = 0; i < MainScene::kSkyLayers; ++i) {
+        // Layer 0 lies on top and fades first; the last one is the night.
+        SpriteRenderer* layer = SceneKit::WorldSprite(rt, o, "Sky" + std::to_string(i),
+                                                      Vec3(0.0f, 0.0f, 50.0f), "Sky/" + std::to_string(i),
+                                                      kSkyOrder - i, Vec3(kScreenScale, kScreenScale, 1.0f));
+        layer->fallbackSize = Vec2(10.8f, 19.2f);
+        sky->eveningSkies.push_back(layer->gameObject());
+    }
+}
+
+void BuildStreet(Runtime& rt) {
+    GameObject* street = rt.CreateObject("Street");
+    // The road picture's pavement runs from 120 to 330 of its 760 pixels: it lies on the
+    // band the figures walk in.
+    const float roadBottom = MainScene::kStreetLow - 120.0f / kPixelsPerUnit;
+    SpriteRenderer* road =
+        SceneKit::WorldSprite(rt, street, "Road", Vec3(0.0f, roadBottom + 380.0f / kPixelsPerUnit, 20.0f),
+                              "Street/road", kStreetOrder, Vec3(kScreenScale, kScreenScale, 1.0f));
+    road->fallbackSize = Vec2(10.8f, 7.6f);
+    SpriteRenderer* counter =
+        SceneKit::WorldSprite(rt, street, "Counter", Vec3(CustomerScript::kCounterX, -1.25f, -13.0f),
+                              "Street/counter", 0, Vec3(kScreenScale, kScreenScale, 1.0f));
+    counter->fallbackSize = Vec2(2.6f, 2.2f);
+    // The shop's side of the counter, under the basket.
+    SpriteRenderer* kitchen =
+        SceneKit::WorldSprite(rt, street, "Kitchen", Vec3(0.0f, -4.05f, 15.0f), "", kStreetOrder + 1);
+    kitchen->fallbackSize = Vec2(kViewWidth, 2.0f);
+    kitchen->color = Color(0.42f, 0.27f, 0.16f, 1.0f);
+}
+
+ObjectPooler* BuildPool(Runtime& rt) {
+    GameObject* group = rt.CreateObject(std::string(ObjectPooler::kGroupName));
+    auto* pool = group->AddComponent<ObjectPooler>();
+    // The bubble first: figures made for the pool take one while it fills.
+    pool->poolingPrefab = {SpeechBubbleTemplate::Make(), ChickenPieceTemplate::Make(), UiPrefabTemplate(),
+                           CustomerTemplates::HumanM(), CustomerTemplates::HumanF()};
+    return pool;
+}
+
+GameObject* Bar(Runtime& rt, GameObject* parent, const std::string& name, float y, GameObject** fill) {
+    GameObject* bar = SceneKit::Node(rt, parent, name, Vec3(0.0f, y, 0.0f), Vec2(200.0f, 22.0f));
+    SceneKit::Picture(rt, bar, "Back", Vec3(), Vec2(200.0f, 22.0f), "UI/bar_back");
+    Image* f =
+        SceneKit::Picture(rt, bar, "Fill", Vec3(-100.0f, 0.0f, 0.0f), Vec2(200.0f, 22.0f), "UI/bar_fill");
+    f->gameObject()->pivot = Vec2(0.0f, 0.5f);
+    *fill = f->gameObject();
+    return bar;
+}
+
+GameObject* BuildBars(Runtime& rt) {
+    GameObject* canvas = SceneKit::WorldCanvas(rt, "ProgressBar", Vec3(0.0f, 0.0f, 25.0f), kBarsOrder);
+    auto* bars = canvas->AddComponent<ProgressBarScript>();
+    Bar(rt, canvas, "PlayerBar", 0.0f, &bars->progressBarImage);
+    GameObject* employees = Bar(rt, canvas, "EmployeeBar", -34.0f, &bars->employeeProgressBarImage);
+    bars->employeeProgressBar = employees;
+    bars->employeeText = SceneKit::Label(rt, employees, "EmployeeCount", Vec3(-130.0f, 0.0f, 0.0f),
+                                         Vec2(50.0f, 30.0f), "", 24, TextAnchor::MiddleRight, kTextOnDark);
+    employees->SetActive(false);
+    return canvas;
+}
+
+void BuildBuilding(Runtime& rt, GameObject* bars) {
+    GameObject* canvas =
+        SceneKit::WorldCanvas(rt, "BuildingCanvas", Vec3(0.0f, 0.32f, 30.0f), kBuildingOrder);
+    GameObject* o = SceneKit::Node(rt, canvas, "BuildingManager", Vec3(), Vec2(0.0f, 0.0f));
+    auto* view = o->AddComponent<BuildingManager>();
+    view->buildingPrefabs = BuildingTemplates::All();
+    view->progressBar = bars;
+}
+
+void BuildBasket(Runtime& rt) {
+    GameObject* canvas = SceneKit::WorldCanvas(
+        rt, "FryingStation", Vec3(MainScene::kBasketX, MainScene::kBasketY, 0.0f), kBasketOrder);
+    Image* picture = SceneKit::Picture(rt, canvas, "OilBasket", Vec3(), Vec2(220.0f, 157.0f), "Basket/basket",
+                                       Color::White(), true);
+    GameObject* o = picture->gameObject();
+    auto* trigger = o->AddComponent<EventTrigger>();
+    auto* basket = o->AddComponent<OilBasketScript>();
+    trigger->pointerDown.Add(Action::Method(basket, &OilBasketScript::OnTouched));
+    trigger->pointerUp.Add(Action::Method(basket, &OilBasketScript::OnReleased));
+    trigger->pointerExit.Add(Action::Method(basket, &OilBasketScript::OnPointerExit));
+    basket->oilImage =
+        SceneKit::Picture(rt, o, "Oil", Vec3(0.0f, 30.0f, 0.0f), Vec2(190.0f, 58.0f), "Basket/oil");
+    basket->oilColors = {Color(1.0f, 0.86f, 0.45f, 1.0f), Color(0.93f, 0.72f, 0.32f, 1.0f),
+                         Color(0.78f, 0.55f, 0.22f, 1.0f), Color(0.55f, 0.36f, 0.15f, 1.0f),
+                         Color(0.33f, 0.22f, 0.10f, 1.0f)};
+    Image* bubble = SceneKit::Picture(rt, canvas, "OilBubble", Vec3(), Vec2(100.0f, 100.0f), "Basket/bubble",
+                                      Color::White());
+    bubble->gameObject()->localScale = Vec3(0.0f, 0.0f, 0.0f);
+    basket->oilBubble = bubble->gameObject();
+
+    // The oil display beside the basket tells the player about the oil care.
+    Button* display = SceneKit::MakeButton(rt, canvas, "OilDisplay", Vec3(250.0f, 10.0f, 0.0f),
+                                           Vec2(190.0f, 110.0f), "UI/panel_small");
+    SceneKit::Term(rt, display->gameObject(), "OilLabel", Vec3(0.0f, 28.0f, 0.0f), Vec2(170.0f, 40.0f),
+                   "oilStatusLabel", 26);
+    basket->oilStatusText = SceneKit::Term(rt, display->gameObject(), "OilStatus", Vec3(0.0f, -18.0f, 0.0f),
+                                           Vec2(170.0f, 50.0f), "", 34)
+                                ->gameObject();
+    SceneKit::Picture(rt, display->gameObject(), "Info", Vec3(80.0f, 40.0f, 0.0f), Vec2(36.0f, 36.0f),
+                      "Icons/info");
+    display->onClick.Add(Action::Method(basket, &OilBasketScript::RequestChangeOil));
+}
+
+void BuildClock(Runtime& rt) {
+    GameObject* hud = SceneKit::ScreenCanvas(rt, "HudCanvas", MainScene::kHudOrder);
+    GameObject* o = rt.CreateObject("TimeManager", hud);
+    auto* clock = o->AddComponent<TimeManager>();
+    clock->dateTimeText = SceneKit::Label(rt, hud, "DateTimeText", Vec3(0.0f, 640.0f, 0.0f),
+                                          Vec2(600.0f, 70.0f), "", 44, TextAnchor::MiddleCenter, kTextOnDark);
+}
+
+void BuildCustomers(Runtime& rt) {
+    GameObject* o = rt.CreateObject("CustomerManager");
+    auto* customers = o->AddComponent<CustomerManager>();
+    // The markers' heights are pixels from the middle of the screen (the camera's centre).
+    const float unitsToPixels = static_cast<float>(rt.screenHeight()) / 10.0f;
+    customers->lowPivot = rt.CreateObject("lowPivot", o);
+    customers->lowPivot->localPosition = Vec3(0.0f, MainScene::kStreetLow * unitsToPixels, 0.0f);
+    customers->highPivot = rt.CreateObject("highPivot", o);
+    customers->highPivot->localPosition = Vec3(0.0f, MainScene::kStreetHigh * unitsToPixels, 0.0f);
+}
+
+}  // namespace
+
+void MainScene::Register(Runtime& rt) {
+    rt.RegisterScene(kName, [](Runtime& r) { Build(r); });
+}
+
+void MainScene::Build(Runtime& rt) {
+    Runtime::BuildScope scope(rt);
+    BuildCamera(rt);
+    // The popup manager wakes first: every part of the shop registers with its lists.
+    GameObject* popupCanvas = SceneKit::ScreenCanvas(rt, "PopupCanvas", kPopupOrder);
+    PopupLayer::SlotBuilders slots;
+    slots.receipt = [](const PopupLayer::SlotContext& c) { ReceiptPopupLayout::Build(c.rt, c.slot); };
+    PopupManager* popups = PopupLayer::Build(rt, popupCanvas, slots);
+    TopBar::Build(rt, SceneKit::ScreenCanvas(rt, "TopBarCanvas", kTopBarOrder), popups);
+    SceneKit::ScreenCanvas(rt, "SpeechBubbleCanvas", kBubbleOrder);
+
+    BuildSky(rt);
+    BuildStreet(rt);
+    BuildPool(rt);
+    GameObject* bars = BuildBars(rt);
+    BuildBuilding(rt, bars);
+    BuildBasket(rt);
+    BuildClock(rt);
+    BuildCustomers(rt);
+    rt.CreateObject("StartPoint")->AddComponent<StartPointScript>();
+}
+
+}  // namespace fry

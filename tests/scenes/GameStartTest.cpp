@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ShopUiFixture.h"
+#include "audio/BGMManager.h"
+#include "audio/EffectSoundManager.h"
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Runtime.h"
+#include "scenes/TitleScene.h"
+#include "state/SaveManager.h"
+#include "support/HeadlessRuntime.h"
+#include "support/TempDir.h"
+#include "ui/PopupManager.h"
+#include "ui/PopupObjectParent.h"
+#include "ui/StartScript.h"
+#include "ui/TransitionManager.h"
+
+namespace fry {
+namespace {
+
+using testing::ShopUiFixture;
+
+class ResumeCounter : public Component {
+  public:
+    int resumes = 0;
+    void Awake() override { PopupManager::instance->ResumeEvent.Add(MakeAction(&ResumeCounter::Resume)); }
+    void Resume() { ++resumes; }
+};
+
+// Fills the receipt slot the way the shop scene does, with a popup that notes its arguments.
+class ReceiptProbe : public PopupObjectParent {};
+
+ShopUiFixture::Options GameStartOptions() {
+    ShopUiFixture::Options options;
+    options.withGameStart = true;
+    options.slots.receipt = [](const PopupLayer::SlotContext& c) { c.slot->AddComponent<ReceiptProbe>(); };
+    return options;
+}
+
+// Saves a record prepared by `prepare` into `dir`, as an earlier run of the game would.
+template <class F>
+void SaveEarlierRun(const std::string& dir, F prepare) {
+    testing::HeadlessRuntime::Options options;
+    options.dataDir = dir;
+    testing::HeadlessRuntime h(options);
+    h.runtime().CreateObject("SaveManager")->AddComponent<SaveManager>();
+    prepare(SaveManager::PlayerData());
+    ASSERT_TRUE(SaveManager::SaveData());
+}
+
+struct Started {
+    std::unique_ptr<testing::HeadlessRuntime> h;
+    std::unique_ptr<ShopUiFixture> ui;
+    ResumeCounter* counter = nullptr;
+};
+
+// A new run over `dir`: the managers load the record, then the shop starts.
+Started StartShop(const std::string& dir) {
+    Started s;
+    testing::HeadlessRuntime::Options options;
+    options.dataDir = dir;
+    s.h = std::make_unique<testing::HeadlessRuntime>(options);
+    s.ui = std::make_unique<ShopUiFixture>(*s.h, GameStartOptions());
+    s.counter = s.h->runtime().CreateObject("Shop")->AddComponent<ResumeCounter>();
+    return s;
+}
+
+TEST(GameStartTest, TheFirstRunAsksForTheNameHalfASecondAfterTheStartWithoutPausing) {
+    testing::TempDir dir;
+    Started s = StartShop(dir.path());
+    s.h->StepSeconds(0.4);
+    EXPECT_EQ(s.ui->popups()->PopupActiveCount(), 0);
+    s.h->StepSeconds(0.15);
+    EXPECT_TRUE(s.ui->IsOpen(objectIndex::namePopup));
+    EXPECT_TRUE(s.ui->popups()->pauseTargetList.empty());
+    EXPECT_EQ(s.counter->resumes, 0);
+}
+
+TEST(GameStartTest, ARecordWithoutANameGetsTheNamePopupEvenAfterBuying) {
+    testing::TempDir dir;
+    SaveEarlierRun(dir.path(), [](MainSave& r) { r.isChickenBuy = true; });
+    Started s = StartShop(dir.path());
+    s.h->StepSeconds(0.6);
+    EXPECT_TRUE(s.ui->IsOpen(objectIndex::namePopup));
+    EXPECT_FALSE(s.ui->IsOpen(objectIndex::newChickenPopup));
+}
+
+TEST(GameStartTest, ANamedShopWithoutChickenOpensThePurchaseWithPause) {
+    testing::TempDir dir;
+    SaveEarlierRun(dir.path(), [](MainSave& r) { r.shopName = "Fry"; });
+    Started s = StartShop(dir.path());
+    s.h->StepSeconds(0.6);
+    EXPECT_TRUE(s.ui->IsOpen(objectIndex::newChickenPopup));
+    EXPECT_EQ(s.ui->popups()->pauseTargetList.size(), 1u);
+    EXPECT_EQ(s.counter->resumes, 0);
+}
+
+TEST(GameStartTest, ADayLeftAfterBuyingResumesWithoutAnyPopup) {
+    testing::TempDir dir;
+    SaveEarlierRun(dir.path(), [](MainSave& r) {
+        r.shopName = "Fry";
+        r.isChickenBuy = true;
+    });
+    Started s = StartShop(dir.path());
+    s.h->StepSeconds(0.45);
+    EXPECT_EQ(s.counter->resumes, 0);
+    s.h->StepSeconds(0.1);
+    EXPECT_EQ(s.counter->resumes, 1);
+    EXPECT_EQ(s.ui->popups()->PopupActiveCount(), 0);
+    s.h->StepSeconds(2.0);
+    EXPECT_EQ(s.counter->resumes, 1);
+}
+
+TEST(GameStartTest, ASettledDayWhoseReceiptWasLeftOpenShowsTheReceiptAgain) {
+    testing::TempDir dir;
+    SaveEarlierRun(dir.path(), [](MainSave& r) {
+        r.shopName = "Fry";
+        r.isChickenBuy = true;
+        r.pendingReceipt = "월말정산";
+    });
+    Started s = StartShop(dir.path());
+    s.h->StepSeconds(0.6);
+    EXPECT_TRUE(s.ui->IsOpen(objectIndex::endOfMonthPopup));
+    EXPECT_EQ(s.ui->Slot(objectIndex::endOfMonthPopup)->GetComponent<ReceiptProbe>()->myArgs,
+              std::vector<std::string>{"월말정산"});
+    EXPECT_EQ(s.ui->popups()->pauseTargetList.size(), 1u);
+    EXPECT_EQ(s.counter->resumes, 0);
+    EXPECT_FALSE(s.ui->IsOpen(objectIndex::newChickenPopup));
+}
+
+TEST(GameStartTest, AnUnreadableSaveIsExplainedOnceAtTheNextStart) {
+    testing::TempDir dir;
+    { std::ofstream(dir.File(SaveManager::kFileName)) << "not a save"; }
+    Started s = StartShop(dir.path());
+    ASSERT_FALSE(SaveManager::unreadableSaveNotice.empty());
+    const std::string kept = SaveManager::unreadableSaveNotice;
+    s.h->StepSeconds(0.6);
+    EXPECT_TRUE(s.ui->IsOpen(objectIndex::alertPopup));
+    EXPECT_EQ(s.ui->Slot(objectIndex::alertPopup)->GetComponent<PopupObjectParent>()->myArgs,
+              (std::vector<std::string>{"saveUnreadableTitle", "saveUnreadableContent", kept}));
+    // The new game's first step goes on beside it.
+    EXPECT_TRUE(s.ui->IsOpen(objectIndex::namePopup));
+
+    // The next shop start of the same run says nothing more.
+    s.h->runtime().RegisterScene("Shop",
+                                 [](Runtime& rt) { ShopUiFixture::BuildShop(rt, GameStartOptions()); });
+    s.h->runtime().LoadScene("Shop");
+    s.h->StepSeconds(0.7);
+    EXPECT_FALSE(s.ui->IsOpen(objectIndex::alertPopup));
+    EXPECT_TRUE(s.ui->IsOpen(objectIndex::namePopup));
+}
+
+class TitleSceneTest : public ::testing::Test {
+  protected:
+    TitleSceneTest() {
+        Runtime& rt = h.runtime();
+        TitleScene::Register(rt);
+        rt.RegisterScene("Main", [](Runtime& r) { ShopUiFixture::BuildShop(r, GameStartOptions()); });
+        rt.LoadSceneImmediately("Title");
+        h.Step();
+    }
+    float FadeAlpha() const { return TransitionManager::instance->fadePanel->GetComponent<Image>()->color.a; }
+    int RootsNamed(const std::string& name) {
+        int n = 0;
+        for (const auto& r : h.runtime().roots()) {
+            n += r->name == name ? 1 : 0;
+        }
+        return n;
+    }
+
+    testing::HeadlessRuntime h;
+};
+
+TEST_F(TitleSceneTest, TheTitleMakesThePersistentManagersAndAsksForSixtyFrames) {
+    EXPECT_NE(SaveManager::singletone, nullptr);
+    EXPECT_NE(TransitionManager::instance, nullptr);
+    EXPECT_NE(BGMManager::instance, nullptr);
+    EXPECT_NE(EffectSoundManager::instance, nullptr);
+    EXPECT_EQ(h.platform().targetFrameRate, 60);
+    EXPECT_EQ(h.audio().PlayCount("music"), 1);
+    EXPECT_EQ(h.audio().PlayCount("ambience"), 1);
+    EXPECT_EQ(h.audio().PlayCount("sizzle"), 1);
+    EXPECT_NE(h.runtime().Find("TouchToStart"), nullptr);
+}
+
+TEST_F(TitleSceneTest, ATouchPlaysAtTheEffectVolumeKeepsTheScreenOnAndFadesIntoTheShop) {
+    SaveManager::PlayerData().sfxVolume = 0.3f;
+    h.Click(h.Require("TouchButton"));
+    const AudioSource* touch = h.Require("StartScript")->GetComponent<AudioSource>();
+    EXPECT_EQ(h.audio().PlayCount("titleTouch"), 1);
+    EXPECT_FLOAT_EQ(touch->volume(), 0.3f);
+    EXPECT_TRUE(h.platform().keepAwake);
+    EXPECT_TRUE(TransitionManager::instance->isInTransition);
+    EXPECT_TRUE(TransitionManager::instance->fadePanel->activeSelf());
+
+    h.StepSeconds(2.0);
+    EXPECT_EQ(h.runtime().activeSceneName(), "Main");
+    EXPECT_FALSE(TransitionManager::instance->isInTransition);
+    EXPECT_FALSE(TransitionManager::instance->fadePanel->activeSelf());
+    // The managers came along once each.
+    for (const char* name : {"SaveManager", "TransitionManager", "BGMManager", "EffectSoundManager"}) {
+        EXPECT_EQ(RootsNamed(name), 1) << name;
+    }
+    // First run: the name popup.
+    EXPECT_TRUE(PopupManager::instance->IsOpen(objectIndex::namePopup));
+}
+
+TEST_F(TitleSceneTest, TheFadeCountsThirtyFramesInThenLoadsThenThirtyOut) {
+    TransitionManager* t = TransitionManager::instance;
+    t->ChangeScene("Main", SceneTransition::fadeOutIn, Ease::OutQuart);
+    EXPECT_FLOAT_EQ(FadeAlpha(), 0.0f);
+    std::vector<float> alphas;
+    std::uint64_t loadedAt = 0;
+    const std::uint64_t start = h.runtime().frameCount();
+    const std::uint64_t loadsBefore = h.runtime().sceneLoadCount();
+    for (int i = 0; i < 70 && t->isInTransition; ++i) {
+        h.Step();
+        alphas.push_back(t->fadePanel->activeSelf() ? FadeAlpha() : -1.0f);
+        if (loadedAt == 0 && h.runtime().sceneLoadCount() > loadsBefore) {
+            loadedAt = h.runtime().frameCount() - start;
+        }
+    }
+    ASSERT_EQ(alphas.size(), 60u);
+    for (int i = 1; i <= 29; ++i) {
+        EXPECT_FLOAT_EQ(alphas[static_cast<std::size_t>(i - 1)], static_cast<float>(i) / 29.0f) << i;
+    }
+    EXPECT_EQ(loadedAt, 30u);
+    EXPECT_FLOAT_EQ(alphas[29], 1.0f);
+    for (int i = 1; i <= 29; ++i) {
+        EXPECT_NEAR(alphas[static_cast<std::size_t>(29 + i)], 1.0f - static_cast<float>(i) / 29.0f, 1e-6)
+            << i;
+    }
+    EXPECT_FLOAT_EQ(alphas[59], -1.0f);  // hidden on the sixtieth frame
+}
+
+TEST_F(TitleSceneTest, ASecondChangeDuringAFadeIsDroppedAndTheEaseDoesNotShapeIt) {
+    h.runtime().RegisterScene("Elsewhere", [](Runtime&) {});
+    TransitionManager* t = TransitionManager::instance;
+    t->ChangeScene("Main", SceneTransition::fadeOutIn, Ease::OutBounce);
+    std::vector<float> bounced;
+    for (int i = 0; i < 10; ++i) {
+        h.Step();
+        bounced.push_back(FadeAlpha());
+        t->ChangeScene("Elsewhere", SceneTransition::wipeLeft, Ease::Linear);
+    }
+    h.StepSeconds(1.5);
+    EXPECT_EQ(h.runtime().activeSceneName(), "Main");
+    EXPECT_FALSE(t->isInTransition);
+    for (std::size_t i = 0; i < bounced.size(); ++i) {
+        EXPECT_FLOAT_EQ(bounced[i], static_cast<float>(i + 1) / 29.0f);
+    }
+}
+
+TEST_F(TitleSceneTest, LoadingTheTitleAgainKeepsOneCopyOfEachManager) {
+    TransitionManager* first = TransitionManager::instance;
+    h.runtime().LoadScene("Title");
+    h.Step(3);
+    EXPECT_EQ(TransitionManager::instance, first);
+    for (const char* name : {"SaveManager", "TransitionManager", "BGMManager", "EffectSoundManager"}) {
+        EXPECT_EQ(RootsNamed(name), 1) << name;
+    }
+    EXPECT_EQ(h.audio().PlayCount("music"), 1);
+}
+
+}  // namespace
+}  // namespace fry
