@@ -10,6 +10,7 @@
 #include "engine/Image.h"
 #include "engine/Localize.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "management/PercentText.h"
 #include "state/SaveManager.h"
@@ -76,6 +77,9 @@ void ChefPopupScript::PopupStart() {
         }
     }
     Show(chefLevelText, "+" + std::to_string(level % 10));
+    if (chefImage != nullptr) {
+        chefImage->sprite = Resources::LoadSprite("Chef/" + std::to_string(level / 10));
+    }
     const bool atMax = level >= save.chefMaxLevel;
     for (int i = 0; i < kRowCount; ++i) {
         const auto row = static_cast<std::size_t>(i);

@@ -11,6 +11,7 @@ namespace fry {
 
 class Button;
 class GameObject;
+class Image;
 class Text;
 
 // The chef popup (slot chefPopup): the chef's class and level, the four effects now and
@@ -27,6 +28,8 @@ class ChefPopupScript : public PopupObjectParent, public ChefEffects {
 
     // Gold price of the next level within the class; the class upgrade for gold costs three times this.
     double price = 0.0;
+    // The chef's picture for the class (optional).
+    Image* chefImage = nullptr;
     // Carries a localization component: the class name.
     Text* chefRatingNameText = nullptr;
     // "+" and the level within the class.
