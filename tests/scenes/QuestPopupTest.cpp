@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/ToStringWithUnit.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Localization.h"
 #include "engine/Localize.h"
 #include "engine/Runtime.h"
 #include "engine/Slider.h"
@@ -238,6 +240,24 @@ TEST_F(QuestPopupTest, TheQuestPopupPausesTheShopAndItsButtonsClick) {
     Close();
     EXPECT_TRUE(popups->pauseTargetList.empty());
     EXPECT_EQ(h.audio().PlayCount("click"), clicksBefore + 2);
+}
+
+TEST_F(QuestPopupTest, EveryTermThePopupShowsHasATextInEveryLanguage) {
+    std::vector<std::string> terms{
+        "QuestTitleEnd", "QuestContentEnd", "employeeBuff14",         "fryingBuff14",
+        "priceBuff14",   "likeBuff14",      "questPopupTitle",        "questRewardLabel",
+        "questClaim",    "menuQuest",       "oilAutoManagementTitle", "oilAutoManagementContent"};
+    for (int q = 0; q <= 48; ++q) {
+        terms.push_back("QuestTitle" + std::to_string(q));
+        terms.push_back("QuestContent" + std::to_string(q));
+    }
+    const std::vector<std::string> languages = Localization::Languages();
+    ASSERT_GE(languages.size(), 2u);
+    for (const std::string& language : languages) {
+        for (const std::string& term : terms) {
+            EXPECT_TRUE(Localization::HasTerm(term, language)) << term << " in " << language;
+        }
+    }
 }
 
 }  // namespace
