@@ -50,20 +50,24 @@ void QuestPopupLayout::Build(const PopupLayer::SlotContext& context) {
     popup->sliderCount = SceneKit::Label(rt, frame, "QuestProgressCount", Vec3(0.0f, -75.0f, 0.0f),
                                          Vec2(720.0f, 60.0f), "", 40, TextAnchor::MiddleCenter, kCountColor);
 
-    // The reward: an icon with the amount, or the buff's name.
-    SceneKit::Picture(rt, frame, "RewardBox", Vec3(0.0f, -250.0f, 0.0f), Vec2(760.0f, 200.0f), "UI/slot");
-    SceneKit::Term(rt, frame, "RewardLabel", Vec3(0.0f, -180.0f, 0.0f), Vec2(700.0f, 50.0f),
-                   "questRewardLabel", 36);
-    popup->cristalImage = SceneKit::Picture(rt, frame, "RewardCrystal", Vec3(-120.0f, -270.0f, 0.0f),
-                                            Vec2(100.0f, 100.0f), "Icons/crystal")
+    // The reward: its icon in the card's light square, and the amount or the buff's name.
+    GameObject* box =
+        SceneKit::Picture(rt, frame, "RewardBox", Vec3(0.0f, -250.0f, 0.0f), Vec2(760.0f, 200.0f), "UI/slot")
+            ->gameObject();
+    constexpr float kIconX = -290.0f;
+    constexpr float kTextX = 70.0f;
+    popup->cristalImage = SceneKit::Picture(rt, box, "RewardCrystal", Vec3(kIconX, 0.0f, 0.0f),
+                                            Vec2(110.0f, 110.0f), "Icons/crystal")
                               ->gameObject();
-    popup->moneyImage = SceneKit::Picture(rt, frame, "RewardMoney", Vec3(-120.0f, -270.0f, 0.0f),
-                                          Vec2(100.0f, 100.0f), "Icons/gold")
+    popup->moneyImage = SceneKit::Picture(rt, box, "RewardMoney", Vec3(kIconX, 0.0f, 0.0f),
+                                          Vec2(110.0f, 110.0f), "Icons/gold")
                             ->gameObject();
-    popup->rewardCountText = SceneKit::Label(rt, frame, "RewardCount", Vec3(80.0f, -270.0f, 0.0f),
-                                             Vec2(260.0f, 90.0f), "", 48, TextAnchor::MiddleLeft);
+    SceneKit::Term(rt, box, "RewardLabel", Vec3(kTextX, 50.0f, 0.0f), Vec2(520.0f, 50.0f), "questRewardLabel",
+                   34, TextAnchor::MiddleCenter, kCountColor);
+    popup->rewardCountText =
+        SceneKit::Label(rt, box, "RewardCount", Vec3(kTextX, -25.0f, 0.0f), Vec2(520.0f, 90.0f), "", 52);
     popup->buffRewardCountText =
-        SceneKit::Term(rt, frame, "RewardBuff", Vec3(0.0f, -270.0f, 0.0f), Vec2(700.0f, 90.0f), "", 44);
+        SceneKit::Term(rt, box, "RewardBuff", Vec3(kTextX, -25.0f, 0.0f), Vec2(560.0f, 90.0f), "", 44);
 
     popup->enableSprite = Resources::LoadSprite("UI/button_enabled");
     popup->disableSprite = Resources::LoadSprite("UI/button_disabled");
