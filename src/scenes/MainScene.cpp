@@ -172,8 +172,12 @@ void BuildClock(Runtime& rt) {
     GameObject* hud = SceneKit::ScreenCanvas(rt, "HudCanvas", MainScene::kHudOrder);
     GameObject* o = rt.CreateObject("TimeManager", hud);
     auto* clock = o->AddComponent<TimeManager>();
-    clock->dateTimeText = SceneKit::Label(rt, hud, "DateTimeText", Vec3(0.0f, 640.0f, 0.0f),
-                                          Vec2(600.0f, 70.0f), "", 44, TextAnchor::MiddleCenter, kTextOnDark);
+    // Under the buff icons and clear of the top bar's floating deltas, on a dark band so
+    // that it reads over the sky and the tallest building alike.
+    Image* band = SceneKit::Picture(rt, hud, "DateTimePanel", Vec3(-80.0f, 400.0f, 0.0f), Vec2(440.0f, 72.0f),
+                                    "", Color(0.0f, 0.0f, 0.0f, 0.35f));
+    clock->dateTimeText = SceneKit::Label(rt, band->gameObject(), "DateTimeText", Vec3(), Vec2(420.0f, 72.0f),
+                                          "", 44, TextAnchor::MiddleCenter, kTextOnDark);
 }
 
 void BuildCustomers(Runtime& rt) {
