@@ -117,7 +117,8 @@ void EmployeeTabScript::RequestRecruit() {
 
 void EmployeeTabScript::PurchaseRecruit() {
     MainSave& save = SaveManager::PlayerData();
-    if (save.GetGold() >= recruitCost) {
+    // The price is paid rounded to whole gold, and exactly that amount is enough.
+    if (save.GetGold() >= std::nearbyint(recruitCost)) {
         save.MinusGold(recruitCost);
         save.employeeCount += 1;
         SaveManager::SaveData();

@@ -36,6 +36,12 @@ void Show(Text* text, const std::string& value) {
     }
 }
 
+// The price is paid rounded to whole gold; exactly that amount is enough, also when the
+// cuts leave the price a fraction above it.
+bool CanPay(const MainSave& save, double price) {
+    return save.GetGold() >= std::nearbyint(price);
+}
+
 void ShowPicture(Button* button, const Sprite& sprite) {
     if (button != nullptr && button->targetGraphic != nullptr) {
         button->targetGraphic->sprite = sprite;
@@ -78,7 +84,7 @@ void ResearchTabScript::CalcPrice() {
     const MainSave& save = SaveManager::PlayerData();
     if (save.chickenLevel < save.chickenMaxLevel) {
         price = ResearchPrice(save.chickenLevel, save.building, save.chefLevel);
-        ShowPicture(researchButton, save.GetGold() >= price ? researchEnable : researchDisable);
+        ShowPicture(researchButton, CanPay(save, price) ? researchEnable : researchDisable);
     } else {
         Show(levelUpCost, kMax);
         ShowPicture(researchButton, researchDisable);
@@ -115,13 +121,13 @@ void ResearchTabScript::UpdateStatus() {
 
     const bool canResearch = save.chickenLevel < save.chickenMaxLevel;
     Show(levelUpCost, canResearch ? ToStringWithUnit::GetValueWithUnit(price) : kMax);
-    ShowPicture(researchButton, canResearch && save.GetGold() >= price ? researchEnable : researchDisable);
+    ShowPicture(researchButton, canResearch && CanPay(save, price) ? researchEnable : researchDisable);
     ShowPicture(makingLevelButton, save.GetGold() >= fryingLevelCost ? upgradeEnable : upgradeDisable);
 }
 
 void ResearchTabScript::BuyChickenLevelUp() {
     MainSave& save = SaveManager::PlayerData();
-    if (save.chickenLevel >= save.chickenMaxLevel || save.GetGold() < price) {
+    if (save.chickenLevel >= save.chickenMaxLevel || !CanPay(save, price)) {
         return;
     }
     save.MinusGold(price);
