@@ -10,12 +10,20 @@
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "management/BuildingUpgradePopup.h"
+#include "management/ChefPopupScript.h"
+#include "scenes/BuildingPopupLayout.h"
 #include "scenes/BuildingTemplates.h"
+#include "scenes/ChefPopupLayout.h"
 #include "scenes/ChickenPieceTemplate.h"
 #include "scenes/CustomerTemplates.h"
+#include "scenes/ManagementPopupLayout.h"
 #include "scenes/PopupLayer.h"
+#include "scenes/QuestPopupLayout.h"
 #include "scenes/ReceiptPopupLayout.h"
+#include "scenes/RecipePresentationLayout.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ShopPopupLayout.h"
 #include "scenes/SpeechBubbleTemplate.h"
 #include "scenes/TopBar.h"
 #include "scenes/UiPrefabTemplate.h"
@@ -196,8 +204,22 @@ void MainScene::Build(Runtime& rt) {
     GameObject* popupCanvas = SceneKit::ScreenCanvas(rt, "PopupCanvas", kPopupOrder);
     PopupLayer::SlotBuilders slots;
     slots.receipt = [](const PopupLayer::SlotContext& c) { ReceiptPopupLayout::Build(c.rt, c.slot); };
+    slots.management = [](const PopupLayer::SlotContext& c) { ManagementPopupLayout::Build(c); };
+    slots.shop = [](const PopupLayer::SlotContext& c) { ShopPopupLayout::Build(c); };
+    slots.quest = &QuestPopupLayout::Build;
+    ChefPopupScript* chef = nullptr;
+    BuildingUpgradePopup* building = nullptr;
+    slots.chef = [&chef](const PopupLayer::SlotContext& c) { chef = ChefPopupLayout::Build(c.rt, c.slot); };
+    slots.building = [&building](const PopupLayer::SlotContext& c) {
+        building = BuildingPopupLayout::Build(c.rt, c.slot);
+    };
     PopupManager* popups = PopupLayer::Build(rt, popupCanvas, slots);
-    TopBar::Build(rt, SceneKit::ScreenCanvas(rt, "TopBarCanvas", kTopBarOrder), popups);
+    const TopBar::Parts bar =
+        TopBar::Build(rt, SceneKit::ScreenCanvas(rt, "TopBarCanvas", kTopBarOrder), popups);
+    bar.chef->onClick.Add(Action::Method(chef, &ChefPopupScript::ShowPopup));
+    bar.building->onClick.Add(Action::Method(building, &BuildingUpgradePopup::ShowPopup));
+    QuestPopupLayout::BindQuestButton(rt, bar, popups);
+    RecipePresentationLayout::Build(rt, kPresentationOrder);
     SceneKit::ScreenCanvas(rt, "SpeechBubbleCanvas", kBubbleOrder);
 
     BuildSky(rt);

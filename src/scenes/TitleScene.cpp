@@ -11,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "quests/QuestManager.h"
 #include "scenes/SceneKit.h"
 #include "state/SaveManager.h"
 #include "ui/ApplicationFrameRate.h"
@@ -75,6 +76,8 @@ TransitionManager* TitleScene::BuildTransitionManager(Runtime& rt) {
 void TitleScene::BuildManagers(Runtime& rt) {
     Runtime::BuildScope scope(rt);
     rt.CreateObject("SaveManager")->AddComponent<SaveManager>();
+    // The quest chain reads the record, so it wakes after the save manager has loaded it.
+    rt.CreateObject("QuestManager")->AddComponent<QuestManager>();
     BuildTransitionManager(rt);
 
     GameObject* music = rt.CreateObject("BGMManager");

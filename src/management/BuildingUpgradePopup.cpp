@@ -1,0 +1,136 @@
+#include "management/BuildingUpgradePopup.h"
+
+#include <cmath>
+#include <string>
+
+#include "audio/EffectSoundManager.h"
+#include "core/ToStringWithUnit.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/LocalizationParams.h"
+#include "engine/Localize.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "management/PercentText.h"
+#include "sim/BuildingManager.h"
+#include "state/SaveManager.h"
+#include "ui/PopupManager.h"
+
+namespace fry {
+namespace {
+void SetButton(Button* button, bool usable, const Sprite& picture) {
+    if (button == nullptr) {
+        return;
+    }
+    button->interactable = usable;
+    if (button->targetGraphic != nullptr) {
+        button->targetGraphic->sprite = picture;
+    }
+}
+}  // namespace
+
+std::string BuildingUpgradePopup::ChangeText(float current, float next) {
+    const float change = next - current;
+    return "(" + std::string(change < 0.0f ? "" : "+") + PercentText::Of(change) + ")";
+}
+
+bool BuildingUpgradePopup::CanGoUp() const {
+    const MainSave& save = SaveManager::PlayerData();
+    // A top level beyond the price table (a damaged record) counts as the top.
+    return save.building >= 0 && save.building < save.buildingMax && save.building < kUpgrades;
+}
+
+void BuildingUpgradePopup::ShowPopup() {
+    if (PopupManager* popups = PopupManager::instance) {
+        popups->PopupWithPause(objectIndex::buildingPopup, {}, true, Action(), Action());
+    }
+}
+
+void BuildingUpgradePopup::HidePopup() {
+    if (PopupManager* popups = PopupManager::instance) {
+        popups->HidePopup(objectIndex::buildingPopup, true);
+    }
+}
+
+void BuildingUpgradePopup::PopupStart() {
+    PopupObjectParent::PopupStart();
+    Init();
+}
+
+void BuildingUpgradePopup::Init() {
+    const MainSave& save = SaveManager::PlayerData();
+    const std::int32_t b = save.building;
+    const bool canGoUp = CanGoUp();
+    const bool usable = canGoUp && save.GetGold() >= price[static_cast<std::size_t>(b)];
+    SetButton(upgradeButton, usable, usable ? buttonEnabledImage : buttonDisabledImage);
+
+    for (int i = 0; i < kRowCount; ++i) {
+        Text* text = effectText[static_cast<std::size_t>(i)];
+        if (text == nullptr) {
+            continue;
+        }
+        const float cur = BuildingEffect(i, b);
+        const float next = BuildingEffect(i, b + 1);
+        if (auto* params = text->GetComponent<LocalizationParams>()) {
+            params->SetParameterValue("value", PercentText::Of(cur), false);
+            params->SetParameterValue("addValue", ChangeText(cur, next));
+        }
+        text->gameObject()->SetActive(std::fabs(cur) < std::fabs(next) || cur != 0.0f);
+    }
+
+    Localize* name = nextBuildingText != nullptr ? nextBuildingText->GetComponent<Localize>() : nullptr;
+    if (canGoUp) {
+        if (name != nullptr) {
+            name->SetTerm("BuildingName" + std::to_string(b + 1));
+        }
+        if (nextBuildingImage != nullptr) {
+            const auto entry = static_cast<std::size_t>(b);
+            if (entry < buildingImages.size()) {
+                nextBuildingImage->sprite = buildingImages[entry];
+            }
+            nextBuildingImage->gameObject()->SetActive(true);
+        }
+        if (costText != nullptr) {
+            costText->text = ToStringWithUnit::GetValueForIndicator(price[static_cast<std::size_t>(b)]);
+        }
+    } else {
+        if (name != nullptr) {
+            name->SetTerm("BuildingNameMax");
+        }
+        if (nextBuildingImage != nullptr) {
+            nextBuildingImage->gameObject()->SetActive(false);
+        }
+        if (costText != nullptr) {
+            costText->text = "Max";
+        }
+    }
+}
+
+void BuildingUpgradePopup::UpgradeBuilding() {
+    MainSave& save = SaveManager::PlayerData();
+    if (!CanGoUp()) {
+        return;
+    }
+    const std::int32_t b = save.building;
+    const double cost = price[static_cast<std::size_t>(b)];
+    if (save.GetGold() < cost) {
+        return;
+    }
+    if (b == 0) {
+        // The figures already on the street shrink at once; new ones are scaled when they come.
+        for (GameObject* figure : gameObject()->runtime().FindGameObjectsWithTag("customer")) {
+            figure->localScale = Vec3(kCustomerScale, kCustomerScale, 1.0f);
+        }
+    }
+    save.MinusGold(cost);
+    save.building += 1;
+    EffectSoundManager::PlayEndOfMonth();
+    if (BuildingManager* buildings = BuildingManager::instance) {
+        buildings->UpdateBuildingImage();
+    }
+    SaveManager::SaveData();
+    Init();
+}
+
+}  // namespace fry

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Sprite.h"
+#include "sim/BuildingEffects.h"
+#include "ui/PopupObjectParent.h"
+
+namespace fry {
+
+class Button;
+class Image;
+class Text;
+
+// The building popup (slot buildingPopup): the next building, the four effects now and
+// their change, and the purchase of the next level for gold. After an upgrade the shop
+// shows the new building, and from level 1 on the customers are drawn smaller. The effects
+// table is the shared building table.
+class BuildingUpgradePopup : public PopupObjectParent, public BuildingEffects {
+  public:
+    static constexpr int kUpgrades = 4;
+    static constexpr float kCustomerScale = 0.75f;
+
+    // Gold price of upgrading from level b to b + 1.
+    std::array<double, kUpgrades> price{100000000.0, 2000000000.0, 50000000000.0, 2500000000000.0};
+    // Carries a localization component: the next building's name.
+    Text* nextBuildingText = nullptr;
+    // One per effect row; each carries the localization parameters "value" and "addValue".
+    std::array<Text*, kRowCount> effectText{};
+    Text* costText = nullptr;
+    // Entry b shows building b + 1.
+    std::vector<Sprite> buildingImages;
+    Image* nextBuildingImage = nullptr;
+    Sprite buttonEnabledImage;
+    Sprite buttonDisabledImage;
+    Button* upgradeButton = nullptr;
+
+    void ShowPopup();
+    void HidePopup();
+    void PopupStart() override;
+    void Init();
+    void UpgradeBuilding();
+
+    // "(+100%)", "(-10%)", "(+0%)": the change from one level's effect to the next.
+    static std::string ChangeText(float current, float next);
+
+  private:
+    // Whether the building can go up from its level (a price exists for it).
+    bool CanGoUp() const;
+};
+
+}  // namespace fry

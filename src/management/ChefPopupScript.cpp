@@ -1,0 +1,189 @@
+#include "management/ChefPopupScript.h"
+
+#include <cmath>
+#include <string>
+
+#include "audio/EffectSoundManager.h"
+#include "core/ToStringWithUnit.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Localize.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "management/PercentText.h"
+#include "state/SaveManager.h"
+#include "ui/PopupManager.h"
+
+namespace fry {
+namespace {
+
+void Show(Text* text, const std::string& value) {
+    if (text != nullptr) {
+        text->text = value;
+    }
+}
+
+void SetActive(GameObject* o, bool active) {
+    if (o != nullptr) {
+        o->SetActive(active);
+    }
+}
+
+}  // namespace
+
+double ChefPopupScript::LevelPrice(std::int32_t chefLevel) {
+    return std::nearbyint(std::pow(1.5, static_cast<double>(chefLevel)) * 10000.0);
+}
+
+int ChefPopupScript::UpgradeClass() const {
+    const MainSave& save = SaveManager::PlayerData();
+    if (save.chefLevel < 0 || save.chefLevel >= save.chefMaxLevel) {
+        return -1;
+    }
+    const int chefClass = save.chefLevel / 10;
+    return chefClass < kUpgradeClasses ? chefClass : -1;
+}
+
+void ChefPopupScript::ShowPopup() {
+    EffectSoundManager::PlayClick();
+    if (PopupManager* popups = PopupManager::instance) {
+        popups->PopupWithPause(objectIndex::chefPopup, {}, true, Action(), Action());
+    }
+}
+
+void ChefPopupScript::HidePopup() {
+    EffectSoundManager::PlayClick();
+    if (PopupManager* popups = PopupManager::instance) {
+        popups->HidePopup(objectIndex::chefPopup, true);
+    }
+}
+
+void ChefPopupScript::CalcPrice() {
+    price = LevelPrice(SaveManager::PlayerData().chefLevel);
+}
+
+void ChefPopupScript::PopupStart() {
+    PopupObjectParent::PopupStart();
+    CalcPrice();
+    Show(upgradeCostText, ToStringWithUnit::GetValueForIndicator(price));
+
+    const MainSave& save = SaveManager::PlayerData();
+    const std::int32_t level = save.chefLevel;
+    if (chefRatingNameText != nullptr) {
+        if (auto* localize = chefRatingNameText->GetComponent<Localize>()) {
+            localize->SetTerm("chefRating" + std::to_string(level / 10));
+        }
+    }
+    Show(chefLevelText, "+" + std::to_string(level % 10));
+    if (chefImage != nullptr) {
+        chefImage->sprite = Resources::LoadSprite("Chef/" + std::to_string(level / 10));
+    }
+    const bool atMax = level >= save.chefMaxLevel;
+    for (int i = 0; i < kRowCount; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        Show(currentEffects[row], PercentText::Of(ChefEffect(i, level)));
+        Show(nextEffects[row], atMax ? std::string("Max") : PercentText::Of(ChefEffect(i, level + 1)));
+    }
+    if (upgradeButton != nullptr) {
+        const bool usable = !atMax && save.GetGold() >= price;
+        upgradeButton->interactable = usable;
+        if (upgradeButton->targetGraphic != nullptr) {
+            upgradeButton->targetGraphic->sprite = usable ? ableUpgrade : unableUpgrade;
+        }
+    }
+    const bool classTop = level % 10 == 9;
+    SetActive(upgradeTab, !classTop);
+    SetActive(classUpTab, classTop);
+}
+
+void ChefPopupScript::Upgrade() {
+    MainSave& save = SaveManager::PlayerData();
+    // The top level is not passed, also when the button is pressed by other means than a touch.
+    if (save.chefLevel < save.chefMaxLevel && save.GetGold() >= price) {
+        EffectSoundManager::PlayEndOfMonth();
+        save.MinusGold(price);
+        save.chefLevel += 1;
+        SaveManager::SaveData();
+    }
+    PopupStart();
+}
+
+void ChefPopupScript::CallClassUpgradePopup() {
+    const int c = UpgradeClass();
+    if (c < 0) {
+        return;
+    }
+    const auto row = static_cast<std::size_t>(c);
+    EffectSoundManager::PlayEndOfMonth();
+    SetActive(classUpPopup, true);
+    const MainSave& save = SaveManager::PlayerData();
+    Show(classUpGoldCost, ToStringWithUnit::GetValueWithUnit2(3.0 * price));
+    Show(classUpCristalCost, std::to_string(ratingUpgradeCristalCost[row]));
+    Show(classUpPercentText, PercentText::Of(ratingUpgradePercent[row]));
+    if (classUpGoldButton != nullptr) {
+        classUpGoldButton->interactable = save.GetGold() >= 3.0 * price;
+    }
+    if (classUpCristalButton != nullptr) {
+        classUpCristalButton->interactable = save.crystal >= ratingUpgradeCristalCost[row];
+    }
+}
+
+void ChefPopupScript::ClassUpgrade() {
+    const int c = UpgradeClass();
+    MainSave& save = SaveManager::PlayerData();
+    if (c < 0 || save.GetGold() < 3.0 * price) {
+        return;
+    }
+    const float chance = ratingUpgradePercent[static_cast<std::size_t>(c)];
+    EffectSoundManager::PlayEndOfMonth();
+    save.MinusGold(3.0 * price);
+    SetActive(classUpPopup, false);
+    // The draw includes 100, so a certain upgrade is taken as certain rather than failing
+    // on that one value.
+    const float r = Random::Game().Range(0.0f, 100.0f);
+    const bool success = chance >= 100.0f || r < chance;
+    if (success) {
+        save.chefLevel += 1;
+    }
+    if (PopupManager* popups = PopupManager::instance) {
+        if (success) {
+            popups->Popup(objectIndex::alertPopup, {"classUpgradeSuccessTitle", "classUpgradeSuccessContent"},
+                          true, Action(), Action());
+        } else {
+            popups->Popup(objectIndex::alertPopup, {"classUpgradeFailTitle", "classUpgradeFailContent"}, true,
+                          Action(), Action());
+        }
+    }
+    SaveManager::SaveData();
+    PopupStart();
+}
+
+void ChefPopupScript::ClassUpgradeCristal() {
+    const int c = UpgradeClass();
+    MainSave& save = SaveManager::PlayerData();
+    if (c < 0) {
+        return;
+    }
+    const std::int32_t cost = ratingUpgradeCristalCost[static_cast<std::size_t>(c)];
+    if (save.crystal < cost) {
+        return;
+    }
+    EffectSoundManager::PlayEndOfMonth();
+    save.crystal -= cost;
+    save.chefLevel += 1;
+    SetActive(classUpPopup, false);
+    SaveManager::SaveData();
+    PopupStart();
+}
+
+void ChefPopupScript::ExitClassUpgradePopup() {
+    SetActive(classUpPopup, false);
+}
+
+void ChefPopupScript::CancleClassUpgrade() {
+    SetActive(classUpPopup, false);
+}
+
+}  // namespace fry

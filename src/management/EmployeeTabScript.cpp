@@ -1,0 +1,157 @@
+#include "management/EmployeeTabScript.h"
+
+#include <cmath>
+#include <string>
+
+#include "audio/EffectSoundManager.h"
+#include "core/ToStringWithUnit.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/LocalizationParams.h"
+#include "engine/Text.h"
+#include "sim/ChefEffects.h"
+#include "sim/ProgressBarScript.h"
+#include "sim/TimeManager.h"
+#include "state/QuestIndexEnum.h"
+#include "state/SaveManager.h"
+#include "ui/PopupManager.h"
+
+namespace fry {
+namespace {
+
+void SetCounter(MainSave& save, QuestIndexEnum counter, double value) {
+    const auto slot = static_cast<std::size_t>(counter);
+    if (slot < save.questProgress.size()) {
+        save.questProgress[slot] = value;
+    }
+}
+
+void Show(Text* text, const std::string& value) {
+    if (text != nullptr) {
+        text->text = value;
+    }
+}
+
+}  // namespace
+
+float EmployeeTabScript::ChefCostPercent(std::int32_t chefLevel) {
+    return ChefEffects::ChefEffect(ChefEffects::kEmployeeCost, chefLevel);
+}
+
+double EmployeeTabScript::EmployeeLevelPrice(std::int32_t employeeLevel) {
+    return std::pow(static_cast<double>(employeeLevel), 5.0) * 10000.0 + 10000.0;
+}
+
+double EmployeeTabScript::RecruitPrice(std::int32_t employeeCount, std::int32_t chefLevel) {
+    const double base = std::pow(static_cast<double>(employeeCount) + 1.0, 4.5) * 20000.0;
+    const float fraction = ChefCostPercent(chefLevel) / 100.0f;
+    return base + base * static_cast<double>(fraction);
+}
+
+double EmployeeTabScript::MonthlySalary(double count, std::int32_t chefLevel) {
+    const double base = count * count * count * TimeManager::kSalaryPerEmployee;
+    const float fraction = ChefCostPercent(chefLevel) / 100.0f;
+    return base + base * static_cast<double>(fraction);
+}
+
+void EmployeeTabScript::UpdateInterface() {
+    MainSave& save = SaveManager::PlayerData();
+    SetCounter(save, QuestIndexEnum::EmployeeCount, save.employeeCount);
+    SetCounter(save, QuestIndexEnum::EmployeeLevel, save.employeeLevel);
+
+    const std::int32_t level = save.employeeLevel;
+    if (employeeLevelText != nullptr) {
+        if (auto* params = employeeLevelText->GetComponent<LocalizationParams>()) {
+            params->SetParameterValue("level", std::to_string(level));
+        }
+    }
+    Show(currentFryingLevel, ToStringWithUnit::GetValueForIndicator(level));
+    Show(nextFryingLevel, ToStringWithUnit::GetValueForIndicator(static_cast<double>(level) + 1.0));
+
+    upgradeCost = EmployeeLevelPrice(level);
+    Show(upgradeCostText, ToStringWithUnit::GetValueWithUnit(upgradeCost));
+    const std::int32_t count = save.employeeCount;
+    recruitCost = RecruitPrice(count, save.chefLevel);
+
+    Show(mainEmployeeCountText, std::to_string(count));
+    Show(employeeCountText, std::to_string(count));
+    for (int i = 0; i < kTableRows; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        const std::int64_t n = static_cast<std::int64_t>(count) + i - 1;
+        if (n < 0) {
+            Show(indexText[row], "");
+            Show(fryingCounts[row], "");
+            Show(pays[row], "");
+            continue;
+        }
+        Show(indexText[row], std::to_string(n));
+        Show(fryingCounts[row], std::to_string(n));
+        Show(pays[row],
+             "-" + ToStringWithUnit::GetValueWithUnit(MonthlySalary(static_cast<double>(n), save.chefLevel)));
+    }
+    if (employeeLevelButton != nullptr && employeeLevelButton->targetGraphic != nullptr) {
+        employeeLevelButton->targetGraphic->sprite =
+            save.GetGold() >= upgradeCost ? upgradeEnable : upgradeDisable;
+    }
+}
+
+void EmployeeTabScript::PurchaseFryingUpgrade() {
+    MainSave& save = SaveManager::PlayerData();
+    if (save.GetGold() < upgradeCost) {
+        return;
+    }
+    save.MinusGold(upgradeCost);
+    save.employeeLevel += 1;
+    SaveManager::SaveData();
+    UpdateInterface();
+    EffectSoundManager::PlayEndOfMonth();
+}
+
+void EmployeeTabScript::RequestRecruit() {
+    if (PopupManager* popups = PopupManager::instance) {
+        popups->Popup(objectIndex::selectAlertPopup,
+                      {"Recruit", "RecruitContent", ToStringWithUnit::GetValueWithUnit(recruitCost)}, true,
+                      MakeAction(&EmployeeTabScript::PurchaseRecruit), Action());
+    }
+}
+
+void EmployeeTabScript::PurchaseRecruit() {
+    MainSave& save = SaveManager::PlayerData();
+    // The price is paid rounded to whole gold, and exactly that amount is enough.
+    if (save.GetGold() >= std::nearbyint(recruitCost)) {
+        save.MinusGold(recruitCost);
+        save.employeeCount += 1;
+        SaveManager::SaveData();
+        UpdateInterface();
+        return;
+    }
+    if (PopupManager* popups = PopupManager::instance) {
+        popups->Popup(objectIndex::alertPopup, {"not enough money", "not enough money content"}, true,
+                      Action(), Action());
+    }
+}
+
+void EmployeeTabScript::RequestFire() {
+    if (PopupManager* popups = PopupManager::instance) {
+        popups->Popup(objectIndex::selectAlertPopup, {"Fire", "FireContent"}, true,
+                      MakeAction(&EmployeeTabScript::FireEmployee), Action());
+    }
+    EffectSoundManager::PlayClick();
+}
+
+void EmployeeTabScript::FireEmployee() {
+    MainSave& save = SaveManager::PlayerData();
+    if (save.employeeCount <= 0) {
+        return;
+    }
+    save.employeeCount -= 1;
+    if (save.employeeCount <= 0) {
+        if (ProgressBarScript* bars = ProgressBarScript::instance) {
+            bars->HideEmployeeProgressBar();
+        }
+    }
+    SaveManager::SaveData();
+    UpdateInterface();
+}
+
+}  // namespace fry

@@ -1,0 +1,73 @@
+#include "management/FinanceTabScript.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/ToStringWithUnit.h"
+#include "engine/LocalizationParams.h"
+#include "engine/Localize.h"
+#include "engine/Text.h"
+#include "sim/RecordSlots.h"
+#include "sim/TimeManager.h"
+#include "state/QuestIndexEnum.h"
+#include "state/SaveManager.h"
+#include "ui/PopupManager.h"
+
+namespace fry {
+namespace {
+void Show(Text* text, const std::string& value) {
+    if (text != nullptr) {
+        text->text = value;
+    }
+}
+}  // namespace
+
+double FinanceTabScript::GetTax(double income) {
+    return TimeManager::GetTax(income);
+}
+
+int FinanceTabScript::GetTaxPercent(double income) {
+    int rate = 0;
+    for (std::size_t i = 0; i < TimeManager::kTaxRates.size() && income > 0.0; ++i) {
+        rate = static_cast<int>(TimeManager::kTaxRates[i] * 100.0);
+        income -= TimeManager::kTaxWidths[i] * 10000.0;
+    }
+    if (income > 0.0) {
+        return static_cast<int>(TimeManager::kTaxRest * 100.0);
+    }
+    return rate;
+}
+
+void FinanceTabScript::Refresh() {
+    MainSave& save = SaveManager::PlayerData();
+    RecordSlots::AddQuestProgress(save, QuestIndexEnum::FinancialTab, 1.0);
+
+    const Calendar::DateArray date = TimeManager::GetDate(save.inGameDate);
+    Show(dateText, std::to_string(date[0]) + "/" + std::to_string(date[1]));
+
+    double income = std::nearbyint(save.monthlyRevenue - save.monthlyCost);
+    Show(revenueText, ToStringWithUnit::GetValueForIndicator(income));
+    const double salaries = TimeManager::GetSalaries(save);
+    income -= salaries;
+    const double tax = GetTax(income);
+    Show(taxText, "-" + ToStringWithUnit::GetValueForIndicator(std::nearbyint(tax)));
+    if (taxPercentText != nullptr) {
+        if (auto* params = taxPercentText->GetComponent<LocalizationParams>()) {
+            params->SetParameterValue("rate", std::to_string(GetTaxPercent(income)) + "%", false);
+        }
+        if (auto* localize = taxPercentText->GetComponent<Localize>()) {
+            localize->OnLocalize();
+        }
+    }
+    Show(monthlyCostText, "-" + ToStringWithUnit::GetValueForIndicator(tax + salaries));
+    Show(employeeCostText, "-" + ToStringWithUnit::GetValueForIndicator(salaries));
+}
+
+void FinanceTabScript::CallTaxInformPopup() {
+    if (PopupManager* popups = PopupManager::instance) {
+        popups->Popup(objectIndex::alertPopup, {"taxInformTitle", "taxInformContent"}, true, Action(),
+                      Action());
+    }
+}
+
+}  // namespace fry

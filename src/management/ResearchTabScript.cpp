@@ -1,0 +1,163 @@
+#include "management/ResearchTabScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "audio/EffectSoundManager.h"
+#include "core/ToStringWithUnit.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Localization.h"
+#include "engine/LocalizationParams.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "management/ChickenUpgradeDirectionScript.h"
+#include "sim/BuildingEffects.h"
+#include "sim/ChefEffects.h"
+#include "state/QuestIndexEnum.h"
+#include "state/SaveManager.h"
+
+namespace fry {
+namespace {
+
+constexpr const char* kMax = "Max";
+
+void SetCounter(MainSave& save, QuestIndexEnum counter, double value) {
+    const auto slot = static_cast<std::size_t>(counter);
+    if (slot < save.questProgress.size()) {
+        save.questProgress[slot] = value;
+    }
+}
+
+void Show(Text* text, const std::string& value) {
+    if (text != nullptr) {
+        text->text = value;
+    }
+}
+
+// The price is paid rounded to whole gold; exactly that amount is enough, also when the
+// cuts leave the price a fraction above it.
+bool CanPay(const MainSave& save, double price) {
+    return save.GetGold() >= std::nearbyint(price);
+}
+
+void ShowPicture(Button* button, const Sprite& sprite) {
+    if (button != nullptr && button->targetGraphic != nullptr) {
+        button->targetGraphic->sprite = sprite;
+    }
+}
+
+}  // namespace
+
+std::int32_t ResearchTabScript::RecipePrice(std::int32_t level) {
+    // A negative level (a damaged record) prices as the first recipe rather than as NaN.
+    const double n = static_cast<double>(std::max<std::int32_t>(level, 0)) + 1.0;
+    const double value = std::log10(9.0 * n + 1.0) * 16000.0 * std::sqrt(n) / 1000.0;
+    return static_cast<std::int32_t>(std::floor(value) * 1000.0);
+}
+
+double ResearchTabScript::ResearchPrice(std::int32_t chickenLevel, std::int32_t building,
+                                        std::int32_t chefLevel) {
+    const double n = static_cast<double>(chickenLevel) + 1.0;
+    const double base = n * n * n * n * 10000.0;
+    const float buildingCut =
+        BuildingEffects::BuildingEffect(BuildingEffects::kResearchPrice, building) / 100.0f;
+    const float chefCut = ChefEffects::ChefEffect(ChefEffects::kResearchPrice, chefLevel) / 100.0f;
+    return base + base * static_cast<double>(buildingCut) + base * static_cast<double>(chefCut);
+}
+
+double ResearchTabScript::FryingLevelPrice(std::int32_t chickenMakeLevel) {
+    const double n = static_cast<double>(chickenMakeLevel);
+    return n * n * n * n * 10000.0 + 10000.0;
+}
+
+std::string ResearchTabScript::RecipeNumberText(std::int32_t level) {
+    std::string digits = std::to_string(level);
+    if (digits.size() < 2) {
+        digits.insert(0, "0");
+    }
+    return "No. " + digits;
+}
+
+void ResearchTabScript::CalcPrice() {
+    const MainSave& save = SaveManager::PlayerData();
+    if (save.chickenLevel < save.chickenMaxLevel) {
+        price = ResearchPrice(save.chickenLevel, save.building, save.chefLevel);
+        ShowPicture(researchButton, CanPay(save, price) ? researchEnable : researchDisable);
+    } else {
+        Show(levelUpCost, kMax);
+        ShowPicture(researchButton, researchDisable);
+    }
+}
+
+void ResearchTabScript::UpdateStatus() {
+    CalcPrice();
+    MainSave& save = SaveManager::PlayerData();
+    SetCounter(save, QuestIndexEnum::PlayerLevel, save.chickenMakeLevel);
+    SetCounter(save, QuestIndexEnum::ResearchLevel, save.chickenLevel);
+
+    const std::int32_t level = save.chickenLevel;
+    const std::string number = std::to_string(level);
+    Show(chickenLevel, RecipeNumberText(level));
+    Show(nowName, Localization::Translate("chickenName" + number));
+    Show(nowPrice, ToStringWithUnit::GetValueWithUnit(RecipePrice(level)));
+    if (nowResearchImage != nullptr) {
+        nowResearchImage->sprite = Resources::LoadSprite("Chickens/" + number);
+    }
+    Show(nowInform, Localization::Translate("chickenInfo" + number));
+
+    const std::int32_t makeLevel = save.chickenMakeLevel;
+    fryingLevelCost = FryingLevelPrice(makeLevel);
+    Show(fryingLevelCostText, ToStringWithUnit::GetValueWithUnit(fryingLevelCost));
+    if (fryingLevelText != nullptr) {
+        if (auto* params = fryingLevelText->GetComponent<LocalizationParams>()) {
+            params->SetParameterValue("level", std::to_string(static_cast<std::int64_t>(makeLevel) + 1));
+        }
+    }
+    Show(fryingDurationText, ToStringWithUnit::GetValueForIndicator(makeLevel));
+    Show(nextLevelFryingDurationText,
+         ToStringWithUnit::GetValueForIndicator(static_cast<double>(makeLevel) + 1.0));
+
+    const bool canResearch = save.chickenLevel < save.chickenMaxLevel;
+    Show(levelUpCost, canResearch ? ToStringWithUnit::GetValueWithUnit(price) : kMax);
+    ShowPicture(researchButton, canResearch && CanPay(save, price) ? researchEnable : researchDisable);
+    ShowPicture(makingLevelButton, save.GetGold() >= fryingLevelCost ? upgradeEnable : upgradeDisable);
+}
+
+void ResearchTabScript::BuyChickenLevelUp() {
+    MainSave& save = SaveManager::PlayerData();
+    if (save.chickenLevel >= save.chickenMaxLevel || !CanPay(save, price)) {
+        return;
+    }
+    save.MinusGold(price);
+    save.chickenLevel = save.chickenLevel + 1;
+    save.chickenPrice = RecipePrice(save.chickenLevel);
+
+    const std::string number = std::to_string(save.chickenLevel.Get());
+    const std::string name = Localization::Translate("chickenName" + number);
+    const std::string info = Localization::Translate("chickenInfo" + number);
+    const Sprite picture = Resources::LoadSprite("Chickens/" + number);
+    if (ChickenUpgradeDirectionScript* presentation = ChickenUpgradeDirectionScript::instance) {
+        presentation->UpgradeDirection(picture, name, info);
+    }
+    if (EffectSoundManager* sounds = EffectSoundManager::instance) {
+        sounds->ResearchSound();
+    }
+    SaveManager::SaveData();
+    UpdateStatus();
+}
+
+void ResearchTabScript::UpgradeMakeLevel() {
+    MainSave& save = SaveManager::PlayerData();
+    if (save.GetGold() < fryingLevelCost) {
+        return;
+    }
+    save.MinusGold(fryingLevelCost);
+    save.chickenMakeLevel = save.chickenMakeLevel + 1;
+    EffectSoundManager::PlayEndOfMonth();
+    SaveManager::SaveData();
+    UpdateStatus();
+}
+
+}  // namespace fry

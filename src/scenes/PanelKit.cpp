@@ -1,0 +1,102 @@
+#include "scenes/PanelKit.h"
+
+#include "engine/Action.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "scenes/SceneKit.h"
+#include "ui/Category.h"
+
+namespace fry {
+
+GameObject* PanelKit::Frame(Runtime& rt, GameObject* slot, Vec2 size, const std::string& titleTerm) {
+    Image* panel = SceneKit::Picture(rt, slot, "Frame", Vec3(), size, "UI/panel", Color::White(), true);
+    if (!titleTerm.empty()) {
+        SceneKit::Term(rt, panel->gameObject(), "Title", Vec3(0.0f, size.y * 0.5f - 90.0f, 0.0f),
+                       Vec2(size.x - 240.0f, 110.0f), titleTerm, kTitleSize);
+    }
+    return panel->gameObject();
+}
+
+Button* PanelKit::CloseButton(Runtime& rt, GameObject* frame) {
+    const Vec2 s = frame->size;
+    return SceneKit::MakeButton(rt, frame, "CloseButton", Vec3(s.x * 0.5f - 80.0f, s.y * 0.5f - 80.0f, 0.0f),
+                                Vec2(110.0f, 110.0f), "Icons/close");
+}
+
+PanelKit::Tabs PanelKit::TabBar(Runtime& rt, GameObject* area, const std::vector<TabSpec>& tabs) {
+    Tabs out;
+    const Vec2 size = area->size;
+    const float count = static_cast<float>(tabs.size());
+    const float tabWidth = std::min(280.0f, (size.x - 20.0f) / (count > 0.0f ? count : 1.0f));
+    const float barY = size.y * 0.5f - kTabHeight * 0.5f;
+    GameObject* bar = SceneKit::Node(rt, area, "TabBar", Vec3(0.0f, barY, 0.0f), Vec2(size.x, kTabHeight));
+    auto* category = bar->AddComponent<Category>();
+    out.category = category;
+    const Vec2 bodySize(size.x, size.y - kTabHeight - 10.0f);
+    const float bodyY = -size.y * 0.5f + bodySize.y * 0.5f;
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const float x = (static_cast<float>(i) - (count - 1.0f) * 0.5f) * (tabWidth + 10.0f);
+        Button* b = SceneKit::MakeButton(rt, bar, tabs[i].name + "TabButton", Vec3(x, 0.0f, 0.0f),
+                                         Vec2(tabWidth, kTabHeight), "UI/tab_on");
+        if (!tabs[i].icon.empty()) {
+            SceneKit::Picture(rt, b->gameObject(), "Icon", Vec3(-tabWidth * 0.5f + 45.0f, 0.0f, 0.0f),
+                              Vec2(64.0f, 64.0f), tabs[i].icon);
+        }
+        SceneKit::Term(rt, b->gameObject(), "Label", Vec3(30.0f, 0.0f, 0.0f), Vec2(tabWidth - 90.0f, 80.0f),
+                       tabs[i].term, kSmallSize);
+        // The cover darkens an unchosen tab; touches go through it to the tab's button.
+        Image* cover = SceneKit::Picture(rt, b->gameObject(), "Cover", Vec3(), Vec2(tabWidth, kTabHeight),
+                                         "UI/tab_cover");
+        GameObject* body = SceneKit::Node(rt, area, tabs[i].name + "Tab", Vec3(0.0f, bodyY, 0.0f), bodySize);
+        category->ManagementIndex.push_back(body);
+        category->Cover.push_back(cover->gameObject());
+        const int index = static_cast<int>(i);
+        OnClick(b, bar, [category, index] { category->Spotlight(index); });
+        cover->gameObject()->SetActive(i != 0);
+        body->SetActive(i == 0);
+        out.contents.push_back(body);
+        out.buttons.push_back(b);
+    }
+    return out;
+}
+
+Text* PanelKit::Row(Runtime& rt, GameObject* parent, const std::string& name, const std::string& labelTerm,
+                    Vec3 position, float width, int fontSize, Color valueColor) {
+    const float half = width * 0.5f;
+    SceneKit::Term(rt, parent, name + "Label", Vec3(position.x - half * 0.5f, position.y, 0.0f),
+                   Vec2(half, fontSize * 1.8f), labelTerm, fontSize, TextAnchor::MiddleLeft);
+    return SceneKit::Label(rt, parent, name, Vec3(position.x + half * 0.5f, position.y, 0.0f),
+                           Vec2(half, fontSize * 1.8f), "", fontSize, TextAnchor::MiddleRight, valueColor);
+}
+
+Text* PanelKit::IconAmount(Runtime& rt, GameObject* parent, const std::string& name, const std::string& icon,
+                           Vec3 position, float width, int fontSize, TextAnchor anchor) {
+    const float iconSize = static_cast<float>(fontSize) * 1.4f;
+    const float textWidth = width - iconSize - 10.0f;
+    SceneKit::Picture(rt, parent, name + "Icon",
+                      Vec3(position.x - width * 0.5f + iconSize * 0.5f, position.y, 0.0f),
+                      Vec2(iconSize, iconSize), icon);
+    return SceneKit::Label(rt, parent, name,
+                           Vec3(position.x + width * 0.5f - textWidth * 0.5f, position.y, 0.0f),
+                           Vec2(textWidth, fontSize * 1.8f), "", fontSize, anchor);
+}
+
+void PanelKit::Rule(Runtime& rt, GameObject* parent, const std::string& name, float y, float width) {
+    SceneKit::Picture(rt, parent, name, Vec3(0.0f, y, 0.0f), Vec2(width, 4.0f), "",
+                      Color(0.72f, 0.58f, 0.42f, 1.0f));
+}
+
+Button* PanelKit::Purchase(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size,
+                           const std::string& labelTerm, bool small, int fontSize) {
+    return SceneKit::MakeButton(rt, parent, name, position, size, small ? kSmallEnabled : kButtonEnabled,
+                                labelTerm, fontSize);
+}
+
+void PanelKit::OnClick(Button* button, GameObject* owner, std::function<void()> fn) {
+    button->onClick.Add(Action::Bind(owner, std::move(fn)));
+}
+
+}  // namespace fry

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/TextAnchor.h"
+#include "engine/Vec2.h"
+#include "engine/Vec3.h"
+
+namespace fry {
+
+class Button;
+class Category;
+class GameObject;
+class Image;
+class Runtime;
+class Text;
+
+// Pieces the management and shop panels share: the popup frame, the tab bar, label and
+// amount rows, icons with amounts, and the pictures of purchase buttons.
+class PanelKit {
+  public:
+    static constexpr const char* kButtonEnabled = "UI/button_enabled";
+    static constexpr const char* kButtonDisabled = "UI/button_disabled";
+    static constexpr const char* kSmallEnabled = "UI/button_small_enabled";
+    static constexpr const char* kSmallDisabled = "UI/button_small_disabled";
+    static constexpr Color kMuted{0.45f, 0.36f, 0.28f, 1.0f};
+    static constexpr Color kGain{0.16f, 0.48f, 0.20f, 1.0f};
+    static constexpr Color kLoss{0.70f, 0.18f, 0.14f, 1.0f};
+    static constexpr int kTitleSize = 60;
+    static constexpr int kBodySize = 40;
+    static constexpr int kSmallSize = 34;
+
+    // The panel picture of a popup with its title on the header band ("Frame", "Title").
+    static GameObject* Frame(Runtime& rt, GameObject* slot, Vec2 size, const std::string& titleTerm);
+    // The close button in the frame's top right corner ("CloseButton").
+    static Button* CloseButton(Runtime& rt, GameObject* frame);
+
+    // A tab bar over `area`: one tab button per term along the top of the area, each named
+    // `<name>TabButton` with a cover, and one content object per tab (named `<name>Tab`)
+    // filling the rest of the area. The first tab is chosen.
+    struct Tabs {
+        Category* category = nullptr;
+        std::vector<GameObject*> contents;
+        std::vector<Button*> buttons;
+    };
+    struct TabSpec {
+        std::string name;
+        std::string term;
+        std::string icon;
+    };
+    static constexpr float kTabHeight = 110.0f;
+    static Tabs TabBar(Runtime& rt, GameObject* area, const std::vector<TabSpec>& tabs);
+
+    // A label term on the left and an amount on the right of a row `width` wide; returns the
+    // amount's text (named `name`, its label `<name>Label`).
+    static Text* Row(Runtime& rt, GameObject* parent, const std::string& name, const std::string& labelTerm,
+                     Vec3 position, float width, int fontSize = kBodySize,
+                     Color valueColor = Color(0.25f, 0.16f, 0.10f, 1.0f));
+    // A small icon with an amount to its right; returns the amount's text.
+    static Text* IconAmount(Runtime& rt, GameObject* parent, const std::string& name, const std::string& icon,
+                            Vec3 position, float width, int fontSize = kBodySize,
+                            TextAnchor anchor = TextAnchor::MiddleLeft);
+    // A thin line across a panel.
+    static void Rule(Runtime& rt, GameObject* parent, const std::string& name, float y, float width);
+    // A purchase button with a localized label.
+    static Button* Purchase(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
+                            Vec2 size, const std::string& labelTerm, bool small = false,
+                            int fontSize = kBodySize);
+
+    // Runs `fn` on a click of `button`, owned by `owner` (gone with it).
+    static void OnClick(Button* button, GameObject* owner, std::function<void()> fn);
+};
+
+}  // namespace fry
