@@ -5,14 +5,18 @@
 
 #include "audio/BGMManager.h"
 #include "audio/EffectSoundManager.h"
+#include "core/CoroutineDelegate.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "online/AdmobManager.h"
+#include "online/OnlineLogger.h"
 #include "quests/QuestManager.h"
 #include "scenes/SceneKit.h"
+#include "state/GPGSSystem.h"
 #include "state/SaveManager.h"
 #include "ui/ApplicationFrameRate.h"
 #include "ui/StartScript.h"
@@ -98,6 +102,16 @@ void TitleScene::BuildManagers(Runtime& rt) {
     effects->AddComponent<EffectSoundManager>();
 
     rt.CreateObject("ApplicationFrameRate")->AddComponent<ApplicationFrameRate>();
+    // The cloud copy is restored over the record the save manager has loaded.
+    rt.CreateObject("GPGSSystem")->AddComponent<GPGSSystem>();
+    rt.CreateObject("AdmobManager")->AddComponent<AdmobManager>();
+    rt.CreateObject("CoroutineDelegate")->AddComponent<CoroutineDelegate>();
+    // The log listener has no copy guard of its own: one for the whole run.
+    if (rt.FindObjectOfType<OnlineLogger>(true) == nullptr) {
+        GameObject* logger = rt.CreateObject("OnlineLogger");
+        logger->AddComponent<OnlineLogger>();
+        rt.DontDestroyOnLoad(logger);
+    }
 }
 
 void TitleScene::Build(Runtime& rt) {
