@@ -41,11 +41,13 @@ BuildingUpgradePopup* BuildingPopupLayout::Build(Runtime& rt, GameObject* slot) 
             rt, frame, "BuildingEffect" + n, Vec3(0.0f, -215.0f - 70.0f * static_cast<float>(i), 0.0f),
             Vec2(820.0f, 60.0f), "buildingEffect" + n, 38);
     }
-    PanelKit::Rule(rt, frame, "BuildingRule", -500.0f, 860.0f);
+    PanelKit::Rule(rt, frame, "BuildingRule", -475.0f, 860.0f);
+    SceneKit::Term(rt, frame, "BuildingCostLabel", Vec3(-300.0f, -535.0f, 0.0f), Vec2(260.0f, 60.0f),
+                   "buildingCost", PanelKit::kSmallSize, TextAnchor::MiddleLeft, PanelKit::kMuted);
     popup->costText = PanelKit::IconAmount(rt, frame, "BuildingCost", "Icons/gold",
-                                           Vec3(-220.0f, -590.0f, 0.0f), 420.0f, 44);
-    popup->upgradeButton = PanelKit::Purchase(rt, frame, "BuildingUpgradeButton", Vec3(230.0f, -590.0f, 0.0f),
-                                              Vec2(380.0f, 130.0f), "buildingUpgrade");
+                                           Vec3(150.0f, -535.0f, 0.0f), 560.0f, 44);
+    popup->upgradeButton = PanelKit::Purchase(rt, frame, "BuildingUpgradeButton", Vec3(0.0f, -640.0f, 0.0f),
+                                              Vec2(380.0f, 110.0f), "buildingUpgrade");
     popup->upgradeButton->onClick.Add(Action::Method(popup, &BuildingUpgradePopup::UpgradeBuilding));
     return popup;
 }

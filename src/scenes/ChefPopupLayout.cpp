@@ -30,8 +30,8 @@ void Tint(Button* button) {
 }
 
 void BuildEffects(Runtime& rt, GameObject* frame, ChefPopupScript* chef) {
-    constexpr float kNowX = 170.0f;
-    constexpr float kNextX = 350.0f;
+    constexpr float kNowX = 140.0f;
+    constexpr float kNextX = 360.0f;
     SceneKit::Term(rt, frame, "EffectNowLabel", Vec3(kNowX, -10.0f, 0.0f), Vec2(170.0f, 50.0f), "effectNow",
                    30, TextAnchor::MiddleCenter, PanelKit::kMuted);
     SceneKit::Term(rt, frame, "EffectNextLabel", Vec3(kNextX, -10.0f, 0.0f), Vec2(170.0f, 50.0f),
@@ -111,11 +111,12 @@ ChefPopupScript* ChefPopupLayout::Build(Runtime& rt, GameObject* slot) {
     GameObject* upgrade =
         SceneKit::Node(rt, frame, "UpgradeTab", Vec3(0.0f, -540.0f, 0.0f), Vec2(900.0f, 260.0f));
     chef->upgradeTab = upgrade;
-    SceneKit::Term(rt, upgrade, "ChefUpgradeLabel", Vec3(-230.0f, 55.0f, 0.0f), Vec2(400.0f, 60.0f),
+    // The price gets the width of the row: near the top it runs to twenty digits and more.
+    SceneKit::Term(rt, upgrade, "ChefUpgradeLabel", Vec3(-300.0f, 55.0f, 0.0f), Vec2(260.0f, 60.0f),
                    "chefUpgradeCost", PanelKit::kSmallSize, TextAnchor::MiddleLeft, PanelKit::kMuted);
     chef->upgradeCostText = PanelKit::IconAmount(rt, upgrade, "ChefUpgradeCost", "Icons/gold",
-                                                 Vec3(-230.0f, -10.0f, 0.0f), 400.0f, 48);
-    chef->upgradeButton = PanelKit::Purchase(rt, upgrade, "ChefUpgradeButton", Vec3(230.0f, 20.0f, 0.0f),
+                                                 Vec3(150.0f, 55.0f, 0.0f), 560.0f, 40);
+    chef->upgradeButton = PanelKit::Purchase(rt, upgrade, "ChefUpgradeButton", Vec3(0.0f, -60.0f, 0.0f),
                                              kButton, "chefUpgrade");
     Bind(chef->upgradeButton, chef, &ChefPopupScript::Upgrade);
 

@@ -182,8 +182,9 @@ FinanceTabScript* BuildFinance(Runtime& rt, GameObject* body) {
                                         Vec2(80.0f, 80.0f), "Icons/info");
     Bind(info, tab, &FinanceTabScript::CallTaxInformPopup);
     PanelKit::Rule(rt, body, "FinanceRule", -60.0f, 780.0f);
-    tab->monthlyCostText = PanelKit::Row(rt, body, "FinanceMonthlyCost", "financeMonthlyCost",
-                                         Vec3(0.0f, -110.0f, 0.0f), 780.0f, 44, PanelKit::kLoss);
+    tab->monthlyCostText =
+        PanelKit::Row(rt, body, "FinanceMonthlyCost", "financeMonthlyCost", Vec3(0.0f, -110.0f, 0.0f), 780.0f,
+                      PanelKit::kBodySize, PanelKit::kLoss);
     SceneKit::Term(rt, body, "FinanceNote", Vec3(0.0f, -330.0f, 0.0f), Vec2(kWidth - 40.0f, 220.0f),
                    "financeNote", 32, TextAnchor::UpperCenter, PanelKit::kMuted);
     return tab;
