@@ -25,8 +25,10 @@ class Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The base hooks do nothing; once one of them has run, the frame loop stops calling it
+    // for this component, so components without a per-frame step cost nothing per frame.
+    virtual void Update() { hasNoUpdate_ = true; }
+    virtual void FixedUpdate() { hasNoFixedUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -54,6 +56,7 @@ class Component {
   private:
     friend class GameObject;
     friend class Runtime;
+    friend class UpdateList;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -61,7 +64,10 @@ class Component {
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable yet
     bool pendingStart_ = false;
+    bool hasNoUpdate_ = false;
+    bool hasNoFixedUpdate_ = false;
     std::size_t updateSlot_ = static_cast<std::size_t>(-1);
+    std::size_t fixedSlot_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace fry

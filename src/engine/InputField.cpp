@@ -63,7 +63,9 @@ void InputField::InsertText(const std::string& utf8) {
         return;
     }
     composition_.clear();
-    SetText(text_ + utf8);
+    const bool replace = allSelected_;
+    allSelected_ = false;
+    SetText(replace ? utf8 : text_ + utf8);
 }
 
 void InputField::SetComposition(const std::string& utf8) {
@@ -79,6 +81,11 @@ void InputField::Backspace() {
     if (!composition_.empty()) {
         return;  // the IME edits its own composition
     }
+    if (allSelected_) {
+        allSelected_ = false;
+        SetText("");
+        return;
+    }
     std::string t = text_;
     Utf8::PopBack(t);
     SetText(t);
@@ -93,7 +100,11 @@ void InputField::Submit() {
 
 void InputField::OnPointerClick(const PointerEventData&) {
     if (interactable) {
+        const bool wasFocused = isFocused();
         gameObject()->runtime().events().Focus(this);
+        if (!wasFocused) {
+            allSelected_ = selectAllOnFocus && !text_.empty();
+        }
     }
 }
 
@@ -108,6 +119,7 @@ void InputField::Update() {
 
 void InputField::OnDisable() {
     composition_.clear();
+    allSelected_ = false;
     if (isFocused()) {
         gameObject()->runtime().events().Focus(nullptr);
     }

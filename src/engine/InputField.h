@@ -17,6 +17,8 @@ class InputField : public PointerReceiver {
     bool interactable = true;
     // Most UTF-16 units the text may hold; 0 for no limit.
     int characterLimit = 0;
+    // A click selects the whole text, so typing replaces it (the way a phone's field works).
+    bool selectAllOnFocus = true;
     Text* textComponent = nullptr;
     Text* placeholder = nullptr;
     Event<const std::string&> onValueChanged;
@@ -27,6 +29,8 @@ class InputField : public PointerReceiver {
     void SetTextWithoutNotify(const std::string& value);
     const std::string& compositionText() const { return composition_; }
     bool isFocused() const;
+    // The whole text is selected: the next typed text or backspace replaces it.
+    bool allSelected() const { return allSelected_; }
 
     // Called by the event system for the focused field.
     void InsertText(const std::string& utf8);
@@ -45,6 +49,7 @@ class InputField : public PointerReceiver {
     std::string text_;
     std::string composition_;
     int depth_ = 0;
+    bool allSelected_ = false;
 };
 
 }  // namespace fry

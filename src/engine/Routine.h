@@ -98,6 +98,11 @@ struct WaitRealtime {
     void await_resume() const noexcept {}
 };
 
+// Hand WaitUntil a named awaiter when its condition captures anything with a destructor
+// (a shared_ptr, a string): g++ 12 destroys a capturing lambda written inside a co_await
+// expression twice.
+//     WaitUntil loaded([load] { return load->isDone; });
+//     co_await loaded;
 struct WaitUntil {
     std::function<bool()> condition;
     explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}

@@ -54,7 +54,10 @@ void EraseValue(std::vector<T*>& v, T* value) {
 }  // namespace
 
 Runtime::Runtime(RuntimeServices services)
-    : screenWidth_(services.screenWidth), screenHeight_(services.screenHeight) {
+    : updateList_(&Component::updateSlot_),
+      fixedList_(&Component::fixedSlot_),
+      screenWidth_(services.screenWidth),
+      screenHeight_(services.screenHeight) {
     if (services.renderer == nullptr) {
         ownedRenderer_ = std::make_unique<NullRenderer>();
         services.renderer = ownedRenderer_.get();
@@ -318,7 +321,12 @@ void Runtime::ActivateComponent(Component* c) {
         return;
     }
     c->enableCalled_ = true;
-    AddToUpdateList(c);
+    if (!c->hasNoUpdate_) {
+        updateList_.Add(c);
+    }
+    if (!c->hasNoFixedUpdate_) {
+        fixedList_.Add(c);
+    }
     if (!c->started_ && !c->pendingStart_) {
         c->pendingStart_ = true;
         pendingStart_.push_back(c);
@@ -331,40 +339,9 @@ void Runtime::DeactivateComponent(Component* c) {
         return;
     }
     c->enableCalled_ = false;
-    RemoveFromUpdateList(c);
+    updateList_.Remove(c);
+    fixedList_.Remove(c);
     c->OnDisable();
-}
-
-void Runtime::AddToUpdateList(Component* c) {
-    if (c->updateSlot_ != static_cast<std::size_t>(-1)) {
-        return;
-    }
-    c->updateSlot_ = updateList_.size();
-    updateList_.push_back(c);
-}
-
-void Runtime::RemoveFromUpdateList(Component* c) {
-    if (c->updateSlot_ == static_cast<std::size_t>(-1)) {
-        return;
-    }
-    updateList_[c->updateSlot_] = nullptr;
-    c->updateSlot_ = static_cast<std::size_t>(-1);
-    ++updateHoles_;
-}
-
-void Runtime::CompactUpdateList() {
-    if (updateHoles_ == 0) {
-        return;
-    }
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < updateList_.size(); ++r) {
-        if (Component* c = updateList_[r]) {
-            c->updateSlot_ = w;
-            updateList_[w++] = c;
-        }
-    }
-    updateList_.resize(w);
-    updateHoles_ = 0;
 }
 
 void Runtime::RunStarts() {
@@ -390,19 +367,26 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::RunUpdates(bool fixed) {
-    const std::size_t count = updateList_.size();
+    UpdateList& list = fixed ? fixedList_ : updateList_;
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updateList_[i];
+        Component* c = list[i];
         if (c == nullptr || !c->started_) {
             continue;
         }
         if (fixed) {
             c->FixedUpdate();
+            if (c->hasNoFixedUpdate_) {
+                list.Remove(c);
+            }
         } else {
             c->Update();
+            if (c->hasNoUpdate_) {
+                list.Remove(c);
+            }
         }
     }
-    CompactUpdateList();
+    list.Compact();
 }
 
 // ---------------------------------------------------------------- destruction
@@ -447,7 +431,8 @@ void Runtime::DestroyNow(GameObject* object) {
             if (c->awoken_) {
                 c->OnDestroy();
             }
-            RemoveFromUpdateList(c);
+            updateList_.Remove(c);
+            fixedList_.Remove(c);
             std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
         }
     }

@@ -14,6 +14,7 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/Template.h"
 #include "engine/TweenManager.h"
+#include "engine/UpdateList.h"
 
 namespace fry {
 
@@ -180,9 +181,6 @@ class Runtime {
     void DoLoadScene(const std::string& name);
     void UpdateCanvases();
     void Render();
-    void CompactUpdateList();
-    void AddToUpdateList(Component* c);
-    void RemoveFromUpdateList(Component* c);
     std::unique_ptr<GameObject> TakeRoot(GameObject* object);
 
     static Runtime* current_;
@@ -200,8 +198,8 @@ class Runtime {
     // objects
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::uint64_t nextCreationIndex_ = 1;
-    std::vector<Component*> updateList_;
-    std::size_t updateHoles_ = 0;
+    UpdateList updateList_;
+    UpdateList fixedList_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyQueue_;
     int buildDepth_ = 0;

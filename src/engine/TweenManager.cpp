@@ -47,52 +47,62 @@ TweenHandle TweenManager::Add(const void* target, GameObject* owner, float durat
     t.duration = duration;
     t.ease = ease;
     t.apply = std::move(apply);
-    tweens_.push_back(std::move(t));
-    return TweenHandle(this, tweens_.back().id);
+    const std::uint64_t id = t.id;
+    // Tweens made while the tweens run (by a setter or a completion) wait for the next frame
+    // in a list of their own, so the running list never moves under a running setter.
+    (stepping_ ? added_ : tweens_).push_back(std::move(t));
+    return TweenHandle(this, id);
 }
 
 void TweenManager::Kill(const void* target) {
-    for (auto& t : tweens_) {
-        if (t.target == target) {
-            t.dead = true;
+    for (auto* list : {&tweens_, &added_}) {
+        for (auto& t : *list) {
+            if (t.target == target) {
+                t.dead = true;
+            }
         }
     }
 }
 
 void TweenManager::KillAll() {
-    for (auto& t : tweens_) {
-        t.dead = true;
+    for (auto* list : {&tweens_, &added_}) {
+        for (auto& t : *list) {
+            t.dead = true;
+        }
     }
 }
 
 void TweenManager::Step(double gameDelta, double realDelta) {
     stepping_ = true;
-    // Tweens created by a completion callback start with the next frame.
-    const std::size_t count = tweens_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (tweens_[i].dead) {
-            continue;
-        }
-        if (tweens_[i].hasOwner && tweens_[i].ownerLife.expired()) {
-            tweens_[i].dead = true;
-            continue;
-        }
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
         Tween& t = tweens_[i];
+        if (t.dead) {
+            continue;
+        }
+        if (t.hasOwner && t.ownerLife.expired()) {
+            t.dead = true;
+            continue;
+        }
         t.elapsed += t.realtime ? realDelta : gameDelta;
         const bool finished = t.duration <= 0.0 || t.elapsed + kEndTolerance >= t.duration;
         const float progress = finished ? 1.0f : static_cast<float>(t.elapsed / t.duration);
-        auto apply = t.apply;  // the setter may add tweens and move the vector
-        apply(Evaluate(t.ease, progress));
+        t.apply(Evaluate(t.ease, progress));
         if (finished) {
-            tweens_[i].dead = true;
-            auto done = std::move(tweens_[i].onComplete);
+            t.dead = true;
+            auto done = std::move(t.onComplete);
             if (done) {
                 done();
             }
         }
     }
-    std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
     stepping_ = false;
+    std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+    for (auto& t : added_) {
+        if (!t.dead) {
+            tweens_.push_back(std::move(t));
+        }
+    }
+    added_.clear();
 }
 
 int TweenManager::ActiveCount() const {
@@ -106,9 +116,11 @@ int TweenManager::CountFor(const void* target) const {
 }
 
 TweenManager::Tween* TweenManager::Find(std::uint64_t id) {
-    for (auto& t : tweens_) {
-        if (t.id == id) {
-            return &t;
+    for (auto* list : {&tweens_, &added_}) {
+        for (auto& t : *list) {
+            if (t.id == id) {
+                return &t;
+            }
         }
     }
     return nullptr;

@@ -60,6 +60,7 @@ class TweenManager {
     Tween* Find(std::uint64_t id);
 
     std::vector<Tween> tweens_;
+    std::vector<Tween> added_;
     std::uint64_t nextId_ = 1;
     bool stepping_ = false;
 };

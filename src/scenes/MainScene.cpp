@@ -19,6 +19,7 @@
 #include "scenes/CustomerTemplates.h"
 #include "scenes/ManagementPopupLayout.h"
 #include "scenes/PopupLayer.h"
+#include "scenes/QuestPopupLayout.h"
 #include "scenes/ReceiptPopupLayout.h"
 #include "scenes/RecipePresentationLayout.h"
 #include "scenes/SceneKit.h"
@@ -171,8 +172,12 @@ void BuildClock(Runtime& rt) {
     GameObject* hud = SceneKit::ScreenCanvas(rt, "HudCanvas", MainScene::kHudOrder);
     GameObject* o = rt.CreateObject("TimeManager", hud);
     auto* clock = o->AddComponent<TimeManager>();
-    clock->dateTimeText = SceneKit::Label(rt, hud, "DateTimeText", Vec3(0.0f, 640.0f, 0.0f),
-                                          Vec2(600.0f, 70.0f), "", 44, TextAnchor::MiddleCenter, kTextOnDark);
+    // Under the buff icons and clear of the top bar's floating deltas, on a dark band so
+    // that it reads over the sky and the tallest building alike.
+    Image* band = SceneKit::Picture(rt, hud, "DateTimePanel", Vec3(-80.0f, 400.0f, 0.0f), Vec2(440.0f, 72.0f),
+                                    "", Color(0.0f, 0.0f, 0.0f, 0.35f));
+    clock->dateTimeText = SceneKit::Label(rt, band->gameObject(), "DateTimeText", Vec3(), Vec2(420.0f, 72.0f),
+                                          "", 44, TextAnchor::MiddleCenter, kTextOnDark);
 }
 
 void BuildCustomers(Runtime& rt) {
@@ -201,6 +206,7 @@ void MainScene::Build(Runtime& rt) {
     slots.receipt = [](const PopupLayer::SlotContext& c) { ReceiptPopupLayout::Build(c.rt, c.slot); };
     slots.management = [](const PopupLayer::SlotContext& c) { ManagementPopupLayout::Build(c); };
     slots.shop = [](const PopupLayer::SlotContext& c) { ShopPopupLayout::Build(c); };
+    slots.quest = &QuestPopupLayout::Build;
     ChefPopupScript* chef = nullptr;
     BuildingUpgradePopup* building = nullptr;
     slots.chef = [&chef](const PopupLayer::SlotContext& c) { chef = ChefPopupLayout::Build(c.rt, c.slot); };
@@ -212,6 +218,7 @@ void MainScene::Build(Runtime& rt) {
         TopBar::Build(rt, SceneKit::ScreenCanvas(rt, "TopBarCanvas", kTopBarOrder), popups);
     bar.chef->onClick.Add(Action::Method(chef, &ChefPopupScript::ShowPopup));
     bar.building->onClick.Add(Action::Method(building, &BuildingUpgradePopup::ShowPopup));
+    QuestPopupLayout::BindQuestButton(rt, bar, popups);
     RecipePresentationLayout::Build(rt, kPresentationOrder);
     SceneKit::ScreenCanvas(rt, "SpeechBubbleCanvas", kBubbleOrder);
 

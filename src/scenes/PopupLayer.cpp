@@ -1,5 +1,6 @@
 #include "scenes/PopupLayer.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -27,24 +28,44 @@ namespace fry {
 namespace {
 
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr int kTitleSize = 60;
+constexpr int kTitleSize = 56;
 constexpr float kTop = PopupLayer::kFrameHeight * 0.5f;
 
-// The frame every built-in popup sits in: the panel picture, its title and (optionally) a
-// close button in the top right corner.
-GameObject* Frame(Runtime& rt, GameObject* slot, Vec2 size, const std::string& titleTerm) {
-    Image* panel = SceneKit::Picture(rt, slot, "Frame", Vec3(), size, "UI/panel", Color::White(), true);
-    if (!titleTerm.empty()) {
-        SceneKit::Term(rt, panel->gameObject(), "Title", Vec3(0.0f, size.y * 0.5f - 90.0f, 0.0f),
-                       Vec2(size.x - 200.0f, 110.0f), titleTerm, kTitleSize);
-    }
+// A panel picture and where its red header band lies, in the picture's own pixels.
+struct PanelPicture {
+    const char* sprite;
+    float height;
+    float bandTop;
+    float bandBottom;
+};
+constexpr PanelPicture kLargePanel{"UI/panel", 1400.0f, 24.0f, 174.0f};
+constexpr PanelPicture kSmallPanel{"UI/panel_small", 640.0f, 24.0f, 144.0f};
+
+// The header band of a panel stretched to `frameHeight`: its centre from the frame's centre
+// and its height.
+float BandY(const PanelPicture& p, float frameHeight) {
+    return frameHeight * 0.5f - frameHeight * (p.bandTop + p.bandBottom) * 0.5f / p.height;
+}
+float BandHeight(const PanelPicture& p, float frameHeight) {
+    return frameHeight * (p.bandBottom - p.bandTop) / p.height;
+}
+
+// The frame every built-in popup sits in: the panel picture and its title in the header band.
+GameObject* Frame(Runtime& rt, GameObject* slot, Vec2 size, const std::string& titleTerm,
+                  const PanelPicture& picture = kLargePanel) {
+    Image* panel = SceneKit::Picture(rt, slot, "Frame", Vec3(), size, picture.sprite, Color::White(), true);
+    SceneKit::Term(rt, panel->gameObject(), "Title", Vec3(0.0f, BandY(picture, size.y), 0.0f),
+                   Vec2(size.x - 220.0f, BandHeight(picture, size.y) * 0.8f), titleTerm, kTitleSize,
+                   TextAnchor::MiddleCenter, Color::White());
     return panel->gameObject();
 }
 
-Button* CloseButton(Runtime& rt, GameObject* frame) {
+// The close control at the right end of the header band.
+Button* CloseButton(Runtime& rt, GameObject* frame, const PanelPicture& picture = kLargePanel) {
     const Vec2 s = frame->size;
-    return SceneKit::MakeButton(rt, frame, "CloseButton", Vec3(s.x * 0.5f - 80.0f, s.y * 0.5f - 80.0f, 0.0f),
-                                Vec2(110.0f, 110.0f), "Icons/close");
+    const float side = std::min(96.0f, BandHeight(picture, s.y) * 0.85f);
+    return SceneKit::MakeButton(rt, frame, "CloseButton", Vec3(s.x * 0.5f - 90.0f, BandY(picture, s.y), 0.0f),
+                                Vec2(side, side), "Icons/close");
 }
 
 template <class C>
@@ -78,7 +99,7 @@ void BuildSettings(Runtime& rt, GameObject* slot) {
     GameObject* frame = Frame(rt, slot, Vec2(900.0f, 1000.0f), "settingTitle");
     Bind(CloseButton(rt, frame), popup, &SettingPopupScript::HidePopup);
 
-    SceneKit::Term(rt, frame, "BgmLabel", Vec3(0.0f, 250.0f, 0.0f), Vec2(700.0f, 80.0f), "bgmLabel");
+    SceneKit::Term(rt, frame, "BgmLabel", Vec3(0.0f, 280.0f, 0.0f), Vec2(700.0f, 80.0f), "bgmLabel");
     popup->BGMSlider =
         SceneKit::MakeSlider(rt, frame, "BgmSlider", Vec3(0.0f, 160.0f, 0.0f), Vec2(700.0f, 50.0f));
     SceneKit::Term(rt, frame, "SfxLabel", Vec3(0.0f, 40.0f, 0.0f), Vec2(700.0f, 80.0f), "sfxLabel");
@@ -99,11 +120,11 @@ void BuildSettings(Runtime& rt, GameObject* slot) {
 
 void BuildName(Runtime& rt, GameObject* slot) {
     auto* popup = slot->AddComponent<NamePopupScript>();
-    GameObject* frame = Frame(rt, slot, Vec2(900.0f, 700.0f), "nameTitle");
-    SceneKit::Term(rt, frame, "NameHint", Vec3(0.0f, 110.0f, 0.0f), Vec2(780.0f, 90.0f), "nameHint", 40);
-    popup->targetInput = SceneKit::MakeInputField(rt, frame, "NameInput", Vec3(0.0f, -20.0f, 0.0f),
+    GameObject* frame = Frame(rt, slot, Vec2(900.0f, 640.0f), "nameTitle", kSmallPanel);
+    SceneKit::Term(rt, frame, "NameHint", Vec3(0.0f, 115.0f, 0.0f), Vec2(780.0f, 100.0f), "nameHint", 38);
+    popup->targetInput = SceneKit::MakeInputField(rt, frame, "NameInput", Vec3(0.0f, -15.0f, 0.0f),
                                                   Vec2(700.0f, 120.0f), "namePlaceholder");
-    Bind(SceneKit::MakeButton(rt, frame, "NameConfirmButton", Vec3(0.0f, -200.0f, 0.0f), Vec2(360.0f, 120.0f),
+    Bind(SceneKit::MakeButton(rt, frame, "NameConfirmButton", Vec3(0.0f, -185.0f, 0.0f), Vec2(360.0f, 120.0f),
                               "UI/button_enabled", "nameConfirm"),
          popup, &NamePopupScript::OnSetNameButtonClicked);
 }
@@ -151,21 +172,20 @@ void BuildChickenBuy(Runtime& rt, GameObject* slot) {
 template <class P>
 P* BuildMessage(Runtime& rt, GameObject* slot) {
     auto* popup = slot->AddComponent<P>();
-    GameObject* frame = Frame(rt, slot, Vec2(860.0f, 700.0f), "");
-    popup->nameText =
-        SceneKit::Term(rt, frame, "Title", Vec3(0.0f, 240.0f, 0.0f), Vec2(760.0f, 100.0f), "", kTitleSize);
+    GameObject* frame = Frame(rt, slot, Vec2(900.0f, 640.0f), "", kSmallPanel);
+    popup->nameText = frame->FindChild("Title")->GetComponent<Text>();
     popup->contentText =
-        SceneKit::Term(rt, frame, "Content", Vec3(0.0f, 30.0f, 0.0f), Vec2(760.0f, 300.0f), "", 40);
+        SceneKit::Term(rt, frame, "Content", Vec3(0.0f, 40.0f, 0.0f), Vec2(780.0f, 270.0f), "", 38);
     return popup;
 }
 
 void BuildTwoWay(Runtime& rt, GameObject* slot) {
     auto* popup = BuildMessage<TwoWayPopupScript>(rt, slot);
     GameObject* frame = slot->FindChild("Frame");
-    Bind(SceneKit::MakeButton(rt, frame, "YesButton", Vec3(-190.0f, -240.0f, 0.0f), Vec2(320.0f, 120.0f),
+    Bind(SceneKit::MakeButton(rt, frame, "YesButton", Vec3(-190.0f, -205.0f, 0.0f), Vec2(320.0f, 120.0f),
                               "UI/button_enabled", "yes"),
          popup, &TwoWayPopupScript::OnConfirmClicked);
-    Bind(SceneKit::MakeButton(rt, frame, "NoButton", Vec3(190.0f, -240.0f, 0.0f), Vec2(320.0f, 120.0f),
+    Bind(SceneKit::MakeButton(rt, frame, "NoButton", Vec3(190.0f, -205.0f, 0.0f), Vec2(320.0f, 120.0f),
                               "UI/button_disabled", "no"),
          popup, &TwoWayPopupScript::OnDeclineClicked);
 }
@@ -173,20 +193,23 @@ void BuildTwoWay(Runtime& rt, GameObject* slot) {
 void BuildOneWay(Runtime& rt, GameObject* slot) {
     auto* popup = BuildMessage<OneWayPopupScript>(rt, slot);
     GameObject* frame = slot->FindChild("Frame");
-    Bind(SceneKit::MakeButton(rt, frame, "OkButton", Vec3(0.0f, -240.0f, 0.0f), Vec2(360.0f, 120.0f),
+    Bind(SceneKit::MakeButton(rt, frame, "OkButton", Vec3(0.0f, -205.0f, 0.0f), Vec2(360.0f, 120.0f),
                               "UI/button_enabled", "ok"),
          popup, &OneWayPopupScript::OnConfirmClicked);
 }
 
 void BuildTutorial(Runtime& rt, GameObject* slot) {
     auto* popup = slot->AddComponent<TutorialPopup>();
-    GameObject* frame = Frame(rt, slot, Vec2(PopupLayer::kFrameWidth, PopupLayer::kFrameHeight), "");
-    popup->headText = SceneKit::Term(rt, frame, "Head", Vec3(0.0f, kTop - 90.0f, 0.0f), Vec2(800.0f, 110.0f),
-                                     "tutorialHead", kTitleSize);
+    GameObject* frame =
+        Frame(rt, slot, Vec2(PopupLayer::kFrameWidth, PopupLayer::kFrameHeight), "tutorialHead");
+    // The head line is the frame's title, with the page numbers as its parameter.
+    GameObject* head = frame->FindChild("Title");
+    head->name = "Head";
+    popup->headText = head->GetComponent<Text>();
     popup->targetImage =
-        SceneKit::Picture(rt, frame, "Picture", Vec3(0.0f, 180.0f, 0.0f), Vec2(800.0f, 800.0f), "Tutorial/0");
-    popup->targetText = SceneKit::Term(rt, frame, "Page", Vec3(0.0f, -390.0f, 0.0f), Vec2(820.0f, 300.0f),
-                                       "tutorial0", 40, TextAnchor::UpperCenter);
+        SceneKit::Picture(rt, frame, "Picture", Vec3(0.0f, 150.0f, 0.0f), Vec2(700.0f, 700.0f), "Tutorial/0");
+    popup->targetText = SceneKit::Term(rt, frame, "Page", Vec3(0.0f, -360.0f, 0.0f), Vec2(840.0f, 260.0f),
+                                       "tutorial0", 38, TextAnchor::UpperCenter);
     popup->nextButton = SceneKit::MakeButton(rt, frame, "NextButton", Vec3(0.0f, -kTop + 110.0f, 0.0f),
                                              Vec2(400.0f, 120.0f), "UI/button_enabled", "next");
     Bind(popup->nextButton, popup, &TutorialPopup::CallNextTutorialImage);

@@ -40,7 +40,7 @@ class PopupLayer {
 
     // Frame of the container popups and of the popups built here, in reference pixels.
     static constexpr float kFrameWidth = 960.0f;
-    static constexpr float kFrameHeight = 1500.0f;
+    static constexpr float kFrameHeight = 1400.0f;
     static constexpr int kTutorialPages = 11;
 
     // `canvas` is a screen canvas drawn above the top bar. Returns the manager (on the

@@ -8,7 +8,7 @@ namespace fry {
 // pivot, and a one-line remark text that shows a term.
 class SpeechBubbleTemplate {
   public:
-    static constexpr int kFontSize = 34;
+    static constexpr int kFontSize = 52;
 
     static Template Make();
 };

@@ -11,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "quests/QuestManager.h"
 #include "scenes/SceneKit.h"
 #include "state/SaveManager.h"
 #include "ui/ApplicationFrameRate.h"
@@ -75,6 +76,8 @@ TransitionManager* TitleScene::BuildTransitionManager(Runtime& rt) {
 void TitleScene::BuildManagers(Runtime& rt) {
     Runtime::BuildScope scope(rt);
     rt.CreateObject("SaveManager")->AddComponent<SaveManager>();
+    // The quest chain reads the record, so it wakes after the save manager has loaded it.
+    rt.CreateObject("QuestManager")->AddComponent<QuestManager>();
     BuildTransitionManager(rt);
 
     GameObject* music = rt.CreateObject("BGMManager");
@@ -105,9 +108,13 @@ void TitleScene::Build(Runtime& rt) {
     const float height = ScreenHeightInReference(rt);
     SceneKit::Picture(rt, canvas, "Background", Vec3(), Vec2(Canvas::kReferenceWidth, height),
                       "Title/background", Color(0.98f, 0.85f, 0.55f, 1.0f));
-    SceneKit::Picture(rt, canvas, "Logo", Vec3(0.0f, 380.0f, 0.0f), Vec2(820.0f, 520.0f), "Title/logo");
-    SceneKit::Term(rt, canvas, "TouchToStart", Vec3(0.0f, -560.0f, 0.0f), Vec2(900.0f, 100.0f),
-                   "touchToStart", 56);
+    // The logo in the sky above the shop; the game's name on its ribbon.
+    Image* logo =
+        SceneKit::Picture(rt, canvas, "Logo", Vec3(0.0f, 585.0f, 0.0f), Vec2(900.0f, 420.0f), "Title/logo");
+    SceneKit::Term(rt, logo->gameObject(), "GameTitle", Vec3(0.0f, -100.0f, 0.0f), Vec2(560.0f, 80.0f),
+                   "gameTitle", 60, TextAnchor::MiddleCenter, Color::White());
+    SceneKit::Term(rt, canvas, "TouchToStart", Vec3(0.0f, -380.0f, 0.0f), Vec2(900.0f, 100.0f),
+                   "touchToStart", 60);
 
     GameObject* start = rt.CreateObject("StartScript");
     auto* script = start->AddComponent<StartScript>();

@@ -9,7 +9,7 @@ class TransitionManager;
 // The title scene "Title": background, logo, the "touch to start" line and a full-screen
 // touch that starts the game; and the managers that live for the whole run, made with the
 // first scene (a later load of it brings copies that remove themselves): the save manager,
-// the scene transitions with their overlay, music, sound effects and the frame rate.
+// the quest chain, the scene transitions with their overlay, music, sound effects and the frame rate.
 class TitleScene {
   public:
     static constexpr const char* kName = "Title";

@@ -34,7 +34,7 @@ Text* Counter(Runtime& rt, GameObject* bar, const std::string& name, float x, fl
 
 template <class C>
 C* PopupOf(PopupManager* popups, objectIndex slot) {
-    if (popups == nullptr) {
+    if (popups == nullptr || static_cast<std::size_t>(slot) >= popups->popupObjects.size()) {
         return nullptr;
     }
     GameObject* o = popups->popupObjects[static_cast<std::size_t>(slot)].get();

@@ -43,19 +43,23 @@ void DayNightManager::Update() {
     if (!enable) {
         return;
     }
-    const int count = static_cast<int>(eveningSkies.size());
-    for (int i = 0; i < count - 1; ++i) {
-        GameObject* layer = eveningSkies[static_cast<std::size_t>(i)];
-        if (layer == nullptr) {
-            continue;
-        }
-        const Color color = Color::White().WithAlpha(LayerAlpha(i, count, dayNight));
-        if (isSprite) {
-            if (auto* sprite = layer->GetComponent<SpriteRenderer>()) {
-                sprite->color = color;
+    if (graphicsOf_ != eveningSkies || graphicsAreSprites_ != isSprite) {
+        graphicsOf_ = eveningSkies;
+        graphicsAreSprites_ = isSprite;
+        graphics_.clear();
+        for (GameObject* layer : eveningSkies) {
+            Graphic* g = nullptr;
+            if (layer != nullptr) {
+                g = isSprite ? static_cast<Graphic*>(layer->GetComponent<SpriteRenderer>())
+                             : static_cast<Graphic*>(layer->GetComponent<Image>());
             }
-        } else if (auto* image = layer->GetComponent<Image>()) {
-            image->color = color;
+            graphics_.push_back(g);
+        }
+    }
+    const int count = static_cast<int>(graphics_.size());
+    for (int i = 0; i < count - 1; ++i) {
+        if (Graphic* g = graphics_[static_cast<std::size_t>(i)]) {
+            g->color = Color::White().WithAlpha(LayerAlpha(i, count, dayNight));
         }
     }
 }

@@ -6,6 +6,8 @@
 
 namespace fry {
 
+class Graphic;
+
 // The evening sky: a stack of layers whose upper ones fade out one after another as the
 // business evening goes from 18:00 (dayNight 0) to 24:00 (dayNight 1). The last layer is
 // never changed.
@@ -28,6 +30,13 @@ class DayNightManager : public Component {
     void OnDestroy() override;
 
     static void ResetStatics();
+
+  private:
+    // The layers' pictures, looked up once rather than every frame (again when the
+    // layers change).
+    std::vector<Graphic*> graphics_;
+    std::vector<GameObject*> graphicsOf_;
+    bool graphicsAreSprites_ = true;
 };
 
 }  // namespace fry

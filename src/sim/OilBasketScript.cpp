@@ -263,6 +263,8 @@ void OilBasketScript::UpdateOilStatus() {
 }
 
 void OilBasketScript::RequestChangeOil() {
+    // Reading the oil notice is the step the oil quest asks for.
+    RecordSlots::AddQuestProgress(SaveManager::PlayerData(), QuestIndexEnum::ChangeOil, 1.0);
     if (PopupManager* popups = PopupManager::instance) {
         popups->PopupWithPause(objectIndex::alertPopup,
                                {"oilAutoManagementTitle", "oilAutoManagementContent"}, true);

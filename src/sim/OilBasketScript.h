@@ -42,7 +42,7 @@ class OilBasketScript : public Component {
     void AddEmployeeChicken();
 
     void UpdateOilStatus();
-    // Tells the player that the oil is cared for automatically.
+    // Tells the player that the oil is cared for automatically; counts as the oil quest's step.
     void RequestChangeOil();
 
     // The grade's term: 4 "최상" down to 0 "최하".

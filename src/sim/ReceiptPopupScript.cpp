@@ -51,7 +51,11 @@ void ReceiptPopupScript::PopupStart() {
     double cost = save.dailyCost;
     double revenue = save.dailyRevenue;
     if (IsMonthly()) {
-        RecordSlots::AddQuestProgress(save, QuestIndexEnum::EndOfMonth, 1.0);
+        // The settlement keeps its receipt in the record only after opening it, so a receipt
+        // already kept there is one shown again after a restart: its month was counted.
+        if (save.pendingReceipt.Get().empty()) {
+            RecordSlots::AddQuestProgress(save, QuestIndexEnum::EndOfMonth, 1.0);
+        }
         cost = save.monthlyCost;
         revenue = save.monthlyRevenue;
     }

@@ -39,6 +39,7 @@ void SpeechBubbleScript::Init(GameObject* customer) {
 }
 
 void SpeechBubbleScript::SetText(SpeedIndex index) {
+    Follow();
     if (targetText == nullptr) {
         return;
     }
@@ -65,6 +66,11 @@ Vec2 SpeechBubbleScript::CalcSize(const std::string& message, const Text* text) 
 }
 
 void SpeechBubbleScript::Update() {
+    // A bubble that has not spoken is drawn at no size; it catches up when it speaks.
+    const Vec3 scale = gameObject()->localScale;
+    if (scale.x == 0.0f && scale.y == 0.0f) {
+        return;
+    }
     Follow();
 }
 

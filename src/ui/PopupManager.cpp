@@ -239,7 +239,14 @@ bool PopupManager::IsOpen(objectIndex index) const {
 }
 
 void PopupManager::QuitGame() {
-    SaveManager::SaveData();
+    if (!SaveManager::SaveData() && !quitWarned_) {
+        // The quit question promises that progress is kept: when the save fails, say so and
+        // stay. Asked again after the notice, the game quits all the same.
+        quitWarned_ = true;
+        Popup(objectIndex::alertPopup, {"saveUnwritableTitle", "saveUnwritableContent"}, true, Action(),
+              Action());
+        return;
+    }
     Application::Quit();
 }
 

@@ -78,7 +78,8 @@ class PopupManager : public Component {
     void ResumeGame();
     int PopupActiveCount() const;
     bool IsOpen(objectIndex index) const;
-    // Saves the record, then asks the platform to quit.
+    // Saves the record, then asks the platform to quit. A failed save is reported first,
+    // once, instead of quitting.
     void QuitGame();
 
     static void CallPopupStart(GameObject* popupObject);
@@ -97,6 +98,8 @@ class PopupManager : public Component {
     void CancelPendingHide(int index);
     void StartHideAnimation(int index);
     void OnHideAnimationDone();
+
+    bool quitWarned_ = false;
 };
 
 }  // namespace fry

@@ -2,6 +2,8 @@
 
 #include "engine/Application.h"
 #include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "state/SaveManager.h"
 #include "ui/TransitionManager.h"
 
@@ -15,6 +17,9 @@ void StartScript::Touched() {
     Application::KeepAwake(true);
     if (TransitionManager* transitions = TransitionManager::instance) {
         transitions->ChangeScene(kShopScene, SceneTransition::fadeOutIn, Ease::OutQuart);
+    } else {
+        // Without the overlay the shop still opens, only without the fade.
+        gameObject()->runtime().LoadScene(kShopScene);
     }
 }
 

@@ -107,10 +107,11 @@ Routine TransitionManager::Wipe(std::string target, Vec3 offset, Ease ease) {
     co_await WaitRealtime(remaining(phase + duration));
 
     std::shared_ptr<AsyncOperation> load = gameObject()->runtime().LoadSceneAsync(target);
-    // A named awaiter: g++ 12 destroys a capturing lambda written inside a co_await
-    // expression twice, which would release the load's shared state early.
-    WaitUntil loaded([load] { return load->isDone; });
-    co_await loaded;
+    // Polled frame by frame rather than through a condition awaiter: a capturing lambda
+    // in a co_await expression is destroyed twice by g++ 12, which breaks its captures.
+    while (!load->isDone) {
+        co_await NextFrame();
+    }
 
     phase = Time::realtimeSinceStartup();
     for (std::size_t k = 0; k < panels.size(); ++k) {
@@ -200,10 +201,11 @@ Routine TransitionManager::DateAnimation(std::string target, bool up) {
     co_await WaitSeconds(0.7);
 
     std::shared_ptr<AsyncOperation> load = gameObject()->runtime().LoadSceneAsync(target);
-    // A named awaiter: g++ 12 destroys a capturing lambda written inside a co_await
-    // expression twice, which would release the load's shared state early.
-    WaitUntil loaded([load] { return load->isDone; });
-    co_await loaded;
+    // Polled frame by frame rather than through a condition awaiter: a capturing lambda
+    // in a co_await expression is destroyed twice by g++ 12, which breaks its captures.
+    while (!load->isDone) {
+        co_await NextFrame();
+    }
 
     for (int i = 0; i < kFadeFrames; ++i) {
         const float alpha = 1.0f - static_cast<float>(i) / kSteps;

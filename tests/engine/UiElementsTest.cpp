@@ -131,3 +131,33 @@ TEST_F(UiElementsTest, ACanvasFitsTheScreenAtTheReferenceWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiElementsTest, FocusingAFieldSelectsItsTextSoThatTypingReplacesIt) {
+    GameObject* o = rt.CreateObject("field", canvas);
+    o->size = Vec2(600, 100);
+    o->AddComponent<Image>();
+    auto* field = o->AddComponent<InputField>();
+    field->SetText("1");
+    h.Click(o);
+    EXPECT_TRUE(field->allSelected());
+    h.Type("5");
+    EXPECT_EQ(field->text(), "5");
+    h.Type("0");
+    EXPECT_EQ(field->text(), "50");
+    h.Click(o);  // a click on the focused field keeps the caret where it is
+    h.Type("0");
+    EXPECT_EQ(field->text(), "500");
+    GameObject* elsewhere = rt.CreateObject("elsewhere", canvas);
+    elsewhere->localPosition = Vec3(0, 500, 0);
+    elsewhere->AddComponent<Image>();
+    h.Click(elsewhere);
+    EXPECT_FALSE(field->isFocused());
+    h.Click(o);
+    rt.PushInput(InputEvent::KeyDown(KeyCode::Backspace));
+    h.Step();
+    EXPECT_EQ(field->text(), "");
+}
+
+}  // namespace

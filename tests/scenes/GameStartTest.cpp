@@ -8,9 +8,11 @@
 #include "audio/BGMManager.h"
 #include "audio/EffectSoundManager.h"
 #include "engine/AudioSource.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
+#include "scenes/SceneKit.h"
 #include "scenes/TitleScene.h"
 #include "state/SaveManager.h"
 #include "support/HeadlessRuntime.h"
@@ -265,6 +267,30 @@ TEST_F(TitleSceneTest, LoadingTheTitleAgainKeepsOneCopyOfEachManager) {
         EXPECT_EQ(RootsNamed(name), 1) << name;
     }
     EXPECT_EQ(h.audio().PlayCount("music"), 1);
+}
+
+}  // namespace
+}  // namespace fry
+
+namespace fry {
+namespace {
+
+TEST(StartScriptTest, WithoutTheTransitionOverlayTheTouchStillOpensTheShop) {
+    testing::HeadlessRuntime h;
+    Runtime& rt = h.runtime();
+    bool built = false;
+    rt.RegisterScene("Main", [&](Runtime&) { built = true; });
+    GameObject* title = rt.CreateObject("StartScript");
+    auto* start = title->AddComponent<StartScript>();
+    start->startAudio = title->AddComponent<AudioSource>();
+    start->startAudio->clip = "titleTouch";
+    Button* touch = SceneKit::MakeButton(rt, SceneKit::ScreenCanvas(rt, "Canvas", 0), "Touch", Vec3(),
+                                         Vec2(1080.0f, 1920.0f), "");
+    touch->onClick.Add(Action::Method(start, &StartScript::Touched));
+    h.Click(touch->gameObject());
+    h.Step();
+    EXPECT_TRUE(built);
+    EXPECT_EQ(h.audio().PlayCount("titleTouch"), 1);
 }
 
 }  // namespace

@@ -229,6 +229,8 @@ TEST_F(ShopDayTest, AMonthsReceiptLeftOpenIsShownAgainWithoutASecondTax) {
     EXPECT_EQ(Receipt()->myArgs[0], TimeManager::kMonthEnd);
     EXPECT_EQ(ShopDayDriver::save().gold, goldAfter);
     EXPECT_EQ(Receipt()->costText->text, ToStringWithUnit::GetValueWithUnit2(monthlyCost));
+    // Shown again, the month is not counted again.
+    EXPECT_EQ(ShopDayDriver::save().questProgress[QuestIndexEnum::EndOfMonth], 1.0);
     game.ConfirmReceipt();
     EXPECT_EQ(ShopDayDriver::save().inGameDate, 20200401);
     EXPECT_EQ(ShopDayDriver::save().monthlyCost, 0.0);

@@ -189,12 +189,16 @@ TEST_F(OilBasketTest, TheOilGradeFollowsTheStoredCount) {
     EXPECT_STREQ(OilBasketScript::OilTerm(1), "\xed\x95\x98");
 }
 
-TEST_F(OilBasketTest, TheOilNoticePausesTheShop) {
+TEST_F(OilBasketTest, TheOilNoticePausesTheShopAndCountsForTheOilQuest) {
+    EXPECT_EQ(save().questProgress[QuestIndexEnum::ChangeOil], 0.0);
     basket->RequestChangeOil();
     EXPECT_TRUE(IsOpen(objectIndex::alertPopup));
     EXPECT_TRUE(basket->isGamePaused);
     EXPECT_EQ(popups->arguments,
               (std::vector<std::string>{"oilAutoManagementTitle", "oilAutoManagementContent"}));
+    EXPECT_EQ(save().questProgress[QuestIndexEnum::ChangeOil], 1.0);
+    basket->RequestChangeOil();
+    EXPECT_EQ(save().questProgress[QuestIndexEnum::ChangeOil], 2.0);
 }
 
 TEST_F(OilBasketTest, APieceFliesUpForOneSecondFromWhereItWasPlacedThenReturns) {

@@ -21,6 +21,8 @@ class BubbleTest : public ShopFixture {
         h.Step();
         bubble = pool->Instantiate("SpeechBubble")->GetComponent<SpeechBubbleScript>();
         bubble->gameObject()->SetParent(rt().Find("SpeechBubbleCanvas"), false);
+        // Shown, as after its customer spoke.
+        bubble->gameObject()->localScale = Vec3(1.0f, 1.0f, 1.0f);
     }
     std::string Term() const { return bubble->targetText->GetComponent<Localize>()->term(); }
     SpeechBubbleScript* bubble = nullptr;
@@ -76,6 +78,17 @@ TEST_F(BubbleTest, FollowsItsCustomerAboveTheHeadEvenWhilePaused) {
     rt().Destroy(customer);
     h.Step(2);
     EXPECT_NEAR(bubble->gameObject()->localPosition.x, 232.0f, 1e-3f);
+}
+
+TEST_F(BubbleTest, ASilentBubbleCatchesUpWithItsCustomerWhenItSpeaks) {
+    GameObject* customer = rt().CreateObject("Customer");
+    bubble->Init(customer);
+    bubble->gameObject()->localScale = Vec3(0.0f, 0.0f, 1.0f);
+    customer->localPosition = Vec3(1.0f, 0.0f, 0.0f);
+    h.Step();
+    bubble->SetText(SpeedIndex::good);
+    EXPECT_NEAR(bubble->gameObject()->localPosition.x, 192.0f + 40.0f, 1e-3f);
+    EXPECT_NEAR(bubble->gameObject()->localPosition.y, 210.0f, 1e-3f);
 }
 
 using SkyTest = ShopFixture;

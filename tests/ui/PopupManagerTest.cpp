@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "state/SaveManager.h"
 #include "support/HeadlessRuntime.h"
+#include "support/TempDir.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupObjectParent.h"
 
@@ -315,6 +317,34 @@ TEST_F(PopupManagerTest, ConfirmingTheQuitQuestionSavesBeforeQuitting) {
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(h.platform().quitCount, 1);
     EXPECT_TRUE(question->declineEvent.IsEmpty());
+}
+
+TEST(PopupManagerQuitTest, AFailedSaveIsReportedBeforeQuittingAndASecondRequestQuits) {
+    testing::TempDir dir;
+    { std::ofstream(dir.File("blocker")) << "a file where the data folder should be"; }
+    testing::HeadlessRuntime::Options options;
+    options.dataDir = dir.File("blocker") + "/data";
+    testing::HeadlessRuntime h(options);
+    Runtime& rt = h.runtime();
+    PopupManager* manager = nullptr;
+    {
+        Runtime::BuildScope scope(rt);
+        GameObject* root = rt.CreateObject("Popups");
+        manager = root->AddComponent<PopupManager>();
+        for (int i = 0; i < kObjectIndexCount; ++i) {
+            GameObject* slot = rt.CreateObject("Slot" + std::to_string(i), root);
+            slot->AddComponent<ProbePopup>();
+            slot->SetActive(false);
+            manager->popupObjects.emplace_back(slot);
+        }
+    }
+    manager->QuitGame();
+    EXPECT_EQ(h.platform().quitCount, 0);
+    EXPECT_TRUE(manager->IsOpen(objectIndex::alertPopup));
+    EXPECT_EQ(manager->popupObjects[8]->GetComponent<ProbePopup>()->myArgs,
+              (std::vector<std::string>{"saveUnwritableTitle", "saveUnwritableContent"}));
+    manager->QuitGame();
+    EXPECT_EQ(h.platform().quitCount, 1);
 }
 
 TEST_F(PopupManagerTest, ManagerRegistersAndClearsItsInstance) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace fry {
+
+class Component;
+
+// The components one per-frame walk visits (Update, or FixedUpdate), in the order they
+// were enabled. Removal leaves a hole that the next compaction closes, so a walk in
+// progress is never disturbed; each component remembers its place through `slot`.
+class UpdateList {
+  public:
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
+    explicit UpdateList(std::size_t Component::*slot) : slot_(slot) {}
+
+    void Add(Component* c);
+    void Remove(Component* c);
+    // Closes the holes; not while a walk is running.
+    void Compact();
+
+    std::size_t size() const { return items_.size(); }
+    Component* operator[](std::size_t i) const { return items_[i]; }
+
+  private:
+    std::size_t Component::*slot_;
+    std::vector<Component*> items_;
+    std::size_t holes_ = 0;
+};
+
+}  // namespace fry

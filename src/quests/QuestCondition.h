@@ -1,0 +1,18 @@
+#pragma once
+
+#include "state/QuestIndexEnum.h"
+
+namespace fry {
+
+// One quest's goal: the progress counter to test and the number it has to reach.
+class QuestCondition {
+  public:
+    QuestIndexEnum index = QuestIndexEnum::SetName;
+    // -1 until the constructor sets it.
+    double count = -1.0;
+
+    QuestCondition() = default;
+    QuestCondition(QuestIndexEnum index, double count) : index(index), count(count) {}
+};
+
+}  // namespace fry

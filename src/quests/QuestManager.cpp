@@ -1,0 +1,203 @@
+#include "quests/QuestManager.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "audio/EffectSoundManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "quests/QuestReward.h"
+#include "state/SaveManager.h"
+#include "ui/UiManager.h"
+
+namespace fry {
+namespace {
+
+using Q = QuestIndexEnum;
+
+struct Step {
+    Q counter;
+    double count;
+};
+
+// The quest chain, in order: quest number = position.
+constexpr std::array<Step, 49> kChain{{
+    {Q::SetName, 1},
+    {Q::BuyRawChickenCount, 1},
+    {Q::FryingChickenCount, 1},
+    {Q::SellingChickenCount, 1},
+    {Q::EarningLike, 1},
+    {Q::TotalRevenue, 10000},
+    {Q::BuyRawChickenCount, 10},
+    {Q::FryingChickenCount, 10},
+    {Q::SellingChickenCount, 10},
+    {Q::EarningLike, 10},
+    {Q::TotalRevenue, 100000},
+    {Q::ResearchLevel, 1},
+    {Q::EmployeeCount, 1},
+    {Q::PlayerLevel, 1},
+    {Q::EmployeeLevel, 1},
+    {Q::MarketingCount, 1},
+    {Q::FinancialTab, 1},
+    {Q::BuyRawChickenCount, 50},
+    {Q::FryingChickenCount, 50},
+    {Q::SellingChickenCount, 50},
+    {Q::EarningLike, 40},
+    {Q::TotalRevenue, 500000},
+    {Q::ResearchLevel, 2},
+    {Q::MarketingCount, 3},
+    {Q::EmployeeLevel, 2},
+    {Q::BuyRawChickenCount, 100},
+    {Q::FryingChickenCount, 100},
+    {Q::ChangeOil, 1},
+    {Q::SellingChickenCount, 100},
+    {Q::ResearchLevel, 3},
+    {Q::EarningLike, 80},
+    {Q::PlayerLevel, 2},
+    {Q::TotalRevenue, 3000000},
+    {Q::ResearchLevel, 4},
+    {Q::BuyRawChickenCount, 300},
+    {Q::FryingChickenCount, 300},
+    {Q::SellingChickenCount, 300},
+    {Q::TotalRevenue, 4000000},
+    {Q::EarningLike, 1250},
+    {Q::EmployeeCount, 2},
+    {Q::ResearchLevel, 5},
+    {Q::EmployeeLevel, 3},
+    {Q::BuyRawChickenCount, 1000},
+    {Q::FryingChickenCount, 1000},
+    {Q::SellingChickenCount, 1000},
+    {Q::EarningLike, 800},
+    {Q::TotalRevenue, 20000000},
+    {Q::EndOfMonth, 1},
+    {Q::ResearchLevel, 6},
+}};
+
+// The buff entry that a reward letter adds days to, or -1.
+int BuffSlot(char letter) {
+    switch (letter) {
+        case 'f':
+            return 0;
+        case 'e':
+            return 1;
+        case 'l':
+            return 2;
+        case 'p':
+            return 3;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+void QuestManager::Awake() {
+    Runtime::RegisterStaticReset(&QuestManager::ResetStatics);
+    if (instance != nullptr && instance != this) {
+        gameObject()->runtime().Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    gameObject()->runtime().DontDestroyOnLoad(gameObject());
+    questClearFunctionList.clear();
+    InitQuests();
+}
+
+void QuestManager::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void QuestManager::ResetStatics() {
+    instance = nullptr;
+}
+
+void QuestManager::InitQuests() {
+    for (const Step& step : kChain) {
+        questClearFunctionList.emplace_back(step.counter, step.count);
+    }
+    const int questMaxIndex = SaveManager::PlayerData().questMaxIndex;
+    if (static_cast<long long>(questClearFunctionList.size()) != static_cast<long long>(questMaxIndex) + 1) {
+        Log::Error(kCountMismatch);
+    }
+}
+
+bool QuestManager::HasQuest(int questIndex) const {
+    return questIndex >= 0 && static_cast<std::size_t>(questIndex) < questClearFunctionList.size();
+}
+
+const QuestCondition& QuestManager::GetCondition(int questIndex) const {
+    if (!HasQuest(questIndex)) {
+        throw std::out_of_range("there is no quest " + std::to_string(questIndex) + " in a chain of " +
+                                std::to_string(questClearFunctionList.size()));
+    }
+    return questClearFunctionList[static_cast<std::size_t>(questIndex)];
+}
+
+bool QuestManager::IsQuestCleared(int questIndex) const {
+    return HasQuest(questIndex) && IsQuestCleared(GetCondition(questIndex));
+}
+
+bool QuestManager::IsQuestCleared(const QuestCondition& condition) const {
+    const auto& progress = SaveManager::PlayerData().questProgress;
+    const auto slot = static_cast<std::size_t>(condition.index);
+    return slot < progress.size() && progress[slot] >= condition.count;
+}
+
+void QuestManager::GetReward(Action rewardAfterAction) {
+    MainSave& record = SaveManager::PlayerData();
+    const int q = record.questIndex;
+    if (q > record.questMaxIndex || !IsQuestCleared(q)) {
+        return;
+    }
+    ExecuteReward(q);
+    record.questIndex = q + 1;
+    if (EffectSoundManager::instance != nullptr) {
+        EffectSoundManager::instance->PurchaseChickenSound();
+    }
+    SaveManager::SaveData();
+    rewardAfterAction.Invoke();
+}
+
+void QuestManager::ExecuteReward(int questIndex) {
+    const auto reward = QuestReward::OfQuest(questIndex);
+    if (!reward) {
+        return;
+    }
+    const int buff = BuffSlot(reward->letter);
+    if (reward->letter != 'd' && reward->letter != 'm' && buff < 0) {
+        return;
+    }
+    if (!reward->amount) {
+        Log::Error("The reward of quest " + std::to_string(questIndex) +
+                   " has no readable amount; nothing is granted");
+        return;
+    }
+    const int amount = QuestReward::WholeAmount(*reward->amount);
+    MainSave& record = SaveManager::PlayerData();
+    if (reward->letter == 'd') {
+        record.AddCrystal(amount);
+        return;
+    }
+    if (reward->letter == 'm') {
+        // A money reward is a gift, not revenue: no accounting and no delta effect.
+        record.AddGoldWithoutAccounting(amount);
+        return;
+    }
+    if (static_cast<std::size_t>(buff) >= record.buffLeftDays.size()) {
+        Log::Error("The record holds no buff " + std::to_string(buff) + "; the reward of quest " +
+                   std::to_string(questIndex) + " grants nothing");
+        return;
+    }
+    auto& days = record.buffLeftDays[static_cast<std::size_t>(buff)];
+    days = QuestReward::WholeAmount(static_cast<double>(days.Get()) + amount);
+    if (UiManager::instance != nullptr) {
+        UiManager::instance->UpdateBuffs();
+    }
+}
+
+}  // namespace fry
