@@ -106,8 +106,10 @@ void ChefPopupScript::PopupStart() {
 
 void ChefPopupScript::Upgrade() {
     MainSave& save = SaveManager::PlayerData();
-    // The top level is not passed, also when the button is pressed by other means than a touch.
-    if (save.chefLevel < save.chefMaxLevel && save.GetGold() >= price) {
+    // A step within the class only: neither the top level nor the promotion (which has its
+    // own price and chance) is bought here, also when asked by other means than the button.
+    const bool withinClass = save.chefLevel % 10 != 9;
+    if (withinClass && save.chefLevel < save.chefMaxLevel && save.GetGold() >= price) {
         EffectSoundManager::PlayEndOfMonth();
         save.MinusGold(price);
         save.chefLevel += 1;

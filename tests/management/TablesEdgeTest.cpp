@@ -65,6 +65,12 @@ TEST_F(TablesEdgeTest, AChefBeyondThePromotionTableIsNotPromotedNorRaisedPastThe
     chef->PopupStart();
     chef->Upgrade();
     EXPECT_EQ(save().chefLevel, 70);
+    // The level step does not stand in for the promotion at the top of a class.
+    save().chefLevel = 29;
+    chef->PopupStart();
+    chef->Upgrade();
+    EXPECT_EQ(save().chefLevel, 29);
+    EXPECT_EQ(save().gold, 1e30);
 }
 
 TEST_F(TablesEdgeTest, ABuildingBeyondThePriceTableCountsAsTheTop) {
