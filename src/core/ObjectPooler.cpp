@@ -85,7 +85,12 @@ bool ObjectPooler::ReturnThePrefab(GameObject* object) {
     if (entry == pooledObjects.end()) {
         return false;
     }
-    GameObject* group = gameObject()->runtime().Find(kGroupName);
+    // The group is looked up by name once and then remembered while it stays in the scene.
+    GameObject* group = group_.get();
+    if (group == nullptr || !group->activeInHierarchy() || group->name != kGroupName) {
+        group = gameObject()->runtime().Find(kGroupName);
+        group_.Reset(group);
+    }
     if (group == nullptr) {
         return false;
     }

@@ -45,6 +45,7 @@ class ObjectPooler : public Component {
     static void ResetStatics();
 
   private:
+    WeakRef<GameObject> group_;
     std::stack<WeakRef<GameObject>>& StackOf(std::string_view templateName);
 };
 

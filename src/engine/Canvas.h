@@ -22,7 +22,8 @@ class Canvas : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
-    // Places a top-level canvas over the screen; the runtime calls it every frame.
+    // Places a top-level canvas over the screen: when it is enabled and when the screen
+    // changes size.
     void FitToScreen(int screenWidth, int screenHeight);
     bool IsRoot() const;
     bool IsWorldSpace() const { return renderMode == RenderMode::WorldSpace; }

@@ -576,7 +576,6 @@ void Runtime::Tick(double realDelta) {
     gameDelta_ = std::min(realDelta, kMaxFrameDelta) * static_cast<double>(timeScale_);
     realTime_ += realDelta;
     gameTime_ += gameDelta_;
-    UpdateCanvases();
 
     // Input events.
     inputWork_.clear();

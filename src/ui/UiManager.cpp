@@ -43,31 +43,36 @@ void UiManager::ResetStatics() {
 
 void UiManager::Update() {
     const MainSave& record = SaveManager::PlayerData();
-    const std::string gold = ToStringWithUnit::GetValueForIndicator(record.gold);
-    if (goldText != nullptr) {
-        goldText->text = gold;
+    if (shownGold_.Changed(record.gold)) {
+        const std::string gold = ToStringWithUnit::GetValueForIndicator(shownGold_.value);
+        if (goldText != nullptr) {
+            goldText->text = gold;
+        }
+        if (realGoldText != nullptr) {
+            realGoldText->text = gold;
+        }
     }
-    if (realGoldText != nullptr) {
-        realGoldText->text = gold;
+    if (shownCrystal_.Changed(static_cast<std::int32_t>(record.crystal)) && crystalText != nullptr) {
+        crystalText->text = ToStringWithUnit::GetValueWithUnit(shownCrystal_.value);
     }
-    if (crystalText != nullptr) {
-        crystalText->text = ToStringWithUnit::GetValueWithUnit(static_cast<std::int32_t>(record.crystal));
+    if (shownFried_.Changed(record.friedChicken) && friedChickenText != nullptr) {
+        friedChickenText->text = ToStringWithUnit::GetValueWithUnit(shownFried_.value);
     }
-    if (friedChickenText != nullptr) {
-        friedChickenText->text = ToStringWithUnit::GetValueWithUnit(record.friedChicken);
+    if (shownRaw_.Changed(record.rawChicken) && rawChickenText != nullptr) {
+        rawChickenText->text = ToStringWithUnit::GetValueWithUnit(shownRaw_.value);
     }
-    if (rawChickenText != nullptr) {
-        rawChickenText->text = ToStringWithUnit::GetValueWithUnit(record.rawChicken);
-    }
-    if (likeText != nullptr) {
-        likeText->text = ToStringWithUnit::GetValueWithUnit(static_cast<std::int32_t>(record.likePoint));
+    if (shownLike_.Changed(static_cast<std::int32_t>(record.likePoint)) && likeText != nullptr) {
+        likeText->text = ToStringWithUnit::GetValueWithUnit(shownLike_.value);
     }
     if (shopName == nullptr) {
         if (GameObject* named = gameObject()->runtime().Find("UserName")) {
             shopName = named->GetComponent<Text>();
         }
     } else {
-        shopName->text = record.shopName;
+        std::string name = record.shopName;
+        if (name != shopName->text) {
+            shopName->text = std::move(name);
+        }
     }
 }
 

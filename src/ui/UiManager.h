@@ -48,6 +48,24 @@ class UiManager : public Component {
     void OnDestroy() override;
 
     static void ResetStatics();
+
+  private:
+    // The value a counter text was last written from: the text is formatted again only
+    // when the value changes (the top bar is rewritten every frame).
+    struct Shown {
+        double value = 0.0;
+        bool valid = false;
+        bool Changed(double now) {
+            if (valid && now == value) {
+                return false;
+            }
+            value = now;
+            valid = true;
+            return true;
+        }
+    };
+    Shown shownGold_, shownCrystal_, shownFried_, shownRaw_, shownLike_;
+    std::string shownName_;
 };
 
 }  // namespace fry
