@@ -164,8 +164,7 @@ void Notices(ScreenTour& t) {
     t.Press("YesButton");
     t.Look("not-enough-money");
     t.Press("OkButton");
-    t.Back();
-    t.game().h().StepSeconds(0.6);
+    t.Press("CloseButton");
     t.Back();
     t.Look("quit");
     t.Press("NoButton");
@@ -243,6 +242,9 @@ MainSave ScreenTour::Record() {
     record.shopName = "치킨집";
     record.isChickenBuy = true;
     record.tutorialIndex = 11;
+    // Stock enough that no customer finds the shop sold out, which would end the day.
+    record.rawChicken = 30.0;
+    record.friedChicken = 10.0;
     return record;
 }
 
