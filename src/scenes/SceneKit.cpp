@@ -1,5 +1,7 @@
 #include "scenes/SceneKit.h"
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -10,6 +12,7 @@
 #include "engine/Slider.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "scenes/BestFitText.h"
 
 namespace fry {
 namespace {
@@ -66,12 +69,24 @@ Text* SceneKit::Label(Runtime& rt, GameObject* parent, const std::string& name, 
 Text* SceneKit::Term(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size,
                      const std::string& term, int fontSize, TextAnchor anchor, Color color) {
     Text* t = Label(rt, parent, name, position, size, "", fontSize, anchor, color);
+    // A translation may be longer than the box was drawn for: it gets smaller rather than spill.
+    t->gameObject()->AddComponent<BestFitText>()->minFontSize = std::min(kMinFitFontSize, fontSize);
     t->gameObject()->AddComponent<LocalizationParams>();
     auto* loc = t->gameObject()->AddComponent<Localize>();
     if (!term.empty()) {
         loc->SetTerm(term);
     }
     return t;
+}
+
+Text* SceneKit::ShrinkToFit(Text* text, bool oneLine) {
+    if (oneLine) {
+        text->wrap = false;
+    }
+    if (text->gameObject()->GetComponent<BestFitText>() == nullptr) {
+        text->gameObject()->AddComponent<BestFitText>()->minFontSize = std::min(kMinFitFontSize, text->fontSize);
+    }
+    return text;
 }
 
 Button* SceneKit::MakeButton(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size,
