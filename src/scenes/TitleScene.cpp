@@ -63,10 +63,12 @@ TransitionManager* TitleScene::BuildTransitionManager(Runtime& rt) {
     fade->gameObject()->SetActive(false);
     manager->fadePanel = fade->gameObject();
 
-    Image* date =
-        SceneKit::Picture(rt, overlay, "DatePanel", Vec3(), full, "", Color(0.16f, 0.10f, 0.07f, 1.0f), true);
+    // The night sky between two days, darkened so that the dates stand out.
+    Image* date = SceneKit::Picture(rt, overlay, "DatePanel", Vec3(), full, "Sky/3",
+                                    Color(0.55f, 0.52f, 0.62f, 1.0f), true);
     manager->datePanel = date->gameObject();
-    const Vec2 textSize(700.0f, 120.0f);
+    // The dates end 20 pixels inside the right edge of the screen.
+    const Vec2 textSize(2.0f * (Canvas::kReferenceWidth * 0.5f - 20.0f - TransitionManager::kDateX), 120.0f);
     manager->dateText = SceneKit::Label(rt, date->gameObject(), "DateText",
                                         Vec3(TransitionManager::kDateX, TransitionManager::kDateY, 0.0f),
                                         textSize, "", 90, TextAnchor::MiddleRight, Color::Clear());

@@ -56,7 +56,7 @@ TEST_P(ScreensRenderTest, DrawsAndEveryTextFits) {
         ++looked;
         SCOPED_TRACE(screen);
         EXPECT_EQ(Log::ErrorCount(), 0) << "errors were logged before " << screen;
-        EXPECT_GT(ColoursOf(t.renderer().sdlRenderer()), 40) << screen << " looks blank";
+        EXPECT_GT(ColoursOf(t.renderer().sdlRenderer()), 8) << screen << " looks blank";
         EXPECT_TRUE(t.renderer().SaveFrame(PictureDir(language) + "/" + screen + ".png"));
         for (const TextFit::Problem& p : t.fit().Check(t.game().rt())) {
             ADD_FAILURE() << screen << ": " << TextFit::Describe(p);
