@@ -58,7 +58,8 @@ Vec2 BestFitText::Measure(ITextMeasurer& measurer, const std::string& text, int 
     std::size_t lineStart = 0;
     for (;;) {
         const std::size_t lineEnd = text.find('\n', lineStart);
-        const std::string line = text.substr(lineStart, lineEnd == std::string::npos ? lineEnd : lineEnd - lineStart);
+        const std::string line =
+            text.substr(lineStart, lineEnd == std::string::npos ? lineEnd : lineEnd - lineStart);
         std::string current;
         std::size_t wordStart = 0;
         for (;;) {

@@ -164,9 +164,9 @@ void BuildBasket(Runtime& rt) {
                    "oilStatusLabel", 20, TextAnchor::MiddleCenter, Color::White());
     Image* screen = SceneKit::Picture(rt, display->gameObject(), "OilScreen", Vec3(0.0f, -12.0f, 0.0f),
                                       Vec2(164.0f, 66.0f), "", Color(0.18f, 0.12f, 0.08f, 1.0f));
-    basket->oilStatusText = SceneKit::Term(rt, screen->gameObject(), "OilStatus", Vec3(), Vec2(156.0f, 60.0f),
-                                           "", 36)
-                                ->gameObject();
+    basket->oilStatusText =
+        SceneKit::Term(rt, screen->gameObject(), "OilStatus", Vec3(), Vec2(156.0f, 60.0f), "", 36)
+            ->gameObject();
     SceneKit::Picture(rt, display->gameObject(), "Info", Vec3(82.0f, 46.0f, 0.0f), Vec2(34.0f, 34.0f),
                       "Icons/info");
     display->onClick.Add(Action::Method(basket, &OilBasketScript::RequestChangeOil));
@@ -178,8 +178,8 @@ void BuildClock(Runtime& rt) {
     auto* clock = o->AddComponent<TimeManager>();
     // At the top left, under the top bar's floating deltas and over the buff icons, clear of
     // the tallest building's roof; on a dark band so that it reads over every sky.
-    Image* band = SceneKit::Picture(rt, hud, "DateTimePanel", Vec3(-320.0f, 505.0f, 0.0f), Vec2(400.0f, 70.0f),
-                                    "", Color(0.16f, 0.10f, 0.06f, 0.6f));
+    Image* band = SceneKit::Picture(rt, hud, "DateTimePanel", Vec3(-320.0f, 505.0f, 0.0f),
+                                    Vec2(400.0f, 70.0f), "", Color(0.16f, 0.10f, 0.06f, 0.6f));
     clock->dateTimeText = SceneKit::Label(rt, band->gameObject(), "DateTimeText", Vec3(), Vec2(380.0f, 70.0f),
                                           "", 42, TextAnchor::MiddleCenter, kTextOnDark);
 }

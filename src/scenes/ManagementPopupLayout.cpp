@@ -60,8 +60,9 @@ ResearchTabScript* BuildResearch(Runtime& rt, GameObject* body) {
     tab->nowName = SceneKit::ShrinkToFit(SceneKit::Label(rt, card, "RecipeName", Vec3(160.0f, 105.0f, 0.0f),
                                                          Vec2(500.0f, 70.0f), "", 46, TextAnchor::MiddleLeft),
                                          true);
-    tab->nowInform = SceneKit::ShrinkToFit(SceneKit::Label(rt, card, "RecipeInfo", Vec3(160.0f, 0.0f, 0.0f),
-                                                           Vec2(500.0f, 130.0f), "", 30, TextAnchor::UpperLeft));
+    tab->nowInform =
+        SceneKit::ShrinkToFit(SceneKit::Label(rt, card, "RecipeInfo", Vec3(160.0f, 0.0f, 0.0f),
+                                              Vec2(500.0f, 130.0f), "", 30, TextAnchor::UpperLeft));
     SceneKit::Term(rt, card, "RecipePriceLabel", Vec3(40.0f, -145.0f, 0.0f), Vec2(260.0f, 60.0f),
                    "recipeSalePrice", PanelKit::kSmallSize, TextAnchor::MiddleLeft, PanelKit::kMuted);
     tab->nowPrice =

@@ -13,6 +13,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "management/ChickenBuyPopupScript.h"
+#include "scenes/LanguageChoiceLook.h"
 #include "scenes/SceneKit.h"
 #include "ui/MainPopupScript.h"
 #include "ui/NamePopupScript.h"
@@ -113,12 +114,13 @@ void BuildSettings(Runtime& rt, GameObject* slot) {
 
     SceneKit::Term(rt, frame, "LanguageLabel", Vec3(0.0f, -180.0f, 0.0f), Vec2(700.0f, 80.0f),
                    "languageLabel");
-    Bind(SceneKit::MakeButton(rt, frame, "KoreanButton", Vec3(-170.0f, -300.0f, 0.0f), Vec2(300.0f, 110.0f),
-                              "UI/button_enabled", "languageKorean"),
-         popup, &SettingPopupScript::OnKoreanClicked);
-    Bind(SceneKit::MakeButton(rt, frame, "EnglishButton", Vec3(170.0f, -300.0f, 0.0f), Vec2(300.0f, 110.0f),
-                              "UI/button_enabled", "languageEnglish"),
-         popup, &SettingPopupScript::OnEnglishClicked);
+    Button* korean = SceneKit::MakeButton(rt, frame, "KoreanButton", Vec3(-170.0f, -300.0f, 0.0f),
+                                          Vec2(300.0f, 110.0f), "UI/button_enabled", "languageKorean");
+    Bind(korean, popup, &SettingPopupScript::OnKoreanClicked);
+    Button* english = SceneKit::MakeButton(rt, frame, "EnglishButton", Vec3(170.0f, -300.0f, 0.0f),
+                                           Vec2(300.0f, 110.0f), "UI/button_enabled", "languageEnglish");
+    Bind(english, popup, &SettingPopupScript::OnEnglishClicked);
+    frame->AddComponent<LanguageChoiceLook>()->buttons = {{korean, "ko"}, {english, "en"}};
 }
 
 void BuildName(Runtime& rt, GameObject* slot) {
@@ -186,11 +188,11 @@ P* BuildMessage(Runtime& rt, GameObject* slot) {
 void BuildTwoWay(Runtime& rt, GameObject* slot) {
     auto* popup = BuildMessage<TwoWayPopupScript>(rt, slot);
     GameObject* frame = slot->FindChild("Frame");
-    Bind(SceneKit::MakeButton(rt, frame, "YesButton", Vec3(-190.0f, kMessageButtonY, 0.0f), Vec2(320.0f, 120.0f),
-                              "UI/button_enabled", "yes"),
+    Bind(SceneKit::MakeButton(rt, frame, "YesButton", Vec3(-190.0f, kMessageButtonY, 0.0f),
+                              Vec2(320.0f, 120.0f), "UI/button_enabled", "yes"),
          popup, &TwoWayPopupScript::OnConfirmClicked);
-    Bind(SceneKit::MakeButton(rt, frame, "NoButton", Vec3(190.0f, kMessageButtonY, 0.0f), Vec2(320.0f, 120.0f),
-                              "UI/button_disabled", "no"),
+    Bind(SceneKit::MakeButton(rt, frame, "NoButton", Vec3(190.0f, kMessageButtonY, 0.0f),
+                              Vec2(320.0f, 120.0f), "UI/button_disabled", "no"),
          popup, &TwoWayPopupScript::OnDeclineClicked);
 }
 

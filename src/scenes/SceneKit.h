@@ -38,9 +38,11 @@ class SceneKit {
                                    GameObject* parent = nullptr);
 
     // An empty UI rectangle.
-    static GameObject* Node(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size);
+    static GameObject* Node(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
+                            Vec2 size);
     static Image* Picture(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size,
-                          const std::string& sprite, Color color = Color::White(), bool raycastTarget = false);
+                          const std::string& sprite, Color color = Color::White(),
+                          bool raycastTarget = false);
     // A text with a fixed content (numbers and names set by code).
     static Text* Label(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size,
                        const std::string& text, int fontSize = kDefaultFontSize,
@@ -54,18 +56,19 @@ class SceneKit {
     // keeps it from wrapping. Returns the text.
     static Text* ShrinkToFit(Text* text, bool oneLine = false);
     // A button with a picture; `labelTerm` (optional) adds a localized child text named "Label".
-    static Button* MakeButton(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size,
-                              const std::string& sprite, const std::string& labelTerm = "",
+    static Button* MakeButton(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
+                              Vec2 size, const std::string& sprite, const std::string& labelTerm = "",
                               int fontSize = kDefaultFontSize);
     // A horizontal slider from 0 to 1 with a background, a fill and a handle.
-    static Slider* MakeSlider(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size);
+    static Slider* MakeSlider(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
+                              Vec2 size);
     // A one-line text field; `placeholderTerm` is shown while it is empty.
     static InputField* MakeInputField(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
                                       Vec2 size, const std::string& placeholderTerm = "",
                                       int fontSize = kDefaultFontSize);
     // A world picture.
-    static SpriteRenderer* WorldSprite(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
-                                       const std::string& sprite, int sortingOrder,
+    static SpriteRenderer* WorldSprite(Runtime& rt, GameObject* parent, const std::string& name,
+                                       Vec3 position, const std::string& sprite, int sortingOrder,
                                        Vec3 scale = Vec3(1.0f, 1.0f, 1.0f));
 };
 

@@ -21,7 +21,8 @@ Template SpeechBubbleTemplate::Make() {
                 root->localScale = Vec3(0.0f, 0.0f, 1.0f);
                 auto* bubble = root->AddComponent<SpeechBubbleScript>();
                 // The picture is drawn around the remark's rectangle, under the remark.
-                Image* picture = SceneKit::Picture(rt, root, "Picture", Vec3(), root->size, "UI/speech_bubble");
+                Image* picture =
+                    SceneKit::Picture(rt, root, "Picture", Vec3(), root->size, "UI/speech_bubble");
                 // The bubble is sized to the remark, so the remark keeps its size (no best fit).
                 Text* text = SceneKit::Label(rt, root, "Text", Vec3(130.0f, 55.0f, 0.0f), root->size, "",
                                              kFontSize, TextAnchor::MiddleCenter, SceneKit::kTextColor);

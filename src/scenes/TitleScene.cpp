@@ -15,6 +15,7 @@
 #include "online/AdmobManager.h"
 #include "online/OnlineLogger.h"
 #include "quests/QuestManager.h"
+#include "scenes/PulseAlpha.h"
 #include "scenes/SceneKit.h"
 #include "state/GPGSSystem.h"
 #include "state/SaveManager.h"
@@ -129,8 +130,12 @@ void TitleScene::Build(Runtime& rt) {
         SceneKit::Picture(rt, canvas, "Logo", Vec3(0.0f, 585.0f, 0.0f), Vec2(900.0f, 420.0f), "Title/logo");
     SceneKit::Term(rt, logo->gameObject(), "GameTitle", Vec3(0.0f, -100.0f, 0.0f), Vec2(560.0f, 80.0f),
                    "gameTitle", 60, TextAnchor::MiddleCenter, Color::White());
-    SceneKit::Term(rt, canvas, "TouchToStart", Vec3(0.0f, -380.0f, 0.0f), Vec2(900.0f, 100.0f),
-                   "touchToStart", 60);
+    // On the forecourt under the shop, on a dark band, breathing to ask for the touch.
+    Image* band = SceneKit::Picture(rt, canvas, "TouchBand", Vec3(0.0f, -430.0f, 0.0f), Vec2(760.0f, 110.0f),
+                                    "", Color(0.16f, 0.10f, 0.06f, 0.55f));
+    Text* touchText = SceneKit::Term(rt, band->gameObject(), "TouchToStart", Vec3(), Vec2(720.0f, 100.0f),
+                                     "touchToStart", 60, TextAnchor::MiddleCenter, Color::White());
+    band->gameObject()->AddComponent<PulseAlpha>()->target = touchText;
 
     GameObject* start = rt.CreateObject("StartScript");
     auto* script = start->AddComponent<StartScript>();

@@ -118,8 +118,8 @@ TopBar::Parts TopBar::Build(Runtime& rt, GameObject* canvas, PopupManager* popup
                                          Vec2(112.0f, 112.0f), "UI/button_round");
         SceneKit::Picture(rt, b->gameObject(), "Icon", Vec3(), Vec2(76.0f, 76.0f), buttons[i].icon);
         // The name on a dark tag, readable over the sky and the building alike.
-        Image* tag = SceneKit::Picture(rt, b->gameObject(), "Tag", Vec3(0.0f, -66.0f, 0.0f), Vec2(140.0f, 38.0f),
-                                       "", kBadge);
+        Image* tag = SceneKit::Picture(rt, b->gameObject(), "Tag", Vec3(0.0f, -66.0f, 0.0f),
+                                       Vec2(140.0f, 38.0f), "", kBadge);
         SceneKit::Term(rt, tag->gameObject(), "Label", Vec3(), Vec2(132.0f, 38.0f), buttons[i].label, 28,
                        TextAnchor::MiddleCenter, kBarText);
         *buttons[i].out = b;

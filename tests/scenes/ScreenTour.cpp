@@ -22,7 +22,8 @@ SdlRenderer::Options Offscreen() {
     o.offscreen = true;
     o.software = true;
     const char* content = std::getenv("FRYSHOP_CONTENT_DIR");
-    o.fontFile = std::string(content != nullptr && *content != '\0' ? content : "content") + "/fonts/NanumGothic.ttf";
+    o.fontFile =
+        std::string(content != nullptr && *content != '\0' ? content : "content") + "/fonts/NanumGothic.ttf";
     return o;
 }
 
@@ -186,7 +187,8 @@ void Receipts(ScreenTour& t) {
     t.Press("ConfirmButton");
     t.game().h().StepSeconds(0.6);
     t.Look("date-change");
-    ASSERT_TRUE(t.game().StepUntil([&] { return !TransitionManager::instance->isInTransition; }, 10 * kSecond));
+    ASSERT_TRUE(
+        t.game().StepUntil([&] { return !TransitionManager::instance->isInTransition; }, 10 * kSecond));
     t.game().h().StepSeconds(1.2);
     t.Look("next-day-purchase");
 }
@@ -205,10 +207,12 @@ void DayReceipt(ScreenTour& t) {
 
 const std::vector<ScreenTour::Stop>& ScreenTour::Stops() {
     static const std::vector<Stop> stops{
-        {"Title", &Title},         {"Shop", &Shop},           {"Buildings", &Buildings},
-        {"FirstRun", &FirstRun},   {"Management", &Management}, {"ShopPopup", &ShopPopup},
-        {"Quest", &Quest},         {"Chef", &Chef},           {"Building", &Building},
-        {"Settings", &Settings},   {"Notices", &Notices},     {"Receipts", &Receipts},
+        {"Title", &Title},           {"Shop", &Shop},
+        {"Buildings", &Buildings},   {"FirstRun", &FirstRun},
+        {"Management", &Management}, {"ShopPopup", &ShopPopup},
+        {"Quest", &Quest},           {"Chef", &Chef},
+        {"Building", &Building},     {"Settings", &Settings},
+        {"Notices", &Notices},       {"Receipts", &Receipts},
         {"DayReceipt", &DayReceipt},
     };
     return stops;
