@@ -81,12 +81,14 @@ SdlRenderer::SdlRenderer(Options options) {
     fonts_ = std::make_unique<FontCache>(options.fontFile.empty() ? FontCache::DefaultFontFile()
                                                                   : options.fontFile);
     sprites_ = std::make_unique<SpriteTextureCache>(renderer_);
+    tints_ = std::make_unique<TintedTextureCache>(renderer_);
     texts_ = std::make_unique<TextTextureCache>(renderer_, *fonts_);
 }
 
 SdlRenderer::~SdlRenderer() {
     // Textures go before their renderer, the renderer before its window or picture.
     texts_.reset();
+    tints_.reset();
     sprites_.reset();
     SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) {
@@ -155,9 +157,9 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Color
     if (!Overlaps(dst, viewport_)) {
         return;
     }
-    const Uint8 r = ToByte(color.r);
-    const Uint8 g = ToByte(color.g);
-    const Uint8 b = ToByte(color.b);
+    Uint8 r = ToByte(color.r);
+    Uint8 g = ToByte(color.g);
+    Uint8 b = ToByte(color.b);
     const Uint8 a = ToByte(color.a);
     if (a == 0) {
         return;
@@ -170,17 +172,28 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Color
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    SDL_SetTextureColorMod(t.texture, r, g, b);
-    SDL_SetTextureAlphaMod(t.texture, a);
-    SDL_SetTextureBlendMode(t.texture, t.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Texture* texture = t.texture;
+    bool opaque = t.opaque;
+    if ((r != 255 || g != 255 || b != 255) && t.width * t.height <= TintedTextureCache::kMaxPixels) {
+        const TintedTextureCache::Key key{sprite.id(), t.width, t.height,
+                                          (Uint32{r} << 16) | (Uint32{g} << 8) | Uint32{b}};
+        if (SDL_Texture* tinted = tints_->Get(key, t.texture, frame_)) {
+            texture = tinted;
+            opaque = false;
+            r = g = b = 255;
+        }
+    }
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    SDL_SetTextureBlendMode(texture, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_RendererFlip flip = flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     if (t.exact) {
         // Whole pixels, the raster's own size: copied without any scaling.
         const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), t.width,
                           t.height};
-        SDL_RenderCopyEx(renderer_, t.texture, nullptr, &at, 0.0, nullptr, flip);
+        SDL_RenderCopyEx(renderer_, texture, nullptr, &at, 0.0, nullptr, flip);
     } else {
-        SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, 0.0, nullptr, flip);
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0.0, nullptr, flip);
     }
 }
 
@@ -217,6 +230,7 @@ void SdlRenderer::EndFrame() {
     SDL_RenderPresent(renderer_);
     if (frame_ % 30 == 0) {
         sprites_->Sweep(frame_);
+        tints_->Sweep(frame_);
         texts_->Sweep(frame_);
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/SdlSubsystem.h"
 #include "platform/SpriteTextureCache.h"
 #include "platform/TextTextureCache.h"
+#include "platform/TintedTextureCache.h"
 
 namespace fry {
 
@@ -82,6 +83,7 @@ class SdlRenderer : public IRenderer {
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<SpriteTextureCache> sprites_;
     std::unique_ptr<TextTextureCache> texts_;
+    std::unique_ptr<TintedTextureCache> tints_;
     Letterbox frameBox_;
     SDL_FRect viewport_{};
     std::uint64_t frame_ = 0;

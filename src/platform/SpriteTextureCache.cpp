@@ -238,6 +238,15 @@ SpriteTextureCache::Raster* SpriteTextureCache::Rasterise(Entry& entry, int widt
                                                           int bucket) {
     ++rasterisations_;
     SDL_Surface* surface = Load(entry, width, height);
+    const bool opaque = surface != nullptr && FullyOpaque(surface);
+    if (opaque) {
+        // Without an alpha channel the software renderer fades a picture (a sky layer) with
+        // its fast constant-alpha blend instead of the per-pixel one, many times faster.
+        if (SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0)) {
+            SDL_FreeSurface(surface);
+            surface = rgb;
+        }
+    }
     SDL_Texture* texture = surface != nullptr ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (texture == nullptr) {
         if (surface != nullptr) {
@@ -252,7 +261,7 @@ SpriteTextureCache::Raster* SpriteTextureCache::Rasterise(Entry& entry, int widt
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     Raster raster;
-    raster.texture = {texture, surface->w, surface->h, exact, FullyOpaque(surface)};
+    raster.texture = {texture, surface->w, surface->h, exact, opaque};
     raster.bucket = bucket;
     SDL_FreeSurface(surface);
     if (entry.rasters.size() >= kMaxRastersPerSprite) {

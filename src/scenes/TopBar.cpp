@@ -57,7 +57,7 @@ TopBar::Parts TopBar::Build(Runtime& rt, GameObject* canvas, PopupManager* popup
 
     Image* bar = SceneKit::Picture(rt, element, "TopUi", Vec3(0.0f, kBarY, 0.0f),
                                    Vec2(Canvas::kReferenceWidth, kBarHeight), "UI/top_bar",
-                                   Color(0.36f, 0.22f, 0.13f, 1.0f), true);
+                                   Color::White(), true);
     GameObject* top = bar->gameObject();
     ui->topUi = top;
 
