@@ -139,13 +139,28 @@ void SdlRenderer::BeginFrame(int screenWidth, int screenHeight) {
     frameBox_ = OutputLetterbox(screenWidth, screenHeight);
     const Rect v = frameBox_.viewport();
     viewport_ = {v.x, v.y, v.width, v.height};
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // The clear waits for the first drawing: when that is an opaque picture over the whole
+    // output (the sky), clearing first would only cost the time of one more such picture.
+    clearPending_ = true;
     // Nothing of the game spills into the bars around the logical screen.
     const SDL_Rect clip{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
                         static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
     SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderer::ClearUnlessCovered(const SDL_FRect& drawn, bool opaque) {
+    if (!clearPending_) {
+        return;
+    }
+    clearPending_ = false;
+    const Vec2 out = outputSize();
+    if (opaque && drawn.x <= 0.0f && drawn.y <= 0.0f && drawn.x + drawn.w >= out.x &&
+        drawn.y + drawn.h >= out.y) {
+        return;
+    }
+    // A clear ignores the clip rectangle: it blackens the bars around the screen too.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color, bool flipX) {
@@ -166,6 +181,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Color
     }
     const SpriteTextureCache::Texture t = sprites_->Get(sprite, dst.w, dst.h, frame_);
     if (t.texture == nullptr) {
+        ClearUnlessCovered(dst, a == 255);
         // Opaque boxes are filled, not blended: far cheaper in software.
         SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, r, g, b, a);
@@ -191,8 +207,12 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Color
         // Whole pixels, the raster's own size: copied without any scaling.
         const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), t.width,
                           t.height};
+        ClearUnlessCovered({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w),
+                            static_cast<float>(at.h)},
+                           opaque && a == 255);
         SDL_RenderCopyEx(renderer_, texture, nullptr, &at, 0.0, nullptr, flip);
     } else {
+        ClearUnlessCovered(dst, opaque && a == 255);
         SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0.0, nullptr, flip);
     }
 }
@@ -212,7 +232,9 @@ void SdlRenderer::DrawText(std::string_view utf8, int fontSize, const Color& col
     const int row = static_cast<int>(anchor) / 3;     // upper, middle, lower
     const auto align = static_cast<TextTextureCache::Align>(column);
     const int wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(o.width))) : 0;
-    const TextTextureCache::Texture t = texts_->Get(utf8, pixelSize, wrapWidth, align, frame_);
+    const std::uint32_t rgb = (std::uint32_t{ToByte(color.r)} << 16) | (std::uint32_t{ToByte(color.g)} << 8) |
+                              std::uint32_t{ToByte(color.b)};
+    const TextTextureCache::Texture t = texts_->Get(utf8, pixelSize, wrapWidth, align, rgb, frame_);
     if (t.texture == nullptr) {
         return;
     }
@@ -220,12 +242,13 @@ void SdlRenderer::DrawText(std::string_view utf8, int fontSize, const Color& col
     const float x = o.x + (o.width - static_cast<float>(t.width)) * 0.5f * static_cast<float>(column);
     const float y = o.y + (o.height - static_cast<float>(t.height)) * 0.5f * static_cast<float>(row);
     const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t.width, t.height};
-    SDL_SetTextureColorMod(t.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    ClearUnlessCovered({}, false);
     SDL_SetTextureAlphaMod(t.texture, a);
     SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
 }
 
 void SdlRenderer::EndFrame() {
+    ClearUnlessCovered({}, false);
     // Presenting also flushes SDL's queued drawing into the offscreen picture.
     SDL_RenderPresent(renderer_);
     if (frame_ % 30 == 0) {

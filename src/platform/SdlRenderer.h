@@ -76,6 +76,10 @@ class SdlRenderer : public IRenderer {
     const TextTextureCache& textTextures() const { return *texts_; }
 
   private:
+    // Clears the frame before its first drawing, unless that drawing is opaque and covers
+    // the whole output by itself.
+    void ClearUnlessCovered(const SDL_FRect& drawn, bool opaque);
+
     std::unique_ptr<SdlSubsystem> video_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -87,6 +91,7 @@ class SdlRenderer : public IRenderer {
     Letterbox frameBox_;
     SDL_FRect viewport_{};
     std::uint64_t frame_ = 0;
+    bool clearPending_ = false;
 };
 
 }  // namespace fry

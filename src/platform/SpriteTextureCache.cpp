@@ -264,10 +264,19 @@ SpriteTextureCache::Raster* SpriteTextureCache::Rasterise(Entry& entry, int widt
     raster.texture = {texture, surface->w, surface->h, exact, opaque};
     raster.bucket = bucket;
     SDL_FreeSurface(surface);
-    if (entry.rasters.size() >= kMaxRastersPerSprite) {
+    const auto pixels = [](const Raster& r) {
+        return static_cast<std::int64_t>(r.texture.width) * static_cast<std::int64_t>(r.texture.height);
+    };
+    std::int64_t kept = pixels(raster);
+    for (const Raster& r : entry.rasters) {
+        kept += pixels(r);
+    }
+    while (!entry.rasters.empty() &&
+           (entry.rasters.size() >= kMaxRastersPerSprite || kept > kMaxPixelsPerSprite)) {
         auto oldest =
             std::min_element(entry.rasters.begin(), entry.rasters.end(),
                              [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
+        kept -= pixels(*oldest);
         SDL_DestroyTexture(oldest->texture.texture);
         entry.rasters.erase(oldest);
     }

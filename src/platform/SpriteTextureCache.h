@@ -32,7 +32,10 @@ class SpriteTextureCache {
     // Textures unused for this many frames are freed.
     static constexpr std::uint64_t kKeepFrames = 600;
     static constexpr int kMaxTextureSide = 4096;
-    static constexpr std::size_t kMaxRastersPerSprite = 4;
+    // Rasters kept per picture: many small ones (speech bubbles of a dozen widths on the
+    // street at once), few large ones (the full-screen sky), within a budget of pixels.
+    static constexpr std::size_t kMaxRastersPerSprite = 32;
+    static constexpr std::int64_t kMaxPixelsPerSprite = 4 * 1024 * 1024;
     // Frames in a row at one size before a raster of exactly that size is made.
     static constexpr std::uint64_t kSteadyFrames = 3;
 

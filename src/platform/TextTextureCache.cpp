@@ -27,21 +27,22 @@ TextTextureCache::~TextTextureCache() {
 }
 
 TextTextureCache::Texture TextTextureCache::Get(std::string_view utf8, int pixelSize, int wrapWidth,
-                                                Align align, std::uint64_t frame) {
+                                                Align align, std::uint32_t rgb, std::uint64_t frame) {
     key_.assign(utf8);
     AppendInt(key_, pixelSize);
     AppendInt(key_, wrapWidth);
     AppendInt(key_, static_cast<int>(align));
+    AppendInt(key_, static_cast<int>(rgb & 0xFFFFFFu));
     auto it = entries_.find(key_);
     if (it == entries_.end()) {
-        it = entries_.emplace(key_, Entry{Render(utf8, pixelSize, wrapWidth, align), 0}).first;
+        it = entries_.emplace(key_, Entry{Render(utf8, pixelSize, wrapWidth, align, rgb), 0}).first;
     }
     it->second.lastUse = frame;
     return it->second.texture;
 }
 
 TextTextureCache::Texture TextTextureCache::Render(std::string_view utf8, int pixelSize, int wrapWidth,
-                                                   Align align) {
+                                                   Align align, std::uint32_t rgb) {
     // Invalid bytes become U+FFFD; NULs (which would cut the text) and carriage returns go.
     std::string clean;
     clean.reserve(utf8.size());
@@ -54,15 +55,16 @@ TextTextureCache::Texture TextTextureCache::Render(std::string_view utf8, int pi
     if (font == nullptr || clean.find_first_not_of('\n') == std::string::npos) {
         return {};
     }
-    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Color colour{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                           static_cast<Uint8>(rgb), 255};
     SDL_Surface* surface = nullptr;
     if (wrapWidth > 0 || clean.find('\n') != std::string::npos) {
         TTF_SetFontWrappedAlign(font, align == Align::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                       : align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                                : TTF_WRAPPED_ALIGN_RIGHT);
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, clean.c_str(), white, static_cast<Uint32>(wrapWidth));
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, clean.c_str(), colour, static_cast<Uint32>(wrapWidth));
     } else {
-        surface = TTF_RenderUTF8_Blended(font, clean.c_str(), white);
+        surface = TTF_RenderUTF8_Blended(font, clean.c_str(), colour);
     }
     if (surface == nullptr) {
         return {};

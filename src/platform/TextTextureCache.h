@@ -11,9 +11,10 @@ namespace fry {
 
 class FontCache;
 
-// Rendered texts for one SDL renderer, in white so that one texture serves every colour
-// (the renderer tints it). A text is rendered again only when its words, size, wrap width
-// or alignment change; textures unused for a while are freed.
+// Rendered texts for one SDL renderer, in their colour: the software renderer copies a
+// picture several times faster than it tints one, and a text rarely changes colour. A text
+// is rendered again only when its words, size, wrap width, alignment or colour change;
+// textures unused for a while are freed.
 class TextTextureCache {
   public:
     enum class Align { Left, Center, Right };
@@ -31,10 +32,11 @@ class TextTextureCache {
     TextTextureCache& operator=(const TextTextureCache&) = delete;
     ~TextTextureCache();
 
-    // The text at that size in pixels. wrapWidth > 0 breaks lines at words to fit it; 0 keeps
-    // one line, broken only at line breaks. Align places the lines of a multi-line text.
-    // A null texture when there is nothing to draw or no font.
-    Texture Get(std::string_view utf8, int pixelSize, int wrapWidth, Align align, std::uint64_t frame);
+    // The text at that size in pixels, in the colour `rgb` (0xRRGGBB). wrapWidth > 0 breaks
+    // lines at words to fit it; 0 keeps one line, broken only at line breaks. Align places
+    // the lines of a multi-line text. A null texture when there is nothing to draw or no font.
+    Texture Get(std::string_view utf8, int pixelSize, int wrapWidth, Align align, std::uint32_t rgb,
+                std::uint64_t frame);
     void Sweep(std::uint64_t frame);
     void Clear();
     std::size_t size() const { return entries_.size(); }
@@ -45,7 +47,7 @@ class TextTextureCache {
         std::uint64_t lastUse = 0;
     };
 
-    Texture Render(std::string_view utf8, int pixelSize, int wrapWidth, Align align);
+    Texture Render(std::string_view utf8, int pixelSize, int wrapWidth, Align align, std::uint32_t rgb);
 
     SDL_Renderer* renderer_;
     FontCache& fonts_;

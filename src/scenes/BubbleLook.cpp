@@ -1,5 +1,7 @@
 #include "scenes/BubbleLook.h"
 
+#include <cmath>
+
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 
@@ -23,7 +25,8 @@ void BubbleLook::Update() {
     const Vec2 remark = bubble->size;
     const float body = remark.y + 2.0f * kMarginY;
     const float height = body * kPictureHeight / (kBodyBottom - kBodyTop);
-    const float width = remark.x + 2.0f * kMarginX;
+    // Widths in steps: bubbles of a few sizes share their pictures' rasters.
+    const float width = std::ceil((remark.x + 2.0f * kMarginX) / kWidthStep) * kWidthStep;
     const float bodyCentre = height * (kPictureHeight - (kBodyTop + kBodyBottom) * 0.5f) / kPictureHeight;
     // Positions below are from the anchor (the bubble's pivot, its bottom-left corner).
     const float left = -kTailX * width + 8.0f;

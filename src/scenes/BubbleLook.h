@@ -16,6 +16,7 @@ class BubbleLook : public Component {
     static constexpr float kMarginX = 24.0f;
     static constexpr float kMarginY = 12.0f;
     static constexpr float kScreenMargin = 12.0f;
+    static constexpr float kWidthStep = 40.0f;
 
     GameObject* picture = nullptr;
     GameObject* text = nullptr;

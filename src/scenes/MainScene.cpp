@@ -1,6 +1,7 @@
 #include "scenes/MainScene.h"
 
 #include <string>
+#include <vector>
 
 #include "core/ObjectPooler.h"
 #include "engine/Button.h"
@@ -24,6 +25,7 @@
 #include "scenes/RecipePresentationLayout.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ShopPopupLayout.h"
+#include "scenes/SkyOcclusion.h"
 #include "scenes/SpeechBubbleTemplate.h"
 #include "scenes/TopBar.h"
 #include "scenes/UiPrefabTemplate.h"
@@ -64,6 +66,7 @@ void BuildSky(Runtime& rt) {
     GameObject* o = rt.CreateObject("DayNightManager");
     auto* sky = o->AddComponent<DayNightManager>();
     sky->isSprite = true;
+    std::vector<SpriteRenderer*> layers;
     for (int i = 0; i < MainScene::kSkyLayers; ++i) {
         // Layer 0 lies on top and fades first; the last one is the night.
         SpriteRenderer* layer = SceneKit::WorldSprite(rt, o, "Sky" + std::to_string(i),
@@ -71,7 +74,9 @@ void BuildSky(Runtime& rt) {
                                                       kSkyOrder - i, Vec3(kScreenScale, kScreenScale, 1.0f));
         layer->fallbackSize = Vec2(10.8f, 19.2f);
         sky->eveningSkies.push_back(layer->gameObject());
+        layers.push_back(layer);
     }
+    o->AddComponent<SkyOcclusion>()->layers = layers;
 }
 
 void BuildStreet(Runtime& rt) {

@@ -55,9 +55,9 @@ TopBar::Parts TopBar::Build(Runtime& rt, GameObject* canvas, PopupManager* popup
     auto* ui = element->AddComponent<UiManager>();
     parts.ui = ui;
 
-    Image* bar = SceneKit::Picture(rt, element, "TopUi", Vec3(0.0f, kBarY, 0.0f),
-                                   Vec2(Canvas::kReferenceWidth, kBarHeight), "UI/top_bar",
-                                   Color::White(), true);
+    Image* bar =
+        SceneKit::Picture(rt, element, "TopUi", Vec3(0.0f, kBarY, 0.0f),
+                          Vec2(Canvas::kReferenceWidth, kBarHeight), "UI/top_bar", Color::White(), true);
     GameObject* top = bar->gameObject();
     ui->topUi = top;
 
