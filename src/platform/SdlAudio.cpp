@@ -1,10 +1,10 @@
 #include "platform/SdlAudio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/Log.h"
-#include "platform/SoundSynth.h"
 
 namespace fry {
 namespace {
@@ -44,6 +44,13 @@ SdlAudio::SdlAudio(Options options) {
     deviceChannels_ = channels;
     deviceOpen_ = true;
     mixerChannels_ = Mix_AllocateChannels(16);
+    for (const std::string& name : SoundSynth::ClipNames()) {
+        if (SoundSynth::Loops(name)) {
+            const int rate = rate_;
+            making_.emplace(
+                name, std::async(std::launch::async, [name, rate] { return SoundSynth::Make(name, rate); }));
+        }
+    }
 }
 
 SdlAudio::~SdlAudio() {
@@ -101,11 +108,22 @@ void SdlAudio::DestroySource(int source) {
     sources_.erase(it);
 }
 
-Mix_Chunk* SdlAudio::ChunkFor(const std::string& clip) {
+Mix_Chunk* SdlAudio::ChunkFor(const std::string& clip, bool& waiting) {
+    waiting = false;
     if (auto it = chunks_.find(clip); it != chunks_.end()) {
         return it->second->chunk;
     }
-    auto made = SoundSynth::Make(clip, rate_);
+    std::optional<SoundSynth::Clip> made;
+    if (auto it = making_.find(clip); it != making_.end()) {
+        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            waiting = true;
+            return nullptr;
+        }
+        made = it->second.get();
+        making_.erase(it);
+    } else {
+        made = SoundSynth::Make(clip, rate_);
+    }
     if (!made) {
         return nullptr;
     }
@@ -139,6 +157,7 @@ void SdlAudio::Play(int source, const std::string& clip, bool loop, float volume
     s->volume = Clamp01(volume);
     s->position = 0.0;
     s->playing = false;
+    s->waiting = false;
     if (SoundSynth::Length(clip) <= 0.0) {
         if (unknownClips_.insert(clip).second) {
             Log::Warning("Unknown sound: " + clip);
@@ -149,15 +168,24 @@ void SdlAudio::Play(int source, const std::string& clip, bool loop, float volume
     if (s->channel < 0) {
         return;  // silent: counted by Advance
     }
-    Mix_Chunk* chunk = ChunkFor(clip);
+    Mix_Volume(s->channel, MixerLevel(s->volume));
+    bool waiting = false;
+    Mix_Chunk* chunk = ChunkFor(clip, waiting);
+    s->waiting = waiting;
+    if (!waiting) {
+        Start(*s, chunk);
+    }
+}
+
+void SdlAudio::Start(Source& s, Mix_Chunk* chunk) {
     if (chunk == nullptr) {
-        s->playing = false;
+        s.playing = false;
         return;
     }
-    Mix_Volume(s->channel, MixerLevel(s->volume));
-    if (Mix_PlayChannel(s->channel, chunk, loop ? -1 : 0) < 0) {
-        Log::Warning("Cannot play the sound " + clip + ": " + Mix_GetError());
-        s->playing = false;
+    Mix_Volume(s.channel, MixerLevel(s.volume));
+    if (Mix_PlayChannel(s.channel, chunk, s.loop ? -1 : 0) < 0) {
+        Log::Warning("Cannot play the sound " + s.clip + ": " + Mix_GetError());
+        s.playing = false;
     }
 }
 
@@ -167,6 +195,7 @@ void SdlAudio::Stop(int source) {
             Mix_HaltChannel(s->channel);
         }
         s->playing = false;
+        s->waiting = false;
     }
 }
 
@@ -184,7 +213,7 @@ bool SdlAudio::IsPlaying(int source) const {
     if (s == nullptr || !s->playing) {
         return false;
     }
-    return s->channel >= 0 ? Mix_Playing(s->channel) != 0 : true;
+    return s->channel >= 0 && !s->waiting ? Mix_Playing(s->channel) != 0 : true;
 }
 
 void SdlAudio::Rewind(int source) {
@@ -193,15 +222,27 @@ void SdlAudio::Rewind(int source) {
         return;
     }
     s->position = 0.0;
-    if (s->channel >= 0 && s->playing && Mix_Playing(s->channel) != 0) {
+    if (s->channel >= 0 && s->playing && !s->waiting && Mix_Playing(s->channel) != 0) {
         // The mixer cannot seek a channel: starting the same chunk again on it is the rewind.
-        if (Mix_Chunk* chunk = ChunkFor(s->clip)) {
+        bool waiting = false;
+        if (Mix_Chunk* chunk = ChunkFor(s->clip, waiting)) {
             Mix_PlayChannel(s->channel, chunk, s->loop ? -1 : 0);
         }
     }
 }
 
 void SdlAudio::Advance(double realSeconds) {
+    // Sources waiting for a clip start as soon as the worker has made it.
+    for (auto& [id, s] : sources_) {
+        if (s.waiting) {
+            bool waiting = false;
+            Mix_Chunk* chunk = ChunkFor(s.clip, waiting);
+            if (!waiting) {
+                s.waiting = false;
+                Start(s, chunk);
+            }
+        }
+    }
     if (!(realSeconds > 0.0)) {
         return;
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,13 +12,18 @@
 
 #include "engine/IAudioBackend.h"
 #include "platform/SdlSubsystem.h"
+#include "platform/SoundSynth.h"
 
 namespace fry {
 
 // Plays the game's sounds with SDL2_mixer: every source is a mixer channel of its own,
-// every clip a chunk of SoundSynth's samples made at the device's rate the first time it
-// is played. Without a sound device (no driver, no card) it keeps running silently: each
-// source then counts as playing for its clip's length, as the game's timing expects.
+// every clip a chunk of SoundSynth's samples made at the device's rate. The long looping
+// clips (music, ambience, sizzle) are made on a worker thread from the moment the device
+// opens, so the first frame does not wait for them: a source asked to play one before it
+// is ready counts as playing and starts sounding within a frame of the clip being done.
+// The short clips are made the first time they are played. Without a sound device (no
+// driver, no card) it keeps running silently: each source then counts as playing for its
+// clip's length, as the game's timing expects.
 class SdlAudio : public IAudioBackend {
   public:
     struct Options {
@@ -54,6 +61,7 @@ class SdlAudio : public IAudioBackend {
         std::string clip;
         bool loop = false;
         bool playing = false;  // without a device: until the clip's length has passed
+        bool waiting = false;  // playing, its clip still being made
         float volume = 1.0f;
         double position = 0.0;
     };
@@ -64,7 +72,9 @@ class SdlAudio : public IAudioBackend {
 
     Source* Find(int source);
     const Source* Find(int source) const;
-    Mix_Chunk* ChunkFor(const std::string& clip);
+    // The clip's chunk; null with `waiting` set while the worker is still making it.
+    Mix_Chunk* ChunkFor(const std::string& clip, bool& waiting);
+    void Start(Source& s, Mix_Chunk* chunk);
     int TakeChannel();
 
     std::unique_ptr<SdlSubsystem> audio_;
@@ -76,6 +86,7 @@ class SdlAudio : public IAudioBackend {
     std::vector<int> freeChannels_;
     std::map<int, Source> sources_;
     std::map<std::string, std::unique_ptr<Chunk>, std::less<>> chunks_;
+    std::map<std::string, std::future<std::optional<SoundSynth::Clip>>, std::less<>> making_;
     std::set<std::string, std::less<>> unknownClips_;
     int nextSource_ = 1;
 };

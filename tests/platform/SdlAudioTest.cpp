@@ -93,6 +93,29 @@ TEST(SdlAudio, VolumesMapOntoTheMixersScale) {
     EXPECT_TRUE(audio.IsPlaying(s));  // a silent loop still plays
 }
 
+// The long loops are made on a worker from the moment the device opens: asked for at once,
+// the music counts as playing while it is made and then really plays; one stopped while it
+// waits stays silent when it is done.
+TEST(SdlAudio, LoopsAskedForBeforeTheyAreMadeStartWhenReady) {
+    SdlAudio audio;
+    ASSERT_TRUE(audio.deviceOpen());
+    const int music = audio.CreateSource();
+    const int ambience = audio.CreateSource();
+    audio.Play(music, "music", true, 0.8f);
+    audio.Play(ambience, "ambience", true, 0.8f);
+    audio.Stop(ambience);
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_FALSE(audio.IsPlaying(ambience));
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (std::chrono::steady_clock::now() < end) {
+        audio.Advance(0.016);
+        std::this_thread::sleep_for(16ms);
+    }
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_EQ(audio.MixerVolume(music), static_cast<int>(std::lround(0.8f * MIX_MAX_VOLUME)));
+    EXPECT_FALSE(audio.IsPlaying(ambience));
+}
+
 TEST(SdlAudio, RewindRestartsOnlyWhatIsPlaying) {
     SdlAudio audio;
     ASSERT_TRUE(audio.deviceOpen());
