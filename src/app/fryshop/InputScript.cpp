@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -168,20 +169,22 @@ class LineParser {
         return std::string(words);
     }
 
+    // A target that starts like a number is a point, else the name of an object.
     void Target(ScriptCommand& c) {
         std::string_view probe = rest_;
         const std::string_view first = NextWord(probe);
-        const std::string_view second = NextWord(probe);
-        const auto x = Number(first);
-        const auto y = Number(second);
-        if (x && y && TrimEnd(probe).empty()) {
-            c.point = Vec2(*x, *y);
+        const bool numeric = !first.empty() && (std::isdigit(static_cast<unsigned char>(first[0])) != 0 ||
+                                                first[0] == '-' || first[0] == '+' || first[0] == '.');
+        if (!numeric) {
+            c.argument = Words("the point (X Y) or the object's name");
             return;
         }
-        if (x && (second.empty() || y)) {
+        const auto x = Number(first);
+        const auto y = Number(NextWord(probe));
+        if (!x || !y || !TrimEnd(probe).empty()) {
             Fail("a point is two numbers, X and Y: '" + std::string(TrimEnd(rest_)) + "'");
         }
-        c.argument = Words("the point (X Y) or the object's name");
+        c.point = Vec2(*x, *y);
     }
 
     KeyCode Key(std::string_view name) const {

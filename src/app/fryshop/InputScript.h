@@ -20,9 +20,10 @@ namespace fry {
 //   at FRAME key     escape|backspace|return|delete|left|right
 //   at FRAME screenshot FILE.png          save that frame once it is drawn
 //
-// X and Y are window pixels from the top left corner; an object name stands for the centre
-// of the active object of that name in that frame. Blank lines and lines starting with #
-// are ignored. Commands of one frame run in the order written.
+// X and Y are window pixels from the top left corner; an object name (which must not start
+// like a number) stands for the centre of the active object of that name in that frame.
+// Blank lines and lines starting with # are ignored. Commands of one frame run in the
+// order written.
 class InputScript {
   public:
     // What a script that cannot be read says: the line and what is wrong with it.

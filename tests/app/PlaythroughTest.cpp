@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "BuildSettings.h"
+#include "state/SaveFileCodec.h"
+#include "state/SaveManager.h"
+#include "support/TempDir.h"
+
+namespace fry {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string BuildDir() {
+    const char* build = std::getenv("FRYSHOP_BUILD_DIR");
+    return build != nullptr && *build != '\0' ? build : ".";
+}
+
+struct GameRun {
+    int code = -1;
+    std::string output;
+};
+
+// Runs the game executable offscreen with these arguments.
+GameRun Game(const std::string& arguments) {
+    const std::string command = "'" + BuildDir() + "/bin/fryshop' " + arguments + " 2>&1";
+    GameRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    while (pipe != nullptr && std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        run.output += buffer.data();
+    }
+    const int status = pipe != nullptr ? pclose(pipe) : -1;
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string Quoted(const std::string& s) {
+    return "'" + s + "'";
+}
+
+// A first evening played by script through SDL's event queue, as a mouse, a keyboard and
+// an input method deliver it: the title, the shop's name typed in Korean through the input
+// method's composition, the eleven tutorial pages, five raw chickens bought, the basket
+// held until they are fried, the customers buying until the shop is sold out, the receipt
+// confirmed and the next day's purchase shown. The save that the run leaves is checked.
+TEST(Playthrough, AFirstEveningThroughRealEventsEndsSavedOnTheNextDay) {
+    testing::TempDir dir;
+    const fs::path shots = fs::path(BuildDir()) / "playthrough";
+    fs::create_directories(shots);
+    std::ostringstream script;
+    script << "at 20 click TouchButton\n"
+              "at 160 screenshot "
+           << (shots / "1-name.png").string()
+           << "\n"
+              "at 160 click NameInput\n"
+              "at 170 compose 치\n"
+              "at 172 compose 치킨\n"
+              "at 174 text 치킨집\n"
+              "at 190 click NameConfirmButton\n"
+              "at 230 click YesButton\n";
+    for (int page = 0; page < 11; ++page) {
+        script << "at " << 290 + 30 * page << " click NextButton\n";
+    }
+    script << "at 640 screenshot " << (shots / "2-purchase.png").string()
+           << "\n"
+              "at 650 click CountInput\n"
+              "at 660 text 5\n"
+              "at 670 click BuyButton\n"
+              "at 720 down OilBasket\n"
+              "at 1100 screenshot "
+           << (shots / "3-frying.png").string()
+           << "\n"
+              "at 1400 up OilBasket\n"
+              "at 2050 screenshot "
+           << (shots / "4-receipt.png").string()
+           << "\n"
+              "at 2100 click ConfirmButton\n";
+    std::ofstream(dir.File("play.txt")) << script.str();
+
+    const GameRun run =
+        Game("--offscreen --frames 2500 --lang ko --data-dir " + Quoted(dir.path()) + " --script " +
+             Quoted(dir.File("play.txt")) + " --screenshot " + Quoted((shots / "5-next-day.png").string()));
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    for (const char* shot :
+         {"1-name.png", "2-purchase.png", "3-frying.png", "4-receipt.png", "5-next-day.png"}) {
+        EXPECT_GT(fs::file_size(shots / shot), 10000u) << shot;
+    }
+
+    std::ifstream in(dir.File(SaveManager::kFileName));
+    std::ostringstream sealed;
+    sealed << in.rdbuf();
+    const auto record = SaveFileCodec::Open(sealed.str(), build::kSavePassword);
+    EXPECT_EQ(record["shopName"], "치킨집");
+    // The receipt was confirmed: the next day, its chicken not yet bought, the day's totals cleared.
+    EXPECT_EQ(record["inGameDate"], 20200102);
+    EXPECT_EQ(record["isChickenBuy"], false);
+    EXPECT_EQ(record["pendingReceipt"], "");
+    EXPECT_EQ(record["dailyRevenue"], 0.0);
+    EXPECT_EQ(record["rawChicken"], 0.0);
+    EXPECT_EQ(record["friedChicken"], 0.0);
+    // Five bought at 7,000 each; every one fried and sold.
+    EXPECT_EQ(record["monthlyCost"], 35000.0);
+    EXPECT_GE(record["monthlyRevenue"].get<double>(), 5 * 16000.0);
+    EXPECT_EQ(record["gold"].get<double>(), 100000.0 - 35000.0 + record["monthlyRevenue"].get<double>());
+}
+
+// A script that cannot be carried out stops the run with the line that failed, and a
+// script that cannot be read does not start it.
+TEST(Playthrough, AScriptThatCannotBePlayedSaysWhichLine) {
+    testing::TempDir dir;
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"at 20 click TouchButton\nat 40 click NoSuchButton\n",
+         "script line 2: no active object named 'NoSuchButton'"},
+        {"at 20 text 치킨\n", "script line 1: text in frame 20, but no text field has the focus"},
+        {"at 20 down 4000 10\n", "script line 1: the point lies outside the 540x960 window"},
+        {"at 20 click TouchButton\nat 30 jump\n", "line 2: unknown command 'jump'"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(dir.File("bad.txt"), std::ios::trunc) << c.script;
+        const GameRun run = Game("--offscreen --frames 60 --lang en --data-dir " + Quoted(dir.path()) +
+                                 " --script " + Quoted(dir.File("bad.txt")));
+        EXPECT_EQ(run.code, 1) << c.script;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.script << "\n" << run.output;
+    }
+    const GameRun wrong = Game("--frames 10");
+    EXPECT_NE(wrong.code, 0);
+    EXPECT_NE(wrong.output.find("--offscreen"), std::string::npos) << wrong.output;
+}
+
+}  // namespace
+}  // namespace fry
