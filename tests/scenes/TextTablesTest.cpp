@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Utf8.h"
+
+namespace fry {
+namespace {
+
+namespace fs = std::filesystem;
+
+// term -> text, by area file, by language.
+using Table = std::map<std::string, std::string>;
+using Language = std::map<std::string, Table>;
+
+fs::path I18nDir() {
+    const char* content = std::getenv("FRYSHOP_CONTENT_DIR");
+    return fs::path(content != nullptr && *content != '\0' ? content : "content") / "i18n";
+}
+
+// Reads one area file, noting every problem: not JSON, not an object of texts, a term
+// defined twice (which a JSON reader would otherwise settle silently), an empty text.
+Table ReadTable(const fs::path& file, std::vector<std::string>& problems) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::vector<std::set<std::string>> seen;
+    const auto callback = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (event == nlohmann::json::parse_event_t::object_start) {
+            seen.resize(static_cast<std::size_t>(depth) + 1);
+            seen[static_cast<std::size_t>(depth)].clear();
+        } else if (event == nlohmann::json::parse_event_t::key && depth >= 1 &&
+                   !seen[static_cast<std::size_t>(depth) - 1].insert(parsed.get<std::string>()).second) {
+            problems.push_back(file.string() + ": the term '" + parsed.get<std::string>() +
+                               "' is defined twice");
+        }
+        return true;
+    };
+    nlohmann::json data;
+    try {
+        data = nlohmann::json::parse(text.str(), callback);
+    } catch (const nlohmann::json::exception& e) {
+        problems.push_back(file.string() + ": invalid JSON: " + e.what());
+        return {};
+    }
+    if (!data.is_object()) {
+        problems.push_back(file.string() + ": not a JSON object of term -> text");
+        return {};
+    }
+    Table table;
+    for (const auto& [term, value] : data.items()) {
+        if (!value.is_string()) {
+            problems.push_back(file.string() + ": the term '" + term + "' is not a text");
+        } else if (value.get<std::string>().find_first_not_of(" \t\r\n") == std::string::npos) {
+            problems.push_back(file.string() + ": the term '" + term + "' is empty");
+        } else {
+            table[term] = value.get<std::string>();
+        }
+    }
+    return table;
+}
+
+std::map<std::string, Language> ReadLanguages(std::vector<std::string>& problems) {
+    std::map<std::string, Language> languages;
+    for (const auto& entry : fs::directory_iterator(I18nDir())) {
+        if (entry.is_directory()) {
+            Language& files = languages[entry.path().filename().string()];
+            for (const auto& file : fs::directory_iterator(entry.path())) {
+                if (file.path().extension() == ".json") {
+                    files[file.path().filename().string()] = ReadTable(file.path(), problems);
+                }
+            }
+        } else if (entry.path().extension() == ".json") {
+            languages[entry.path().stem().string()][entry.path().filename().string()] =
+                ReadTable(entry.path(), problems);
+        }
+    }
+    return languages;
+}
+
+std::set<std::string> Parameters(const std::string& text) {
+    static const std::regex param(R"(\{\[([^\[\]{}]*)\]\})");
+    std::set<std::string> names;
+    for (std::sregex_iterator m(text.begin(), text.end(), param), end; m != end; ++m) {
+        names.insert((*m)[1]);
+    }
+    return names;
+}
+
+std::vector<std::string> Numbered(const std::string& prefix, int count) {
+    std::vector<std::string> terms;
+    for (int i = 0; i < count; ++i) {
+        terms.push_back(prefix + std::to_string(i));
+    }
+    return terms;
+}
+
+// The languages' tables agree with each other: the same terms in the same area files, the
+// same parameters, the terms the game looks up in their files, the parameters the game fills
+// present, the short texts within their boxes' lengths, and every recipe named apart.
+TEST(TextTablesTest, BothLanguagesHoldTheSameWellFormedTexts) {
+    std::vector<std::string> problems;
+    const auto languages = ReadLanguages(problems);
+    ASSERT_GE(languages.size(), 2u);
+    ASSERT_TRUE(languages.count("ko") && languages.count("en"));
+
+    // Where each language keeps each term.
+    std::map<std::string, std::map<std::string, std::string>> homes;  // language -> term -> file
+    std::map<std::string, Table> texts;                               // language -> term -> text
+    std::set<std::string> all;
+    for (const auto& [language, files] : languages) {
+        for (const auto& [file, table] : files) {
+            for (const auto& [term, text] : table) {
+                if (auto [it, fresh] = homes[language].emplace(term, file); !fresh) {
+                    problems.push_back(language + ": '" + term + "' is in both " + it->second + " and " +
+                                       file);
+                }
+                texts[language][term] = text;
+                all.insert(term);
+            }
+        }
+    }
+    for (const std::string& term : all) {
+        std::set<std::string> files;
+        std::set<std::set<std::string>> parameters;
+        for (const auto& [language, where] : homes) {
+            const auto it = where.find(term);
+            if (it == where.end()) {
+                problems.push_back(language + ": missing '" + term + "'");
+                continue;
+            }
+            files.insert(it->second);
+            const std::string& text = texts[language][term];
+            parameters.insert(Parameters(text));
+            const std::string stripped = std::regex_replace(text, std::regex(R"(\{\[([^\[\]{}]*)\]\})"), "");
+            if (stripped.find("{[") != std::string::npos || stripped.find("]}") != std::string::npos) {
+                problems.push_back(language + ": '" + term + "' has a malformed parameter: " + text);
+            }
+        }
+        if (files.size() > 1) {
+            problems.push_back("'" + term + "' lives in different files in different languages");
+        }
+        if (parameters.size() > 1) {
+            problems.push_back("'" + term + "' has different parameters per language");
+        }
+    }
+
+    const std::map<std::string, std::vector<std::string>> required{
+        {"recipes.json",
+         [] {
+             auto t = Numbered("chickenName", 56);
+             auto i = Numbered("chickenInfo", 56);
+             t.insert(t.end(), i.begin(), i.end());
+             return t;
+         }()},
+        {"customers.json",
+         [] {
+             std::vector<std::string> t;
+             for (const char* kind : {"customerSayBad", "customerSayNormal", "customerSayGood",
+                                      "customerSayPerfect", "customerSayNoStock"}) {
+                 auto n = Numbered(kind, 10);
+                 t.insert(t.end(), n.begin(), n.end());
+             }
+             auto e = Numbered("ChefLikeEvent", 8);
+             t.insert(t.end(), e.begin(), e.end());
+             return t;
+         }()},
+        {"quests.json",
+         [] {
+             auto t = Numbered("QuestTitle", 49);
+             auto c = Numbered("QuestContent", 49);
+             t.insert(t.end(), c.begin(), c.end());
+             t.insert(t.end(), {"QuestTitleEnd", "QuestContentEnd", "employeeBuff14", "fryingBuff14",
+                                "priceBuff14", "likeBuff14"});
+             return t;
+         }()},
+        {"tutorial.json",
+         [] {
+             auto t = Numbered("tutorial", 11);
+             t.insert(t.end(), {"exit", "tutorialHead"});
+             return t;
+         }()},
+        {"chef.json",
+         [] {
+             auto t = Numbered("chefRating", 8);
+             t.insert(t.end(), {"classUpgradeSuccessTitle", "classUpgradeSuccessContent",
+                                "classUpgradeFailTitle", "classUpgradeFailContent"});
+             return t;
+         }()},
+        {"building.json",
+         {"BuildingName1", "BuildingName2", "BuildingName3", "BuildingName4", "BuildingNameMax"}},
+        {"oil.json",
+         {"최상", "상", "중", "하", "최하", "oilAutoManagementTitle", "oilAutoManagementContent"}},
+        {"settlement.json", {"월말정산", "일말정산"}},
+        {"popups.json",
+         {"alert",
+          "nameNotValid",
+          "nameNotValidByLength",
+          "isNameOk",
+          "isNameOkContent",
+          "QuitMessage",
+          "Quit",
+          "Recruit",
+          "RecruitContent",
+          "Fire",
+          "FireContent",
+          "not enough money",
+          "not enough money content",
+          "taxInformTitle",
+          "taxInformContent",
+          "you cannot buy minus chicken!",
+          "you dont have enough money!",
+          "saveUnreadableTitle",
+          "saveUnreadableContent",
+          "saveUnwritableTitle",
+          "saveUnwritableContent"}},
+    };
+    for (const auto& [file, terms] : required) {
+        for (const auto& [language, where] : homes) {
+            for (const std::string& term : terms) {
+                const auto it = where.find(term);
+                if (it == where.end()) {
+                    problems.push_back(language + "/" + file + ": missing required term '" + term + "'");
+                } else if (it->second != file) {
+                    problems.push_back(language + ": '" + term + "' belongs in " + file + ", found in " +
+                                       it->second);
+                }
+            }
+        }
+    }
+
+    const std::map<std::string, std::string> requiredParameters{{"isNameOkContent", "value0"},
+                                                                {"RecruitContent", "value0"},
+                                                                {"saveUnreadableContent", "value0"},
+                                                                {"tutorialHead", "pages"}};
+    for (const auto& [term, parameter] : requiredParameters) {
+        for (const auto& [language, table] : texts) {
+            if (const auto it = table.find(term);
+                it != table.end() && !Parameters(it->second).count(parameter)) {
+                problems.push_back(language + ": '" + term + "' must show the parameter {[" + parameter +
+                                   "]}");
+            }
+        }
+    }
+
+    // Texts shown in small boxes: characters (spaces included) in Korean and in Latin script.
+    struct Limit {
+        std::regex pattern;
+        std::size_t korean;
+        std::size_t latin;
+    };
+    const std::vector<Limit> limits{
+        {std::regex(R"(chickenName\d+)"), 14, 24},
+        {std::regex(R"((customerSay(Bad|Normal|Good|Perfect|NoStock)|ChefLikeEvent)\d+)"), 22, 40}};
+    for (const auto& [language, table] : texts) {
+        for (const auto& [term, text] : table) {
+            for (const Limit& limit : limits) {
+                const std::size_t length = Utf8::Decode(text).size();
+                const std::size_t most = language == "ko" ? limit.korean : limit.latin;
+                if (std::regex_match(term, limit.pattern) && length > most) {
+                    problems.push_back(language + ": '" + term + "' is " + std::to_string(length) +
+                                       " characters, limit " + std::to_string(most));
+                }
+            }
+        }
+        std::map<std::string, int> names;
+        for (int i = 0; i < 56; ++i) {
+            const auto it = table.find("chickenName" + std::to_string(i));
+            if (it != table.end() && !names.emplace(it->second, i).second) {
+                problems.push_back(language + ": chickenName" + std::to_string(i) + " repeats chickenName" +
+                                   std::to_string(names[it->second]));
+            }
+        }
+    }
+
+    EXPECT_GT(all.size(), 400u);
+    for (const std::string& p : problems) {
+        ADD_FAILURE() << p;
+    }
+}
+
+}  // namespace
+}  // namespace fry
