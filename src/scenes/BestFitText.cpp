@@ -1,5 +1,8 @@
 #include "scenes/BestFitText.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/ITextMeasurer.h"
 #include "engine/Runtime.h"
@@ -54,7 +57,7 @@ Vec2 BestFitText::Measure(ITextMeasurer& measurer, const std::string& text, int 
     if (width <= 0.0f) {
         return measurer.Measure(text, fontSize);
     }
-    std::string laidOut;
+    std::vector<std::string> lines;
     std::size_t lineStart = 0;
     for (;;) {
         const std::size_t lineEnd = text.find('\n', lineStart);
@@ -70,7 +73,7 @@ Vec2 BestFitText::Measure(ITextMeasurer& measurer, const std::string& text, int 
             if (current.empty() || measurer.Measure(candidate, fontSize).x <= width) {
                 current = candidate;
             } else {
-                laidOut += current + "\n";
+                lines.push_back(current);
                 current = word;
             }
             if (wordEnd == std::string::npos) {
@@ -78,14 +81,24 @@ Vec2 BestFitText::Measure(ITextMeasurer& measurer, const std::string& text, int 
             }
             wordStart = wordEnd + 1;
         }
-        laidOut += current;
+        lines.push_back(current);
         if (lineEnd == std::string::npos) {
             break;
         }
-        laidOut += "\n";
         lineStart = lineEnd + 1;
     }
-    return measurer.Measure(laidOut, fontSize);
+    // The widest line; the height of the lines as the measurer lays them out, and at least
+    // one line's height each (a measurer may not know line breaks).
+    std::string laidOut;
+    float widest = 0.0f;
+    for (const std::string& line : lines) {
+        widest = std::max(widest, measurer.Measure(line, fontSize).x);
+        laidOut += (laidOut.empty() ? "" : "\n") + line;
+    }
+    const float lineHeight = measurer.Measure("Hg", fontSize).y;
+    const float height =
+        std::max(measurer.Measure(laidOut, fontSize).y, lineHeight * static_cast<float>(lines.size()));
+    return {widest, height};
 }
 
 }  // namespace fry
