@@ -10,6 +10,9 @@
 #include <string>
 
 #include "BuildSettings.h"
+#include "GameLanguage.h"
+#include "state/MainSave.h"
+#include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
 #include "state/SaveManager.h"
 #include "support/TempDir.h"
@@ -139,6 +142,32 @@ TEST(Playthrough, AScriptThatCannotBePlayedSaysWhichLine) {
     const GameRun wrong = Game("--frames 10");
     EXPECT_NE(wrong.code, 0);
     EXPECT_NE(wrong.output.find("--offscreen"), std::string::npos) << wrong.output;
+}
+
+// The language chosen in the settings is kept beside the save for the next start (which
+// speaks it unless the command line asks for another).
+TEST(Playthrough, TheLanguageChosenInTheSettingsIsKeptForTheNextStart) {
+    testing::TempDir dir;
+    MainSave record;
+    record.Init();
+    record.shopName = "Crispy";
+    record.isChickenBuy = true;
+    record.rawChicken = 20.0;
+    record.friedChicken = 20.0;
+    std::ofstream(dir.File(SaveManager::kFileName))
+        << SaveFileCodec::Seal(RecordJson<MainSave>::ToText(record), build::kSavePassword);
+    std::ofstream(dir.File("play.txt")) << "at 20 click TouchButton\n"
+                                           "at 200 click SettingButton\n"
+                                           "at 260 click EnglishButton\n";
+    const GameRun run = Game("--offscreen --frames 300 --lang ko --data-dir " + Quoted(dir.path()) +
+                             " --script " + Quoted(dir.File("play.txt")));
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(GameLanguage::Remembered(dir.path()), "en");
+    EXPECT_EQ(GameLanguage::Choose("", dir.path()), "en");
+    // A run in the language the command line asks for leaves the player's choice alone.
+    const GameRun asked = Game("--offscreen --frames 2 --lang ko --data-dir " + Quoted(dir.path()));
+    ASSERT_EQ(asked.code, 0) << asked.output;
+    EXPECT_EQ(GameLanguage::Remembered(dir.path()), "en");
 }
 
 }  // namespace
