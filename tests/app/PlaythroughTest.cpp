@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "BuildSettings.h"
 #include "GameLanguage.h"
@@ -168,6 +173,27 @@ TEST(Playthrough, TheLanguageChosenInTheSettingsIsKeptForTheNextStart) {
     const GameRun asked = Game("--offscreen --frames 2 --lang ko --data-dir " + Quoted(dir.path()));
     ASSERT_EQ(asked.code, 0) << asked.output;
     EXPECT_EQ(GameLanguage::Remembered(dir.path()), "en");
+}
+
+// In a window (the offscreen video driver stands in for a display) the game runs on the real
+// clock until the player closes it; a close, here the system's request to end, quits cleanly
+// and keeps the record.
+TEST(Playthrough, TheWindowQuitsCleanlyWhenClosedAndKeepsTheRecord) {
+    testing::TempDir dir;
+    const std::string game = BuildDir() + "/bin/fryshop";
+    const std::string dataDir = dir.path();
+    std::vector<char*> argv{
+        const_cast<char*>(game.c_str()), const_cast<char*>("--data-dir"), const_cast<char*>(dataDir.c_str()),
+        const_cast<char*>("--lang"),     const_cast<char*>("en"),         nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, game.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "the game did not end by itself";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(fs::exists(dir.File(SaveManager::kFileName)));
 }
 
 }  // namespace
