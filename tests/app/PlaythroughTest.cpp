@@ -175,6 +175,25 @@ TEST(Playthrough, TheLanguageChosenInTheSettingsIsKeptForTheNextStart) {
     EXPECT_EQ(GameLanguage::Remembered(dir.path()), "en");
 }
 
+// With a profile the game signs in to the desktop game services: the record carries the
+// profile's name and its cloud folder is made in the data folder (or where --cloud-dir says).
+TEST(Playthrough, AProfileSignsInToTheDesktopGameServices) {
+    testing::TempDir dir;
+    const GameRun run =
+        Game("--offscreen --frames 30 --lang ko --profile 민지 --data-dir " + Quoted(dir.path()));
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_TRUE(fs::is_directory(fs::path(dir.path()) / "cloud" / "민지"));
+    std::ifstream in(dir.File(SaveManager::kFileName));
+    std::ostringstream sealed;
+    sealed << in.rdbuf();
+    EXPECT_EQ(SaveFileCodec::Open(sealed.str(), build::kSavePassword)["onlineId"], "민지");
+
+    const GameRun elsewhere = Game("--offscreen --frames 30 --profile Crispy --cloud-dir " +
+                                   Quoted(dir.File("sync")) + " --data-dir " + Quoted(dir.File("other")));
+    ASSERT_EQ(elsewhere.code, 0) << elsewhere.output;
+    EXPECT_TRUE(fs::is_directory(fs::path(dir.File("sync")) / "Crispy"));
+}
+
 // In a window (the offscreen video driver stands in for a display) the game runs on the real
 // clock until the player closes it; a close, here the system's request to end, quits cleanly
 // and keeps the record.
