@@ -248,6 +248,53 @@ TEST(SdlRenderer, SpritesAreTintedFlippedAndCached) {
     EXPECT_NEAR(tinted.At(270, 560).r, 0xb8 / 2, 3);  // half the outer brown over black
 }
 
+// A small picture in a steady tint is drawn from a tinted copy made once: the same pixels
+// as tinting it while drawing, frame after frame.
+TEST(SdlRenderer, SteadyTintsAreDrawnFromATintedCopy) {
+    TestContent content;
+    SdlRenderer renderer(Offscreen());
+    const Sprite chicken = Resources::LoadSprite("Chicken");
+    const Rect r{140.0f, 660.0f, 400.0f, 300.0f};  // 200x150 output pixels
+    const Color tint(0.5f, 1.0f, 0.25f, 1.0f);
+    for (int frame = 0; frame < 3; ++frame) {
+        const auto f = DrawFrame(renderer, [&] { renderer.DrawSprite(chicken, r, tint, false); });
+        // The outer brown b86a20, tinted.
+        EXPECT_NEAR(f.At(240, 560).r, 0xb8 / 2, 3) << frame;
+        EXPECT_NEAR(f.At(240, 560).g, 0x6a, 3) << frame;
+        EXPECT_NEAR(f.At(240, 560).b, 0x20 / 4, 3) << frame;
+    }
+}
+
+// The clear before a frame is left out only when the frame's first picture covers the whole
+// output by itself: whatever the last frame drew elsewhere is gone.
+TEST(SdlRenderer, EachFrameStartsBlackUnlessItsFirstPictureCoversIt) {
+    TestContent content;
+    SdlRenderer renderer(Offscreen());
+    const Sprite coin = Resources::LoadSprite("Coin");
+    DrawFrame(renderer, [&] {
+        renderer.DrawSprite(Sprite(), Rect{0.0f, 0.0f, 1080.0f, 1920.0f}, Color::White(), false);
+    });
+    const auto f = DrawFrame(renderer, [&] {
+        renderer.DrawSprite(coin, Rect{0.0f, 0.0f, 100.0f, 100.0f}, Color::White(), false);
+    });
+    EXPECT_EQ(f.At(270, 480).r, 0);
+    EXPECT_EQ(f.At(539, 0).g, 0);
+    const auto text = DrawFrame(renderer, [&] {
+        renderer.DrawText("A", 60, Color::White(), Rect{0.0f, 0.0f, 200.0f, 100.0f}, TextAnchor::MiddleCenter,
+                          false);
+    });
+    EXPECT_EQ(text.At(270, 480).r, 0);
+    // A translucent box over the whole screen does not stand for the clear either.
+    DrawFrame(renderer, [&] {
+        renderer.DrawSprite(Sprite(), Rect{0.0f, 0.0f, 1080.0f, 1920.0f}, Color::White(), false);
+    });
+    const auto faded = DrawFrame(renderer, [&] {
+        renderer.DrawSprite(Sprite(), Rect{0.0f, 0.0f, 1080.0f, 1920.0f}, Color(1.0f, 1.0f, 1.0f, 0.5f),
+                            false);
+    });
+    EXPECT_NEAR(faded.At(270, 480).r, 128, 2);
+}
+
 TEST(SdlRenderer, SteadyPicturesGetExactRastersAndAnimationsReuseAFew) {
     TestContent content;
     SdlRenderer renderer(Offscreen());
