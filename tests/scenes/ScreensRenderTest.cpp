@@ -49,8 +49,8 @@ class ScreensRenderTest : public ::testing::TestWithParam<std::tuple<std::size_t
 // Each screen is drawn without an error, is a real picture, and every text on it fits its
 // box; the pictures are kept in the build folder (screens/<language>/) for review.
 TEST_P(ScreensRenderTest, DrawsAndEveryTextFits) {
-    const auto& [index, language] = GetParam();
-    const ScreenTour::Stop& stop = ScreenTour::Stops()[index];
+    const ScreenTour::Stop& stop = ScreenTour::Stops()[std::get<0>(GetParam())];
+    const std::string language = std::get<1>(GetParam());
     int looked = 0;
     ScreenTour tour(language, [&](ScreenTour& t, const std::string& screen) {
         ++looked;
