@@ -15,6 +15,7 @@
 #include "management/ChickenUpgradeDirectionScript.h"
 #include "management/EmployeeTabScript.h"
 #include "management/ResearchTabScript.h"
+#include "quests/QuestManager.h"
 #include "scenes/ShopPopupLayout.h"
 #include "sim/TimeManager.h"
 #include "state/MainSave.h"
@@ -157,6 +158,8 @@ DayReport SimBot::PlayDay() {
     }
     if (!DayOver() && strategy_.TakesRewards()) {
         TakeRewards();
+        DoFreeQuests();
+        TakeRewards();
     }
     if (!DayOver() && strategy_.Spends()) {
         Spend();
@@ -246,6 +249,29 @@ void SimBot::TakeRewards() {
     }
     hand_.Click("QuestCloseButton");
     hand_.Settle();
+}
+
+bool SimBot::QuestAsks(int counter) const {
+    const QuestManager* quests = QuestManager::instance;
+    const int current = record().questIndex;
+    return quests != nullptr && quests->HasQuest(current) && !quests->IsQuestCleared(current) &&
+           static_cast<int>(quests->GetCondition(current).index) == counter;
+}
+
+void SimBot::DoFreeQuests() {
+    if (DayOver()) {
+        return;
+    }
+    if (QuestAsks(static_cast<int>(QuestIndexEnum::FinancialTab)) &&
+        OpenPopup("ManagementButton", objectIndex::managementPopup)) {
+        OpenTab("FinanceTabButton");
+        OpenTab("ResearchTabButton");
+        ClosePopup(objectIndex::managementPopup);
+    }
+    if (!DayOver() && QuestAsks(static_cast<int>(QuestIndexEnum::ChangeOil)) && hand_.Click("OilDisplay")) {
+        hand_.Settle();
+        DismissNotices();
+    }
 }
 
 void SimBot::FryUntilTheReceipt() {
@@ -356,10 +382,13 @@ void SimBot::Manage() {
         const double gain = static_cast<double>(ResearchTabScript::RecipePrice(level + 1) -
                                                 ResearchTabScript::RecipePrice(level)) *
                             perDay;
-        return price <= Surplus() && price <= gain * kPaybackDays;
+        return price <= Surplus() &&
+               (price <= gain * kPaybackDays || QuestAsks(static_cast<int>(QuestIndexEnum::ResearchLevel)));
     };
     const auto fryingPays = [&] {
-        return fryingShort_ && ResearchTabScript::FryingLevelPrice(save.chickenMakeLevel) <= Surplus();
+        // The frying level is also the player's level that quests ask for.
+        return (fryingShort_ || QuestAsks(static_cast<int>(QuestIndexEnum::PlayerLevel))) &&
+               ResearchTabScript::FryingLevelPrice(save.chickenMakeLevel) <= Surplus();
     };
     const auto recruitPays = [&] {
         const double count = save.employeeCount;
@@ -370,7 +399,8 @@ void SimBot::Manage() {
                    Surplus();
     };
     const auto trainingPays = [&] {
-        return fryingShort_ && save.employeeCount > 0 &&
+        return (fryingShort_ || QuestAsks(static_cast<int>(QuestIndexEnum::EmployeeLevel))) &&
+               save.employeeCount > 0 &&
                EmployeeTabScript::EmployeeLevelPrice(save.employeeLevel) <= Surplus();
     };
     if (!(researchPays() || fryingPays() || recruitPays() || trainingPays())) {
@@ -459,7 +489,7 @@ void SimBot::Shop() {
     const bool buffing = !buffs.empty() && save.crystal >= BuffTab::kPrice;
     // Marketing when the customers were the limit: the offer with the most like points per gold.
     int marketing = -1;
-    if (customersShort_) {
+    if (customersShort_ || QuestAsks(static_cast<int>(QuestIndexEnum::MarketingCount))) {
         double best = 0.0;
         for (std::size_t i = 0; i < ShopPopupLayout::kMarketingOffers.size(); ++i) {
             const auto& offer = ShopPopupLayout::kMarketingOffers[i];

@@ -46,6 +46,10 @@ class SimBot {
     int ChickensToBuy() const;
     void BuyChicken(int count);
     void TakeRewards();
+    // The current quest's counter, when the quest is not yet cleared.
+    bool QuestAsks(int counter) const;
+    // Does what the current quest asks when it costs nothing: opens the finance tab, looks at the oil.
+    void DoFreeQuests();
     void FryUntilTheReceipt();
 
     // Gold that stays for tomorrow's chicken and the month's salaries and tax.
