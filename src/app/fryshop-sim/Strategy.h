@@ -7,8 +7,8 @@
 namespace fry {
 
 // How the simulator's bot plays a day.
-//   idle:   buys the least chicken there is and never fries, so the first customer finds
-//           nothing and the day ends at once;
+//   idle:   buys the least chicken there is and never fries, so the customers find
+//           nothing all evening and the day runs to midnight;
 //   fryer:  buys as much as it expects to sell, holds the basket all evening and takes
 //           the quest rewards;
 //   greedy: plays as the fryer and spends what it does not need for the next days where
