@@ -1,6 +1,7 @@
 #include "PlayerHand.h"
 
 #include <cmath>
+#include <vector>
 
 #include "HeadlessGame.h"
 #include "app/input-recording/InputRecordingWriter.h"
@@ -50,6 +51,29 @@ bool PlayerHand::StepUntil(const std::function<bool()>& done, int maxFrames) {
 
 GameObject* PlayerHand::Find(const std::string& name) const {
     return game_.rt().Find(name);
+}
+
+GameObject* PlayerHand::FindIn(objectIndex slot, const std::string& name) const {
+    const PopupManager* p = PopupManager::instance;
+    const auto i = static_cast<std::size_t>(slot);
+    GameObject* root = p != nullptr && i < p->popupObjects.size() ? p->popupObjects[i].get() : nullptr;
+    std::vector<GameObject*> stack;
+    if (root != nullptr && root->activeInHierarchy()) {
+        stack.push_back(root);
+    }
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (o->name == name) {
+            return o;
+        }
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) {
+            if ((*it)->activeInHierarchy()) {
+                stack.push_back(it->get());
+            }
+        }
+    }
+    return nullptr;
 }
 
 bool PlayerHand::Usable(const std::string& name) const {

@@ -39,6 +39,9 @@ class PlayerHand {
     // The active object of that name, or null.
     GameObject* Find(const std::string& name) const;
     bool Shown(const std::string& name) const { return Find(name) != nullptr; }
+    // The active object of that name inside the popup of `slot` (several popups have a
+    // "CloseButton"), or null.
+    GameObject* FindIn(objectIndex slot, const std::string& name) const;
     // The named button is shown and takes touches.
     bool Usable(const std::string& name) const;
     bool IsOpen(objectIndex slot) const;

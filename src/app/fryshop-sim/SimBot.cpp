@@ -338,8 +338,8 @@ bool SimBot::OpenPopup(const std::string& button, objectIndex slot) {
 }
 
 void SimBot::ClosePopup(objectIndex slot) {
-    if (hand_.IsOpen(slot)) {
-        hand_.Click("CloseButton");
+    if (const GameObject* close = hand_.FindIn(slot, "CloseButton")) {
+        hand_.Click(close);
         hand_.Settle();
     }
 }
