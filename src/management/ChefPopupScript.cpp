@@ -37,6 +37,12 @@ double ChefPopupScript::LevelPrice(std::int32_t chefLevel) {
     return std::nearbyint(std::pow(1.5, static_cast<double>(chefLevel)) * 10000.0);
 }
 
+bool ChefPopupScript::PromotionSucceeds(float chance, float draw) {
+    // The draw includes 100, so a certain promotion is taken as certain rather than failing
+    // on that one value.
+    return chance >= 100.0f || draw < chance;
+}
+
 int ChefPopupScript::UpgradeClass() const {
     const MainSave& save = SaveManager::PlayerData();
     if (save.chefLevel < 0 || save.chefLevel >= save.chefMaxLevel) {
@@ -100,8 +106,10 @@ void ChefPopupScript::PopupStart() {
 
 void ChefPopupScript::Upgrade() {
     MainSave& save = SaveManager::PlayerData();
-    // The top level is not passed, also when the button is pressed by other means than a touch.
-    if (save.chefLevel < save.chefMaxLevel && save.GetGold() >= price) {
+    // A step within the class only: neither the top level nor the promotion (which has its
+    // own price and chance) is bought here, also when asked by other means than the button.
+    const bool withinClass = save.chefLevel % 10 != 9;
+    if (withinClass && save.chefLevel < save.chefMaxLevel && save.GetGold() >= price) {
         EffectSoundManager::PlayEndOfMonth();
         save.MinusGold(price);
         save.chefLevel += 1;
@@ -140,10 +148,7 @@ void ChefPopupScript::ClassUpgrade() {
     EffectSoundManager::PlayEndOfMonth();
     save.MinusGold(3.0 * price);
     SetActive(classUpPopup, false);
-    // The draw includes 100, so a certain upgrade is taken as certain rather than failing
-    // on that one value.
-    const float r = Random::Game().Range(0.0f, 100.0f);
-    const bool success = chance >= 100.0f || r < chance;
+    const bool success = PromotionSucceeds(chance, Random::Game().Range(0.0f, 100.0f));
     if (success) {
         save.chefLevel += 1;
     }

@@ -62,6 +62,8 @@ class ChefPopupScript : public PopupObjectParent, public ChefEffects {
 
     // 1.5^chefLevel x 10000, to the whole gold (ties to even).
     static double LevelPrice(std::int32_t chefLevel);
+    // Whether a promotion for gold with `chance` percent succeeds on a draw from [0, 100].
+    static bool PromotionSucceeds(float chance, float draw);
 
   private:
     // The class whose upgrade row applies now, or -1 when the chef is not at the top of a

@@ -26,26 +26,28 @@ BuildingUpgradePopup* BuildingPopupLayout::Build(Runtime& rt, GameObject* slot) 
         PanelKit::Frame(rt, slot, Vec2(PopupLayer::kFrameWidth, PopupLayer::kFrameHeight), "buildingTitle");
     PanelKit::CloseButton(rt, frame)->onClick.Add(Action::Method(popup, &BuildingUpgradePopup::HidePopup));
 
-    SceneKit::Term(rt, frame, "NextBuildingLabel", Vec3(0.0f, 540.0f, 0.0f), Vec2(760.0f, 50.0f),
+    SceneKit::Term(rt, frame, "NextBuildingLabel", Vec3(0.0f, 490.0f, 0.0f), Vec2(760.0f, 50.0f),
                    "nextBuilding", PanelKit::kSmallSize, TextAnchor::MiddleCenter, PanelKit::kMuted);
     popup->nextBuildingText =
-        SceneKit::Term(rt, frame, "NextBuildingName", Vec3(0.0f, 475.0f, 0.0f), Vec2(820.0f, 80.0f), "", 54);
+        SceneKit::Term(rt, frame, "NextBuildingName", Vec3(0.0f, 430.0f, 0.0f), Vec2(820.0f, 80.0f), "", 54);
     popup->nextBuildingImage = SceneKit::Picture(rt, frame, "NextBuildingPicture", Vec3(0.0f, 160.0f, 0.0f),
-                                                 Vec2(540.0f, 540.0f), "");
+                                                 Vec2(480.0f, 480.0f), "");
 
-    SceneKit::Term(rt, frame, "BuildingEffectsLabel", Vec3(0.0f, -150.0f, 0.0f), Vec2(760.0f, 50.0f),
+    SceneKit::Term(rt, frame, "BuildingEffectsLabel", Vec3(0.0f, -115.0f, 0.0f), Vec2(760.0f, 50.0f),
                    "buildingEffects", PanelKit::kSmallSize, TextAnchor::MiddleCenter, PanelKit::kMuted);
     for (int i = 0; i < BuildingUpgradePopup::kRowCount; ++i) {
         const std::string n = std::to_string(i);
         popup->effectText[static_cast<std::size_t>(i)] = SceneKit::Term(
-            rt, frame, "BuildingEffect" + n, Vec3(0.0f, -215.0f - 70.0f * static_cast<float>(i), 0.0f),
+            rt, frame, "BuildingEffect" + n, Vec3(0.0f, -175.0f - 65.0f * static_cast<float>(i), 0.0f),
             Vec2(820.0f, 60.0f), "buildingEffect" + n, 38);
     }
-    PanelKit::Rule(rt, frame, "BuildingRule", -500.0f, 860.0f);
+    PanelKit::Rule(rt, frame, "BuildingRule", -420.0f, 860.0f);
+    SceneKit::Term(rt, frame, "BuildingCostLabel", Vec3(-300.0f, -475.0f, 0.0f), Vec2(260.0f, 60.0f),
+                   "buildingCost", PanelKit::kSmallSize, TextAnchor::MiddleLeft, PanelKit::kMuted);
     popup->costText = PanelKit::IconAmount(rt, frame, "BuildingCost", "Icons/gold",
-                                           Vec3(-220.0f, -590.0f, 0.0f), 420.0f, 44);
-    popup->upgradeButton = PanelKit::Purchase(rt, frame, "BuildingUpgradeButton", Vec3(230.0f, -590.0f, 0.0f),
-                                              Vec2(380.0f, 130.0f), "buildingUpgrade");
+                                           Vec3(150.0f, -475.0f, 0.0f), 560.0f, 44);
+    popup->upgradeButton = PanelKit::Purchase(rt, frame, "BuildingUpgradeButton", Vec3(0.0f, -580.0f, 0.0f),
+                                              Vec2(380.0f, 110.0f), "buildingUpgrade");
     popup->upgradeButton->onClick.Add(Action::Method(popup, &BuildingUpgradePopup::UpgradeBuilding));
     return popup;
 }

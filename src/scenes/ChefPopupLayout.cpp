@@ -30,15 +30,15 @@ void Tint(Button* button) {
 }
 
 void BuildEffects(Runtime& rt, GameObject* frame, ChefPopupScript* chef) {
-    constexpr float kNowX = 170.0f;
-    constexpr float kNextX = 350.0f;
-    SceneKit::Term(rt, frame, "EffectNowLabel", Vec3(kNowX, -10.0f, 0.0f), Vec2(170.0f, 50.0f), "effectNow",
+    constexpr float kNowX = 140.0f;
+    constexpr float kNextX = 360.0f;
+    SceneKit::Term(rt, frame, "EffectNowLabel", Vec3(kNowX, 15.0f, 0.0f), Vec2(170.0f, 50.0f), "effectNow",
                    30, TextAnchor::MiddleCenter, PanelKit::kMuted);
-    SceneKit::Term(rt, frame, "EffectNextLabel", Vec3(kNextX, -10.0f, 0.0f), Vec2(170.0f, 50.0f),
-                   "effectNext", 30, TextAnchor::MiddleCenter, PanelKit::kMuted);
+    SceneKit::Term(rt, frame, "EffectNextLabel", Vec3(kNextX, 15.0f, 0.0f), Vec2(170.0f, 50.0f), "effectNext",
+                   30, TextAnchor::MiddleCenter, PanelKit::kMuted);
     for (int i = 0; i < ChefPopupScript::kRowCount; ++i) {
         const auto row = static_cast<std::size_t>(i);
-        const float y = -80.0f - 75.0f * static_cast<float>(i);
+        const float y = -50.0f - 70.0f * static_cast<float>(i);
         const std::string n = std::to_string(i);
         SceneKit::Term(rt, frame, "ChefEffectLabel" + n, Vec3(-200.0f, y, 0.0f), Vec2(480.0f, 60.0f),
                        "chefEffect" + n, 34, TextAnchor::MiddleLeft);
@@ -61,27 +61,29 @@ void BuildClassUpPanel(Runtime& rt, GameObject* frame, ChefPopupScript* chef) {
     GameObject* box = SceneKit::Picture(rt, panel, "Box", Vec3(), Vec2(900.0f, 760.0f), "UI/panel_small",
                                         Color::White(), true)
                           ->gameObject();
-    SceneKit::Term(rt, box, "Title", Vec3(0.0f, 308.0f, 0.0f), Vec2(680.0f, 90.0f), "classUpTitle", 52);
-    Bind(SceneKit::MakeButton(rt, box, "ClassUpCloseButton", Vec3(380.0f, 308.0f, 0.0f), Vec2(90.0f, 90.0f),
+    const float band = PanelKit::BandY(box->size.y, true);
+    SceneKit::Term(rt, box, "Title", Vec3(0.0f, band, 0.0f), Vec2(680.0f, 100.0f), "classUpTitle", 52,
+                   TextAnchor::MiddleCenter, Color::White());
+    Bind(SceneKit::MakeButton(rt, box, "ClassUpCloseButton", Vec3(360.0f, band, 0.0f), Vec2(96.0f, 96.0f),
                               "Icons/close"),
          chef, &ChefPopupScript::ExitClassUpgradePopup);
     chef->classUpPercentText =
-        PanelKit::Row(rt, box, "ClassUpChance", "classUpChance", Vec3(0.0f, 180.0f, 0.0f), 760.0f, 40);
-    SceneKit::Term(rt, box, "ClassUpNote", Vec3(0.0f, 105.0f, 0.0f), Vec2(780.0f, 70.0f), "classUpNote", 30,
+        PanelKit::Row(rt, box, "ClassUpChance", "classUpChance", Vec3(0.0f, 145.0f, 0.0f), 760.0f, 40);
+    SceneKit::Term(rt, box, "ClassUpNote", Vec3(0.0f, 78.0f, 0.0f), Vec2(780.0f, 70.0f), "classUpNote", 30,
                    TextAnchor::MiddleCenter, PanelKit::kMuted);
-    chef->classUpGoldButton = PanelKit::Purchase(rt, box, "ClassUpGoldButton", Vec3(-210.0f, -15.0f, 0.0f),
+    chef->classUpGoldButton = PanelKit::Purchase(rt, box, "ClassUpGoldButton", Vec3(-210.0f, -30.0f, 0.0f),
                                                  kButton, "classUpWithGold", false, 36);
     Bind(chef->classUpGoldButton, chef, &ChefPopupScript::ClassUpgrade);
     Tint(chef->classUpGoldButton);
     chef->classUpGoldCost = PanelKit::IconAmount(rt, box, "ClassUpGoldCost", "Icons/gold",
-                                                 Vec3(-210.0f, -115.0f, 0.0f), 340.0f, 40);
+                                                 Vec3(-210.0f, -130.0f, 0.0f), 340.0f, 40);
     chef->classUpCristalButton =
-        PanelKit::Purchase(rt, box, "ClassUpCrystalButton", Vec3(210.0f, -15.0f, 0.0f), kButton,
+        PanelKit::Purchase(rt, box, "ClassUpCrystalButton", Vec3(210.0f, -30.0f, 0.0f), kButton,
                            "classUpWithCrystal", false, 36);
     Bind(chef->classUpCristalButton, chef, &ChefPopupScript::ClassUpgradeCristal);
     Tint(chef->classUpCristalButton);
     chef->classUpCristalCost = PanelKit::IconAmount(rt, box, "ClassUpCrystalCost", "Icons/crystal",
-                                                    Vec3(210.0f, -115.0f, 0.0f), 340.0f, 40);
+                                                    Vec3(210.0f, -130.0f, 0.0f), 340.0f, 40);
     Bind(PanelKit::Purchase(rt, box, "ClassUpCancelButton", Vec3(0.0f, -262.0f, 0.0f), Vec2(300.0f, 100.0f),
                             "cancel", true, 36),
          chef, &ChefPopupScript::CancleClassUpgrade);
@@ -98,30 +100,31 @@ ChefPopupScript* ChefPopupLayout::Build(Runtime& rt, GameObject* slot) {
     Bind(PanelKit::CloseButton(rt, frame), chef, &ChefPopupScript::HidePopup);
 
     chef->chefImage =
-        SceneKit::Picture(rt, frame, "ChefPicture", Vec3(0.0f, 370.0f, 0.0f), Vec2(360.0f, 360.0f), "Chef/0");
-    chef->chefRatingNameText = SceneKit::Term(rt, frame, "ChefRating", Vec3(0.0f, 140.0f, 0.0f),
+        SceneKit::Picture(rt, frame, "ChefPicture", Vec3(0.0f, 345.0f, 0.0f), Vec2(320.0f, 320.0f), "Chef/0");
+    chef->chefRatingNameText = SceneKit::Term(rt, frame, "ChefRating", Vec3(0.0f, 135.0f, 0.0f),
                                               Vec2(760.0f, 80.0f), "chefRating0", 56);
     chef->chefLevelText =
-        SceneKit::Label(rt, frame, "ChefLevel", Vec3(0.0f, 70.0f, 0.0f), Vec2(200.0f, 60.0f), "", 44,
+        SceneKit::Label(rt, frame, "ChefLevel", Vec3(0.0f, 75.0f, 0.0f), Vec2(200.0f, 60.0f), "", 44,
                         TextAnchor::MiddleCenter, PanelKit::kMuted);
     BuildEffects(rt, frame, chef);
-    PanelKit::Rule(rt, frame, "ChefRule", -390.0f, 860.0f);
+    PanelKit::Rule(rt, frame, "ChefRule", -320.0f, 860.0f);
 
     // The level within the class.
     GameObject* upgrade =
-        SceneKit::Node(rt, frame, "UpgradeTab", Vec3(0.0f, -540.0f, 0.0f), Vec2(900.0f, 260.0f));
+        SceneKit::Node(rt, frame, "UpgradeTab", Vec3(0.0f, -470.0f, 0.0f), Vec2(900.0f, 260.0f));
     chef->upgradeTab = upgrade;
-    SceneKit::Term(rt, upgrade, "ChefUpgradeLabel", Vec3(-230.0f, 55.0f, 0.0f), Vec2(400.0f, 60.0f),
+    // The price gets the width of the row: near the top it runs to twenty digits and more.
+    SceneKit::Term(rt, upgrade, "ChefUpgradeLabel", Vec3(-300.0f, 55.0f, 0.0f), Vec2(260.0f, 60.0f),
                    "chefUpgradeCost", PanelKit::kSmallSize, TextAnchor::MiddleLeft, PanelKit::kMuted);
     chef->upgradeCostText = PanelKit::IconAmount(rt, upgrade, "ChefUpgradeCost", "Icons/gold",
-                                                 Vec3(-230.0f, -10.0f, 0.0f), 400.0f, 48);
-    chef->upgradeButton = PanelKit::Purchase(rt, upgrade, "ChefUpgradeButton", Vec3(230.0f, 20.0f, 0.0f),
+                                                 Vec3(150.0f, 55.0f, 0.0f), 560.0f, 40);
+    chef->upgradeButton = PanelKit::Purchase(rt, upgrade, "ChefUpgradeButton", Vec3(0.0f, -60.0f, 0.0f),
                                              kButton, "chefUpgrade");
     Bind(chef->upgradeButton, chef, &ChefPopupScript::Upgrade);
 
     // At the top of a class: the way to the promotion.
     GameObject* classUp =
-        SceneKit::Node(rt, frame, "ClassUpTab", Vec3(0.0f, -540.0f, 0.0f), Vec2(900.0f, 260.0f));
+        SceneKit::Node(rt, frame, "ClassUpTab", Vec3(0.0f, -470.0f, 0.0f), Vec2(900.0f, 260.0f));
     chef->classUpTab = classUp;
     SceneKit::Term(rt, classUp, "ClassUpHint", Vec3(0.0f, 70.0f, 0.0f), Vec2(840.0f, 70.0f), "classUpHint",
                    38);

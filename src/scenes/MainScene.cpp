@@ -147,23 +147,27 @@ void BuildBasket(Runtime& rt) {
     trigger->pointerExit.Add(Action::Method(basket, &OilBasketScript::OnPointerExit));
     basket->oilImage =
         SceneKit::Picture(rt, o, "Oil", Vec3(0.0f, 30.0f, 0.0f), Vec2(190.0f, 58.0f), "Basket/oil");
-    basket->oilColors = {Color(1.0f, 0.86f, 0.45f, 1.0f), Color(0.93f, 0.72f, 0.32f, 1.0f),
-                         Color(0.78f, 0.55f, 0.22f, 1.0f), Color(0.55f, 0.36f, 0.15f, 1.0f),
-                         Color(0.33f, 0.22f, 0.10f, 1.0f)};
+    // Fresh golden oil to murky brown; every grade also reads on the oil display's screen.
+    basket->oilColors = {Color(1.0f, 0.88f, 0.45f, 1.0f), Color(0.97f, 0.75f, 0.32f, 1.0f),
+                         Color(0.88f, 0.60f, 0.24f, 1.0f), Color(0.76f, 0.47f, 0.18f, 1.0f),
+                         Color(0.62f, 0.37f, 0.14f, 1.0f)};
     Image* bubble = SceneKit::Picture(rt, canvas, "OilBubble", Vec3(), Vec2(100.0f, 100.0f), "Basket/bubble",
                                       Color::White());
     bubble->gameObject()->localScale = Vec3(0.0f, 0.0f, 0.0f);
     basket->oilBubble = bubble->gameObject();
 
-    // The oil display beside the basket tells the player about the oil care.
+    // The oil display beside the basket tells the player about the oil care: its name on the
+    // header band, the grade in the oil's colour on a dark screen.
     Button* display = SceneKit::MakeButton(rt, canvas, "OilDisplay", Vec3(250.0f, 10.0f, 0.0f),
-                                           Vec2(190.0f, 110.0f), "UI/panel_small");
-    SceneKit::Term(rt, display->gameObject(), "OilLabel", Vec3(0.0f, 28.0f, 0.0f), Vec2(170.0f, 40.0f),
-                   "oilStatusLabel", 26);
-    basket->oilStatusText = SceneKit::Term(rt, display->gameObject(), "OilStatus", Vec3(0.0f, -18.0f, 0.0f),
-                                           Vec2(170.0f, 50.0f), "", 34)
-                                ->gameObject();
-    SceneKit::Picture(rt, display->gameObject(), "Info", Vec3(80.0f, 40.0f, 0.0f), Vec2(36.0f, 36.0f),
+                                           Vec2(190.0f, 120.0f), "UI/panel_small");
+    SceneKit::Term(rt, display->gameObject(), "OilLabel", Vec3(0.0f, 42.0f, 0.0f), Vec2(130.0f, 24.0f),
+                   "oilStatusLabel", 20, TextAnchor::MiddleCenter, Color::White());
+    Image* screen = SceneKit::Picture(rt, display->gameObject(), "OilScreen", Vec3(0.0f, -12.0f, 0.0f),
+                                      Vec2(164.0f, 66.0f), "", Color(0.18f, 0.12f, 0.08f, 1.0f));
+    basket->oilStatusText =
+        SceneKit::Term(rt, screen->gameObject(), "OilStatus", Vec3(), Vec2(156.0f, 60.0f), "", 36)
+            ->gameObject();
+    SceneKit::Picture(rt, display->gameObject(), "Info", Vec3(82.0f, 46.0f, 0.0f), Vec2(34.0f, 34.0f),
                       "Icons/info");
     display->onClick.Add(Action::Method(basket, &OilBasketScript::RequestChangeOil));
 }
@@ -172,12 +176,12 @@ void BuildClock(Runtime& rt) {
     GameObject* hud = SceneKit::ScreenCanvas(rt, "HudCanvas", MainScene::kHudOrder);
     GameObject* o = rt.CreateObject("TimeManager", hud);
     auto* clock = o->AddComponent<TimeManager>();
-    // Under the buff icons and clear of the top bar's floating deltas, on a dark band so
-    // that it reads over the sky and the tallest building alike.
-    Image* band = SceneKit::Picture(rt, hud, "DateTimePanel", Vec3(-80.0f, 400.0f, 0.0f), Vec2(440.0f, 72.0f),
-                                    "", Color(0.0f, 0.0f, 0.0f, 0.35f));
-    clock->dateTimeText = SceneKit::Label(rt, band->gameObject(), "DateTimeText", Vec3(), Vec2(420.0f, 72.0f),
-                                          "", 44, TextAnchor::MiddleCenter, kTextOnDark);
+    // At the top left, under the top bar's floating deltas and over the buff icons, clear of
+    // the tallest building's roof; on a dark band so that it reads over every sky.
+    Image* band = SceneKit::Picture(rt, hud, "DateTimePanel", Vec3(-320.0f, 505.0f, 0.0f),
+                                    Vec2(400.0f, 70.0f), "", Color(0.16f, 0.10f, 0.06f, 0.6f));
+    clock->dateTimeText = SceneKit::Label(rt, band->gameObject(), "DateTimeText", Vec3(), Vec2(380.0f, 70.0f),
+                                          "", 42, TextAnchor::MiddleCenter, kTextOnDark);
 }
 
 void BuildCustomers(Runtime& rt) {

@@ -1,5 +1,7 @@
 #include "scenes/PanelKit.h"
 
+#include <algorithm>
+
 #include "engine/Action.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -11,19 +13,35 @@
 
 namespace fry {
 
-GameObject* PanelKit::Frame(Runtime& rt, GameObject* slot, Vec2 size, const std::string& titleTerm) {
-    Image* panel = SceneKit::Picture(rt, slot, "Frame", Vec3(), size, "UI/panel", Color::White(), true);
+float PanelKit::BandY(float frameHeight, bool small) {
+    const float height = small ? kSmallPanelHeight : kPanelHeight;
+    const float bottom = small ? kSmallBandBottom : kBandBottom;
+    return frameHeight * 0.5f - frameHeight * (kBandTop + bottom) * 0.5f / height;
+}
+
+float PanelKit::BandHeight(float frameHeight, bool small) {
+    const float height = small ? kSmallPanelHeight : kPanelHeight;
+    const float bottom = small ? kSmallBandBottom : kBandBottom;
+    return frameHeight * (bottom - kBandTop) / height;
+}
+
+GameObject* PanelKit::Frame(Runtime& rt, GameObject* slot, Vec2 size, const std::string& titleTerm,
+                            bool small) {
+    Image* panel = SceneKit::Picture(rt, slot, "Frame", Vec3(), size, small ? "UI/panel_small" : "UI/panel",
+                                     Color::White(), true);
     if (!titleTerm.empty()) {
-        SceneKit::Term(rt, panel->gameObject(), "Title", Vec3(0.0f, size.y * 0.5f - 90.0f, 0.0f),
-                       Vec2(size.x - 240.0f, 110.0f), titleTerm, kTitleSize);
+        SceneKit::Term(rt, panel->gameObject(), "Title", Vec3(0.0f, BandY(size.y, small), 0.0f),
+                       Vec2(size.x - 220.0f, BandHeight(size.y, small) * 0.8f), titleTerm, kTitleSize,
+                       TextAnchor::MiddleCenter, Color::White());
     }
     return panel->gameObject();
 }
 
-Button* PanelKit::CloseButton(Runtime& rt, GameObject* frame) {
+Button* PanelKit::CloseButton(Runtime& rt, GameObject* frame, bool small) {
     const Vec2 s = frame->size;
-    return SceneKit::MakeButton(rt, frame, "CloseButton", Vec3(s.x * 0.5f - 80.0f, s.y * 0.5f - 80.0f, 0.0f),
-                                Vec2(110.0f, 110.0f), "Icons/close");
+    const float side = std::min(96.0f, BandHeight(s.y, small) * 0.85f);
+    return SceneKit::MakeButton(rt, frame, "CloseButton", Vec3(s.x * 0.5f - 90.0f, BandY(s.y, small), 0.0f),
+                                Vec2(side, side), "Icons/close");
 }
 
 PanelKit::Tabs PanelKit::TabBar(Runtime& rt, GameObject* area, const std::vector<TabSpec>& tabs) {

@@ -29,14 +29,26 @@ class PanelKit {
     static constexpr Color kMuted{0.45f, 0.36f, 0.28f, 1.0f};
     static constexpr Color kGain{0.16f, 0.48f, 0.20f, 1.0f};
     static constexpr Color kLoss{0.70f, 0.18f, 0.14f, 1.0f};
-    static constexpr int kTitleSize = 60;
+    static constexpr int kTitleSize = 56;
     static constexpr int kBodySize = 40;
     static constexpr int kSmallSize = 34;
 
+    // Where the red header band lies in the panel pictures, in their own pixels.
+    static constexpr float kPanelHeight = 1400.0f;
+    static constexpr float kSmallPanelHeight = 640.0f;
+    static constexpr float kBandTop = 24.0f;
+    static constexpr float kBandBottom = 174.0f;
+    static constexpr float kSmallBandBottom = 144.0f;
+    // The band of a panel stretched to `frameHeight`: its centre from the frame's centre, and
+    // its height.
+    static float BandY(float frameHeight, bool small = false);
+    static float BandHeight(float frameHeight, bool small = false);
+
     // The panel picture of a popup with its title on the header band ("Frame", "Title").
-    static GameObject* Frame(Runtime& rt, GameObject* slot, Vec2 size, const std::string& titleTerm);
-    // The close button in the frame's top right corner ("CloseButton").
-    static Button* CloseButton(Runtime& rt, GameObject* frame);
+    static GameObject* Frame(Runtime& rt, GameObject* slot, Vec2 size, const std::string& titleTerm,
+                             bool small = false);
+    // The close button at the right end of the header band ("CloseButton").
+    static Button* CloseButton(Runtime& rt, GameObject* frame, bool small = false);
 
     // A tab bar over `area`: one tab button per term along the top of the area, each named
     // `<name>TabButton` with a cover, and one content object per tab (named `<name>Tab`)

@@ -13,6 +13,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "management/ChickenBuyPopupScript.h"
+#include "scenes/LanguageChoiceLook.h"
 #include "scenes/SceneKit.h"
 #include "ui/MainPopupScript.h"
 #include "ui/NamePopupScript.h"
@@ -30,6 +31,9 @@ namespace {
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr int kTitleSize = 56;
 constexpr float kTop = PopupLayer::kFrameHeight * 0.5f;
+// The notice and the confirmation.
+constexpr float kMessageHeight = 760.0f;
+constexpr float kMessageButtonY = -270.0f;
 
 // A panel picture and where its red header band lies, in the picture's own pixels.
 struct PanelPicture {
@@ -110,12 +114,13 @@ void BuildSettings(Runtime& rt, GameObject* slot) {
 
     SceneKit::Term(rt, frame, "LanguageLabel", Vec3(0.0f, -180.0f, 0.0f), Vec2(700.0f, 80.0f),
                    "languageLabel");
-    Bind(SceneKit::MakeButton(rt, frame, "KoreanButton", Vec3(-170.0f, -300.0f, 0.0f), Vec2(300.0f, 110.0f),
-                              "UI/button_enabled", "languageKorean"),
-         popup, &SettingPopupScript::OnKoreanClicked);
-    Bind(SceneKit::MakeButton(rt, frame, "EnglishButton", Vec3(170.0f, -300.0f, 0.0f), Vec2(300.0f, 110.0f),
-                              "UI/button_enabled", "languageEnglish"),
-         popup, &SettingPopupScript::OnEnglishClicked);
+    Button* korean = SceneKit::MakeButton(rt, frame, "KoreanButton", Vec3(-170.0f, -300.0f, 0.0f),
+                                          Vec2(300.0f, 110.0f), "UI/button_enabled", "languageKorean");
+    Bind(korean, popup, &SettingPopupScript::OnKoreanClicked);
+    Button* english = SceneKit::MakeButton(rt, frame, "EnglishButton", Vec3(170.0f, -300.0f, 0.0f),
+                                           Vec2(300.0f, 110.0f), "UI/button_enabled", "languageEnglish");
+    Bind(english, popup, &SettingPopupScript::OnEnglishClicked);
+    frame->AddComponent<LanguageChoiceLook>()->buttons = {{korean, "ko"}, {english, "en"}};
 }
 
 void BuildName(Runtime& rt, GameObject* slot) {
@@ -172,28 +177,29 @@ void BuildChickenBuy(Runtime& rt, GameObject* slot) {
 template <class P>
 P* BuildMessage(Runtime& rt, GameObject* slot) {
     auto* popup = slot->AddComponent<P>();
-    GameObject* frame = Frame(rt, slot, Vec2(900.0f, 640.0f), "", kSmallPanel);
+    GameObject* frame = Frame(rt, slot, Vec2(900.0f, kMessageHeight), "", kSmallPanel);
     popup->nameText = frame->FindChild("Title")->GetComponent<Text>();
+    // Room for a long explanation (the income tax's brackets); longer ones get smaller.
     popup->contentText =
-        SceneKit::Term(rt, frame, "Content", Vec3(0.0f, 40.0f, 0.0f), Vec2(780.0f, 270.0f), "", 38);
+        SceneKit::Term(rt, frame, "Content", Vec3(0.0f, 10.0f, 0.0f), Vec2(800.0f, 390.0f), "", 38);
     return popup;
 }
 
 void BuildTwoWay(Runtime& rt, GameObject* slot) {
     auto* popup = BuildMessage<TwoWayPopupScript>(rt, slot);
     GameObject* frame = slot->FindChild("Frame");
-    Bind(SceneKit::MakeButton(rt, frame, "YesButton", Vec3(-190.0f, -205.0f, 0.0f), Vec2(320.0f, 120.0f),
-                              "UI/button_enabled", "yes"),
+    Bind(SceneKit::MakeButton(rt, frame, "YesButton", Vec3(-190.0f, kMessageButtonY, 0.0f),
+                              Vec2(320.0f, 120.0f), "UI/button_enabled", "yes"),
          popup, &TwoWayPopupScript::OnConfirmClicked);
-    Bind(SceneKit::MakeButton(rt, frame, "NoButton", Vec3(190.0f, -205.0f, 0.0f), Vec2(320.0f, 120.0f),
-                              "UI/button_disabled", "no"),
+    Bind(SceneKit::MakeButton(rt, frame, "NoButton", Vec3(190.0f, kMessageButtonY, 0.0f),
+                              Vec2(320.0f, 120.0f), "UI/button_disabled", "no"),
          popup, &TwoWayPopupScript::OnDeclineClicked);
 }
 
 void BuildOneWay(Runtime& rt, GameObject* slot) {
     auto* popup = BuildMessage<OneWayPopupScript>(rt, slot);
     GameObject* frame = slot->FindChild("Frame");
-    Bind(SceneKit::MakeButton(rt, frame, "OkButton", Vec3(0.0f, -205.0f, 0.0f), Vec2(360.0f, 120.0f),
+    Bind(SceneKit::MakeButton(rt, frame, "OkButton", Vec3(0.0f, kMessageButtonY, 0.0f), Vec2(360.0f, 120.0f),
                               "UI/button_enabled", "ok"),
          popup, &OneWayPopupScript::OnConfirmClicked);
 }

@@ -32,7 +32,7 @@ void QuestPopupLayout::Build(const PopupLayer::SlotContext& context) {
                                           "UI/panel", Color::White(), true)
                             ->gameObject();
     SceneKit::Term(rt, frame, "Heading", Vec3(0.0f, kTop - 90.0f, 0.0f), Vec2(kWidth - 200.0f, 110.0f),
-                   "questPopupTitle", 60);
+                   "questPopupTitle", 60, TextAnchor::MiddleCenter, Color::White());
     Bind(SceneKit::MakeButton(rt, frame, "QuestCloseButton", Vec3(kWidth * 0.5f - 80.0f, kTop - 80.0f, 0.0f),
                               Vec2(110.0f, 110.0f), "Icons/close"),
          popup, &QuestPopup::HidePopup);

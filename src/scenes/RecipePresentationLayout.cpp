@@ -32,12 +32,13 @@ ChickenUpgradeDirectionScript* RecipePresentationLayout::Build(Runtime& rt, int 
     GameObject* texts =
         SceneKit::Node(rt, panel, "NewRecipeTexts", Vec3(0.0f, -300.0f, 0.0f), Vec2(960.0f, 400.0f));
     script->chickenTextGroup = texts;
-    script->chickenNameText =
+    script->chickenNameText = SceneKit::ShrinkToFit(
         SceneKit::Label(rt, texts, "NewRecipeName", Vec3(0.0f, 130.0f, 0.0f), Vec2(940.0f, 100.0f), "", 64,
-                        TextAnchor::MiddleCenter, Color::White());
-    script->chickenInfoText =
+                        TextAnchor::MiddleCenter, Color::White()),
+        true);
+    script->chickenInfoText = SceneKit::ShrinkToFit(
         SceneKit::Label(rt, texts, "NewRecipeInfo", Vec3(0.0f, -40.0f, 0.0f), Vec2(880.0f, 220.0f), "", 40,
-                        TextAnchor::UpperCenter, Color(1.0f, 0.93f, 0.82f, 1.0f));
+                        TextAnchor::UpperCenter, Color(1.0f, 0.93f, 0.82f, 1.0f)));
     Button* close = PanelKit::Purchase(rt, panel, "RecipeCloseButton", Vec3(0.0f, -700.0f, 0.0f),
                                        Vec2(420.0f, 130.0f), "recipeClose");
     close->onClick.Add(Action::Method(script, &ChickenUpgradeDirectionScript::HideDirection));

@@ -1,5 +1,7 @@
 #include "scenes/SceneKit.h"
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -10,13 +12,17 @@
 #include "engine/Slider.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "scenes/BestFitText.h"
 
 namespace fry {
 namespace {
-Sprite SpriteOrNone(const std::string& path) { return path.empty() ? Sprite() : Resources::LoadSprite(path); }
+Sprite SpriteOrNone(const std::string& path) {
+    return path.empty() ? Sprite() : Resources::LoadSprite(path);
+}
 }  // namespace
 
-GameObject* SceneKit::ScreenCanvas(Runtime& rt, const std::string& name, int sortingOrder, GameObject* parent) {
+GameObject* SceneKit::ScreenCanvas(Runtime& rt, const std::string& name, int sortingOrder,
+                                   GameObject* parent) {
     GameObject* o = rt.CreateObject(name, parent);
     auto* c = o->AddComponent<Canvas>();
     c->sortingOrder = sortingOrder;
@@ -35,7 +41,8 @@ GameObject* SceneKit::WorldCanvas(Runtime& rt, const std::string& name, Vec3 wor
     return o;
 }
 
-GameObject* SceneKit::Node(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size) {
+GameObject* SceneKit::Node(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
+                           Vec2 size) {
     GameObject* o = rt.CreateObject(name, parent);
     o->localPosition = position;
     o->size = size;
@@ -66,6 +73,8 @@ Text* SceneKit::Label(Runtime& rt, GameObject* parent, const std::string& name, 
 Text* SceneKit::Term(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size,
                      const std::string& term, int fontSize, TextAnchor anchor, Color color) {
     Text* t = Label(rt, parent, name, position, size, "", fontSize, anchor, color);
+    // A translation may be longer than the box was drawn for: it gets smaller rather than spill.
+    t->gameObject()->AddComponent<BestFitText>()->minFontSize = std::min(kMinFitFontSize, fontSize);
     t->gameObject()->AddComponent<LocalizationParams>();
     auto* loc = t->gameObject()->AddComponent<Localize>();
     if (!term.empty()) {
@@ -74,8 +83,20 @@ Text* SceneKit::Term(Runtime& rt, GameObject* parent, const std::string& name, V
     return t;
 }
 
-Button* SceneKit::MakeButton(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size,
-                             const std::string& sprite, const std::string& labelTerm, int fontSize) {
+Text* SceneKit::ShrinkToFit(Text* text, bool oneLine) {
+    if (oneLine) {
+        text->wrap = false;
+    }
+    if (text->gameObject()->GetComponent<BestFitText>() == nullptr) {
+        text->gameObject()->AddComponent<BestFitText>()->minFontSize =
+            std::min(kMinFitFontSize, text->fontSize);
+    }
+    return text;
+}
+
+Button* SceneKit::MakeButton(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
+                             Vec2 size, const std::string& sprite, const std::string& labelTerm,
+                             int fontSize) {
     Image* img = Picture(rt, parent, name, position, size, sprite, Color::White(), true);
     auto* b = img->gameObject()->AddComponent<Button>();
     b->targetGraphic = img;
@@ -86,14 +107,16 @@ Button* SceneKit::MakeButton(Runtime& rt, GameObject* parent, const std::string&
     return b;
 }
 
-Slider* SceneKit::MakeSlider(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size) {
+Slider* SceneKit::MakeSlider(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
+                             Vec2 size) {
     Image* back = Picture(rt, parent, name, position, size, "UI/slider_back", Color::White(), true);
     GameObject* o = back->gameObject();
     auto* s = o->AddComponent<Slider>();
     // The fill grows from the left edge: its pivot sits there.
     Image* fill = Picture(rt, o, "Fill", Vec3(-size.x * 0.5f, 0, 0), size, "UI/slider_fill");
     fill->gameObject()->pivot = Vec2(0.0f, 0.5f);
-    Image* handle = Picture(rt, o, "Handle", Vec3(), Vec2(size.y * 1.75f, size.y * 1.75f), "UI/slider_handle");
+    Image* handle =
+        Picture(rt, o, "Handle", Vec3(), Vec2(size.y * 1.75f, size.y * 1.75f), "UI/slider_handle");
     s->fillRect = fill->gameObject();
     s->handleRect = handle->gameObject();
     s->SetValueWithoutNotify(0.0f);

@@ -26,6 +26,8 @@ class Text;
 class SceneKit {
   public:
     static constexpr int kDefaultFontSize = 44;
+    // Localized texts shrink down to this size at most to fit their boxes.
+    static constexpr int kMinFitFontSize = 24;
     static constexpr Color kTextColor{0.25f, 0.16f, 0.10f, 1.0f};
 
     static GameObject* ScreenCanvas(Runtime& rt, const std::string& name, int sortingOrder,
@@ -36,30 +38,37 @@ class SceneKit {
                                    GameObject* parent = nullptr);
 
     // An empty UI rectangle.
-    static GameObject* Node(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size);
+    static GameObject* Node(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
+                            Vec2 size);
     static Image* Picture(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size,
-                          const std::string& sprite, Color color = Color::White(), bool raycastTarget = false);
+                          const std::string& sprite, Color color = Color::White(),
+                          bool raycastTarget = false);
     // A text with a fixed content (numbers and names set by code).
     static Text* Label(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size,
                        const std::string& text, int fontSize = kDefaultFontSize,
                        TextAnchor anchor = TextAnchor::MiddleCenter, Color color = kTextColor);
-    // A text showing the translation of a term; it carries a Localize and a LocalizationParams.
+    // A text showing the translation of a term; it carries a Localize and a LocalizationParams,
+    // and a BestFitText that lowers its font size when a translation would not fit.
     static Text* Term(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size,
                       const std::string& term, int fontSize = kDefaultFontSize,
                       TextAnchor anchor = TextAnchor::MiddleCenter, Color color = kTextColor);
+    // Lets a text set by code (a name, a description) shrink to fit its box; `oneLine`
+    // keeps it from wrapping. Returns the text.
+    static Text* ShrinkToFit(Text* text, bool oneLine = false);
     // A button with a picture; `labelTerm` (optional) adds a localized child text named "Label".
-    static Button* MakeButton(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size,
-                              const std::string& sprite, const std::string& labelTerm = "",
+    static Button* MakeButton(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
+                              Vec2 size, const std::string& sprite, const std::string& labelTerm = "",
                               int fontSize = kDefaultFontSize);
     // A horizontal slider from 0 to 1 with a background, a fill and a handle.
-    static Slider* MakeSlider(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size);
+    static Slider* MakeSlider(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
+                              Vec2 size);
     // A one-line text field; `placeholderTerm` is shown while it is empty.
     static InputField* MakeInputField(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
                                       Vec2 size, const std::string& placeholderTerm = "",
                                       int fontSize = kDefaultFontSize);
     // A world picture.
-    static SpriteRenderer* WorldSprite(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
-                                       const std::string& sprite, int sortingOrder,
+    static SpriteRenderer* WorldSprite(Runtime& rt, GameObject* parent, const std::string& name,
+                                       Vec3 position, const std::string& sprite, int sortingOrder,
                                        Vec3 scale = Vec3(1.0f, 1.0f, 1.0f));
 };
 

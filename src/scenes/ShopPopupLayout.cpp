@@ -38,7 +38,7 @@ GameObject* Card(Runtime& rt, GameObject* body, const std::string& name, float y
 }
 
 void Hint(Runtime& rt, GameObject* body, const std::string& term, float y) {
-    SceneKit::Term(rt, body, term, Vec3(0.0f, y, 0.0f), Vec2(840.0f, 120.0f), term, 30,
+    SceneKit::Term(rt, body, term, Vec3(0.0f, y, 0.0f), Vec2(840.0f, 100.0f), term, 30,
                    TextAnchor::MiddleCenter, PanelKit::kMuted);
 }
 
@@ -51,7 +51,7 @@ BuffTab* BuildBuffs(Runtime& rt, GameObject* body) {
                                              "Icons/buff_price"};
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i);
-        GameObject* card = Card(rt, body, "BuffCard" + n, 400.0f - 235.0f * static_cast<float>(i), kIcons[i]);
+        GameObject* card = Card(rt, body, "BuffCard" + n, 400.0f - 230.0f * static_cast<float>(i), kIcons[i]);
         SceneKit::Term(rt, card, "Name", Vec3(kTextX, 50.0f, 0.0f), Vec2(440.0f, 60.0f), "buffName" + n, 40,
                        TextAnchor::MiddleLeft);
         SceneKit::Term(rt, card, "Info", Vec3(kTextX, -30.0f, 0.0f), Vec2(440.0f, 100.0f), "buffInfo" + n, 28,
@@ -72,7 +72,7 @@ BuffTab* BuildBuffs(Runtime& rt, GameObject* body) {
         tab->buttons.push_back(button);
         PanelKit::OnClick(button, button->gameObject(), [script, i] { script->PurchaseFryingSpeedBuff(i); });
     }
-    Hint(rt, body, "buffHint", -500.0f);
+    Hint(rt, body, "buffHint", -455.0f);
     return tab;
 }
 
@@ -84,7 +84,7 @@ std::vector<ExchangeTabScript*> BuildExchange(Runtime& rt, GameObject* body) {
     for (std::size_t i = 0; i < ShopPopupLayout::kExchangeOffers.size(); ++i) {
         const auto& offer = ShopPopupLayout::kExchangeOffers[i];
         const std::string n = std::to_string(i);
-        GameObject* card = Card(rt, body, "ExchangeCard" + n, 400.0f - 235.0f * static_cast<float>(i),
+        GameObject* card = Card(rt, body, "ExchangeCard" + n, 400.0f - 230.0f * static_cast<float>(i),
                                 "Icons/crystal", 22.0f, 100.0f);
         Button* button = SceneKit::MakeButton(rt, card, "ExchangeButton" + n, Vec3(kButtonX, 0.0f, 0.0f),
                                               kButtonSize, PanelKit::kSmallEnabled, "exchangeButton", 36);
@@ -104,7 +104,7 @@ std::vector<ExchangeTabScript*> BuildExchange(Runtime& rt, GameObject* body) {
         PanelKit::OnClick(button, button->gameObject(), [script] { script->Exchange(); });
         offers.push_back(script);
     }
-    Hint(rt, body, "exchangeHint", -330.0f);
+    Hint(rt, body, "exchangeHint", -270.0f);
     return offers;
 }
 
@@ -116,7 +116,7 @@ std::vector<AdButtonScript*> BuildMarketing(Runtime& rt, GameObject* body) {
         const auto& offer = ShopPopupLayout::kMarketingOffers[i];
         const std::string n = std::to_string(i);
         GameObject* card =
-            Card(rt, body, "MarketingCard" + n, 400.0f - 235.0f * static_cast<float>(i), "Icons/marketing");
+            Card(rt, body, "MarketingCard" + n, 400.0f - 230.0f * static_cast<float>(i), "Icons/marketing");
         SceneKit::Term(rt, card, "Name", Vec3(kTextX, 50.0f, 0.0f), Vec2(440.0f, 60.0f), "marketingName" + n,
                        40, TextAnchor::MiddleLeft);
         Text* gain = PanelKit::IconAmount(rt, card, "Like", "Icons/like", Vec3(kTextX - 100.0f, -35.0f, 0.0f),
@@ -136,7 +136,7 @@ std::vector<AdButtonScript*> BuildMarketing(Runtime& rt, GameObject* body) {
         PanelKit::OnClick(button, button->gameObject(), [script] { script->Purchase(); });
         offers.push_back(script);
     }
-    Hint(rt, body, "marketingHint", -330.0f);
+    Hint(rt, body, "marketingHint", -270.0f);
     return offers;
 }
 

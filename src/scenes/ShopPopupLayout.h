@@ -25,14 +25,16 @@ class ShopPopupLayout {
         std::int32_t like;
     };
 
-    // Crystals come from quests a handful at a time and buy buffs at 5 for 7 days, so ten
-    // crystals pay about half of a young shop's good day (ten times the sale price at first,
-    // then the best day's sales times the price); larger offers pay a bonus for saving up.
+    // A sale pays about twice the recipe's price, so an offer of multiplier 1 pays about
+    // half of the best day's takings (at least ten sales' worth). Crystals come from quests a
+    // handful at a time, and five of them buy a week of a buff, which is worth far more to a
+    // growing shop: the exchange is for crystals to spare, with a bonus for saving up.
     static constexpr std::array<ExchangeOffer, 3> kExchangeOffers{{{10, 1.0f}, {30, 3.5f}, {100, 13.0f}}};
-    // A new shop earns around a million gold a day from about 50 customers at 100 like
-    // points, and the customer rate grows in step with the like points. The small offer
-    // pays for itself in a day or two there; the larger ones buy like points more cheaply
-    // for shops whose frying keeps up with the extra customers.
+    // A new shop has 100 like points: a customer every 2 seconds, half of whom buy, so about
+    // 30 sales in a day of 2 minutes, about a million gold once the frying keeps up. Customers
+    // come in proportion to the like points, so the small offer (10 % more customers there)
+    // pays for itself within a day or two; the larger ones sell like points cheaper for shops
+    // whose frying and stock keep up with the extra customers.
     static constexpr std::array<MarketingOffer, 3> kMarketingOffers{
         {{100000, 10}, {1000000, 120}, {10000000, 1500}}};
 

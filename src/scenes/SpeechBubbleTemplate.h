@@ -4,11 +4,11 @@
 
 namespace fry {
 
-// The pooled "SpeechBubble": a stretching bubble picture whose corner with the tail is its
-// pivot, and a one-line remark text that shows a term.
+// The pooled "SpeechBubble": the remark's rectangle, whose corner with the tail is its pivot,
+// with a one-line remark text that shows a term and the bubble picture drawn around it.
 class SpeechBubbleTemplate {
   public:
-    static constexpr int kFontSize = 52;
+    static constexpr int kFontSize = 40;
 
     static Template Make();
 };

@@ -5,14 +5,19 @@
 
 #include "audio/BGMManager.h"
 #include "audio/EffectSoundManager.h"
+#include "core/CoroutineDelegate.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "online/AdmobManager.h"
+#include "online/OnlineLogger.h"
 #include "quests/QuestManager.h"
+#include "scenes/PulseAlpha.h"
 #include "scenes/SceneKit.h"
+#include "state/GPGSSystem.h"
 #include "state/SaveManager.h"
 #include "ui/ApplicationFrameRate.h"
 #include "ui/StartScript.h"
@@ -59,10 +64,12 @@ TransitionManager* TitleScene::BuildTransitionManager(Runtime& rt) {
     fade->gameObject()->SetActive(false);
     manager->fadePanel = fade->gameObject();
 
-    Image* date =
-        SceneKit::Picture(rt, overlay, "DatePanel", Vec3(), full, "", Color(0.16f, 0.10f, 0.07f, 1.0f), true);
+    // The night sky between two days, darkened so that the dates stand out.
+    Image* date = SceneKit::Picture(rt, overlay, "DatePanel", Vec3(), full, "Sky/3",
+                                    Color(0.55f, 0.52f, 0.62f, 1.0f), true);
     manager->datePanel = date->gameObject();
-    const Vec2 textSize(700.0f, 120.0f);
+    // The dates end 20 pixels inside the right edge of the screen.
+    const Vec2 textSize(2.0f * (Canvas::kReferenceWidth * 0.5f - 20.0f - TransitionManager::kDateX), 120.0f);
     manager->dateText = SceneKit::Label(rt, date->gameObject(), "DateText",
                                         Vec3(TransitionManager::kDateX, TransitionManager::kDateY, 0.0f),
                                         textSize, "", 90, TextAnchor::MiddleRight, Color::Clear());
@@ -98,6 +105,16 @@ void TitleScene::BuildManagers(Runtime& rt) {
     effects->AddComponent<EffectSoundManager>();
 
     rt.CreateObject("ApplicationFrameRate")->AddComponent<ApplicationFrameRate>();
+    // The cloud copy is restored over the record the save manager has loaded.
+    rt.CreateObject("GPGSSystem")->AddComponent<GPGSSystem>();
+    rt.CreateObject("AdmobManager")->AddComponent<AdmobManager>();
+    rt.CreateObject("CoroutineDelegate")->AddComponent<CoroutineDelegate>();
+    // The log listener has no copy guard of its own: one for the whole run.
+    if (rt.FindObjectOfType<OnlineLogger>(true) == nullptr) {
+        GameObject* logger = rt.CreateObject("OnlineLogger");
+        logger->AddComponent<OnlineLogger>();
+        rt.DontDestroyOnLoad(logger);
+    }
 }
 
 void TitleScene::Build(Runtime& rt) {
@@ -113,8 +130,12 @@ void TitleScene::Build(Runtime& rt) {
         SceneKit::Picture(rt, canvas, "Logo", Vec3(0.0f, 585.0f, 0.0f), Vec2(900.0f, 420.0f), "Title/logo");
     SceneKit::Term(rt, logo->gameObject(), "GameTitle", Vec3(0.0f, -100.0f, 0.0f), Vec2(560.0f, 80.0f),
                    "gameTitle", 60, TextAnchor::MiddleCenter, Color::White());
-    SceneKit::Term(rt, canvas, "TouchToStart", Vec3(0.0f, -380.0f, 0.0f), Vec2(900.0f, 100.0f),
-                   "touchToStart", 60);
+    // On the forecourt under the shop, on a dark band, breathing to ask for the touch.
+    Image* band = SceneKit::Picture(rt, canvas, "TouchBand", Vec3(0.0f, -430.0f, 0.0f), Vec2(760.0f, 110.0f),
+                                    "", Color(0.16f, 0.10f, 0.06f, 0.55f));
+    Text* touchText = SceneKit::Term(rt, band->gameObject(), "TouchToStart", Vec3(), Vec2(720.0f, 100.0f),
+                                     "touchToStart", 60, TextAnchor::MiddleCenter, Color::White());
+    band->gameObject()->AddComponent<PulseAlpha>()->target = touchText;
 
     GameObject* start = rt.CreateObject("StartScript");
     auto* script = start->AddComponent<StartScript>();

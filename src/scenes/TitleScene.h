@@ -9,7 +9,8 @@ class TransitionManager;
 // The title scene "Title": background, logo, the "touch to start" line and a full-screen
 // touch that starts the game; and the managers that live for the whole run, made with the
 // first scene (a later load of it brings copies that remove themselves): the save manager,
-// the quest chain, the scene transitions with their overlay, music, sound effects and the frame rate.
+// the quest chain, the scene transitions with their overlay, music, sound effects, the frame
+// rate, the game services, the rewarded video, the routine host and the remote log.
 class TitleScene {
   public:
     static constexpr const char* kName = "Title";

@@ -23,6 +23,9 @@ constexpr float kBarHeight = 230.0f;
 constexpr float kBarY = Canvas::kReferenceHeight * 0.5f - kBarHeight * 0.5f;
 constexpr float kCounterY = -50.0f;  // in the bar
 constexpr Color kBarText = Color::White();
+constexpr Color kBadge{0.16f, 0.10f, 0.06f, 0.72f};
+// The buff icons' row, under the clock (MainScene) and the floating deltas.
+constexpr float kBuffY = 405.0f;
 
 // An icon with its number to the right.
 Text* Counter(Runtime& rt, GameObject* bar, const std::string& name, float x, float y,
@@ -76,15 +79,18 @@ TopBar::Parts TopBar::Build(Runtime& rt, GameObject* canvas, PopupManager* popup
     ui->crystalText = counters[2];
     ui->likeText = counters[3];
 
-    // Buff icons in a row under the bar, below where the deltas float.
+    // Buff icons in a row at the left, under the clock and below where the deltas float,
+    // clear of the tallest building's wings. Each has its days left on a dark badge.
     static constexpr std::array<const char*, 4> kBuffIcons{"Icons/buff_frying", "Icons/buff_employee",
                                                            "Icons/buff_like", "Icons/buff_price"};
     for (std::size_t i = 0; i < kBuffIcons.size(); ++i) {
         Image* icon = SceneKit::Picture(rt, element, "Buff" + std::to_string(i),
-                                        Vec3(-470.0f + 110.0f * static_cast<float>(i), 500.0f, 0.0f),
-                                        Vec2(90.0f, 90.0f), kBuffIcons[i]);
-        Text* days = SceneKit::Label(rt, icon->gameObject(), "Days", Vec3(25.0f, -30.0f, 0.0f),
-                                     Vec2(60.0f, 45.0f), "", 34, TextAnchor::MiddleCenter, kBarText);
+                                        Vec3(-480.0f + 100.0f * static_cast<float>(i), kBuffY, 0.0f),
+                                        Vec2(86.0f, 86.0f), kBuffIcons[i]);
+        Image* badge = SceneKit::Picture(rt, icon->gameObject(), "DaysBadge", Vec3(28.0f, -28.0f, 0.0f),
+                                         Vec2(48.0f, 38.0f), "", kBadge);
+        Text* days = SceneKit::Label(rt, badge->gameObject(), "Days", Vec3(), Vec2(48.0f, 38.0f), "", 30,
+                                     TextAnchor::MiddleCenter, kBarText);
         ui->buffObjects.push_back(icon->gameObject());
         ui->buffTexts.push_back(days);
     }
@@ -107,12 +113,15 @@ TopBar::Parts TopBar::Build(Runtime& rt, GameObject* canvas, PopupManager* popup
     GameObject* column =
         SceneKit::Node(rt, element, "Buttons", Vec3(465.0f, 280.0f, 0.0f), Vec2(130.0f, 900.0f));
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const float y = 380.0f - 150.0f * static_cast<float>(i);
+        const float y = 385.0f - 150.0f * static_cast<float>(i);
         Button* b = SceneKit::MakeButton(rt, column, buttons[i].name, Vec3(0.0f, y, 0.0f),
-                                         Vec2(120.0f, 120.0f), "UI/button_round");
-        SceneKit::Picture(rt, b->gameObject(), "Icon", Vec3(), Vec2(80.0f, 80.0f), buttons[i].icon);
-        SceneKit::Term(rt, b->gameObject(), "Label", Vec3(0.0f, -70.0f, 0.0f), Vec2(150.0f, 36.0f),
-                       buttons[i].label, 26, TextAnchor::MiddleCenter, kBarText);
+                                         Vec2(112.0f, 112.0f), "UI/button_round");
+        SceneKit::Picture(rt, b->gameObject(), "Icon", Vec3(), Vec2(76.0f, 76.0f), buttons[i].icon);
+        // The name on a dark tag, readable over the sky and the building alike.
+        Image* tag = SceneKit::Picture(rt, b->gameObject(), "Tag", Vec3(0.0f, -66.0f, 0.0f),
+                                       Vec2(140.0f, 38.0f), "", kBadge);
+        SceneKit::Term(rt, tag->gameObject(), "Label", Vec3(), Vec2(132.0f, 38.0f), buttons[i].label, 28,
+                       TextAnchor::MiddleCenter, kBarText);
         *buttons[i].out = b;
     }
     Image* mark = SceneKit::Picture(rt, parts.quest->gameObject(), "QuestMark", Vec3(40.0f, 40.0f, 0.0f),

@@ -18,10 +18,15 @@ namespace {
 constexpr int kSecond = 60;
 }  // namespace
 
-ShopDayDriver::ShopDayDriver(const std::string& dataDir, std::uint64_t seed) {
-    HeadlessRuntime::Options options;
-    options.seed = seed;
-    options.dataDir = dataDir;
+ShopDayDriver::ShopDayDriver(const std::string& dataDir, std::uint64_t seed)
+    : ShopDayDriver([&] {
+          HeadlessRuntime::Options options;
+          options.seed = seed;
+          options.dataDir = dataDir;
+          return options;
+      }()) {}
+
+ShopDayDriver::ShopDayDriver(const HeadlessRuntime::Options& options) {
     h_ = std::make_unique<HeadlessRuntime>(options);
     TitleScene::Register(rt());
     MainScene::Register(rt());

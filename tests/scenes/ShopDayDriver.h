@@ -21,6 +21,8 @@ namespace testing {
 class ShopDayDriver {
   public:
     explicit ShopDayDriver(const std::string& dataDir, std::uint64_t seed = 2024);
+    // The runtime as the options say (a renderer for pictures, a real text measurer).
+    explicit ShopDayDriver(const HeadlessRuntime::Options& options);
 
     HeadlessRuntime& h() { return *h_; }
     Runtime& rt() { return h_->runtime(); }

@@ -23,6 +23,8 @@ HeadlessRuntime::HeadlessRuntime(Options options) {
     RuntimeServices services;
     services.platform = platform_.get();
     services.audio = audio_.get();
+    services.renderer = options.renderer;
+    services.textMeasurer = options.textMeasurer;
     services.screenWidth = options.screenWidth;
     services.screenHeight = options.screenHeight;
     runtime_ = std::make_unique<Runtime>(services);

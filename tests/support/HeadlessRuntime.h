@@ -13,7 +13,7 @@
 namespace fry::testing {
 
 // A runtime for tests: fake platform with a fresh data folder, recording audio, no
-// renderer, a seeded random source, and helpers that act only through input events.
+// renderer unless one is given, a seeded random source, and helpers that act only through input events.
 class HeadlessRuntime {
   public:
     struct Options {
@@ -22,6 +22,9 @@ class HeadlessRuntime {
         int screenHeight = 1920;
         // Use this folder for saves instead of a fresh temporary one.
         std::string dataDir;
+        // A real renderer and text measurer (rendering tests); none by default.
+        IRenderer* renderer = nullptr;
+        ITextMeasurer* textMeasurer = nullptr;
     };
 
     HeadlessRuntime();

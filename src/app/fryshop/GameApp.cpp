@@ -1,0 +1,175 @@
+#include "GameApp.h"
+
+#include <SDL.h>
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <utility>
+
+#include <CLI/CLI.hpp>
+
+#include "BuildSettings.h"
+#include "GameLanguage.h"
+#include "InputScript.h"
+#include "ScriptPlayer.h"
+#include "engine/Canvas.h"
+#include "engine/HeadlessDriver.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/RealtimeDriver.h"
+#include "engine/Runtime.h"
+#include "online/DesktopGameServices.h"
+#include "online/OnlineLogger.h"
+#include "platform/SdlAudio.h"
+#include "platform/SdlInput.h"
+#include "platform/SdlPlatform.h"
+#include "platform/SdlRenderer.h"
+#include "platform/SdlTextMeasurer.h"
+#include "scenes/MainScene.h"
+#include "scenes/TitleScene.h"
+#include "state/GPGSSystem.h"
+#include "state/SaveManager.h"
+
+namespace fry {
+
+GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+    // The game's objects go before the services they draw and play with.
+    input_.reset();
+    runtime_.reset();
+    platform_.reset();
+    audio_.reset();
+    measurer_.reset();
+    renderer_.reset();
+}
+
+int GameApp::Main(int argc, char** argv) {
+    CLI::App app{std::string("FryShop ") + build::kVersion + ": run a fried-chicken shop."};
+    GameOptions options;
+    options.Register(app);
+    try {
+        app.parse(argc, argv);
+        options.Check();
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    try {
+        GameApp game(std::move(options));
+        return game.Run();
+    } catch (const std::exception& e) {
+        std::cerr << "fryshop: " << e.what() << '\n';
+    }
+    return 1;
+}
+
+void GameApp::Start() {
+    if (options_.offscreen) {
+        // Offscreen runs make pictures, not noise; an explicit SDL_AUDIODRIVER still wins.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    SdlRenderer::Options look;
+    look.width = options_.windowWidth();
+    look.height = options_.windowHeight();
+    look.offscreen = options_.offscreen;
+    look.fullscreen = options_.fullscreen;
+    look.software = options_.software;
+    renderer_ = std::make_unique<SdlRenderer>(look);
+    measurer_ = std::make_unique<SdlTextMeasurer>(renderer_->fonts());
+    audio_ = std::make_unique<SdlAudio>();
+    platform_ = std::make_unique<SdlPlatform>(options_.dataDir);
+
+    RuntimeServices services;
+    services.renderer = renderer_.get();
+    services.audio = audio_.get();
+    services.platform = platform_.get();
+    services.textMeasurer = measurer_.get();
+    services.screenWidth = static_cast<int>(Canvas::kReferenceWidth);
+    services.screenHeight = static_cast<int>(Canvas::kReferenceHeight);
+    runtime_ = std::make_unique<Runtime>(services);
+    input_ = std::make_unique<SdlInput>(*runtime_, *renderer_);
+
+    startLanguage_ = GameLanguage::Choose(options_.language, platform_->PersistentDataPath());
+    Localization::SetLanguage(startLanguage_);
+
+    if (!options_.profile.empty()) {
+        const std::string cloud = options_.CloudDirFor(platform_->PersistentDataPath());
+        GPGSSystem::SetServices(std::make_shared<DesktopGameServices>(cloud, options_.profile));
+        Log::Info("Game services: profile '" + options_.profile + "', cloud saves in " + cloud);
+    }
+    OnlineLogger::listenOnDesktop = options_.logRemote;
+    if (options_.logRemote && OnlineLogger::DefaultEndpoint().empty()) {
+        Log::Warning("--log-remote: this build has no log server (FRYSHOP_LOG_SERVER); nothing is sent");
+    }
+
+    Log::Info(std::string("FryShop ") + build::kVersion + ": renderer " + renderer_->rendererName() +
+              ", saves in " + platform_->PersistentDataPath() + ", language " + startLanguage_);
+    TitleScene::Register(*runtime_);
+    MainScene::Register(*runtime_);
+    runtime_->LoadSceneImmediately(TitleScene::kName);
+}
+
+int GameApp::Run() {
+    Start();
+    const int status = options_.offscreen ? RunOffscreen() : RunWindow();
+    Finish();
+    return status;
+}
+
+int GameApp::RunWindow() {
+    RealtimeDriver driver(*runtime_, [this] { return input_->Pump(); });
+    driver.Run();
+    return 0;
+}
+
+int GameApp::RunOffscreen() {
+    std::unique_ptr<ScriptPlayer> player;
+    if (!options_.script.empty()) {
+        player = std::make_unique<ScriptPlayer>(InputScript::Load(options_.script), *runtime_, *renderer_);
+    }
+    for (long frame = 1; frame <= options_.frames; ++frame) {
+        if (!input_->Pump()) {
+            break;
+        }
+        if (player) {
+            player->BeforeFrame(frame);
+            // The script's events are delivered in this frame, after the text input has
+            // followed the focus of the last one.
+            input_->Pump();
+        }
+        runtime_->Tick(HeadlessDriver::kFrameSeconds);
+        if (player) {
+            player->AfterFrame(frame);
+            if (player->failed()) {
+                Log::Error(player->error());
+                return 1;
+            }
+        }
+        if (platform_->QuitRequested()) {
+            break;
+        }
+    }
+    if (!options_.screenshot.empty()) {
+        const std::filesystem::path file(options_.screenshot);
+        std::error_code ec;
+        if (file.has_parent_path()) {
+            std::filesystem::create_directories(file.parent_path(), ec);
+        }
+        if (!renderer_->SaveFrame(file.string())) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void GameApp::Finish() {
+    if (SaveManager::isLoaded) {
+        SaveManager::SaveData();
+    }
+    if (const std::string now = Localization::CurrentLanguage(); now != startLanguage_) {
+        GameLanguage::Remember(platform_->PersistentDataPath(), now);
+    }
+}
+
+}  // namespace fry

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "GameOptions.h"
+
+namespace fry {
+
+class Runtime;
+class SdlAudio;
+class SdlInput;
+class SdlPlatform;
+class SdlRenderer;
+class SdlTextMeasurer;
+
+// The game on the SDL2 backends: a portrait window letterboxing the 1080x1920 screen (or an
+// offscreen picture), sound, input with the input method for typed text, the save folder,
+// the desktop game services when a profile is given, and the frame loop: real time in a
+// window, exact 1/60 s frames offscreen. The run starts in the title scene.
+class GameApp {
+  public:
+    explicit GameApp(GameOptions options);
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+    ~GameApp();
+
+    // Reads the command line, runs the game and gives the process's exit status.
+    static int Main(int argc, char** argv);
+
+    // Runs until the player quits (window) or the frames are done (offscreen). Returns the
+    // exit status: 0, or 1 when the run could not do what was asked (its reason logged).
+    int Run();
+
+  private:
+    void Start();
+    int RunWindow();
+    int RunOffscreen();
+    // Keeps the player's record and language choice when the run ends.
+    void Finish();
+
+    GameOptions options_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlTextMeasurer> measurer_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlPlatform> platform_;
+    std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<SdlInput> input_;
+    std::string startLanguage_;
+};
+
+}  // namespace fry

@@ -1,0 +1,67 @@
+#include "GameOptions.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include <CLI/CLI.hpp>
+
+#include "online/DesktopGameServices.h"
+
+namespace fry {
+
+void GameOptions::Register(CLI::App& app) {
+    app.add_option("--scale", scale, "Window size as a multiple of 540x960 (0.25 .. 4)")
+        ->check(CLI::Range(0.25f, 4.0f));
+    app.add_flag("--fullscreen", fullscreen, "Fill the screen (the picture keeps its shape)");
+    app.add_option("--lang", language, "Language of the texts: ko or en (default: the system's)")
+        ->check(CLI::IsMember({"ko", "en"}));
+    app.add_option("--data-dir", dataDir, "Folder of the save file (default: the per-user data folder)");
+    app.add_option("--profile", profile, "Sign in to the game services under this name (cloud save)");
+    app.add_option("--cloud-dir", cloudDir, "Folder of the cloud saves (default: cloud/ in the data folder)");
+    app.add_flag("--offscreen", offscreen, "Draw without a display (with --frames)");
+    app.add_option("--frames", frames, "Offscreen: frames to run, each exactly 1/60 s")
+        ->check(CLI::Range(1L, 10000000L));
+    app.add_option("--screenshot", screenshot, "Offscreen: save the last frame as this PNG file");
+    app.add_option("--script", script, "Offscreen: a file of scripted input, one command per line")
+        ->check(CLI::ExistingFile);
+    app.add_flag("--log-remote", logRemote, "Send the log to the log server on the desktop too");
+    app.add_flag("--software", software, "Draw with the software renderer");
+}
+
+void GameOptions::Check() const {
+    if (offscreen && frames <= 0) {
+        throw CLI::ValidationError("--offscreen", "needs --frames N: how many frames to run");
+    }
+    if (!offscreen && (frames > 0 || !screenshot.empty() || !script.empty())) {
+        throw CLI::ValidationError("--frames, --screenshot and --script", "work only with --offscreen");
+    }
+    if (offscreen && fullscreen) {
+        throw CLI::ValidationError("--fullscreen", "has no meaning with --offscreen");
+    }
+    if (!screenshot.empty() && std::filesystem::path(screenshot).extension() != ".png") {
+        throw CLI::ValidationError("--screenshot", "the picture is saved as PNG: give a file ending in .png");
+    }
+    if (!profile.empty() && !DesktopGameServices::IsValidProfileName(profile)) {
+        throw CLI::ValidationError("--profile",
+                                   "'" + profile +
+                                       "' cannot be a profile name: use 1 to 64 characters without "
+                                       "path separators, control or reserved characters");
+    }
+    if (profile.empty() && !cloudDir.empty()) {
+        throw CLI::ValidationError("--cloud-dir", "needs --profile: the cloud saves belong to a profile");
+    }
+}
+
+int GameOptions::windowWidth() const {
+    return static_cast<int>(std::lround(static_cast<float>(kBaseWidth) * scale));
+}
+
+int GameOptions::windowHeight() const {
+    return static_cast<int>(std::lround(static_cast<float>(kBaseHeight) * scale));
+}
+
+std::string GameOptions::CloudDirFor(const std::string& dataPath) const {
+    return cloudDir.empty() ? (std::filesystem::path(dataPath) / "cloud").string() : cloudDir;
+}
+
+}  // namespace fry

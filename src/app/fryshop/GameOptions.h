@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace fry {
+
+// What the game was asked for on its command line. Register() puts every option on a
+// CLI11 app, so a build that needs one more option adds its field here and a line there;
+// Check() rejects combinations that cannot work, with a message for the player.
+struct GameOptions {
+    // The window is 540x960 screen points times this.
+    float scale = 1.0f;
+    bool fullscreen = false;
+    // "ko" or "en"; empty: the language chosen in the settings, else the system's.
+    std::string language;
+    // Empty: SDL's per-user folder for the game.
+    std::string dataDir;
+    // Signs in to the desktop game services under this name; their slots live in cloudDir
+    // (empty: a "cloud" folder inside the data folder).
+    std::string profile;
+    std::string cloudDir;
+    // Draw without a display, `frames` frames of exactly 1/60 s, and keep the last one.
+    bool offscreen = false;
+    long frames = 0;
+    std::string screenshot;
+    // Scripted input for offscreen runs (see InputScript).
+    std::string script;
+    // Send the log to the log server on the desktop too.
+    bool logRemote = false;
+    // Draw with the software renderer even where an accelerated one exists.
+    bool software = false;
+
+    static constexpr int kBaseWidth = 540;
+    static constexpr int kBaseHeight = 960;
+
+    void Register(CLI::App& app);
+    // Throws CLI::ValidationError naming what is wrong.
+    void Check() const;
+
+    int windowWidth() const;
+    int windowHeight() const;
+    // The folder of the cloud slots for a data folder.
+    std::string CloudDirFor(const std::string& dataPath) const;
+};
+
+}  // namespace fry

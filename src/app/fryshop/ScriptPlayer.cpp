@@ -1,0 +1,234 @@
+#include "ScriptPlayer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Runtime.h"
+#include "platform/SdlRenderer.h"
+
+namespace fry {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+// The centre of an object in logical screen pixels (origin bottom left): its rectangle
+// for interface objects, its position through the camera for world objects.
+Vec2 ScreenPointOf(const GameObject* object) {
+    if (const auto* g = object->GetComponent<Graphic>(); g != nullptr && !g->IsWorld()) {
+        return g->ScreenRect().Center();
+    }
+    if (object->GetComponentInParent<Canvas>() != nullptr) {
+        const Vec3 p = object->position();
+        const Vec3 s = object->lossyScale();
+        return {p.x + object->size.x * s.x * (0.5f - object->pivot.x),
+                p.y + object->size.y * s.y * (0.5f - object->pivot.y)};
+    }
+    const Vec3 s = Camera::ScreenFromWorld(object->position());
+    return {s.x, s.y};
+}
+
+SDL_Keycode SdlKey(KeyCode key) {
+    switch (key) {
+        case KeyCode::Escape:
+            return SDLK_ESCAPE;
+        case KeyCode::Backspace:
+            return SDLK_BACKSPACE;
+        case KeyCode::Return:
+            return SDLK_RETURN;
+        case KeyCode::Delete:
+            return SDLK_DELETE;
+        case KeyCode::Left:
+            return SDLK_LEFT;
+        case KeyCode::Right:
+            return SDLK_RIGHT;
+        case KeyCode::None:
+            break;
+    }
+    return SDLK_UNKNOWN;
+}
+
+// Splits UTF-8 text into pieces that fit SDL's text events, never inside a character.
+std::vector<std::string> Pieces(const std::string& text, std::size_t maxBytes) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = std::min(text.size(), start + maxBytes);
+        while (end < text.size() && end > start && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+        pieces.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return pieces;
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(InputScript script, Runtime& runtime, SdlRenderer& renderer)
+    : script_(std::move(script)), runtime_(runtime), renderer_(renderer) {}
+
+void ScriptPlayer::BeforeFrame(long frame) {
+    for (auto it = releases_.begin(); it != releases_.end();) {
+        if (it->frame == frame) {
+            PushButton(false, it->window);
+            it = releases_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const auto& commands = script_.commands();
+    while (!failed() && next_ < commands.size() && commands[next_].frame <= frame) {
+        Run(commands[next_++]);
+    }
+}
+
+void ScriptPlayer::AfterFrame(long frame) {
+    for (auto it = screenshots_.begin(); it != screenshots_.end() && !failed();) {
+        if (it->first != frame) {
+            ++it;
+            continue;
+        }
+        const std::filesystem::path file(it->second.argument);
+        std::error_code ec;
+        if (file.has_parent_path()) {
+            std::filesystem::create_directories(file.parent_path(), ec);
+        }
+        if (!renderer_.SaveFrame(file.string())) {
+            Fail(it->second, "cannot save the picture " + file.string());
+        }
+        it = screenshots_.erase(it);
+    }
+}
+
+void ScriptPlayer::Run(const ScriptCommand& c) {
+    Vec2 window;
+    switch (c.kind) {
+        case Kind::Click:
+            if (WindowPoint(c, window)) {
+                PushMotion(window);
+                PushButton(true, window);
+                releases_.push_back({c.frame + 1, window});
+            }
+            break;
+        case Kind::Down:
+        case Kind::Up:
+        case Kind::Move:
+            if (WindowPoint(c, window)) {
+                PushMotion(window);
+                if (c.kind != Kind::Move) {
+                    PushButton(c.kind == Kind::Down, window);
+                }
+            }
+            break;
+        case Kind::Text:
+        case Kind::Compose:
+            PushText(c);
+            break;
+        case Kind::Key:
+            PushKey(c);
+            break;
+        case Kind::Screenshot:
+            screenshots_.emplace_back(c.frame, c);
+            break;
+    }
+}
+
+bool ScriptPlayer::WindowPoint(const ScriptCommand& c, Vec2& out) {
+    const Vec2 size = renderer_.windowSize();
+    if (c.point) {
+        out = *c.point;
+        if (out.x < 0.0f || out.y < 0.0f || out.x >= size.x || out.y >= size.y) {
+            Fail(c, "the point lies outside the " + std::to_string(static_cast<int>(size.x)) + "x" +
+                        std::to_string(static_cast<int>(size.y)) + " window");
+            return false;
+        }
+        return true;
+    }
+    const GameObject* object = runtime_.Find(c.argument);
+    if (object == nullptr) {
+        Fail(c, "no active object named '" + c.argument + "' in frame " + std::to_string(c.frame));
+        return false;
+    }
+    const Letterbox box = renderer_.WindowLetterbox(runtime_.screenWidth(), runtime_.screenHeight());
+    out = box.ToOuter(ScreenPointOf(object));
+    if (!(out.x >= 0.0f && out.y >= 0.0f && out.x < size.x && out.y < size.y)) {
+        Fail(c, "the object '" + c.argument + "' is off the screen in frame " + std::to_string(c.frame));
+        return false;
+    }
+    return true;
+}
+
+void ScriptPlayer::PushButton(bool down, Vec2 window) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.which = 0;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<Sint32>(std::floor(window.x));
+    e.button.y = static_cast<Sint32>(std::floor(window.y));
+    SDL_PushEvent(&e);
+}
+
+void ScriptPlayer::PushMotion(Vec2 window) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.which = 0;
+    e.motion.x = static_cast<Sint32>(std::floor(window.x));
+    e.motion.y = static_cast<Sint32>(std::floor(window.y));
+    SDL_PushEvent(&e);
+}
+
+void ScriptPlayer::PushText(const ScriptCommand& c) {
+    // As with a real keyboard, text arrives only while the game has a field that wants it.
+    if (SDL_IsTextInputActive() == SDL_FALSE) {
+        Fail(c, "text in frame " + std::to_string(c.frame) + ", but no text field has the focus");
+        return;
+    }
+    if (c.kind == Kind::Compose) {
+        SDL_Event e{};
+        if (c.argument.size() >= sizeof(e.edit.text)) {
+            Fail(c, "a composition holds at most " + std::to_string(sizeof(e.edit.text) - 1) + " bytes");
+            return;
+        }
+        e.type = SDL_TEXTEDITING;
+        std::memcpy(e.edit.text, c.argument.data(), c.argument.size());
+        e.edit.start = 0;
+        e.edit.length = 0;
+        SDL_PushEvent(&e);
+        return;
+    }
+    SDL_Event probe{};
+    for (const std::string& piece : Pieces(c.argument, sizeof(probe.text.text) - 1)) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::memcpy(e.text.text, piece.data(), piece.size());
+        SDL_PushEvent(&e);
+    }
+}
+
+void ScriptPlayer::PushKey(const ScriptCommand& c) {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = SdlKey(c.key);
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+        SDL_PushEvent(&e);
+    }
+}
+
+void ScriptPlayer::Fail(const ScriptCommand& c, const std::string& what) {
+    if (error_.empty()) {
+        error_ = "script line " + std::to_string(c.line) + ": " + what;
+    }
+}
+
+}  // namespace fry

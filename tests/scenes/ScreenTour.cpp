@@ -1,0 +1,283 @@
+#include "ScreenTour.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/Localization.h"
+#include "engine/Runtime.h"
+#include "sim/TimeManager.h"
+#include "state/ObscuredArray.h"
+#include "ui/TransitionManager.h"
+
+namespace fry::testing {
+namespace {
+
+constexpr int kSecond = 60;
+
+SdlRenderer::Options Offscreen() {
+    SdlRenderer::Options o;
+    o.width = 540;
+    o.height = 960;
+    o.offscreen = true;
+    o.software = true;
+    const char* content = std::getenv("FRYSHOP_CONTENT_DIR");
+    o.fontFile =
+        std::string(content != nullptr && *content != '\0' ? content : "content") + "/fonts/NanumGothic.ttf";
+    return o;
+}
+
+void Title(ScreenTour& t) {
+    t.Begin();
+    t.game().rt().LoadSceneImmediately("Title");
+    t.game().h().StepSeconds(1.0);
+    t.Look("title");
+}
+
+void Shop(ScreenTour& t) {
+    MainSave record = ScreenTour::Record();
+    record.rawChicken = 60.0;
+    record.friedChicken = 12.0;
+    record.employeeCount = 2;
+    record.crystal = 35;
+    record.buffLeftDays = ObscuredArray<std::int32_t>(std::vector<std::int32_t>{3, 2, 5, 1});
+    t.Open(record);
+    t.Look("shop-start");
+    t.game().HoldBasket();
+    t.game().h().StepSeconds(3.0);
+    t.Look("shop-frying");
+    t.game().ReleaseBasket();
+    t.game().h().StepSeconds(20.0);
+    t.Look("shop-midday");
+}
+
+void Buildings(ScreenTour& t) {
+    MainSave record = ScreenTour::Record();
+    record.rawChicken = 40.0;
+    record.friedChicken = 40.0;
+    record.building = 4;
+    record.chefLevel = 40;
+    record.chickenLevel = 30;
+    record.likePoint = 5000;
+    record.inGameTime = 2240;
+    t.Open(record);
+    t.game().h().StepSeconds(12.0);
+    t.Look("shop-night-grand");
+}
+
+void FirstRun(ScreenTour& t) {
+    t.OpenNew();
+    t.game().h().StepSeconds(0.6);
+    t.Look("name");
+    t.game().TypeInto("NameInput", t.language() == "ko" ? "바삭" : "Crispy");
+    t.game().h().runtime().PushInput(InputEvent::Editing(t.language() == "ko" ? "치" : "H"));
+    t.game().h().Step();
+    t.Look("name-typing");
+    t.game().h().runtime().PushInput(InputEvent::Text(t.language() == "ko" ? "치킨" : "Hut"));
+    t.game().h().Step();
+    t.Press("NameConfirmButton");
+    t.Look("name-confirm");
+    t.Press("YesButton");
+    for (int page = 0; page < 11; ++page) {
+        t.Look("tutorial-" + std::to_string(page));
+        t.Press("NextButton");
+    }
+    t.Look("chicken-buy");
+}
+
+void Management(ScreenTour& t) {
+    t.Open(ScreenTour::Record());
+    t.Press("ManagementButton");
+    t.Look("management-research");
+    t.Press("EmployeeTabButton");
+    t.Look("management-employees");
+    t.Press("RecruitButton");
+    t.Look("recruit-confirm");
+    t.Press("NoButton");
+    t.Press("FinanceTabButton");
+    t.Look("management-finance");
+    t.Press("TaxInfoButton");
+    t.Look("tax-info");
+    t.Press("OkButton");
+    t.Press("ResearchTabButton");
+    t.Press("ResearchButton");
+    t.game().h().StepSeconds(1.0);
+    t.Look("new-recipe");
+}
+
+void ShopPopup(ScreenTour& t) {
+    MainSave record = ScreenTour::Record();
+    record.crystal = 120;
+    t.Open(record);
+    t.Press("ShopButton");
+    t.Look("shop-buffs");
+    t.Press("ExchangeTabButton");
+    t.Look("shop-exchange");
+    t.Press("MarketingTabButton");
+    t.Look("shop-marketing");
+}
+
+void Quest(ScreenTour& t) {
+    MainSave record = ScreenTour::Record();
+    record.questIndex = 3;
+    t.Open(record);
+    t.Press("QuestButton");
+    t.Look("quest");
+}
+
+void Chef(ScreenTour& t) {
+    MainSave record = ScreenTour::Record();
+    record.chefLevel = 9;
+    record.gold = 2000000.0;
+    record.crystal = 3;
+    t.Open(record);
+    t.Press("ChefButton");
+    t.Look("chef-class");
+    t.Press("ClassUpButton");
+    t.Look("chef-class-up");
+    t.Press("ClassUpGoldButton");
+    t.Look("chef-promoted");
+    t.Press("OkButton");
+    t.Look("chef");
+}
+
+void Building(ScreenTour& t) {
+    MainSave record = ScreenTour::Record();
+    record.building = 1;
+    t.Open(record);
+    t.Press("BuildingButton");
+    t.Look("building");
+}
+
+void Settings(ScreenTour& t) {
+    t.Open(ScreenTour::Record());
+    t.Press("SettingButton");
+    t.Look("settings");
+}
+
+void Notices(ScreenTour& t) {
+    MainSave record = ScreenTour::Record();
+    record.gold = 0.0;
+    t.Open(record);
+    t.Press("ManagementButton");
+    t.Press("EmployeeTabButton");
+    t.Press("RecruitButton");
+    t.Press("YesButton");
+    t.Look("not-enough-money");
+    t.Press("OkButton");
+    t.Press("CloseButton");
+    t.Back();
+    t.Look("quit");
+    t.Press("NoButton");
+    t.Press("OilDisplay");
+    t.Look("oil-info");
+}
+
+void Receipts(ScreenTour& t) {
+    MainSave record = ScreenTour::Record();
+    record.inGameDate = 20200131;
+    record.dailyRevenue = 412000.0;
+    record.dailyCost = 98000.0;
+    record.monthlyRevenue = 6120000.0;
+    record.monthlyCost = 2400000.0;
+    record.pendingReceipt = TimeManager::kMonthEnd;
+    t.Open(record);
+    t.game().h().StepSeconds(0.6);
+    t.Look("receipt-month");
+    t.Press("ConfirmButton");
+    t.game().h().StepSeconds(0.6);
+    t.Look("date-change");
+    ASSERT_TRUE(
+        t.game().StepUntil([&] { return !TransitionManager::instance->isInTransition; }, 10 * kSecond));
+    t.game().h().StepSeconds(1.2);
+    t.Look("next-day-purchase");
+}
+
+void DayReceipt(ScreenTour& t) {
+    MainSave record = ScreenTour::Record();
+    record.dailyRevenue = 154000.0;
+    record.dailyCost = 98000.0;
+    record.pendingReceipt = TimeManager::kDayEnd;
+    t.Open(record);
+    t.game().h().StepSeconds(0.6);
+    t.Look("receipt-day");
+}
+
+}  // namespace
+
+const std::vector<ScreenTour::Stop>& ScreenTour::Stops() {
+    static const std::vector<Stop> stops{
+        {"Title", &Title},           {"Shop", &Shop},
+        {"Buildings", &Buildings},   {"FirstRun", &FirstRun},
+        {"Management", &Management}, {"ShopPopup", &ShopPopup},
+        {"Quest", &Quest},           {"Chef", &Chef},
+        {"Building", &Building},     {"Settings", &Settings},
+        {"Notices", &Notices},       {"Receipts", &Receipts},
+        {"DayReceipt", &DayReceipt},
+    };
+    return stops;
+}
+
+ScreenTour::ScreenTour(std::string language, Viewer viewer)
+    : language_(std::move(language)),
+      viewer_(std::move(viewer)),
+      renderer_(std::make_unique<SdlRenderer>(Offscreen())),
+      measurer_(std::make_unique<SdlTextMeasurer>(renderer_->fonts())),
+      gate_(std::make_unique<GatedRenderer>(*renderer_)),
+      fit_(*measurer_) {
+    Localization::SetLanguage(language_);
+}
+
+void ScreenTour::Begin() {
+    HeadlessRuntime::Options options;
+    options.dataDir = dir_.path();
+    options.renderer = gate_.get();
+    options.textMeasurer = measurer_.get();
+    game_ = std::make_unique<ShopDayDriver>(options);
+}
+
+ScreenTour::~ScreenTour() {
+    game_.reset();
+}
+
+MainSave ScreenTour::Record() {
+    MainSave record;
+    record.Init();
+    record.shopName = "치킨집";
+    record.isChickenBuy = true;
+    record.tutorialIndex = 11;
+    // Stock enough that no customer finds the shop sold out, which would end the day.
+    record.rawChicken = 30.0;
+    record.friedChicken = 10.0;
+    return record;
+}
+
+void ScreenTour::Open(const MainSave& record) {
+    // The save is written by a runtime of its own, before the game's starts.
+    WriteSave(dir_.path(), record);
+    OpenNew();
+}
+
+void ScreenTour::OpenNew() {
+    Begin();
+    game_->OpenShop();
+}
+
+void ScreenTour::Press(const std::string& name) {
+    game_->h().Click(name);
+    game_->h().StepSeconds(0.6);
+}
+
+void ScreenTour::Back() {
+    game_->h().PressBack();
+    game_->h().StepSeconds(0.6);
+}
+
+void ScreenTour::Look(const std::string& screen) {
+    gate_->open = true;
+    game_->h().Step();
+    gate_->open = false;
+    viewer_(*this, screen);
+}
+
+}  // namespace fry::testing

@@ -1,0 +1,85 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ScreenTour.h"
+#include "engine/Log.h"
+
+namespace fry {
+namespace {
+
+using testing::ScreenTour;
+using testing::TextFit;
+
+std::string PictureDir(const std::string& language) {
+    const char* build = std::getenv("FRYSHOP_BUILD_DIR");
+    const std::filesystem::path dir =
+        std::filesystem::path(build != nullptr && *build != '\0' ? build : ".") / "screens" / language;
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+// How many different colours a coarse grid over the frame finds: a blank or flat frame
+// has one or two.
+int ColoursOf(SDL_Renderer* renderer) {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+    std::set<Uint32> colours;
+    for (int y = 0; y < h; y += 8) {
+        for (int x = 0; x < w; x += 8) {
+            colours.insert(pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                  static_cast<std::size_t>(x)] &
+                           0xF0F0F0u);
+        }
+    }
+    return static_cast<int>(colours.size());
+}
+
+class ScreensRenderTest : public ::testing::TestWithParam<std::tuple<std::size_t, std::string>> {};
+
+// Each screen is drawn without an error, is a real picture, and every text on it fits its
+// box; the pictures are kept in the build folder (screens/<language>/) for review.
+TEST_P(ScreensRenderTest, DrawsAndEveryTextFits) {
+    const auto& [index, language] = GetParam();
+    const ScreenTour::Stop& stop = ScreenTour::Stops()[index];
+    int looked = 0;
+    ScreenTour tour(language, [&](ScreenTour& t, const std::string& screen) {
+        ++looked;
+        SCOPED_TRACE(screen);
+        EXPECT_EQ(Log::ErrorCount(), 0) << "errors were logged before " << screen;
+        EXPECT_GT(ColoursOf(t.renderer().sdlRenderer()), 8) << screen << " looks blank";
+        EXPECT_TRUE(t.renderer().SaveFrame(PictureDir(language) + "/" + screen + ".png"));
+        for (const TextFit::Problem& p : t.fit().Check(t.game().rt())) {
+            ADD_FAILURE() << screen << ": " << TextFit::Describe(p);
+        }
+    });
+    stop.visit(tour);
+    EXPECT_GT(looked, 0);
+}
+
+std::vector<std::size_t> AllStops() {
+    std::vector<std::size_t> all;
+    for (std::size_t i = 0; i < ScreenTour::Stops().size(); ++i) {
+        all.push_back(i);
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreensRenderTest,
+                         ::testing::Combine(::testing::ValuesIn(AllStops()), ::testing::Values("ko", "en")),
+                         [](const auto& info) {
+                             return ScreenTour::Stops()[std::get<0>(info.param)].name + "_" +
+                                    std::get<1>(info.param);
+                         });
+
+}  // namespace
+}  // namespace fry
