@@ -64,7 +64,10 @@ TEST(ReplayTest, ARecordingWithAnotherSeedOrAMissingTouchEndsElsewhere) {
 
 // A short run kept with the tests: three days of the greedy bot (naming the shop, reading
 // the tutorial, buying, researching, training the chef, frying). Any change to the game
-// that changes what the same touches lead to shows here.
+// that changes what the same touches lead to shows here. When a change moves the controls
+// on purpose, make the pair again:
+//   fryshop-sim --days 3 --strategy greedy --seed 11 --quiet
+//       --record tests/app/data/three-days.recording --record-json tests/app/data/three-days.final.json
 TEST(ReplayTest, TheKeptRecordingStillEndsInItsRecord) {
     const InputRecording recording = InputRecording::Read(Data("three-days.recording"));
     std::string expected = Simulation::ReadFile(Data("three-days.final.json"));
