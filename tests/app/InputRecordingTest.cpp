@@ -18,6 +18,7 @@ TEST(InputRecordingTest, EveryKindOfEventComesBackAsItWasWritten) {
     r.screenWidth = 540;
     r.screenHeight = 960;
     r.startRecord = R"({"gold":5.0,"shopName":"\ud55c \"x\""})";
+    r.language = "ko";
     const std::vector<InputEvent> events = {InputEvent::PointerDown({0.1f, 959.9f}),
                                             InputEvent::PointerMove({-3.0f, 1e6f}),
                                             InputEvent::PointerUp({270.33333f, 480.5f}),
@@ -41,6 +42,7 @@ TEST(InputRecordingTest, EveryKindOfEventComesBackAsItWasWritten) {
     ASSERT_TRUE(back.startRecord.has_value());
     EXPECT_EQ(*back.startRecord, *r.startRecord);
     EXPECT_FALSE(back.startFile.has_value());
+    EXPECT_EQ(back.language, "ko");
     EXPECT_EQ(back.endFrame, r.endFrame);
     EXPECT_EQ(back.FrameCount(), frame + 1);
     ASSERT_EQ(back.entries.size(), r.entries.size());
@@ -103,6 +105,8 @@ TEST(InputRecordingTest, RejectsWhatItCannotReadSayingWhere) {
          "start record"},
         {R"({"format":"fryshop-input-recording","version":1,"seed":1,"screen":[1,1],"start":{},"startFile":"x"})",
          "not both"},
+        {R"({"format":"fryshop-input-recording","version":1,"seed":1,"screen":[1,1],"language":7})",
+         "language"},
         {h + "[1,\"down\",1,2", "line 2: not JSON"},
         {h + "[1,\"jump\",1,2]", "line 2: unknown event kind \"jump\""},
         {h + "[-1,\"down\",1,2]", "line 2: a frame"},

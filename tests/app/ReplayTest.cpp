@@ -68,13 +68,28 @@ TEST(ReplayTest, ARecordingWithAnotherSeedOrAMissingTouchEndsElsewhere) {
 // on purpose, make the pair again:
 //   fryshop-sim --days 3 --strategy greedy --seed 11 --quiet
 //       --record tests/app/data/three-days.recording --record-json tests/app/data/three-days.final.json
-TEST(ReplayTest, TheKeptRecordingStillEndsInItsRecord) {
-    const InputRecording recording = InputRecording::Read(Data("three-days.recording"));
-    std::string expected = Simulation::ReadFile(Data("three-days.final.json"));
+std::string ExpectedRecord(const std::string& name) {
+    std::string expected = Simulation::ReadFile(Data(name));
     while (!expected.empty() && (expected.back() == '\n' || expected.back() == '\r')) {
         expected.pop_back();
     }
-    EXPECT_EQ(ReplayPlayer::FinalRecord(recording), expected);
+    return expected;
+}
+
+TEST(ReplayTest, TheKeptRecordingStillEndsInItsRecord) {
+    const InputRecording recording = InputRecording::Read(Data("three-days.recording"));
+    EXPECT_EQ(ReplayPlayer::FinalRecord(recording), ExpectedRecord("three-days.final.json"));
+}
+
+// The game itself recorded this first evening (fryshop --offscreen --frames 4000 --lang en
+// --script game-first-evening.script --record ...): the title, the name, the tutorial, five
+// chickens fried and sold; the expected record is the save the game left. Played back
+// headless, the same touches in the same frames lead to the same record.
+TEST(ReplayTest, TheGamesOwnRecordingEndsInTheRecordTheGameSaved) {
+    const InputRecording recording = InputRecording::Read(Data("game-first-evening.recording"));
+    EXPECT_EQ(recording.language, "en");
+    EXPECT_EQ(recording.FrameCount(), 4000u);
+    EXPECT_EQ(ReplayPlayer::FinalRecord(recording), ExpectedRecord("game-first-evening.final.json"));
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include "HeadlessGame.h"
 #include "app/input-recording/InputRecording.h"
+#include "engine/Localization.h"
 #include "engine/Runtime.h"
 #include "state/AtomicFileWriter.h"
 
 namespace fry {
 
 void ReplayPlayer::Prepare(HeadlessGame& game, const InputRecording& recording) {
+    if (!recording.language.empty()) {
+        Localization::SetLanguage(recording.language);
+    }
     if (recording.startRecord) {
         game.PlaceRecord(*recording.startRecord);
     } else if (recording.startFile) {

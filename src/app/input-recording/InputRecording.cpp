@@ -86,6 +86,12 @@ void ReadHeader(const Json& j, InputRecording& r) {
         }
         r.startFile = it->get<std::string>();
     }
+    if (const auto it = j.find("language"); it != j.end()) {
+        if (!it->is_string() || it->get<std::string>().size() > 16) {
+            Fail(1, "the language must be a short text");
+        }
+        r.language = it->get<std::string>();
+    }
     if (r.startRecord && r.startFile) {
         Fail(1, "a recording starts from a record or from a file, not both");
     }
@@ -225,6 +231,9 @@ std::string InputRecording::HeaderLine() const {
         j["start"] = Json::parse(*startRecord);
     }
     j["startFile"] = startFile ? Json(*startFile) : Json(nullptr);
+    if (!language.empty()) {
+        j["language"] = language;
+    }
     return Dump(j);
 }
 

@@ -18,7 +18,7 @@ namespace fry {
 //
 // Stored as JSON lines, so that a run that ended abruptly still leaves a readable file:
 //   {"format":"fryshop-input-recording","version":1,"seed":7,"screen":[1080,1920],
-//    "start":{...record...}|null,"startFile":"...sealed save..."|null}
+//    "start":{...record...}|null,"startFile":"...sealed save..."|null,"language":"en"}
 //   [frame,"down",x,y]   [frame,"up",x,y]   [frame,"move",x,y]
 //   [frame,"keydown","Escape"]   [frame,"keyup","Escape"]
 //   [frame,"text","typed"]   [frame,"editing","composition"]
@@ -44,6 +44,8 @@ class InputRecording {
     std::optional<std::string> startRecord;
     // A save file the game could not read, kept as it was so that the run meets it again.
     std::optional<std::string> startFile;
+    // The language the texts were shown in ("ko", "en"); none: the game's default.
+    std::string language;
     std::vector<Entry> entries;
     // The frames the run lasted; none when the file has no end line.
     std::optional<std::uint64_t> endFrame;
