@@ -14,6 +14,7 @@
 #include "Simulation.h"
 #include "SvgPlot.h"
 #include "core/Calendar.h"
+#include "sim/TimeManager.h"
 #include "state/MainSave.h"
 #include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
@@ -120,6 +121,40 @@ TEST(SimulatorTest, EachStrategyPlaysItsWay) {
     const DayReport& g = greedy.back();
     EXPECT_GT(g.recipeLevel + g.fryingLevel + g.employeeCount + g.chefLevel + g.building, 1);
     EXPECT_GE(g.questIndex, fryer.back().questIndex);
+}
+
+TEST(SimulatorTest, TheMonthsLastDayShowsTheSalariesAndTaxItCharged) {
+    TempDir dir;
+    MainSave start;
+    start.Init();
+    start.shopName = "Month End";
+    start.inGameDate = 20200130;
+    start.employeeCount = 2;
+    start.gold = 5e9;
+    start.monthlyRevenue = 3e8;
+    start.monthlyCost = 1e8;
+    Simulation::WriteTextFile(dir.File("start.save"),
+                              SaveFileCodec::Seal(RecordJson<MainSave>::ToText(start), build::kSavePassword));
+    SimOptions o = Options(Strategy::Kind::Fryer, 2, 8, dir, "m");
+    o.startFile = dir.File("start.save");
+    Simulation sim(o);
+    sim.Run();
+    ASSERT_EQ(sim.days().size(), 2u);
+    const DayReport& before = sim.days()[0];
+    const DayReport& last = sim.days()[1];
+    EXPECT_EQ(before.date, 20200130);
+    EXPECT_EQ(before.tax, 0.0);
+    EXPECT_EQ(before.salaries, 0.0);
+    EXPECT_EQ(last.date, 20200131);
+    // Two employees cost 2^3 x 600,000 a month.
+    EXPECT_EQ(last.salaries, 4800000.0);
+    const double costBefore = last.monthlyCost - last.tax - last.salaries;
+    EXPECT_EQ(last.tax,
+              std::nearbyint(TimeManager::GetTax(last.monthlyRevenue - costBefore - last.salaries)));
+    EXPECT_GT(last.tax, 0.0);
+    // The month's accounts start again with February.
+    EXPECT_EQ(sim.finalSave().inGameDate, 20200201);
+    EXPECT_EQ(sim.finalSave().monthlyRevenue, 0.0);
 }
 
 TEST(SimulatorTest, TheTableHasAHeaderAndOneRowPerDay) {

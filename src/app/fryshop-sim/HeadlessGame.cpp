@@ -80,8 +80,11 @@ void HeadlessGame::ExportSave(const std::string& path) {
         throw std::runtime_error("the game could not save its record");
     }
     std::ifstream in(SaveFilePath(), std::ios::binary);
+    if (!in.is_open()) {
+        throw std::runtime_error("cannot read the game's save file");
+    }
     const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in && !in.eof()) {
+    if (in.bad()) {
         throw std::runtime_error("cannot read the game's save file");
     }
     AtomicFileWriter::Write(path, content);

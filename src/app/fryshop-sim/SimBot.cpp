@@ -179,7 +179,8 @@ DayReport SimBot::PlayDay() {
     r.monthlyRevenue = save.monthlyRevenue;
     r.monthlyCost = save.monthlyCost;
     if (Calendar::IsEndOfMonth(date)) {
-        r.salaries = TimeManager::GetSalaries(save);
+        // What was charged: each amount rounded as the gold operations round it.
+        r.salaries = std::nearbyint(TimeManager::GetSalaries(save));
         r.tax = save.monthlyCost - seenMonthlyCost_ - r.salaries;
     }
     r.likePoint = save.likePoint;
