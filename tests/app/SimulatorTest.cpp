@@ -11,6 +11,7 @@
 #include "BuildSettings.h"
 #include "CsvWriter.h"
 #include "DayReport.h"
+#include "ProgressBar.h"
 #include "Simulation.h"
 #include "SvgPlot.h"
 #include "core/Calendar.h"
@@ -183,6 +184,8 @@ TEST(SimulatorTest, CellsAndPicturesAreWrittenSafely) {
     EXPECT_EQ(DayReport::Number(0.5), "0.5");
     EXPECT_EQ(DayReport::Number(1e18), "1000000000000000000");
     EXPECT_EQ(SvgPlot::Escape("<a & \"b\">"), "&lt;a &amp; &quot;b&quot;&gt;");
+    EXPECT_EQ(ProgressBar::Line(120, 365, "days", 10.0, 10), "[###-------] 120/365 days  12.0 days/s");
+    EXPECT_EQ(ProgressBar::Line(0, 0, "days", 0.0, 4), "[####] 0/0 days  0.0 days/s");
     // No days, one day, and values that are not numbers still draw a picture.
     for (const auto& days : std::vector<std::vector<SvgPlot::Point>>{
              {}, {{5.0, 100.0}}, {{0.0, 25.0}, {1e15, 3000.0}, {std::nan(""), 30.0}}}) {

@@ -148,9 +148,8 @@ void SimBot::ConfirmReceipt() {
 
 DayReport SimBot::PlayDay() {
     DismissNotices();
-    const MainSave& save = record();
-    const double soldBefore = Progress(save, QuestIndexEnum::SellingChickenCount);
-    const std::int32_t date = save.inGameDate;
+    const double soldBefore = Progress(record(), QuestIndexEnum::SellingChickenCount);
+    const std::int32_t date = record().inGameDate;
     watching_ = true;
     Observe();
     if (hand_.IsOpen(objectIndex::newChickenPopup)) {
@@ -171,6 +170,7 @@ DayReport SimBot::PlayDay() {
     FryUntilTheReceipt();
     watching_ = false;
 
+    const MainSave& save = record();
     DayReport r;
     r.date = date;
     r.gold = save.gold;
