@@ -107,9 +107,8 @@ TEST(SimulatorTest, EachStrategyPlaysItsWay) {
 
     // The fryer sells, learns what the customers take and earns.
     const auto fryer = days(Strategy::Kind::Fryer, 8);
-    double sold = 0.0;
     for (const DayReport& d : fryer) {
-        sold += d.sold;
+        EXPECT_GT(d.sold, 0.0);
         EXPECT_EQ(d.recipeLevel, 0);
         EXPECT_EQ(d.employeeCount, 0);
     }
