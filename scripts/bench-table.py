@@ -6,7 +6,6 @@ the benchmark programs' JSON results."""
 import glob
 import json
 import os
-import resource
 import statistics
 import subprocess
 import sys
@@ -38,18 +37,19 @@ def ms(b):
     return b["real_time"] * TO_MS[b["time_unit"]]
 
 
-def run(cmd, env=None):
-    """Wall seconds and peak resident memory (MiB) of a child process."""
-    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+def run(cmd):
+    """Wall seconds and peak resident memory (MiB) of one child process."""
     start = time.perf_counter()
-    done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env, check=False)
+    child = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    # wait4 gives the resources of this child alone.
+    _, status, usage = os.wait4(child.pid, 0)
     seconds = time.perf_counter() - start
-    if done.returncode != 0:
-        sys.exit("failed: " + " ".join(cmd) + "\n" + done.stderr.decode(errors="replace"))
-    peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-    # ru_maxrss of the children is the largest of them so far; each measured run is the
-    # largest yet (they grow in that order), else the figure is left out.
-    return seconds, (peak / 1024.0 if peak > before else None)
+    err = child.stderr.read().decode(errors="replace")
+    child.stderr.close()
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != 0:
+        sys.exit("failed: " + " ".join(cmd) + "\n" + err)
+    return seconds, usage.ru_maxrss / 1024.0
 
 
 def main():
