@@ -7,8 +7,6 @@
 #include <functional>
 #include <stdexcept>
 
-#include "core/ToStringWithUnit.h"
-
 namespace fry {
 namespace {
 
@@ -22,6 +20,28 @@ constexpr const char* kLikeColour = "#c0392b";
 std::string Fixed(double v) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.1f", v);
+    return buffer;
+}
+
+// 1,500 as "1.5k", 2,000,000 as "2M": thousands, millions, billions and trillions, then
+// powers of ten.
+std::string Short(double v) {
+    static constexpr struct {
+        double size;
+        const char* suffix;
+    } kUnits[] = {{1e12, "T"}, {1e9, "B"}, {1e6, "M"}, {1e3, "k"}};
+    char buffer[48];
+    if (std::fabs(v) >= 1e15) {
+        std::snprintf(buffer, sizeof buffer, "%.0e", v);
+        return buffer;
+    }
+    for (const auto& u : kUnits) {
+        if (std::fabs(v) >= u.size) {
+            std::snprintf(buffer, sizeof buffer, "%.4g%s", v / u.size, u.suffix);
+            return buffer;
+        }
+    }
+    std::snprintf(buffer, sizeof buffer, "%.4g", v);
     return buffer;
 }
 
@@ -130,8 +150,8 @@ std::string SvgPlot::Render(const std::string& title, const std::vector<Point>& 
         s += "<line x1=\"" + Fixed(kLeft) + "\" x2=\"" + Fixed(kLeft + plotW) + "\" y1=\"" + ty + "\" y2=\"" +
              ty + "\" stroke=\"#e4ddd0\"/>\n";
         s += "<text x=\"" + Fixed(kLeft - 8) + "\" y=\"" + ty +
-             "\" text-anchor=\"end\" dominant-baseline=\"middle\" fill=\"" + kGoldColour + "\">" +
-             Escape(ToStringWithUnit::GetValueWithUnit2(std::round(t))) + "</text>\n";
+             "\" text-anchor=\"end\" dominant-baseline=\"middle\" fill=\"" + kGoldColour + "\">" + Short(t) +
+             "</text>\n";
     }
     for (const double t : likeAxis.Ticks()) {
         s += "<text x=\"" + Fixed(kLeft + plotW + 8) + "\" y=\"" + Fixed(y(likeAxis, t)) +
