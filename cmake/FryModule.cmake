@@ -17,7 +17,7 @@ function(fry_module name)
 endfunction()
 
 # fry_test(<name> [DEPS targets...]) : one GoogleTest program per test folder.
-# Tests labelled "soak" (name contains Soak) are left to `make soak`.
+# Tests of a suite whose name ends in "Soak" are labelled "soak" and left to `make soak`.
 function(fry_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -30,5 +30,6 @@ function(fry_test name)
   # list-valued ENVIRONMENT properties.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
     "env;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;FRYSHOP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;FRYSHOP_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;FRYSHOP_BUILD_DIR=${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_FILTER "-*Soak.*")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_FILTER "*Soak.*" PROPERTIES LABELS soak)
 endfunction()

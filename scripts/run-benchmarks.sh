@@ -1,25 +1,29 @@
 #!/usr/bin/env bash
-# Runs every benchmark program of a build and prints one table of all results.
+# Runs every benchmark program of a build, measures the game's cold start and the peak
+# memory of the game and of the simulator, and prints one table: the headline figures,
+# one line each with its unit, then every benchmark's own line.
 set -euo pipefail
 build="${1:-build/release}"
+bin="$build/bin"
 shopt -s nullglob
-benches=("$build"/bin/bench_*)
+benches=("$bin"/bench_*)
 if [ ${#benches[@]} -eq 0 ]; then
-  echo "no benchmarks built in $build/bin" >&2
+  echo "no benchmarks built in $bin" >&2
   exit 1
 fi
-tmp=$(mktemp)
-trap 'rm -f "$tmp"' EXIT
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 for b in "${benches[@]}"; do
   [ -x "$b" ] || continue
-  "$b" --benchmark_format=csv 2>/dev/null | sed '1,/^name,/{/^name,/!d}' | sed '1d' >>"$tmp"
+  name=$(basename "$b")
+  echo "running $name ..." >&2
+  if ! "$b" --benchmark_format=console --benchmark_out_format=json --benchmark_out="$work/$name.json" \
+      >/dev/null 2>"$work/$name.log"; then
+    echo "$name failed; its log:" >&2
+    cat "$work/$name.log" >&2
+    exit 1
+  fi
 done
-awk -F',' '
-  function unq(s) { gsub(/^"|"$/, "", s); return s }
-  { name[NR]=unq($1); t[NR]=$3; c[NR]=$4; u[NR]=$5; extra[NR]="";
-    for (i = 6; i <= NF; i++) if ($i != "" && $i !~ /^"/) extra[NR]=extra[NR] " " $i;
-    if (length(name[NR]) > w) w = length(name[NR]) }
-  END {
-    printf "%-" w "s  %14s  %14s  %s\n", "benchmark", "real", "cpu", "unit"
-    for (i = 1; i <= NR; i++) printf "%-" w "s  %14.1f  %14.1f  %s\n", name[i], t[i], c[i], u[i]
-  }' "$tmp"
+echo "measuring the cold start and the peak memory ..." >&2
+python3 "$(dirname "$0")/bench-table.py" "$bin" "$work"

@@ -78,11 +78,18 @@ bool ObjectPooler::ReturnThePrefab(GameObject* object) {
     if (object == nullptr) {
         return false;
     }
-    auto entry = pooledObjects.begin();
-    while (entry != pooledObjects.end() && entry->get() != object) {
-        ++entry;
+    // One pass finds the entry and notices entries whose objects are gone.
+    std::size_t index = pooledObjects.size();
+    bool gone = false;
+    for (std::size_t i = 0; i < pooledObjects.size(); ++i) {
+        const GameObject* o = pooledObjects[i].get();
+        if (o == nullptr) {
+            gone = true;
+        } else if (o == object && index == pooledObjects.size()) {
+            index = i;
+        }
     }
-    if (entry == pooledObjects.end()) {
+    if (index == pooledObjects.size()) {
         return false;
     }
     // The group is looked up by name once and then remembered while it stays in the scene.
@@ -96,8 +103,10 @@ bool ObjectPooler::ReturnThePrefab(GameObject* object) {
     }
     // The entry goes with the return: a second return of the same object would otherwise
     // park it twice and hand one object to two callers.
-    pooledObjects.erase(entry);
-    std::erase_if(pooledObjects, [](const WeakRef<GameObject>& r) { return !r; });
+    pooledObjects.erase(pooledObjects.begin() + static_cast<std::ptrdiff_t>(index));
+    if (gone) {
+        std::erase_if(pooledObjects, [](const WeakRef<GameObject>& r) { return !r; });
+    }
     object->SetParent(group);
     object->SetActive(false);
     StackOf(TemplateNameOf(object->name)).push(object);

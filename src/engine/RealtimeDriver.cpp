@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/HeadlessDriver.h"
 #include "engine/IPlatform.h"
 #include "engine/Runtime.h"
 
@@ -21,7 +22,7 @@ long RealtimeDriver::Run(long maxFrames) {
         }
         const double delta = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
-        runtime_.Tick(delta > 0.0 ? delta : 1.0 / fps);
+        runtime_.Tick(exactFrames_ ? HeadlessDriver::kFrameSeconds : delta > 0.0 ? delta : 1.0 / fps);
         ++frames;
         if (runtime_.platform().QuitRequested()) {
             break;

@@ -17,10 +17,14 @@ class RealtimeDriver {
 
     // Runs until quit, or until `maxFrames` frames when it is above 0. Returns the frames run.
     long Run(long maxFrames = 0);
+    // Every frame then counts exactly 1/60 s, however long it really took (a recorded run,
+    // so that its replay matches); the frames are still paced by the real clock.
+    void SetExactFrames(bool exact) { exactFrames_ = exact; }
 
   private:
     Runtime& runtime_;
     std::function<bool()> pumpEvents_;
+    bool exactFrames_ = false;
 };
 
 }  // namespace fry

@@ -539,6 +539,9 @@ void Runtime::DoLoadScene(const std::string& name) {
 // ---------------------------------------------------------------- frame
 
 void Runtime::PushInput(InputEvent event) {
+    if (inputObserver_) {
+        inputObserver_(event);
+    }
     inputQueue_.push_back(std::move(event));
 }
 

@@ -110,6 +110,11 @@ class Runtime {
     // ---- frame loop
     void Tick(double realDelta);
     void PushInput(InputEvent event);
+    // Hears every event as it is queued, before the frame that delivers it (the game's
+    // input recorder reads frameCount() there); none by default.
+    void SetInputObserver(std::function<void(const InputEvent&)> observer) {
+        inputObserver_ = std::move(observer);
+    }
 
     // ---- time
     std::uint64_t frameCount() const { return frame_; }
@@ -227,6 +232,7 @@ class Runtime {
 
     // input
     std::vector<InputEvent> inputQueue_;
+    std::function<void(const InputEvent&)> inputObserver_;
     std::vector<InputEvent> inputWork_;
     std::vector<KeyCode> keysDownFrame_;
     std::vector<KeyCode> keysDownFixed_;  // pressed since the last fixed step

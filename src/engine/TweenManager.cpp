@@ -96,7 +96,23 @@ void TweenManager::Step(double gameDelta, double realDelta) {
         }
     }
     stepping_ = false;
-    std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+    // A dead tween lets go of its setter and callback now, as if it were removed; the list
+    // itself is compacted only once the dead outnumber the live, so that a busy frame does
+    // not move every tween behind each one that ended.
+    std::size_t deadCount = 0;
+    for (Tween& t : tweens_) {
+        if (t.dead) {
+            ++deadCount;
+            if (t.apply) {
+                t.apply = nullptr;
+                t.onComplete = nullptr;
+                t.ownerLife.reset();
+            }
+        }
+    }
+    if (deadCount * 2 > tweens_.size()) {
+        std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+    }
     for (auto& t : added_) {
         if (!t.dead) {
             tweens_.push_back(std::move(t));
@@ -116,10 +132,11 @@ int TweenManager::CountFor(const void* target) const {
 }
 
 TweenManager::Tween* TweenManager::Find(std::uint64_t id) {
-    for (auto* list : {&tweens_, &added_}) {
-        for (auto& t : *list) {
-            if (t.id == id) {
-                return &t;
+    // Newest first: a handle is mostly used right after its tween was made.
+    for (auto* list : {&added_, &tweens_}) {
+        for (auto it = list->rbegin(); it != list->rend(); ++it) {
+            if (it->id == id) {
+                return &*it;
             }
         }
     }

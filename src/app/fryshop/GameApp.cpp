@@ -4,7 +4,10 @@
 
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <random>
 #include <utility>
 
 #include <CLI/CLI.hpp>
@@ -13,6 +16,7 @@
 #include "GameLanguage.h"
 #include "InputScript.h"
 #include "ScriptPlayer.h"
+#include "app/input-recording/InputRecordingWriter.h"
 #include "engine/Canvas.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/Localization.h"
@@ -29,6 +33,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/TitleScene.h"
 #include "state/GPGSSystem.h"
+#include "state/SaveFileCodec.h"
 #include "state/SaveManager.h"
 
 namespace fry {
@@ -103,11 +108,48 @@ void GameApp::Start() {
         Log::Warning("--log-remote: this build has no log server (FRYSHOP_LOG_SERVER); nothing is sent");
     }
 
+    StartRecording();
     Log::Info(std::string("FryShop ") + build::kVersion + ": renderer " + renderer_->rendererName() +
               ", saves in " + platform_->PersistentDataPath() + ", language " + startLanguage_);
     TitleScene::Register(*runtime_);
     MainScene::Register(*runtime_);
     runtime_->LoadSceneImmediately(TitleScene::kName);
+}
+
+void GameApp::StartRecording() {
+    std::uint64_t seed = options_.seed;
+    if (!options_.hasSeed && !options_.record.empty()) {
+        std::random_device device;
+        seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    }
+    if (options_.hasSeed || !options_.record.empty()) {
+        runtime_->random().Seed(seed);
+    }
+    if (options_.record.empty()) {
+        return;
+    }
+    InputRecording header;
+    header.seed = seed;
+    header.screenWidth = runtime_->screenWidth();
+    header.screenHeight = runtime_->screenHeight();
+    header.language = startLanguage_;
+    const std::filesystem::path save =
+        std::filesystem::path(platform_->PersistentDataPath()) / SaveManager::kFileName;
+    std::error_code ec;
+    if (std::filesystem::exists(save, ec)) {
+        std::ifstream in(save, std::ios::binary);
+        const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        try {
+            header.startRecord = SaveFileCodec::OpenText(content, build::kSavePassword);
+        } catch (const std::exception&) {
+            // The game will keep it aside and start anew; the replay meets the same file.
+            header.startFile = content;
+        }
+    }
+    recorder_ = std::make_unique<InputRecordingWriter>(options_.record, header);
+    runtime_->SetInputObserver(
+        [this](const InputEvent& event) { recorder_->Add(runtime_->frameCount(), event); });
+    Log::Info("Recording the run to " + options_.record + " (seed " + std::to_string(seed) + ")");
 }
 
 int GameApp::Run() {
@@ -119,6 +161,7 @@ int GameApp::Run() {
 
 int GameApp::RunWindow() {
     RealtimeDriver driver(*runtime_, [this] { return input_->Pump(); });
+    driver.SetExactFrames(recorder_ != nullptr);
     driver.Run();
     return 0;
 }
@@ -166,6 +209,15 @@ int GameApp::RunOffscreen() {
 void GameApp::Finish() {
     if (SaveManager::isLoaded) {
         SaveManager::SaveData();
+    }
+    if (recorder_) {
+        recorder_->Finish(runtime_->frameCount());
+        runtime_->SetInputObserver({});
+        if (recorder_->good()) {
+            Log::Info("Recorded " + std::to_string(runtime_->frameCount()) + " frames to " + options_.record);
+        } else {
+            Log::Error("The recording " + options_.record + " could not be written whole");
+        }
     }
     if (const std::string now = Localization::CurrentLanguage(); now != startLanguage_) {
         GameLanguage::Remember(platform_->PersistentDataPath(), now);

@@ -7,6 +7,7 @@
 
 namespace fry {
 
+class InputRecordingWriter;
 class Runtime;
 class SdlAudio;
 class SdlInput;
@@ -36,6 +37,9 @@ class GameApp {
     void Start();
     int RunWindow();
     int RunOffscreen();
+    // Seeds the runtime, and with --record starts the recording: the seed, the screen, the
+    // save file as the run finds it, the language.
+    void StartRecording();
     // Keeps the player's record and language choice when the run ends.
     void Finish();
 
@@ -46,6 +50,7 @@ class GameApp {
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<InputRecordingWriter> recorder_;
     std::string startLanguage_;
 };
 

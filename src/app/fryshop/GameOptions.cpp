@@ -26,6 +26,10 @@ void GameOptions::Register(CLI::App& app) {
         ->check(CLI::ExistingFile);
     app.add_flag("--log-remote", logRemote, "Send the log to the log server on the desktop too");
     app.add_flag("--software", software, "Draw with the software renderer");
+    app.add_option("--record", record, "Record the run for fryshop-sim --replay (frames of exactly 1/60 s)");
+    app.add_option("--seed", seed, "Seed of the game's random source")->each([this](const std::string&) {
+        hasSeed = true;
+    });
 }
 
 void GameOptions::Check() const {
@@ -46,6 +50,11 @@ void GameOptions::Check() const {
                                    "'" + profile +
                                        "' cannot be a profile name: use 1 to 64 characters without "
                                        "path separators, control or reserved characters");
+    }
+    if (!record.empty() && !profile.empty()) {
+        throw CLI::ValidationError("--record",
+                                   "cannot record a run with --profile: the cloud saves it meets "
+                                   "would not be there when it is played back");
     }
     if (profile.empty() && !cloudDir.empty()) {
         throw CLI::ValidationError("--cloud-dir", "needs --profile: the cloud saves belong to a profile");

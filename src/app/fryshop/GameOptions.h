@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ struct GameOptions {
     bool logRemote = false;
     // Draw with the software renderer even where an accelerated one exists.
     bool software = false;
+    // Record the run (seed, start record, every input event by frame) for fryshop-sim
+    // --replay; frames then last exactly 1/60 s in the window too.
+    std::string record;
+    // Seed of the game's random source; none: the runtime's own (a fresh one when recording).
+    bool hasSeed = false;
+    std::uint64_t seed = 0;
 
     static constexpr int kBaseWidth = 540;
     static constexpr int kBaseHeight = 960;

@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Prints the benchmark table of a build: the headline figures (one line each, with its
+unit) measured from the benchmark results and from runs of the game and the simulator,
+then every benchmark of the project. Arguments: the build's bin folder and the folder of
+the benchmark programs' JSON results."""
+import glob
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def load_results(folder):
+    results = {}
+    for path in sorted(glob.glob(os.path.join(folder, "*.json"))):
+        with open(path, encoding="utf-8") as f:
+            for b in json.load(f).get("benchmarks", []):
+                if b.get("run_type", "iteration") == "iteration":
+                    results[b["name"]] = b
+    return results
+
+
+def find(results, prefix):
+    for name, b in results.items():
+        if name == prefix or name.startswith(prefix + "/"):
+            return b
+    return None
+
+
+TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+
+def ms(b):
+    return b["real_time"] * TO_MS[b["time_unit"]]
+
+
+def run(cmd):
+    """Wall seconds and peak resident memory (MiB) of one child process."""
+    start = time.perf_counter()
+    child = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    # wait4 gives the resources of this child alone.
+    _, status, usage = os.wait4(child.pid, 0)
+    seconds = time.perf_counter() - start
+    err = child.stderr.read().decode(errors="replace")
+    child.stderr.close()
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != 0:
+        sys.exit("failed: " + " ".join(cmd) + "\n" + err)
+    return seconds, usage.ru_maxrss / 1024.0
+
+
+def main():
+    bin_dir, results_dir = sys.argv[1], sys.argv[2]
+    results = load_results(results_dir)
+    rows = []
+
+    def add(label, value, unit, fmt="{:.1f}"):
+        rows.append((label, "n/a" if value is None else fmt.format(value), unit))
+
+    for like in (100, 2000):
+        b = find(results, "BM_SimulatedDays/%d" % like)
+        add("simulated days per second, shop of %d like points" % like, b and b.get("days/s"), "days/s")
+    for like in (100, 2000):
+        b = find(results, "BM_ShopFrameOffscreen/%d" % like)
+        add("shop frame offscreen 540x960, %d like points, p50" % like, b and b.get("p50_ms"), "ms", "{:.2f}")
+        add("shop frame offscreen 540x960, %d like points, p99" % like, b and b.get("p99_ms"), "ms", "{:.2f}")
+
+    game = os.path.join(bin_dir, "fryshop")
+    sim = os.path.join(bin_dir, "fryshop-sim")
+    with tempfile.TemporaryDirectory() as tmp:
+        starts = []
+        for i in range(5):
+            data = os.path.join(tmp, "cold%d" % i)
+            seconds, _ = run([game, "--offscreen", "--frames", "1", "--lang", "en", "--data-dir", data])
+            starts.append(seconds * 1000.0)
+        add("cold start: process start to the title's first frame and exit (median of 5)",
+            statistics.median(starts), "ms")
+
+    pbkdf2 = find(results, "BM_Pbkdf2KeyDerivation")
+    save = find(results, "BM_SaveData")
+    load = find(results, "BM_LoadData")
+    add("PBKDF2-HMAC-SHA1 alone (1000 rounds, the floor of a save or a load)", pbkdf2 and ms(pbkdf2) * 1000, "us")
+    add("save of a full record (seal and durable write)", save and ms(save) * 1000, "us")
+    add("load of a full record", load and ms(load) * 1000, "us")
+    if pbkdf2 and save and load:
+        add("save against PBKDF2 alone", ms(save) / ms(pbkdf2), "x", "{:.2f}")
+        add("load against PBKDF2 alone", ms(load) / ms(pbkdf2), "x", "{:.2f}")
+    for kind in ("Encrypt", "Decrypt"):
+        b = find(results, "BM_Rijndael256Cbc%s/1048576" % kind)
+        add("Rijndael-256 CBC %s throughput, 1 MiB" % kind.lower(),
+            b and b.get("bytes_per_second", 0) / 1e6, "MB/s")
+
+    with tempfile.TemporaryDirectory() as tmp:
+        script = os.path.join(tmp, "touch.script")
+        with open(script, "w", encoding="utf-8") as f:
+            f.write("at 20 click TouchButton\n")
+        _, peak = run([game, "--offscreen", "--frames", "600", "--lang", "en", "--script", script,
+                       "--data-dir", os.path.join(tmp, "game")])
+        add("peak memory of the game (offscreen, title then 9 s of the shop)", peak, "MiB")
+        _, peak = run([sim, "--days", "120", "--strategy", "greedy", "--quiet"])
+        add("peak memory of the simulator (120 days, greedy)", peak, "MiB")
+
+    width = max(len(r[0]) for r in rows)
+    print("%-*s  %12s  %s" % (width, "figure", "value", "unit"))
+    print("-" * (width + 24))
+    for label, value, unit in rows:
+        print("%-*s  %12s  %s" % (width, label, value, unit))
+
+    print()
+    names = list(results)
+    width = max([len(n) for n in names] + [9])
+    print("%-*s  %14s  %14s  %-4s  %s" % (width, "benchmark", "real", "cpu", "unit", "counters"))
+    print("-" * (width + 44))
+    skip = {"name", "family_index", "per_family_instance_index", "run_name", "run_type", "repetitions",
+            "repetition_index", "threads", "iterations", "real_time", "cpu_time", "time_unit", "label",
+            "error_occurred", "error_message", "aggregate_name", "aggregate_unit"}
+    for n in names:
+        b = results[n]
+        counters = []
+        for key, value in b.items():
+            if key in skip or not isinstance(value, (int, float)):
+                continue
+            if key == "bytes_per_second":
+                counters.append("%.1f MB/s" % (value / 1e6))
+            elif key == "items_per_second":
+                counters.append("%.1f items/s" % value)
+            else:
+                counters.append("%s=%.4g" % (key, value))
+        print("%-*s  %14.1f  %14.1f  %-4s  %s" % (width, n, b["real_time"], b["cpu_time"], b["time_unit"],
+                                                 " ".join(counters)))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,45 @@
+#include "CsvWriter.h"
+
+#include <stdexcept>
+
+namespace fry {
+
+CsvWriter::CsvWriter(const std::string& path) : path_(path), out_(path, std::ios::binary | std::ios::trunc) {
+    if (!out_) {
+        throw std::runtime_error("cannot write the table " + path);
+    }
+}
+
+std::string CsvWriter::Row(const std::vector<std::string>& cells) {
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) {
+            line += ',';
+        }
+        const std::string& cell = cells[i];
+        if (cell.find_first_of(",\"\r\n") == std::string::npos) {
+            line += cell;
+            continue;
+        }
+        line += '"';
+        for (const char c : cell) {
+            if (c == '"') {
+                line += '"';
+            }
+            line += c;
+        }
+        line += '"';
+    }
+    line += '\n';
+    return line;
+}
+
+void CsvWriter::WriteRow(const std::vector<std::string>& cells) {
+    out_ << Row(cells);
+    out_.flush();
+    if (!out_) {
+        throw std::runtime_error("cannot write to the table " + path_);
+    }
+}
+
+}  // namespace fry

@@ -1,0 +1,40 @@
+#include "DayReport.h"
+
+#include <charconv>
+
+namespace fry {
+
+std::vector<std::string> DayReport::Columns() {
+    return {"date",          "gold",          "dailyRevenue", "dailyCost", "monthlyRevenue", "monthlyCost",
+            "tax",           "salaries",      "likePoint",    "sold",      "recipeLevel",    "fryingLevel",
+            "employeeCount", "employeeLevel", "chefLevel",    "building",  "questIndex",     "soldOut"};
+}
+
+std::string DayReport::Number(double value) {
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
+}
+
+std::vector<std::string> DayReport::Cells() const {
+    return {std::to_string(date),
+            Number(gold),
+            Number(dailyRevenue),
+            Number(dailyCost),
+            Number(monthlyRevenue),
+            Number(monthlyCost),
+            Number(tax),
+            Number(salaries),
+            std::to_string(likePoint),
+            Number(sold),
+            std::to_string(recipeLevel),
+            std::to_string(fryingLevel),
+            std::to_string(employeeCount),
+            std::to_string(employeeLevel),
+            std::to_string(chefLevel),
+            std::to_string(building),
+            std::to_string(questIndex),
+            soldOut ? "1" : "0"};
+}
+
+}  // namespace fry

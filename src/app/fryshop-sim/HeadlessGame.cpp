@@ -1,0 +1,101 @@
+#include "HeadlessGame.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+#include "BuildSettings.h"
+#include "scenes/MainScene.h"
+#include "scenes/TitleScene.h"
+#include "state/AtomicFileWriter.h"
+#include "state/MainSave.h"
+#include "state/RecordJson.h"
+#include "state/SaveFileCodec.h"
+#include "state/SaveManager.h"
+
+namespace fry {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string MakeScratchFolder() {
+    std::error_code ec;
+    fs::path base = "/dev/shm";
+    if (!fs::is_directory(base, ec) || access(base.c_str(), W_OK) != 0) {
+        base = fs::temp_directory_path();
+    }
+    std::string pattern = (base / "fryshop-sim-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a scratch folder under " + base.string());
+    }
+    return pattern;
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(Options options) : scratch_(MakeScratchFolder()) {
+    testing::HeadlessRuntime::Options o;
+    o.seed = options.seed;
+    o.screenWidth = options.screenWidth;
+    o.screenHeight = options.screenHeight;
+    o.dataDir = scratch_;
+    h_ = std::make_unique<testing::HeadlessRuntime>(o);
+    TitleScene::Register(rt());
+    MainScene::Register(rt());
+}
+
+HeadlessGame::~HeadlessGame() {
+    h_.reset();
+    std::error_code ec;
+    fs::remove_all(scratch_, ec);
+}
+
+std::string HeadlessGame::SaveFilePath() const {
+    return scratch_ + "/" + SaveManager::kFileName;
+}
+
+void HeadlessGame::PlaceSaveFile(const std::string& content) {
+    try {
+        SaveFileCodec::Open(content, build::kSavePassword);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("not a save file of this game: ") + e.what());
+    }
+    AtomicFileWriter::Write(SaveFilePath(), content);
+}
+
+void HeadlessGame::PlaceRecord(const std::string& recordJson) {
+    AtomicFileWriter::Write(SaveFilePath(), SaveFileCodec::Seal(recordJson, build::kSavePassword));
+}
+
+void HeadlessGame::Start() {
+    rt().LoadSceneImmediately(TitleScene::kName);
+}
+
+void HeadlessGame::ExportSave(const std::string& path) {
+    if (!SaveManager::SaveData()) {
+        throw std::runtime_error("the game could not save its record");
+    }
+    std::ifstream in(SaveFilePath(), std::ios::binary);
+    if (!in.is_open()) {
+        throw std::runtime_error("cannot read the game's save file");
+    }
+    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        throw std::runtime_error("cannot read the game's save file");
+    }
+    AtomicFileWriter::Write(path, content);
+}
+
+std::string HeadlessGame::RecordText() {
+    return RecordJson<MainSave>::ToText(SaveManager::PlayerData());
+}
+
+MainSave& HeadlessGame::record() {
+    return SaveManager::PlayerData();
+}
+
+}  // namespace fry

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "support/HeadlessRuntime.h"
+
+namespace fry {
+
+class MainSave;
+
+// The real game without a window: the title and shop scenes in the headless runtime
+// (no renderer, recording audio, a seeded random source), with its saves in a scratch
+// folder of its own that goes with the object. The scratch folder is in memory where the
+// system has one, so the durable writes of the autosave cost nothing.
+class HeadlessGame {
+  public:
+    struct Options {
+        std::uint64_t seed = 1;
+        int screenWidth = 1080;
+        int screenHeight = 1920;
+    };
+
+    explicit HeadlessGame(Options options);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    testing::HeadlessRuntime& h() { return *h_; }
+    Runtime& rt() { return h_->runtime(); }
+
+    // The save file the game loads when it starts and writes while it runs.
+    std::string SaveFilePath() const;
+    // Puts a save file's content where the game will find it at its start. Throws
+    // std::runtime_error when the content is not a save this build can read.
+    void PlaceSaveFile(const std::string& content);
+    // Puts a record (as its JSON text) where the game will find it at its start.
+    void PlaceRecord(const std::string& recordJson);
+    // Loads the title scene, as the game does when it opens.
+    void Start();
+
+    // Saves the record and copies the save file to `path` (replaced whole). Throws
+    // std::runtime_error when either step fails.
+    void ExportSave(const std::string& path);
+
+    // The record as its JSON text.
+    static std::string RecordText();
+    static MainSave& record();
+
+  private:
+    std::string scratch_;
+    std::unique_ptr<testing::HeadlessRuntime> h_;
+};
+
+}  // namespace fry

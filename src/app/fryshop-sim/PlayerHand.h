@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/Vec2.h"
+#include "ui/objectIndex.h"
+
+namespace fry {
+
+class GameObject;
+class HeadlessGame;
+class InputRecordingWriter;
+struct InputEvent;
+
+// What a player's finger and eyes do on the headless game: touches on the screen centre
+// of named controls, a held touch on the basket, typing, the back key, and looking at
+// which popups are open. Every touch goes in as an input event through the runtime's
+// input queue, as the window's do. Each frame it steps first calls the observer, so a
+// bot can watch the record on every frame it lets pass.
+class PlayerHand {
+  public:
+    static constexpr int kFramesPerSecond = 60;
+
+    explicit PlayerHand(HeadlessGame& game) : game_(game) {}
+
+    void SetObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+    // Every event the hand delivers is also written to `recorder` (null: none).
+    void SetRecorder(InputRecordingWriter* recorder) { recorder_ = recorder; }
+
+    void Step(int frames = 1);
+    void StepSeconds(double seconds);
+    // Waits for a popup to finish growing in or shrinking out.
+    void Settle();
+    // Steps until `done` holds; false when `maxFrames` ran out first.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames);
+
+    // The active object of that name, or null.
+    GameObject* Find(const std::string& name) const;
+    bool Shown(const std::string& name) const { return Find(name) != nullptr; }
+    // The active object of that name inside the popup of `slot` (several popups have a
+    // "CloseButton"), or null.
+    GameObject* FindIn(objectIndex slot, const std::string& name) const;
+    // The named button is shown and takes touches.
+    bool Usable(const std::string& name) const;
+    bool IsOpen(objectIndex slot) const;
+    bool AnyPopupOpen() const;
+    bool InShop() const;
+    bool InTransition() const;
+
+    // Press and release over the object's centre, one frame each. False (and no touch)
+    // when no active object has that name.
+    bool Click(const std::string& name);
+    void Click(const GameObject* object);
+    void ClickAt(Vec2 screen);
+    void Hold(Vec2 screen);
+    void Release();
+    bool holding() const { return holding_; }
+    void Type(const std::string& text);
+    void PressBack();
+
+    Vec2 ScreenPointOf(const GameObject* object) const;
+    HeadlessGame& game() { return game_; }
+
+  private:
+    void Push(const InputEvent& event);
+
+    HeadlessGame& game_;
+    std::function<void()> observer_;
+    InputRecordingWriter* recorder_ = nullptr;
+    bool holding_ = false;
+    Vec2 heldAt_{};
+};
+
+}  // namespace fry

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace fry {
+
+class HeadlessGame;
+class InputRecording;
+
+// Plays a recorded run back on the headless game: the same seed, screen and start
+// record, the same events delivered in the same frames, as many frames as the run had.
+class ReplayPlayer {
+  public:
+    // Makes the game's start as the recording says: its save file, then the title.
+    static void Prepare(HeadlessGame& game, const InputRecording& recording);
+    // Delivers the events frame by frame to the end of the run.
+    static void Play(HeadlessGame& game, const InputRecording& recording);
+    // A fresh game, prepared and played; the final record's JSON text.
+    static std::string FinalRecord(const InputRecording& recording);
+};
+
+}  // namespace fry

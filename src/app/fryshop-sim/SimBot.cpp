@@ -1,0 +1,539 @@
+#include "SimBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "HeadlessGame.h"
+#include "core/Calendar.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "management/AdButtonScript.h"
+#include "management/BuffTab.h"
+#include "management/BuildingUpgradePopup.h"
+#include "management/ChefPopupScript.h"
+#include "management/ChickenUpgradeDirectionScript.h"
+#include "management/EmployeeTabScript.h"
+#include "management/ResearchTabScript.h"
+#include "quests/QuestManager.h"
+#include "scenes/ShopPopupLayout.h"
+#include "sim/TimeManager.h"
+#include "state/MainSave.h"
+#include "state/QuestIndexEnum.h"
+#include "ui/StartPointScript.h"
+
+namespace fry {
+namespace {
+
+constexpr int kSecond = PlayerHand::kFramesPerSecond;
+// A shop day lasts two minutes; the receipt comes at midnight at the latest.
+constexpr int kDayFrames = 130 * kSecond;
+// The last minute of a day: a day whose clock stopped before it sold out.
+constexpr int kLastMinute = 2359;
+// Purchases whose gold comes back within this many days of sales are worth making.
+constexpr double kPaybackDays = 30.0;
+// Crystals kept for the buffs when exchanging the rest.
+constexpr int kCrystalsKept = 10;
+
+double Progress(const MainSave& save, QuestIndexEnum slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    return i < save.questProgress.size() ? save.questProgress[i].Get() : 0.0;
+}
+
+}  // namespace
+
+SimBot::SimBot(HeadlessGame& game, Strategy strategy) : game_(game), strategy_(strategy), hand_(game) {
+    hand_.SetObserver([this] { Observe(); });
+}
+
+MainSave& SimBot::record() {
+    return HeadlessGame::record();
+}
+
+void SimBot::Observe() {
+    if (!watching_ || DayOver()) {
+        return;
+    }
+    const MainSave& save = record();
+    seenMonthlyCost_ = save.monthlyCost;
+    seenRaw_ = save.rawChicken;
+    seenFried_ = save.friedChicken;
+    seenTime_ = save.inGameTime;
+}
+
+bool SimBot::DayOver() const {
+    return hand_.IsOpen(objectIndex::endOfMonthPopup);
+}
+
+void SimBot::OpenShop() {
+    game_.Start();
+    hand_.Step();
+    if (!hand_.Click("TouchButton")) {
+        throw std::runtime_error("the title screen shows no touch button");
+    }
+    if (!hand_.StepUntil([&] { return hand_.InShop(); }, 10 * kSecond) ||
+        !hand_.StepUntil([&] { return !hand_.InTransition(); }, 10 * kSecond)) {
+        throw std::runtime_error("the title did not change to the shop");
+    }
+    hand_.StepSeconds(StartPointScript::kStartDelaySeconds + 0.1);
+    for (int guard = 0; guard < 10; ++guard) {
+        if (hand_.IsOpen(objectIndex::namePopup)) {
+            NameTheShop();
+        } else if (hand_.IsOpen(objectIndex::tutorialPopup)) {
+            ReadTheTutorial();
+        } else if (DayOver()) {
+            // The start record's day was settled but its receipt not yet confirmed.
+            ConfirmReceipt();
+        } else if (hand_.IsOpen(objectIndex::alertPopup) || hand_.IsOpen(objectIndex::selectAlertPopup)) {
+            DismissNotices();
+        } else {
+            break;
+        }
+    }
+    // The start record's best day is the first guess of what the customers take.
+    lastSold_ = record().sellingChickenMaxCount;
+}
+
+void SimBot::NameTheShop() {
+    hand_.Settle();
+    hand_.Click("NameInput");
+    hand_.Type(kShopName);
+    hand_.Click("NameConfirmButton");
+    hand_.Settle();
+    if (!hand_.IsOpen(objectIndex::selectAlertPopup)) {
+        throw std::runtime_error("the shop's name was not asked to be confirmed");
+    }
+    hand_.Click("YesButton");
+    hand_.Settle();
+}
+
+void SimBot::ReadTheTutorial() {
+    hand_.Settle();
+    for (int i = 0; i < 30 && hand_.IsOpen(objectIndex::tutorialPopup); ++i) {
+        if (!hand_.Click("NextButton")) {
+            hand_.Step();
+        }
+    }
+    hand_.Settle();
+}
+
+void SimBot::DismissNotices() {
+    for (int guard = 0; guard < 10; ++guard) {
+        if (hand_.IsOpen(objectIndex::alertPopup)) {
+            hand_.Settle();
+            hand_.Click("OkButton");
+        } else if (hand_.IsOpen(objectIndex::selectAlertPopup)) {
+            // A question the bot did not ask for (the quit confirmation): no.
+            hand_.Settle();
+            hand_.Click("NoButton");
+        } else {
+            return;
+        }
+        hand_.Settle();
+    }
+}
+
+void SimBot::ConfirmReceipt() {
+    hand_.Settle();
+    const std::uint64_t loads = game_.rt().sceneLoadCount();
+    if (!hand_.Click("ConfirmButton")) {
+        throw std::runtime_error("the receipt shows no confirm button");
+    }
+    if (!hand_.StepUntil([&] { return game_.rt().sceneLoadCount() > loads; }, 10 * kSecond) ||
+        !hand_.StepUntil([&] { return !hand_.InTransition(); }, 10 * kSecond)) {
+        throw std::runtime_error("the next day did not begin after the receipt");
+    }
+    hand_.StepSeconds(StartPointScript::kStartDelaySeconds + 0.1);
+}
+
+DayReport SimBot::PlayDay() {
+    DismissNotices();
+    const double soldBefore = Progress(record(), QuestIndexEnum::SellingChickenCount);
+    const std::int32_t date = record().inGameDate;
+    watching_ = true;
+    Observe();
+    if (hand_.IsOpen(objectIndex::newChickenPopup)) {
+        BuyChicken(ChickensToBuy());
+    }
+    if (!DayOver() && strategy_.TakesRewards()) {
+        TakeRewards();
+        DoFreeQuests();
+        TakeRewards();
+    }
+    if (!DayOver() && strategy_.Spends()) {
+        Spend();
+        // A purchase may have finished a quest.
+        if (!DayOver()) {
+            TakeRewards();
+        }
+    }
+    FryUntilTheReceipt();
+    watching_ = false;
+
+    const MainSave& save = record();
+    DayReport r;
+    r.date = date;
+    r.gold = save.gold;
+    r.dailyRevenue = save.dailyRevenue;
+    r.dailyCost = save.dailyCost;
+    r.monthlyRevenue = save.monthlyRevenue;
+    r.monthlyCost = save.monthlyCost;
+    if (Calendar::IsEndOfMonth(date)) {
+        // What was charged: each amount rounded as the gold operations round it.
+        r.salaries = std::nearbyint(TimeManager::GetSalaries(save));
+        r.tax = save.monthlyCost - seenMonthlyCost_ - r.salaries;
+    }
+    r.likePoint = save.likePoint;
+    r.sold = Progress(save, QuestIndexEnum::SellingChickenCount) - soldBefore;
+    r.recipeLevel = save.chickenLevel;
+    r.fryingLevel = save.chickenMakeLevel;
+    r.employeeCount = save.employeeCount;
+    r.employeeLevel = save.employeeLevel;
+    r.chefLevel = save.chefLevel;
+    r.building = save.building;
+    r.questIndex = save.questIndex;
+    r.soldOut = seenTime_ < kLastMinute;
+
+    lastSold_ = r.sold;
+    lastSoldOut_ = r.soldOut;
+    fryingShort_ = !r.soldOut && seenRaw_ >= 1.0;
+    customersShort_ = !r.soldOut && seenFried_ >= 1.0;
+
+    ConfirmReceipt();
+    return r;
+}
+
+int SimBot::ChickensToBuy() const {
+    if (!strategy_.Fries()) {
+        return 1;
+    }
+    double wanted = lastSold_;
+    if (lastSoldOut_) {
+        // The customers would have taken more: try half as many again.
+        wanted = lastSold_ * 1.5 + 6.0;
+    } else if (fryingShort_ && !customersShort_) {
+        // The basket was the limit; a little more in case frying got faster.
+        wanted = lastSold_ * 1.1 + 2.0;
+    }
+    const MainSave& save = record();
+    const double affordable = std::floor(save.gold / std::max(1, save.rawChickenPrice.Get()));
+    return static_cast<int>(std::clamp(std::round(wanted), 1.0, std::max(1.0, std::min(affordable, 1e9))));
+}
+
+void SimBot::BuyChicken(int count) {
+    hand_.Settle();
+    // A touch on the field selects its number, so that typing replaces it.
+    hand_.Click("CountInput");
+    hand_.Type(std::to_string(count));
+    hand_.Click("BuyButton");
+    if (hand_.IsOpen(objectIndex::newChickenPopup)) {
+        // The shop said no (a notice); buy the one chicken that the money always covers.
+        DismissNotices();
+        hand_.Click("CountInput");
+        hand_.Type("1");
+        hand_.Click("BuyButton");
+        DismissNotices();
+    }
+    hand_.Settle();
+}
+
+void SimBot::TakeRewards() {
+    if (!hand_.Shown("QuestMark")) {
+        return;
+    }
+    if (!OpenPopup("QuestButton", objectIndex::questPopup)) {
+        return;
+    }
+    // Each reward shows the next quest at once; take every one that is ready.
+    for (int guard = 0; guard < 60 && hand_.Usable("QuestRewardButton"); ++guard) {
+        hand_.Click("QuestRewardButton");
+    }
+    hand_.Click("QuestCloseButton");
+    hand_.Settle();
+}
+
+bool SimBot::QuestAsks(int counter) const {
+    const QuestManager* quests = QuestManager::instance;
+    const int current = record().questIndex;
+    return quests != nullptr && quests->HasQuest(current) && !quests->IsQuestCleared(current) &&
+           static_cast<int>(quests->GetCondition(current).index) == counter;
+}
+
+void SimBot::DoFreeQuests() {
+    if (DayOver()) {
+        return;
+    }
+    if (QuestAsks(static_cast<int>(QuestIndexEnum::FinancialTab)) &&
+        OpenPopup("ManagementButton", objectIndex::managementPopup)) {
+        OpenTab("FinanceTabButton");
+        OpenTab("ResearchTabButton");
+        ClosePopup(objectIndex::managementPopup);
+    }
+    if (!DayOver() && QuestAsks(static_cast<int>(QuestIndexEnum::ChangeOil)) && hand_.Click("OilDisplay")) {
+        hand_.Settle();
+        DismissNotices();
+    }
+}
+
+void SimBot::FryUntilTheReceipt() {
+    const auto hold = [&] {
+        if (strategy_.Fries()) {
+            const GameObject* basket = hand_.Find("OilBasket");
+            if (basket == nullptr) {
+                throw std::runtime_error("the shop shows no oil basket");
+            }
+            hand_.Hold(hand_.ScreenPointOf(basket));
+        }
+    };
+    hold();
+    for (int frames = 0; !DayOver(); ++frames) {
+        if (frames > kDayFrames) {
+            throw std::runtime_error("the day of " + std::to_string(record().inGameDate.Get()) +
+                                     " did not end by midnight");
+        }
+        if (hand_.AnyPopupOpen()) {
+            // Something asks the player (a notice): answer it and go back to the basket.
+            hand_.Release();
+            DismissNotices();
+            if (DayOver()) {
+                break;
+            }
+            if (hand_.AnyPopupOpen()) {
+                throw std::runtime_error("a popup the bot does not know is open during the day");
+            }
+            hold();
+        }
+        hand_.Step();
+    }
+    hand_.Release();
+}
+
+double SimBot::Reserve() const {
+    const MainSave& save = record();
+    const double tomorrow = (lastSold_ * 1.5 + 6.0) * save.rawChickenPrice;
+    const double salaries = TimeManager::GetSalaries(save);
+    const double tax = TimeManager::GetTax(std::max(0.0, save.monthlyRevenue - save.monthlyCost - salaries));
+    return tomorrow + salaries + tax;
+}
+
+double SimBot::Surplus() const {
+    return record().gold - Reserve();
+}
+
+void SimBot::Spend() {
+    for (void (SimBot::*step)() :
+         {&SimBot::Manage, &SimBot::UpgradeChef, &SimBot::UpgradeBuilding, &SimBot::Shop}) {
+        if (DayOver()) {
+            return;
+        }
+        (this->*step)();
+    }
+}
+
+bool SimBot::OpenPopup(const std::string& button, objectIndex slot) {
+    if (!hand_.Click(button)) {
+        return false;
+    }
+    hand_.Settle();
+    return hand_.IsOpen(slot);
+}
+
+void SimBot::ClosePopup(objectIndex slot) {
+    if (const GameObject* close = hand_.FindIn(slot, "CloseButton")) {
+        hand_.Click(close);
+        hand_.Settle();
+    }
+}
+
+void SimBot::OpenTab(const std::string& tabButton) {
+    hand_.Click(tabButton);
+    hand_.Step();
+}
+
+void SimBot::Purchase(const std::string& buttonName) {
+    hand_.Click(buttonName);
+    // The new recipe is presented over everything until the player closes it.
+    if (hand_.Shown("DirectionPanel")) {
+        hand_.StepSeconds(ChickenUpgradeDirectionScript::kOpenSeconds + 0.1);
+        hand_.Click("RecipeCloseButton");
+        hand_.Step();
+    }
+    // A recruit asks first.
+    if (hand_.IsOpen(objectIndex::selectAlertPopup)) {
+        hand_.Settle();
+        hand_.Click("YesButton");
+        hand_.Settle();
+    }
+    if (hand_.IsOpen(objectIndex::alertPopup)) {
+        hand_.Settle();
+        hand_.Click("OkButton");
+        hand_.Settle();
+    }
+}
+
+void SimBot::Manage() {
+    const MainSave& save = record();
+    const double perDay = std::max(lastSold_, 1.0);
+    const auto researchPays = [&] {
+        const int level = save.chickenLevel;
+        if (level >= save.chickenMaxLevel) {
+            return false;
+        }
+        const double price = ResearchTabScript::ResearchPrice(level, save.building, save.chefLevel);
+        const double gain = static_cast<double>(ResearchTabScript::RecipePrice(level + 1) -
+                                                ResearchTabScript::RecipePrice(level)) *
+                            perDay;
+        return price <= Surplus() &&
+               (price <= gain * kPaybackDays || QuestAsks(static_cast<int>(QuestIndexEnum::ResearchLevel)));
+    };
+    const auto fryingPays = [&] {
+        // The frying level is also the player's level that quests ask for.
+        return (fryingShort_ || QuestAsks(static_cast<int>(QuestIndexEnum::PlayerLevel))) &&
+               ResearchTabScript::FryingLevelPrice(save.chickenMakeLevel) <= Surplus();
+    };
+    const auto recruitPays = [&] {
+        const double count = save.employeeCount;
+        const double salary = EmployeeTabScript::MonthlySalary(count + 1.0, save.chefLevel) -
+                              EmployeeTabScript::MonthlySalary(count, save.chefLevel);
+        return fryingShort_ &&
+               EmployeeTabScript::RecruitPrice(save.employeeCount, save.chefLevel) + 2.0 * salary <=
+                   Surplus();
+    };
+    const auto trainingPays = [&] {
+        return (fryingShort_ || QuestAsks(static_cast<int>(QuestIndexEnum::EmployeeLevel))) &&
+               save.employeeCount > 0 &&
+               EmployeeTabScript::EmployeeLevelPrice(save.employeeLevel) <= Surplus();
+    };
+    if (!(researchPays() || fryingPays() || recruitPays() || trainingPays())) {
+        return;
+    }
+    if (!OpenPopup("ManagementButton", objectIndex::managementPopup)) {
+        return;
+    }
+    const auto buyWhile = [&](const char* button, const auto& pays, int most) {
+        for (int i = 0; i < most && !DayOver() && hand_.Usable(button) && pays(); ++i) {
+            Purchase(button);
+        }
+    };
+    buyWhile("ResearchButton", researchPays, 10);
+    buyWhile("FryingLevelButton", fryingPays, 5);
+    if (!DayOver() && (recruitPays() || trainingPays())) {
+        OpenTab("EmployeeTabButton");
+        // One recruit a day: the salaries grow with the cube of the staff.
+        buyWhile("RecruitButton", recruitPays, 1);
+        buyWhile("EmployeeLevelButton", trainingPays, 5);
+        OpenTab("ResearchTabButton");
+    }
+    ClosePopup(objectIndex::managementPopup);
+}
+
+void SimBot::UpgradeChef() {
+    const MainSave& save = record();
+    if (save.chefLevel >= save.chefMaxLevel) {
+        return;
+    }
+    const double price = ChefPopupScript::LevelPrice(save.chefLevel);
+    // A promotion comes at the top of a class and costs three levels.
+    const bool promotion = save.chefLevel % 10 == 9;
+    const bool pays = promotion ? 3.0 * price <= Surplus() / 2.0 : price <= Surplus() / 4.0;
+    if (!pays || !OpenPopup("ChefButton", objectIndex::chefPopup)) {
+        return;
+    }
+    if (hand_.Shown("ClassUpTab")) {
+        hand_.Click("ClassUpButton");
+        hand_.Step();
+        if (hand_.Usable("ClassUpGoldButton")) {
+            Purchase("ClassUpGoldButton");
+        } else {
+            hand_.Click("ClassUpCancelButton");
+        }
+    } else {
+        for (int i = 0;
+             i < 10 && !DayOver() && hand_.Shown("UpgradeTab") && hand_.Usable("ChefUpgradeButton") &&
+             ChefPopupScript::LevelPrice(save.chefLevel) <= Surplus() / 4.0;
+             ++i) {
+            Purchase("ChefUpgradeButton");
+        }
+    }
+    ClosePopup(objectIndex::chefPopup);
+}
+
+void SimBot::UpgradeBuilding() {
+    const MainSave& save = record();
+    const auto* popup = game_.rt().FindObjectOfType<BuildingUpgradePopup>(true);
+    const int level = save.building;
+    if (popup == nullptr || level < 0 || level >= save.buildingMax ||
+        level >= static_cast<int>(popup->price.size())) {
+        return;
+    }
+    if (popup->price[static_cast<std::size_t>(level)] > Surplus() / 2.0 ||
+        !OpenPopup("BuildingButton", objectIndex::buildingPopup)) {
+        return;
+    }
+    if (hand_.Usable("BuildingUpgradeButton")) {
+        Purchase("BuildingUpgradeButton");
+    }
+    ClosePopup(objectIndex::buildingPopup);
+}
+
+void SimBot::Shop() {
+    const MainSave& save = record();
+    // Buffs in the order they pay: sale price, like points, frying, the employees' frying.
+    std::vector<int> buffs;
+    for (const int i : {3, 2, 0, 1}) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (slot < save.buffLeftDays.size() && save.buffLeftDays[slot] <= 0 &&
+            (i != 1 || save.employeeCount > 0)) {
+            buffs.push_back(i);
+        }
+    }
+    const bool buffing = !buffs.empty() && save.crystal >= BuffTab::kPrice;
+    // Marketing when the customers were the limit: the offer with the most like points per gold.
+    int marketing = -1;
+    if (customersShort_ || QuestAsks(static_cast<int>(QuestIndexEnum::MarketingCount))) {
+        double best = 0.0;
+        for (std::size_t i = 0; i < ShopPopupLayout::kMarketingOffers.size(); ++i) {
+            const auto& offer = ShopPopupLayout::kMarketingOffers[i];
+            const double price = AdButtonScript::PriceToPay(offer.gold, save.building);
+            const double value = offer.like / std::max(price, 1.0);
+            if (offer.gold <= save.gold && price <= Surplus() / 5.0 && value > best) {
+                best = value;
+                marketing = static_cast<int>(i);
+            }
+        }
+    }
+    const bool exchanging = save.crystal >= 2 * kCrystalsKept;
+    if (!buffing && marketing < 0 && !exchanging) {
+        return;
+    }
+    if (!OpenPopup("ShopButton", objectIndex::shopPopup)) {
+        return;
+    }
+    for (const int i : buffs) {
+        if (DayOver() || save.crystal < BuffTab::kPrice) {
+            break;
+        }
+        Purchase("BuffButton" + std::to_string(i));
+    }
+    if (!DayOver() && save.crystal >= 2 * kCrystalsKept) {
+        OpenTab("ExchangeTabButton");
+        // The largest offer that leaves crystals for the buffs.
+        for (int i = static_cast<int>(ShopPopupLayout::kExchangeOffers.size()) - 1; i >= 0; --i) {
+            if (ShopPopupLayout::kExchangeOffers[static_cast<std::size_t>(i)].crystals <=
+                save.crystal - kCrystalsKept) {
+                Purchase("ExchangeButton" + std::to_string(i));
+                break;
+            }
+        }
+    }
+    if (!DayOver() && marketing >= 0) {
+        OpenTab("MarketingTabButton");
+        Purchase("MarketingButton" + std::to_string(marketing));
+    }
+    if (!DayOver()) {
+        OpenTab("BuffTabButton");
+    }
+    ClosePopup(objectIndex::shopPopup);
+}
+
+}  // namespace fry

@@ -1,0 +1,134 @@
+#include "SimCli.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+
+#include "HeadlessGame.h"
+#include "ProgressBar.h"
+#include "ReplayPlayer.h"
+#include "SimOptions.h"
+#include "Simulation.h"
+#include "app/input-recording/InputRecording.h"
+#include "core/Calendar.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "state/MainSave.h"
+
+namespace fry {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void PrintRecordSummary(const MainSave& r) {
+    std::printf("  date %s, gold %s, crystals %d, like points %d\n",
+                Calendar::GetDateText(r.inGameDate).c_str(), DayReport::Number(r.gold).c_str(),
+                r.crystal.Get(), r.likePoint.Get());
+    std::printf("  recipe %d, frying level %d, employees %d (level %d), chef %d, building %d, quest %d\n",
+                r.chickenLevel.Get(), r.chickenMakeLevel.Get(), r.employeeCount.Get(), r.employeeLevel.Get(),
+                r.chefLevel.Get(), r.building.Get(), r.questIndex.Get());
+}
+
+int RunDays(const SimOptions& options) {
+    const auto start = Clock::now();
+    ProgressBar bar(stderr, options.days, "days");
+    Simulation sim(options);
+    int done = 0;
+    double sold = 0.0;
+    double revenue = 0.0;
+    int soldOut = 0;
+    sim.Run([&](const DayReport& d) {
+        ++done;
+        sold += d.sold;
+        revenue += d.dailyRevenue;
+        soldOut += d.soldOut ? 1 : 0;
+        if (options.progress) {
+            bar.Update(done, Since(start));
+        }
+    });
+    const double seconds = Since(start);
+    if (options.progress) {
+        bar.Finish(done, seconds);
+    }
+    std::printf("fryshop-sim: %d days, strategy %s, seed %llu, in %.2f s (%.1f days/s, %llu frames)\n", done,
+                options.strategy.name().c_str(), static_cast<unsigned long long>(options.seed), seconds,
+                seconds > 0.0 ? done / seconds : 0.0, static_cast<unsigned long long>(sim.frames()));
+    std::printf("  sold %s pieces for %s gold; %d days sold out before midnight\n",
+                DayReport::Number(sold).c_str(), DayReport::Number(revenue).c_str(), soldOut);
+    if (!sim.days().empty()) {
+        PrintRecordSummary(sim.finalSave());
+    }
+    return 0;
+}
+
+int RunReplay(const SimOptions& options) {
+    const auto start = Clock::now();
+    const InputRecording recording = InputRecording::Read(options.replayFile);
+    HeadlessGame::Options gameOptions;
+    gameOptions.seed = recording.seed;
+    gameOptions.screenWidth = recording.screenWidth;
+    gameOptions.screenHeight = recording.screenHeight;
+    HeadlessGame game(gameOptions);
+    ReplayPlayer::Prepare(game, recording);
+    ReplayPlayer::Play(game, recording);
+    const std::string record = HeadlessGame::RecordText();
+    if (!options.saveFile.empty()) {
+        game.ExportSave(options.saveFile);
+    }
+    if (!options.recordJsonFile.empty()) {
+        Simulation::WriteTextFile(options.recordJsonFile, record + "\n");
+    }
+    std::printf("fryshop-sim: replayed %llu frames, %zu events of %s in %.2f s\n",
+                static_cast<unsigned long long>(recording.FrameCount()), recording.entries.size(),
+                options.replayFile.c_str(), Since(start));
+    PrintRecordSummary(HeadlessGame::record());
+    return 0;
+}
+
+}  // namespace
+
+int SimCli::Run(int argc, char** argv) {
+    SimOptions options;
+    std::string strategy = options.strategy.name();
+    bool quiet = false;
+    CLI::App app{"fryshop-sim: plays FryShop headless with a bot, or plays a recorded run back"};
+    app.add_option("--days", options.days, "Shop days to play")->check(CLI::Range(0, 1000000));
+    app.add_option("--seed", options.seed, "Seed of the game's random source");
+    app.add_option("--strategy", strategy, "How the bot plays: idle, fryer or greedy")
+        ->check(CLI::IsMember(Strategy::Names()));
+    app.add_option("--start", options.startFile, "A save file to start from")->check(CLI::ExistingFile);
+    app.add_option("--save", options.saveFile, "Write the end state as a save file");
+    app.add_option("--csv", options.csvFile, "Write one row per day");
+    app.add_option("--plot", options.plotFile, "Draw gold and like points over the days (SVG)");
+    app.add_option("--record-json", options.recordJsonFile, "Write the end record's JSON text");
+    app.add_option("--record", options.recordFile, "Record the bot's run for --replay");
+    auto* replay = app.add_option("--replay", options.replayFile, "Play a recorded run back instead")
+                       ->check(CLI::ExistingFile);
+    app.add_flag("--quiet", quiet, "No progress bar");
+    for (const char* botOnly : {"--days", "--strategy", "--start", "--csv", "--plot", "--record"}) {
+        replay->excludes(app.get_option(botOnly));
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    options.strategy = Strategy::FromName(strategy);
+    options.progress = !quiet;
+    // The game's own log lines (warnings of a new game and the like) would drown the table.
+    Log::SetConsoleLevel("error");
+    try {
+        return options.replayFile.empty() ? RunDays(options) : RunReplay(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "fryshop-sim: %s\n", e.what());
+        return 1;
+    }
+}
+
+}  // namespace fry

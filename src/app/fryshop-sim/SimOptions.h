@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Strategy.h"
+
+namespace fry {
+
+// What one run of the simulator is asked to do. Empty paths mean "not wanted".
+struct SimOptions {
+    int days = 30;
+    std::uint64_t seed = 1;
+    Strategy strategy{Strategy::Kind::Fryer};
+    // A real save file to start from (none: a first run).
+    std::string startFile;
+    // Where to write the end state as a real save file.
+    std::string saveFile;
+    // One row per day.
+    std::string csvFile;
+    // Gold and like points over the days.
+    std::string plotFile;
+    // Where to write the end record's JSON text.
+    std::string recordJsonFile;
+    // Where to record the bot's run, for a replay.
+    std::string recordFile;
+    // A recording to play back instead of a bot's days.
+    std::string replayFile;
+    bool progress = true;
+};
+
+}  // namespace fry

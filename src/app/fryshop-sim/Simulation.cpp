@@ -1,0 +1,116 @@
+#include "Simulation.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+
+#include "BuildSettings.h"
+#include "CsvWriter.h"
+#include "HeadlessGame.h"
+#include "SimBot.h"
+#include "SvgPlot.h"
+#include "app/input-recording/InputRecordingWriter.h"
+#include "engine/Runtime.h"
+#include "state/AtomicFileWriter.h"
+#include "state/MainSave.h"
+#include "state/SaveFileCodec.h"
+
+namespace fry {
+
+Simulation::Simulation(SimOptions options)
+    : options_(std::move(options)), finalSave_(std::make_unique<MainSave>()) {}
+
+Simulation::~Simulation() = default;
+
+std::string Simulation::ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot open " + path);
+    }
+    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    return content;
+}
+
+void Simulation::WriteTextFile(const std::string& path, const std::string& text) {
+    AtomicFileWriter::Write(path, text);
+}
+
+void Simulation::Run(const std::function<void(const DayReport&)>& onDay) {
+    if (options_.days < 0) {
+        throw std::invalid_argument("the number of days cannot be negative");
+    }
+    HeadlessGame::Options gameOptions;
+    gameOptions.seed = options_.seed;
+    HeadlessGame game(gameOptions);
+
+    InputRecording header;
+    header.seed = options_.seed;
+    header.screenWidth = game.rt().screenWidth();
+    header.screenHeight = game.rt().screenHeight();
+    if (!options_.startFile.empty()) {
+        const std::string content = ReadFile(options_.startFile);
+        try {
+            game.PlaceSaveFile(content);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(options_.startFile + ": " + e.what());
+        }
+        header.startRecord = SaveFileCodec::OpenText(content, build::kSavePassword);
+    }
+    std::optional<CsvWriter> csv;
+    if (!options_.csvFile.empty()) {
+        csv.emplace(options_.csvFile);
+        csv->WriteRow(DayReport::Columns());
+    }
+    std::unique_ptr<InputRecordingWriter> recorder;
+    if (!options_.recordFile.empty()) {
+        recorder = std::make_unique<InputRecordingWriter>(options_.recordFile, header);
+    }
+
+    SimBot bot(game, options_.strategy);
+    bot.hand().SetRecorder(recorder.get());
+    bot.OpenShop();
+    for (int day = 0; day < options_.days; ++day) {
+        days_.push_back(bot.PlayDay());
+        if (csv) {
+            csv->WriteRow(days_.back().Cells());
+        }
+        if (onDay) {
+            onDay(days_.back());
+        }
+    }
+    frames_ = game.rt().frameCount();
+    if (recorder) {
+        recorder->Finish(frames_);
+        if (!recorder->good()) {
+            throw std::runtime_error("cannot write the recording " + options_.recordFile);
+        }
+    }
+    finalRecord_ = HeadlessGame::RecordText();
+    finalSave_ = std::make_unique<MainSave>(HeadlessGame::record());
+    if (!options_.saveFile.empty()) {
+        game.ExportSave(options_.saveFile);
+    }
+    if (!options_.recordJsonFile.empty()) {
+        WriteTextFile(options_.recordJsonFile, finalRecord_ + "\n");
+    }
+    if (!options_.plotFile.empty()) {
+        std::vector<SvgPlot::Point> points;
+        for (const DayReport& d : days_) {
+            points.push_back({d.gold, static_cast<double>(d.likePoint)});
+        }
+        SvgPlot::Write(options_.plotFile,
+                       "FryShop, " + options_.strategy.name() + ", seed " + std::to_string(options_.seed) +
+                           ", " + std::to_string(days_.size()) + " days",
+                       points);
+    }
+}
+
+std::string Simulation::FinalRecord() const {
+    return finalRecord_;
+}
+
+}  // namespace fry

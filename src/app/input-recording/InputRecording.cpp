@@ -1,0 +1,309 @@
+#include "app/input-recording/InputRecording.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace fry {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr struct {
+    KeyCode key;
+    const char* name;
+} kKeys[] = {{KeyCode::None, "None"},     {KeyCode::Escape, "Escape"}, {KeyCode::Backspace, "Backspace"},
+             {KeyCode::Return, "Return"}, {KeyCode::Delete, "Delete"}, {KeyCode::Left, "Left"},
+             {KeyCode::Right, "Right"}};
+
+constexpr int kMaxScreen = 1 << 15;
+
+std::string Dump(const Json& j) {
+    // Text that is not UTF-8 (it never comes from the window) is kept readable.
+    return j.dump(-1, ' ', true, Json::error_handler_t::replace);
+}
+
+[[noreturn]] void Fail(std::size_t line, const std::string& why) {
+    throw std::runtime_error("recording line " + std::to_string(line) + ": " + why);
+}
+
+float Coordinate(const Json& j, std::size_t line) {
+    if (!j.is_number()) {
+        Fail(line, "a pointer position must be a number");
+    }
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > 1e7) {
+        Fail(line, "a pointer position is out of range");
+    }
+    return static_cast<float>(v);
+}
+
+int ScreenSide(const Json& j, std::size_t line) {
+    if (!j.is_number_unsigned() || j.get<std::uint64_t>() < 1 || j.get<std::uint64_t>() > kMaxScreen) {
+        Fail(line, "a screen size must be a whole number from 1 to " + std::to_string(kMaxScreen));
+    }
+    return static_cast<int>(j.get<std::uint64_t>());
+}
+
+std::uint64_t Frame(const Json& j, std::size_t line) {
+    if (!j.is_number_unsigned()) {
+        Fail(line, "a frame must be a whole number of 0 or more");
+    }
+    return j.get<std::uint64_t>();
+}
+
+void ReadHeader(const Json& j, InputRecording& r) {
+    if (!j.is_object() || !j.contains("format") || j["format"] != InputRecording::kFormat) {
+        Fail(1, std::string("not a recording of this game (the first line names the format \"") +
+                    InputRecording::kFormat + "\")");
+    }
+    if (!j.contains("version") || j["version"] != InputRecording::kVersion) {
+        Fail(1, "a recording of another version (this game reads version " +
+                    std::to_string(InputRecording::kVersion) + ")");
+    }
+    if (!j.contains("seed") || !j["seed"].is_number_unsigned()) {
+        Fail(1, "the seed must be a whole number of 0 or more");
+    }
+    r.seed = j["seed"].get<std::uint64_t>();
+    if (!j.contains("screen") || !j["screen"].is_array() || j["screen"].size() != 2) {
+        Fail(1, "the screen must be [width, height]");
+    }
+    r.screenWidth = ScreenSide(j["screen"][0], 1);
+    r.screenHeight = ScreenSide(j["screen"][1], 1);
+    if (const auto it = j.find("start"); it != j.end() && !it->is_null()) {
+        if (!it->is_object()) {
+            Fail(1, "the start record must be an object or null");
+        }
+        r.startRecord = Dump(*it);
+    }
+    if (const auto it = j.find("startFile"); it != j.end() && !it->is_null()) {
+        if (!it->is_string()) {
+            Fail(1, "the start file must be a text or null");
+        }
+        r.startFile = it->get<std::string>();
+    }
+    if (const auto it = j.find("language"); it != j.end()) {
+        if (!it->is_string() || it->get<std::string>().size() > 16) {
+            Fail(1, "the language must be a short text");
+        }
+        r.language = it->get<std::string>();
+    }
+    if (r.startRecord && r.startFile) {
+        Fail(1, "a recording starts from a record or from a file, not both");
+    }
+}
+
+InputRecording::Entry ReadEntry(const Json& j, std::size_t line) {
+    if (!j.is_array() || j.size() < 2 || !j[1].is_string()) {
+        Fail(line, "an event is [frame, kind, ...]");
+    }
+    InputRecording::Entry e;
+    e.frame = Frame(j[0], line);
+    const std::string kind = j[1].get<std::string>();
+    const auto need = [&](std::size_t n) {
+        if (j.size() != n) {
+            Fail(line, "a \"" + kind + "\" event has " + std::to_string(n - 2) + " values");
+        }
+    };
+    if (kind == "down" || kind == "up" || kind == "move") {
+        need(4);
+        const Vec2 p(Coordinate(j[2], line), Coordinate(j[3], line));
+        e.event = kind == "down" ? InputEvent::PointerDown(p)
+                  : kind == "up" ? InputEvent::PointerUp(p)
+                                 : InputEvent::PointerMove(p);
+    } else if (kind == "keydown" || kind == "keyup") {
+        need(3);
+        const auto key =
+            j[2].is_string() ? InputRecording::KeyFromName(j[2].get<std::string>()) : std::nullopt;
+        if (!key) {
+            Fail(line, "unknown key " + Dump(j[2]));
+        }
+        e.event = kind == "keydown" ? InputEvent::KeyDown(*key) : InputEvent::KeyUp(*key);
+    } else if (kind == "text" || kind == "editing") {
+        need(3);
+        if (!j[2].is_string()) {
+            Fail(line, "typed text must be a text");
+        }
+        e.event = kind == "text" ? InputEvent::Text(j[2].get<std::string>())
+                                 : InputEvent::Editing(j[2].get<std::string>());
+    } else if (kind == "screen") {
+        need(4);
+        e.screenWidth = ScreenSide(j[2], line);
+        e.screenHeight = ScreenSide(j[3], line);
+    } else {
+        Fail(line, "unknown event kind \"" + kind + "\"");
+    }
+    return e;
+}
+
+}  // namespace
+
+std::uint64_t InputRecording::FrameCount() const {
+    if (endFrame) {
+        return *endFrame;
+    }
+    return entries.empty() ? 0 : entries.back().frame + 1;
+}
+
+InputRecording InputRecording::Parse(std::string_view text) {
+    InputRecording r;
+    std::size_t line = 0;
+    bool header = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view raw = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++line;
+        if (!raw.empty() && raw.back() == '\r') {
+            raw.remove_suffix(1);
+        }
+        if (raw.find_first_not_of(" \t") == std::string_view::npos) {
+            continue;
+        }
+        Json j;
+        try {
+            j = Json::parse(raw);
+        } catch (const Json::exception&) {
+            Fail(line, "not JSON");
+        }
+        if (!header) {
+            ReadHeader(j, r);
+            header = true;
+            continue;
+        }
+        if (r.endFrame) {
+            Fail(line, "nothing may follow the end line");
+        }
+        if (j.is_object()) {
+            if (j.size() != 1 || !j.contains("end")) {
+                Fail(line, "the end line is {\"end\": frames}");
+            }
+            r.endFrame = Frame(j["end"], line);
+            if (!r.entries.empty() && r.entries.back().frame >= *r.endFrame) {
+                Fail(line, "an event lies after the end of the run");
+            }
+            continue;
+        }
+        Entry e = ReadEntry(j, line);
+        if (!r.entries.empty() && e.frame < r.entries.back().frame) {
+            Fail(line, "events must come in frame order");
+        }
+        r.entries.push_back(std::move(e));
+    }
+    if (!header) {
+        throw std::runtime_error("the recording is empty");
+    }
+    return r;
+}
+
+InputRecording InputRecording::Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot open the recording " + path);
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        throw std::runtime_error("cannot read the recording " + path);
+    }
+    try {
+        return Parse(text);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(path + ": " + e.what());
+    }
+}
+
+std::string InputRecording::HeaderLine() const {
+    Json j = Json::object();
+    j["format"] = kFormat;
+    j["version"] = kVersion;
+    j["seed"] = seed;
+    j["screen"] = Json::array({screenWidth, screenHeight});
+    j["start"] = nullptr;
+    if (startRecord) {
+        j["start"] = Json::parse(*startRecord);
+    }
+    j["startFile"] = startFile ? Json(*startFile) : Json(nullptr);
+    if (!language.empty()) {
+        j["language"] = language;
+    }
+    return Dump(j);
+}
+
+std::string InputRecording::EntryLine(const Entry& e) {
+    Json j = Json::array({e.frame});
+    if (e.screenWidth > 0) {
+        j.push_back("screen");
+        j.push_back(e.screenWidth);
+        j.push_back(e.screenHeight);
+        return Dump(j);
+    }
+    const InputEvent& ev = e.event;
+    switch (ev.type) {
+        case InputEvent::Type::PointerDown:
+        case InputEvent::Type::PointerUp:
+        case InputEvent::Type::PointerMove:
+            j.push_back(ev.type == InputEvent::Type::PointerDown ? "down"
+                        : ev.type == InputEvent::Type::PointerUp ? "up"
+                                                                 : "move");
+            // A float widened to double prints so that it reads back as the same float.
+            j.push_back(static_cast<double>(ev.position.x));
+            j.push_back(static_cast<double>(ev.position.y));
+            break;
+        case InputEvent::Type::KeyDown:
+        case InputEvent::Type::KeyUp:
+            j.push_back(ev.type == InputEvent::Type::KeyDown ? "keydown" : "keyup");
+            j.push_back(KeyName(ev.key));
+            break;
+        case InputEvent::Type::TextInput:
+        case InputEvent::Type::TextEditing:
+            j.push_back(ev.type == InputEvent::Type::TextInput ? "text" : "editing");
+            j.push_back(ev.text);
+            break;
+    }
+    return Dump(j);
+}
+
+std::string InputRecording::EndLine(std::uint64_t frames) {
+    Json j = Json::object();
+    j["end"] = frames;
+    return Dump(j);
+}
+
+std::string InputRecording::ToText() const {
+    std::string text = HeaderLine() + "\n";
+    for (const Entry& e : entries) {
+        text += EntryLine(e) + "\n";
+    }
+    if (endFrame) {
+        text += EndLine(*endFrame) + "\n";
+    }
+    return text;
+}
+
+const char* InputRecording::KeyName(KeyCode key) {
+    for (const auto& k : kKeys) {
+        if (k.key == key) {
+            return k.name;
+        }
+    }
+    return "None";
+}
+
+std::optional<KeyCode> InputRecording::KeyFromName(std::string_view name) {
+    for (const auto& k : kKeys) {
+        if (name == k.name) {
+            return k.key;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace fry

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/InputEvent.h"
+
+namespace fry {
+
+// What a played run was given, so that it can be run again to the same end: the random
+// seed, the screen size, the record it started from, and every input event with the
+// frame it was delivered in. Frames are counted from the first frame of the run (0), and
+// an event of frame F was queued before that frame was ticked. The run's frames all last
+// exactly 1/60 s.
+//
+// Stored as JSON lines, so that a run that ended abruptly still leaves a readable file:
+//   {"format":"fryshop-input-recording","version":1,"seed":7,"screen":[1080,1920],
+//    "start":{...record...}|null,"startFile":"...sealed save..."|null,"language":"en"}
+//   [frame,"down",x,y]   [frame,"up",x,y]   [frame,"move",x,y]
+//   [frame,"keydown","Escape"]   [frame,"keyup","Escape"]
+//   [frame,"text","typed"]   [frame,"editing","composition"]
+//   [frame,"screen",width,height]            (the window changed size)
+//   {"end":frames}                           (the run's length, when it closed normally)
+class InputRecording {
+  public:
+    static constexpr const char* kFormat = "fryshop-input-recording";
+    static constexpr int kVersion = 1;
+
+    struct Entry {
+        std::uint64_t frame = 0;
+        InputEvent event;
+        // A change of screen size instead of an input event, when width > 0.
+        int screenWidth = 0;
+        int screenHeight = 0;
+    };
+
+    std::uint64_t seed = 0;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    // The record's JSON text the run started from; none for a first run.
+    std::optional<std::string> startRecord;
+    // A save file the game could not read, kept as it was so that the run meets it again.
+    std::optional<std::string> startFile;
+    // The language the texts were shown in ("ko", "en"); none: the game's default.
+    std::string language;
+    std::vector<Entry> entries;
+    // The frames the run lasted; none when the file has no end line.
+    std::optional<std::uint64_t> endFrame;
+
+    // The frames to play back: the recorded length, or up to the last event's frame.
+    std::uint64_t FrameCount() const;
+
+    // Throws std::runtime_error saying which line is wrong and why.
+    static InputRecording Parse(std::string_view text);
+    static InputRecording Read(const std::string& path);
+
+    std::string HeaderLine() const;
+    static std::string EntryLine(const Entry& entry);
+    static std::string EndLine(std::uint64_t frames);
+    // The whole file.
+    std::string ToText() const;
+
+    static const char* KeyName(KeyCode key);
+    static std::optional<KeyCode> KeyFromName(std::string_view name);
+};
+
+}  // namespace fry

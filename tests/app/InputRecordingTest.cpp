@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/input-recording/InputRecording.h"
+#include "app/input-recording/InputRecordingWriter.h"
+#include "support/TempDir.h"
+
+namespace fry {
+namespace {
+
+constexpr const char* kHeader =
+    R"({"format":"fryshop-input-recording","version":1,"seed":7,"screen":[540,960],"start":null})";
+
+TEST(InputRecordingTest, EveryKindOfEventComesBackAsItWasWritten) {
+    InputRecording r;
+    r.seed = 18446744073709551615ull;
+    r.screenWidth = 540;
+    r.screenHeight = 960;
+    r.startRecord = R"({"gold":5.0,"shopName":"\ud55c \"x\""})";
+    r.language = "ko";
+    const std::vector<InputEvent> events = {InputEvent::PointerDown({0.1f, 959.9f}),
+                                            InputEvent::PointerMove({-3.0f, 1e6f}),
+                                            InputEvent::PointerUp({270.33333f, 480.5f}),
+                                            InputEvent::KeyDown(KeyCode::Escape),
+                                            InputEvent::KeyUp(KeyCode::Backspace),
+                                            InputEvent::Text("치킨 \"1\"\n"),
+                                            InputEvent::Editing("ㅊ"),
+                                            InputEvent::KeyDown(KeyCode::None)};
+    std::uint64_t frame = 0;
+    for (const InputEvent& e : events) {
+        r.entries.push_back({frame, e, 0, 0});
+        frame += 3;
+    }
+    r.entries.push_back({frame, {}, 1080, 1920});
+    r.endFrame = frame + 1;
+
+    const InputRecording back = InputRecording::Parse(r.ToText());
+    EXPECT_EQ(back.seed, r.seed);
+    EXPECT_EQ(back.screenWidth, 540);
+    EXPECT_EQ(back.screenHeight, 960);
+    ASSERT_TRUE(back.startRecord.has_value());
+    EXPECT_EQ(*back.startRecord, *r.startRecord);
+    EXPECT_FALSE(back.startFile.has_value());
+    EXPECT_EQ(back.language, "ko");
+    EXPECT_EQ(back.endFrame, r.endFrame);
+    EXPECT_EQ(back.FrameCount(), frame + 1);
+    ASSERT_EQ(back.entries.size(), r.entries.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const InputEvent& a = back.entries[i].event;
+        EXPECT_EQ(back.entries[i].frame, r.entries[i].frame);
+        EXPECT_EQ(a.type, events[i].type) << i;
+        EXPECT_EQ(a.position.x, events[i].position.x) << i;
+        EXPECT_EQ(a.position.y, events[i].position.y) << i;
+        EXPECT_EQ(a.key, events[i].key) << i;
+        EXPECT_EQ(a.text, events[i].text) << i;
+    }
+    EXPECT_EQ(back.entries.back().screenWidth, 1080);
+    EXPECT_EQ(back.entries.back().screenHeight, 1920);
+}
+
+TEST(InputRecordingTest, ARunThatEndedAbruptlyPlaysUpToItsLastEvent) {
+    testing::TempDir dir;
+    InputRecording header;
+    header.seed = 3;
+    header.startFile = "c2FsdA==";
+    {
+        InputRecordingWriter w(dir.File("r.rec"), header);
+        w.Add(10, InputEvent::PointerDown({5.0f, 6.0f}));
+        w.Add(12, InputEvent::PointerUp({5.0f, 6.0f}));
+        // No Finish: the game crashed here.
+    }
+    const InputRecording r = InputRecording::Read(dir.File("r.rec"));
+    EXPECT_FALSE(r.endFrame.has_value());
+    EXPECT_EQ(r.FrameCount(), 13u);
+    EXPECT_EQ(r.startFile, "c2FsdA==");
+    EXPECT_FALSE(r.startRecord.has_value());
+
+    InputRecordingWriter finished(dir.File("f.rec"), header);
+    finished.Add(1, InputEvent::Text("a"));
+    finished.Finish(400);
+    finished.Add(500, InputEvent::Text("ignored"));
+    EXPECT_TRUE(finished.good());
+    const InputRecording f = InputRecording::Read(dir.File("f.rec"));
+    EXPECT_EQ(f.FrameCount(), 400u);
+    EXPECT_EQ(f.entries.size(), 1u);
+    EXPECT_EQ(InputRecording::Parse(kHeader).FrameCount(), 0u);
+}
+
+TEST(InputRecordingTest, RejectsWhatItCannotReadSayingWhere) {
+    const std::string h = std::string(kHeader) + "\n";
+    const struct {
+        std::string text;
+        std::string says;
+    } cases[] = {
+        {"", "empty"},
+        {"\n  \n", "empty"},
+        {"{\"format\":\"other\"}", "line 1: not a recording of this game"},
+        {"[1,2]", "line 1: not a recording"},
+        {R"({"format":"fryshop-input-recording","version":2,"seed":1,"screen":[1,1]})", "another version"},
+        {R"({"format":"fryshop-input-recording","version":1,"seed":-1,"screen":[1,1]})", "seed"},
+        {R"({"format":"fryshop-input-recording","version":1,"seed":1,"screen":[0,1]})", "screen size"},
+        {R"({"format":"fryshop-input-recording","version":1,"seed":1,"screen":[1]})", "[width, height]"},
+        {R"({"format":"fryshop-input-recording","version":1,"seed":1,"screen":[1,1],"start":5})",
+         "start record"},
+        {R"({"format":"fryshop-input-recording","version":1,"seed":1,"screen":[1,1],"start":{},"startFile":"x"})",
+         "not both"},
+        {R"({"format":"fryshop-input-recording","version":1,"seed":1,"screen":[1,1],"language":7})",
+         "language"},
+        {h + "[1,\"down\",1,2", "line 2: not JSON"},
+        {h + "[1,\"jump\",1,2]", "line 2: unknown event kind \"jump\""},
+        {h + "[-1,\"down\",1,2]", "line 2: a frame"},
+        {h + "[1.5,\"down\",1,2]", "line 2: a frame"},
+        {h + "[1,\"down\",1]", "line 2: a \"down\" event has 2 values"},
+        {h + "[1,\"down\",\"a\",2]", "must be a number"},
+        {h + "[1,\"down\",1e300,2]", "out of range"},
+        {h + "[1,\"keydown\",\"Space\"]", "unknown key \"Space\""},
+        {h + "[1,\"text\",5]", "typed text"},
+        {h + "[1,\"screen\",100000,5]", "screen size"},
+        {h + "[5,\"up\",1,2]\n[4,\"up\",1,2]", "line 3: events must come in frame order"},
+        {h + "[5,\"up\",1,2]\n{\"end\":5}", "line 3: an event lies after the end"},
+        {h + "{\"end\":9}\n[10,\"up\",1,2]", "line 3: nothing may follow the end line"},
+        {h + "{\"stop\":9}", "the end line"},
+        {h + "\"text\"", "an event is [frame, kind, ...]"},
+    };
+    for (const auto& c : cases) {
+        try {
+            InputRecording::Parse(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.text << "\n" << e.what();
+        }
+    }
+    EXPECT_THROW(InputRecording::Read("/no/such/recording"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace fry

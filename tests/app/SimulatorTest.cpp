@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "BuildSettings.h"
+#include "CsvWriter.h"
+#include "DayReport.h"
+#include "ProgressBar.h"
+#include "Simulation.h"
+#include "SvgPlot.h"
+#include "core/Calendar.h"
+#include "sim/TimeManager.h"
+#include "state/MainSave.h"
+#include "state/RecordJson.h"
+#include "state/SaveFileCodec.h"
+#include "support/TempDir.h"
+
+namespace fry {
+namespace {
+
+using testing::TempDir;
+
+SimOptions Options(Strategy::Kind kind, int days, std::uint64_t seed, const TempDir& dir,
+                   const std::string& tag) {
+    SimOptions o;
+    o.strategy = Strategy(kind);
+    o.days = days;
+    o.seed = seed;
+    o.progress = false;
+    o.csvFile = dir.File(tag + ".csv");
+    o.plotFile = dir.File(tag + ".svg");
+    o.saveFile = dir.File(tag + ".save");
+    o.recordJsonFile = dir.File(tag + ".json");
+    return o;
+}
+
+std::string PlayRun(const SimOptions& o) {
+    Simulation sim(o);
+    sim.Run();
+    return sim.FinalRecord();
+}
+
+TEST(SimulatorTest, TheSameSeedStrategyAndStartGiveTheSameTableAndRecord) {
+    TempDir dir;
+    for (const Strategy::Kind kind : {Strategy::Kind::Fryer, Strategy::Kind::Greedy}) {
+        const std::string name = Strategy(kind).name();
+        const std::string a = PlayRun(Options(kind, 6, 99, dir, name + "-a"));
+        const std::string b = PlayRun(Options(kind, 6, 99, dir, name + "-b"));
+        EXPECT_EQ(a, b) << name;
+        EXPECT_EQ(Simulation::ReadFile(dir.File(name + "-a.csv")),
+                  Simulation::ReadFile(dir.File(name + "-b.csv")))
+            << name;
+        EXPECT_EQ(Simulation::ReadFile(dir.File(name + "-a.svg")),
+                  Simulation::ReadFile(dir.File(name + "-b.svg")))
+            << name;
+        // The save files differ (each seal has a fresh salt) but hold the same record.
+        EXPECT_EQ(
+            SaveFileCodec::OpenText(Simulation::ReadFile(dir.File(name + "-a.save")), build::kSavePassword),
+            a);
+        EXPECT_EQ(Simulation::ReadFile(dir.File(name + "-a.json")), a + "\n");
+    }
+    // Another seed plays another game.
+    EXPECT_NE(PlayRun(Options(Strategy::Kind::Fryer, 6, 100, dir, "other")),
+              PlayRun(Options(Strategy::Kind::Fryer, 6, 99, dir, "again")));
+}
+
+TEST(SimulatorTest, ARunFromASaveGoesOnFromItsDayTheSameWayEachTime) {
+    TempDir dir;
+    const std::string first = PlayRun(Options(Strategy::Kind::Greedy, 4, 5, dir, "first"));
+    SimOptions later = Options(Strategy::Kind::Greedy, 3, 6, dir, "later");
+    later.startFile = dir.File("first.save");
+    const std::string a = PlayRun(later);
+    later.csvFile = dir.File("later-b.csv");
+    const std::string b = PlayRun(later);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(Simulation::ReadFile(dir.File("later.csv")), Simulation::ReadFile(dir.File("later-b.csv")));
+
+    const MainSave start = RecordJson<MainSave>::FromJson(nlohmann::ordered_json::parse(first));
+    const MainSave end = RecordJson<MainSave>::FromJson(nlohmann::ordered_json::parse(a));
+    EXPECT_EQ(end.inGameDate, Calendar::ToDate(Calendar::AddDate(start.inGameDate, 3)));
+    EXPECT_EQ(end.shopName.Get(), "Sim Fried");
+    EXPECT_GE(end.chickenLevel, start.chickenLevel);
+}
+
+TEST(SimulatorTest, EachStrategyPlaysItsWay) {
+    TempDir dir;
+    const auto days = [&](Strategy::Kind kind, int n) {
+        Simulation sim(Options(kind, n, 3, dir, Strategy(kind).name()));
+        sim.Run();
+        return sim.days();
+    };
+    // Idle: one chicken bought and never fried; the customers find nothing all evening.
+    const auto idle = days(Strategy::Kind::Idle, 3);
+    ASSERT_EQ(idle.size(), 3u);
+    for (const DayReport& d : idle) {
+        EXPECT_EQ(d.sold, 0.0);
+        EXPECT_FALSE(d.soldOut);
+        EXPECT_EQ(d.dailyCost, 7000.0);
+    }
+    EXPECT_EQ(idle[1].date, Calendar::ToDate(Calendar::AddDate(idle[0].date, 1)));
+
+    // The fryer sells, learns what the customers take and earns.
+    const auto fryer = days(Strategy::Kind::Fryer, 8);
+    for (const DayReport& d : fryer) {
+        EXPECT_GT(d.sold, 0.0);
+        EXPECT_EQ(d.recipeLevel, 0);
+        EXPECT_EQ(d.employeeCount, 0);
+    }
+    EXPECT_GT(fryer.back().sold, fryer.front().sold);
+    EXPECT_GT(fryer.back().gold, 100000.0);
+    EXPECT_GT(fryer.back().questIndex, 0);
+
+    // Greedy spends its earnings on the shop.
+    const auto greedy = days(Strategy::Kind::Greedy, 8);
+    const DayReport& g = greedy.back();
+    EXPECT_GT(g.recipeLevel + g.fryingLevel + g.employeeCount + g.chefLevel + g.building, 1);
+    EXPECT_GE(g.questIndex, fryer.back().questIndex);
+}
+
+TEST(SimulatorTest, TheMonthsLastDayShowsTheSalariesAndTaxItCharged) {
+    TempDir dir;
+    MainSave start;
+    start.Init();
+    start.shopName = "Month End";
+    start.inGameDate = 20200130;
+    start.employeeCount = 2;
+    start.gold = 5e9;
+    start.monthlyRevenue = 3e8;
+    start.monthlyCost = 1e8;
+    Simulation::WriteTextFile(dir.File("start.save"),
+                              SaveFileCodec::Seal(RecordJson<MainSave>::ToText(start), build::kSavePassword));
+    SimOptions o = Options(Strategy::Kind::Fryer, 2, 8, dir, "m");
+    o.startFile = dir.File("start.save");
+    Simulation sim(o);
+    sim.Run();
+    ASSERT_EQ(sim.days().size(), 2u);
+    const DayReport& before = sim.days()[0];
+    const DayReport& last = sim.days()[1];
+    EXPECT_EQ(before.date, 20200130);
+    EXPECT_EQ(before.tax, 0.0);
+    EXPECT_EQ(before.salaries, 0.0);
+    EXPECT_EQ(last.date, 20200131);
+    // Two employees cost 2^3 x 600,000 a month.
+    EXPECT_EQ(last.salaries, 4800000.0);
+    const double costBefore = last.monthlyCost - last.tax - last.salaries;
+    EXPECT_EQ(last.tax,
+              std::nearbyint(TimeManager::GetTax(last.monthlyRevenue - costBefore - last.salaries)));
+    EXPECT_GT(last.tax, 0.0);
+    // The month's accounts start again with February.
+    EXPECT_EQ(sim.finalSave().inGameDate, 20200201);
+    EXPECT_EQ(sim.finalSave().monthlyRevenue, 0.0);
+}
+
+TEST(SimulatorTest, TheTableHasAHeaderAndOneRowPerDay) {
+    TempDir dir;
+    SimOptions o = Options(Strategy::Kind::Fryer, 3, 1, dir, "t");
+    Simulation sim(o);
+    sim.Run();
+    const std::string csv = Simulation::ReadFile(o.csvFile);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = csv.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(csv.substr(start, end - start));
+    }
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0] + "\n", CsvWriter::Row(DayReport::Columns()));
+    EXPECT_EQ(lines[1] + "\n", CsvWriter::Row(sim.days()[0].Cells()));
+    EXPECT_EQ(lines[1].rfind("20200101,", 0), 0u);
+    const std::string svg = Simulation::ReadFile(o.plotFile);
+    EXPECT_EQ(svg.rfind("<svg", 0), 0u);
+    EXPECT_NE(svg.find("<polyline"), std::string::npos);
+}
+
+TEST(SimulatorTest, CellsAndPicturesAreWrittenSafely) {
+    EXPECT_EQ(CsvWriter::Row({"a", "b,c", "say \"hi\"", "x\ny"}), "a,\"b,c\",\"say \"\"hi\"\"\",\"x\ny\"\n");
+    EXPECT_EQ(DayReport::Number(100000.0), "100000");
+    EXPECT_EQ(DayReport::Number(0.5), "0.5");
+    EXPECT_EQ(DayReport::Number(1e18), "1000000000000000000");
+    EXPECT_EQ(SvgPlot::Escape("<a & \"b\">"), "&lt;a &amp; &quot;b&quot;&gt;");
+    EXPECT_EQ(ProgressBar::Line(120, 365, "days", 10.0, 10), "[###-------] 120/365 days  12.0 days/s");
+    EXPECT_EQ(ProgressBar::Line(0, 0, "days", 0.0, 4), "[####] 0/0 days  0.0 days/s");
+    // No days, one day, and values that are not numbers still draw a picture.
+    for (const auto& days : std::vector<std::vector<SvgPlot::Point>>{
+             {}, {{5.0, 100.0}}, {{0.0, 25.0}, {1e15, 3000.0}, {std::nan(""), 30.0}}}) {
+        const std::string svg = SvgPlot::Render("t", days);
+        EXPECT_NE(svg.find("</svg>"), std::string::npos);
+        EXPECT_EQ(svg.find("nan,"), std::string::npos);
+        EXPECT_EQ(svg.find(",nan"), std::string::npos);
+        EXPECT_EQ(svg.find(">nan"), std::string::npos);
+    }
+}
+
+// ---- the command line
+
+std::string Tool() {
+    if (const char* build = std::getenv("FRYSHOP_BUILD_DIR"); build != nullptr && *build != '\0') {
+        return std::string(build) + "/bin/fryshop-sim";
+    }
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "fryshop-sim").string();
+}
+
+struct Result {
+    int code;
+    std::string output;
+};
+
+Result RunTool(const std::string& arguments) {
+    const std::string command = "'" + Tool() + "' " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (pipe != nullptr && std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        output += buffer.data();
+    }
+    const int status = pipe != nullptr ? pclose(pipe) : -1;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(SimulatorCliTest, PlaysDaysAndSaysHowTheyWent) {
+    TempDir dir;
+    const Result r = RunTool("--days 2 --strategy greedy --seed 4 --csv '" + dir.File("o.csv") +
+                             "' --save '" + dir.File("o.save") + "'");
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("2 days, strategy greedy, seed 4"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("date 2020.1.3"), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(dir.File("o.csv")));
+    const Result again = RunTool("--days 1 --quiet --start '" + dir.File("o.save") + "'");
+    ASSERT_EQ(again.code, 0) << again.output;
+    EXPECT_NE(again.output.find("date 2020.1.4"), std::string::npos) << again.output;
+}
+
+TEST(SimulatorCliTest, RejectsWhatItCannotUse) {
+    TempDir dir;
+    Simulation::WriteTextFile(dir.File("junk.save"), "not a save file");
+    const struct {
+        std::string arguments;
+        int code;
+        std::string says;
+    } cases[] = {
+        {"--strategy lazy", 105, "lazy"},
+        {"--days -1", 105, "days"},
+        {"--start '" + dir.File("missing") + "'", 105, "missing"},
+        {"--start '" + dir.File("junk.save") + "'", 1, "not a save file of this game"},
+        {"--replay '" + dir.File("junk.save") + "'", 1, "not JSON"},
+        {"--replay '" + dir.File("junk.save") + "' --days 3", 106, "excludes"},
+        {"--days 1 --csv '" + dir.File("no/such/folder/o.csv") + "'", 1, "cannot write the table"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunTool(c.arguments);
+        EXPECT_NE(r.code, 0) << c.arguments;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << "\n" << r.output;
+    }
+}
+
+}  // namespace
+}  // namespace fry
