@@ -28,8 +28,13 @@ function(fry_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} fry_test_support GTest::gtest_main GTest::gmock fry_warnings)
   # The environment reaches the tests through a launcher: test discovery in this CMake drops
   # list-valued ENVIRONMENT properties.
-  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-    "env;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;FRYSHOP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;FRYSHOP_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;FRYSHOP_BUILD_DIR=${PROJECT_BINARY_DIR}")
+  set(_env "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;FRYSHOP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;FRYSHOP_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;FRYSHOP_BUILD_DIR=${PROJECT_BINARY_DIR}")
+  # Under the sanitizers the windows draw in software: the offscreen display's GL driver
+  # (Mesa) leaves allocations behind at exit that LeakSanitizer would charge to us.
+  if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
+    list(APPEND _env "SDL_RENDER_DRIVER=software;SDL_FRAMEBUFFER_ACCELERATION=0")
+  endif()
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${_env}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_FILTER "-*Soak.*")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_FILTER "*Soak.*" PROPERTIES LABELS soak)
 endfunction()

@@ -1,5 +1,7 @@
 #include "core/ObjectPooler.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
@@ -78,15 +80,18 @@ bool ObjectPooler::ReturnThePrefab(GameObject* object) {
     if (object == nullptr) {
         return false;
     }
-    // One pass finds the entry and notices entries whose objects are gone.
+    // The objects that come and go most (the fried pieces) are out for the shortest time,
+    // so the search starts from the newest; entries of objects that are gone, met on the
+    // way, are dropped with the return.
     std::size_t index = pooledObjects.size();
     bool gone = false;
-    for (std::size_t i = 0; i < pooledObjects.size(); ++i) {
+    for (std::size_t i = pooledObjects.size(); i-- > 0;) {
         const GameObject* o = pooledObjects[i].get();
         if (o == nullptr) {
             gone = true;
-        } else if (o == object && index == pooledObjects.size()) {
+        } else if (o == object) {
             index = i;
+            break;
         }
     }
     if (index == pooledObjects.size()) {
@@ -103,10 +108,13 @@ bool ObjectPooler::ReturnThePrefab(GameObject* object) {
     }
     // The entry goes with the return: a second return of the same object would otherwise
     // park it twice and hand one object to two callers.
-    pooledObjects.erase(pooledObjects.begin() + static_cast<std::ptrdiff_t>(index));
+    const auto entry = pooledObjects.begin() + static_cast<std::ptrdiff_t>(index);
     if (gone) {
-        std::erase_if(pooledObjects, [](const WeakRef<GameObject>& r) { return !r; });
+        pooledObjects.erase(
+            std::remove_if(entry + 1, pooledObjects.end(), [](const WeakRef<GameObject>& r) { return !r; }),
+            pooledObjects.end());
     }
+    pooledObjects.erase(entry);
     object->SetParent(group);
     object->SetActive(false);
     StackOf(TemplateNameOf(object->name)).push(object);

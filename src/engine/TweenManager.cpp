@@ -48,17 +48,31 @@ TweenHandle TweenManager::Add(const void* target, GameObject* owner, float durat
     t.ease = ease;
     t.apply = std::move(apply);
     const std::uint64_t id = t.id;
+    ++liveByTarget_[target];
     // Tweens made while the tweens run (by a setter or a completion) wait for the next frame
     // in a list of their own, so the running list never moves under a running setter.
     (stepping_ ? added_ : tweens_).push_back(std::move(t));
     return TweenHandle(this, id);
 }
 
+void TweenManager::MarkDead(Tween& t) {
+    if (t.dead) {
+        return;
+    }
+    t.dead = true;
+    if (auto it = liveByTarget_.find(t.target); it != liveByTarget_.end() && --it->second <= 0) {
+        liveByTarget_.erase(it);
+    }
+}
+
 void TweenManager::Kill(const void* target) {
+    if (!liveByTarget_.contains(target)) {
+        return;
+    }
     for (auto* list : {&tweens_, &added_}) {
         for (auto& t : *list) {
             if (t.target == target) {
-                t.dead = true;
+                MarkDead(t);
             }
         }
     }
@@ -70,6 +84,7 @@ void TweenManager::KillAll() {
             t.dead = true;
         }
     }
+    liveByTarget_.clear();
 }
 
 void TweenManager::Step(double gameDelta, double realDelta) {
@@ -80,7 +95,7 @@ void TweenManager::Step(double gameDelta, double realDelta) {
             continue;
         }
         if (t.hasOwner && t.ownerLife.expired()) {
-            t.dead = true;
+            MarkDead(t);
             continue;
         }
         t.elapsed += t.realtime ? realDelta : gameDelta;
@@ -88,7 +103,7 @@ void TweenManager::Step(double gameDelta, double realDelta) {
         const float progress = finished ? 1.0f : static_cast<float>(t.elapsed / t.duration);
         t.apply(Evaluate(t.ease, progress));
         if (finished) {
-            t.dead = true;
+            MarkDead(t);
             auto done = std::move(t.onComplete);
             if (done) {
                 done();

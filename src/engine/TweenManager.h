@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Ease.h"
@@ -58,9 +59,12 @@ class TweenManager {
         std::function<void()> onComplete;
     };
     Tween* Find(std::uint64_t id);
+    void MarkDead(Tween& t);
 
     std::vector<Tween> tweens_;
     std::vector<Tween> added_;
+    // Live tweens per target: most kills find none, and then need not look at every tween.
+    std::unordered_map<const void*, int> liveByTarget_;
     std::uint64_t nextId_ = 1;
     bool stepping_ = false;
 };

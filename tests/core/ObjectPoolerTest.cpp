@@ -106,6 +106,27 @@ TEST_F(ObjectPoolerTest, RefusesObjectsItDidNotHandOut) {
     EXPECT_NE(x, y);
 }
 
+TEST_F(ObjectPoolerTest, ReturnsInAnyOrderKeepTheOthersOutAndDropTheDestroyed) {
+    GameObject* a = pool->Instantiate("HumanM");
+    GameObject* b = pool->Instantiate("HumanM");
+    GameObject* c = pool->Instantiate("SpeechBubble");
+    GameObject* d = pool->Instantiate("SpeechBubble");
+    h.runtime().Destroy(d);
+    h.Step();
+    ASSERT_EQ(pool->pooledObjects.size(), 4u);
+
+    // The oldest comes back past the destroyed one, whose entry goes with it.
+    EXPECT_TRUE(pool->ReturnThePrefab(a));
+    ASSERT_EQ(pool->pooledObjects.size(), 2u);
+    EXPECT_EQ(pool->pooledObjects[0].get(), b);
+    EXPECT_EQ(pool->pooledObjects[1].get(), c);
+    EXPECT_TRUE(pool->ReturnThePrefab(c));
+    EXPECT_TRUE(pool->ReturnThePrefab(b));
+    EXPECT_TRUE(pool->pooledObjects.empty());
+    EXPECT_EQ(pool->prefabsList.at("HumanM").size(), 2u);
+    EXPECT_EQ(pool->prefabsList.at("SpeechBubble").size(), 1u);
+}
+
 TEST_F(ObjectPoolerTest, UnknownNamesGiveNothing) {
     EXPECT_EQ(pool->Instantiate("Dragon"), nullptr);
     EXPECT_EQ(pool->Instantiate(""), nullptr);

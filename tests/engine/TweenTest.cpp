@@ -85,6 +85,27 @@ TEST_F(TweenTest, KillingByTargetStopsWithoutCompleting) {
     EXPECT_FLOAT_EQ(other->localPosition.x, 5.0f);
 }
 
+TEST_F(TweenTest, AKillFindsTheTweensATargetGotAfterItsEarlierOnesEnded) {
+    // The piece's flight ends, its completion starts the next flight, and a kill in the same
+    // frame (as when the piece is put away) must still stop that new one.
+    int flights = 0;
+    Tweens::LocalMove(o, Vec3(1, 0, 0), 0.1f).OnComplete([&] {
+        ++flights;
+        Tweens::LocalMove(o, Vec3(2, 0, 0), 0.5f).OnComplete([&] { ++flights; });
+        Tweens::Kill(o);
+    });
+    h.Step(60);
+    EXPECT_EQ(flights, 1);
+    EXPECT_FLOAT_EQ(o->localPosition.x, 1.0f);
+    EXPECT_EQ(rt.tweens().ActiveCount(), 0);
+
+    // A target killed with nothing running keeps the tweens it is given afterwards.
+    Tweens::Kill(o);
+    Tweens::LocalMove(o, Vec3(3, 0, 0), 0.1f);
+    h.Step(10);
+    EXPECT_FLOAT_EQ(o->localPosition.x, 3.0f);
+}
+
 TEST_F(TweenTest, ATweenOnADestroyedObjectIsDropped) {
     bool completed = false;
     Tweens::Scale(o, Vec3(2, 2, 2), 0.2f).OnComplete([&] { completed = true; });
