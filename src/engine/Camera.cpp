@@ -1,5 +1,7 @@
 #include "engine/Camera.h"
 
+#include "engine/Canvas.h"
+#include "engine/Graphic.h"
 #include "engine/Runtime.h"
 
 namespace fry {
@@ -57,6 +59,20 @@ Vec3 Camera::WorldFromScreen(Vec3 screen) {
 }
 Vec3 Camera::ScreenFromWorld(Vec3 world) {
     return ToScreen(ViewOf(main()), world);
+}
+
+Vec2 Camera::ScreenCentreOf(const GameObject* object) {
+    if (const auto* g = object->GetComponent<Graphic>(); g != nullptr && !g->IsWorld()) {
+        return g->ScreenRect().Center();
+    }
+    if (object->GetComponentInParent<Canvas>() != nullptr) {
+        const Vec3 p = object->position();
+        const Vec3 s = object->lossyScale();
+        return {p.x + object->size.x * s.x * (0.5f - object->pivot.x),
+                p.y + object->size.y * s.y * (0.5f - object->pivot.y)};
+    }
+    const Vec3 s = ScreenFromWorld(object->position());
+    return {s.x, s.y};
 }
 
 }  // namespace fry

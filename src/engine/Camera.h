@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Vec2.h"
 #include "engine/Vec3.h"
 
 namespace fry {
@@ -24,6 +25,9 @@ class Camera : public Component {
     // scene has none.
     static Vec3 WorldFromScreen(Vec3 screen);
     static Vec3 ScreenFromWorld(Vec3 world);
+    // Where a finger touches an object: the centre of its rectangle for interface objects,
+    // its position through the main camera for world objects; logical screen pixels.
+    static Vec2 ScreenCentreOf(const GameObject* object);
 };
 
 }  // namespace fry

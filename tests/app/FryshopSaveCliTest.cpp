@@ -1,41 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/BuiltProgram.h"
 #include "support/TempDir.h"
 
 namespace {
 
-// The tool's path: beside the tests in the build's bin folder.
-std::string Tool() {
-    if (const char* build = std::getenv("FRYSHOP_BUILD_DIR"); build != nullptr && *build != '\0') {
-        return std::string(build) + "/bin/fryshop-save";
-    }
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "fryshop-save").string();
-}
-
-struct Result {
-    int code;
-    std::string output;
-};
+using Result = fry::testing::BuiltProgram::Result;
 
 Result RunTool(const std::string& arguments) {
-    const std::string command = "'" + Tool() + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (pipe != nullptr && std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        output += buffer.data();
-    }
-    const int status = pipe != nullptr ? pclose(pipe) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return fry::testing::BuiltProgram("fryshop-save").Run(arguments);
 }
 
 TEST(FryshopSaveCli, SealsChecksAndDecodes) {

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,33 +10,16 @@
 #include "app/input-recording/InputRecording.h"
 #include "state/SaveFileCodec.h"
 #include "state/SaveManager.h"
+#include "support/BuiltProgram.h"
 #include "support/TempDir.h"
 
 namespace fry {
 namespace {
 
-std::string Game() {
-    if (const char* build = std::getenv("FRYSHOP_BUILD_DIR"); build != nullptr && *build != '\0') {
-        return std::string(build) + "/bin/fryshop";
-    }
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "fryshop").string();
-}
-
-struct Result {
-    int code;
-    std::string output;
-};
+using Result = testing::BuiltProgram::Result;
 
 Result RunGame(const std::string& arguments) {
-    const std::string command = "'" + Game() + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (pipe != nullptr && std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        output += buffer.data();
-    }
-    const int status = pipe != nullptr ? pclose(pipe) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return testing::BuiltProgram("fryshop").Run(arguments);
 }
 
 // The game records a short offscreen run from a save it finds; the recording carries the

@@ -3,9 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +18,7 @@
 #include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
 #include "state/SaveManager.h"
+#include "support/BuiltProgram.h"
 #include "support/TempDir.h"
 
 namespace fry {
@@ -28,27 +27,14 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string BuildDir() {
-    const char* build = std::getenv("FRYSHOP_BUILD_DIR");
-    return build != nullptr && *build != '\0' ? build : ".";
+    return testing::BuiltProgram::BuildDir();
 }
 
-struct GameRun {
-    int code = -1;
-    std::string output;
-};
+using GameRun = testing::BuiltProgram::Result;
 
-// Runs the game executable offscreen with these arguments.
+// Runs the game executable with these arguments.
 GameRun Game(const std::string& arguments) {
-    const std::string command = "'" + BuildDir() + "/bin/fryshop' " + arguments + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    while (pipe != nullptr && std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        run.output += buffer.data();
-    }
-    const int status = pipe != nullptr ? pclose(pipe) : -1;
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testing::BuiltProgram("fryshop").Run(arguments);
 }
 
 std::string Quoted(const std::string& s) {

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -19,6 +15,7 @@
 #include "state/MainSave.h"
 #include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
+#include "support/BuiltProgram.h"
 #include "support/TempDir.h"
 
 namespace fry {
@@ -198,28 +195,10 @@ TEST(SimulatorTest, CellsAndPicturesAreWrittenSafely) {
 
 // ---- the command line
 
-std::string Tool() {
-    if (const char* build = std::getenv("FRYSHOP_BUILD_DIR"); build != nullptr && *build != '\0') {
-        return std::string(build) + "/bin/fryshop-sim";
-    }
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "fryshop-sim").string();
-}
-
-struct Result {
-    int code;
-    std::string output;
-};
+using Result = testing::BuiltProgram::Result;
 
 Result RunTool(const std::string& arguments) {
-    const std::string command = "'" + Tool() + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (pipe != nullptr && std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        output += buffer.data();
-    }
-    const int status = pipe != nullptr ? pclose(pipe) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return testing::BuiltProgram("fryshop-sim").Run(arguments);
 }
 
 TEST(SimulatorCliTest, PlaysDaysAndSaysHowTheyWent) {

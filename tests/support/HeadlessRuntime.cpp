@@ -39,17 +39,7 @@ HeadlessRuntime::~HeadlessRuntime() {
 }
 
 Vec2 HeadlessRuntime::ScreenPointOf(const GameObject* object) const {
-    if (const auto* g = object->GetComponent<Graphic>(); g != nullptr && !g->IsWorld()) {
-        return g->ScreenRect().Center();
-    }
-    if (object->GetComponentInParent<Canvas>() != nullptr) {
-        const Vec3 p = object->position();
-        const Vec3 s = object->lossyScale();
-        return {p.x + object->size.x * s.x * (0.5f - object->pivot.x),
-                p.y + object->size.y * s.y * (0.5f - object->pivot.y)};
-    }
-    const Vec3 s = Camera::ScreenFromWorld(object->position());
-    return {s.x, s.y};
+    return Camera::ScreenCentreOf(object);
 }
 
 void HeadlessRuntime::PointerDown(Vec2 screen) {

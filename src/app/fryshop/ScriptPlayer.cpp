@@ -18,22 +18,6 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-// The centre of an object in logical screen pixels (origin bottom left): its rectangle
-// for interface objects, its position through the camera for world objects.
-Vec2 ScreenPointOf(const GameObject* object) {
-    if (const auto* g = object->GetComponent<Graphic>(); g != nullptr && !g->IsWorld()) {
-        return g->ScreenRect().Center();
-    }
-    if (object->GetComponentInParent<Canvas>() != nullptr) {
-        const Vec3 p = object->position();
-        const Vec3 s = object->lossyScale();
-        return {p.x + object->size.x * s.x * (0.5f - object->pivot.x),
-                p.y + object->size.y * s.y * (0.5f - object->pivot.y)};
-    }
-    const Vec3 s = Camera::ScreenFromWorld(object->position());
-    return {s.x, s.y};
-}
-
 SDL_Keycode SdlKey(KeyCode key) {
     switch (key) {
         case KeyCode::Escape:
@@ -157,7 +141,7 @@ bool ScriptPlayer::WindowPoint(const ScriptCommand& c, Vec2& out) {
         return false;
     }
     const Letterbox box = renderer_.WindowLetterbox(runtime_.screenWidth(), runtime_.screenHeight());
-    out = box.ToOuter(ScreenPointOf(object));
+    out = box.ToOuter(Camera::ScreenCentreOf(object));
     if (!(out.x >= 0.0f && out.y >= 0.0f && out.x < size.x && out.y < size.y)) {
         Fail(c, "the object '" + c.argument + "' is off the screen in frame " + std::to_string(c.frame));
         return false;
