@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "FrameTimes.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "platform/SdlRenderer.h"
@@ -47,21 +48,15 @@ void BM_ShopFrameOffscreen(benchmark::State& state) {
     h.PointerDown(h.ScreenPointOf(h.Require("OilBasket")));
     h.Step();
 
-    std::vector<double> ms;
+    fry::FrameTimes ms;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         h.Step();
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(spent.count());
-        ms.push_back(spent.count() * 1000.0);
+        ms.Add(spent.count() * 1000.0);
     }
-    std::sort(ms.begin(), ms.end());
-    const auto at = [&](double q) {
-        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
-    };
-    state.counters["p50_ms"] = at(0.50);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = ms.back();
+    ms.Report(state);
 }
 // Twenty seconds of an evening.
 BENCHMARK(BM_ShopFrameOffscreen)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "FrameTimes.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "platform/SdlRenderer.h"
@@ -74,7 +75,7 @@ void BM_ShopFrame540x960(benchmark::State& state) {
     }
     h.StepSeconds(2.0);
 
-    std::vector<double> ms;
+    fry::FrameTimes ms;
     double customers = 0.0;
     for (auto _ : state) {
         // CPU time of this thread: the frame's own work, not the machine's other load.
@@ -82,16 +83,10 @@ void BM_ShopFrame540x960(benchmark::State& state) {
         rt.Tick(fry::HeadlessDriver::kFrameSeconds);
         const double spent = ThreadSeconds() - start;
         state.SetIterationTime(spent);
-        ms.push_back(spent * 1000.0);
+        ms.Add(spent * 1000.0);
         customers += Customers(rt);
     }
-    std::sort(ms.begin(), ms.end());
-    const auto at = [&](double q) {
-        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
-    };
-    state.counters["p50_ms"] = at(0.50);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = ms.back();
+    ms.Report(state);
     state.counters["customers"] = customers / static_cast<double>(ms.size());
 }
 

@@ -26,8 +26,8 @@ void BM_SimulatedDays(benchmark::State& state) {
     record.likePoint = static_cast<int>(state.range(0));
     record.gold = 1e9;
     const std::string start = dir.File("start.save");
-    fry::Simulation::WriteTextFile(
-        start, fry::SaveFileCodec::Seal(fry::RecordJson<MainSave>::ToText(record), fry::build::kSavePassword));
+    fry::Simulation::WriteTextFile(start, fry::SaveFileCodec::Seal(fry::RecordJson<MainSave>::ToText(record),
+                                                                   fry::build::kSavePassword));
     fry::SimOptions options;
     options.days = kDays;
     options.progress = false;
@@ -38,9 +38,8 @@ void BM_SimulatedDays(benchmark::State& state) {
         sim.Run();
         frames += static_cast<double>(sim.frames());
     }
-    state.counters["days/s"] =
-        benchmark::Counter(static_cast<double>(kDays) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    state.counters["days/s"] = benchmark::Counter(
+        static_cast<double>(kDays) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["frames/day"] = frames / (kDays * static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_SimulatedDays)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(3.0);

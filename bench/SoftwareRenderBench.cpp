@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "FrameTimes.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Component.h"
@@ -145,21 +146,15 @@ void BM_SoftwareFrame(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) {  // pictures rasterised, fonts opened
         rt.Tick(1.0 / 60.0);
     }
-    std::vector<double> ms;
+    fry::FrameTimes ms;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         rt.Tick(1.0 / 60.0);
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(spent.count());
-        ms.push_back(spent.count() * 1000.0);
+        ms.Add(spent.count() * 1000.0);
     }
-    std::sort(ms.begin(), ms.end());
-    auto at = [&](double q) {
-        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
-    };
-    state.counters["p50_ms"] = at(0.50);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = ms.back();
+    ms.Report(state);
     Resources::SetContentDir({});
 }
 

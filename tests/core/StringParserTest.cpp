@@ -25,27 +25,9 @@ TEST(StringParser, ReadsThreeComponents) {
 
 TEST(StringParser, RejectsWhatIsNotThreeNumbers) {
     const char* bad[] = {
-        "(1,2)",
-        "",
-        "()",
-        "1,2",
-        "1,,3",
-        "1,2,",
-        "1,x,3",
-        "(1,2,3",
-        "1,2,3)",
-        " (1,2,3)",
-        "1 2,3,4",
-        "1.5.2,0,0",
-        "0x10,0,0",
-        "inf,0,0",
-        "nan,0,0",
-        "Infinity,0,0",
-        "1e,0,0",
-        "1e39,0,0",
-        "-1e39,0,0",
-        "1e400,0,0",
-        "--1,0,0",
+        "(1,2)",       "",         "()",        "1,2",       "1,,3",     "1,2,",    "1,x,3",   "(1,2,3",
+        "1,2,3)",      " (1,2,3)", "1 2,3,4",   "1.5.2,0,0", "0x10,0,0", "inf,0,0", "nan,0,0", "Infinity,0,0",
+        "1e,0,0",      "1e39,0,0", "-1e39,0,0", "1e400,0,0", "--1,0,0",
         "\u22121,0,0",  // a minus sign that is not the ASCII hyphen
     };
     for (const char* text : bad) {
