@@ -80,21 +80,22 @@ bool ObjectPooler::ReturnThePrefab(GameObject* object) {
     if (object == nullptr) {
         return false;
     }
-    // The objects that come and go most (the fried pieces) are out for the shortest time,
-    // so the search starts from the newest; entries of objects that are gone, met on the
-    // way, are dropped with the return.
-    std::size_t index = pooledObjects.size();
+    // Most objects come back in the order they went out (the fried pieces and the top bar's
+    // effects are out for one second each), behind the few that stay out long (the figures
+    // on the street), so the search from the oldest is short. Objects destroyed elsewhere,
+    // met on the way, are dropped with the return.
+    const std::size_t count = pooledObjects.size();
+    std::size_t index = count;
     bool gone = false;
-    for (std::size_t i = pooledObjects.size(); i-- > 0;) {
+    for (std::size_t i = 0; i < count && index == count; ++i) {
         const GameObject* o = pooledObjects[i].get();
         if (o == nullptr) {
             gone = true;
         } else if (o == object) {
             index = i;
-            break;
         }
     }
-    if (index == pooledObjects.size()) {
+    if (index == count) {
         return false;
     }
     // The group is looked up by name once and then remembered while it stays in the scene.
@@ -108,13 +109,10 @@ bool ObjectPooler::ReturnThePrefab(GameObject* object) {
     }
     // The entry goes with the return: a second return of the same object would otherwise
     // park it twice and hand one object to two callers.
-    const auto entry = pooledObjects.begin() + static_cast<std::ptrdiff_t>(index);
+    pooledObjects.erase(pooledObjects.begin() + static_cast<std::ptrdiff_t>(index));
     if (gone) {
-        pooledObjects.erase(
-            std::remove_if(entry + 1, pooledObjects.end(), [](const WeakRef<GameObject>& r) { return !r; }),
-            pooledObjects.end());
+        std::erase_if(pooledObjects, [](const WeakRef<GameObject>& r) { return !r; });
     }
-    pooledObjects.erase(entry);
     object->SetParent(group);
     object->SetActive(false);
     StackOf(TemplateNameOf(object->name)).push(object);

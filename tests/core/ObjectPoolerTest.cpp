@@ -111,20 +111,21 @@ TEST_F(ObjectPoolerTest, ReturnsInAnyOrderKeepTheOthersOutAndDropTheDestroyed) {
     GameObject* b = pool->Instantiate("HumanM");
     GameObject* c = pool->Instantiate("SpeechBubble");
     GameObject* d = pool->Instantiate("SpeechBubble");
-    h.runtime().Destroy(d);
+    h.runtime().Destroy(b);
     h.Step();
     ASSERT_EQ(pool->pooledObjects.size(), 4u);
 
-    // The oldest comes back past the destroyed one, whose entry goes with it.
-    EXPECT_TRUE(pool->ReturnThePrefab(a));
-    ASSERT_EQ(pool->pooledObjects.size(), 2u);
-    EXPECT_EQ(pool->pooledObjects[0].get(), b);
-    EXPECT_EQ(pool->pooledObjects[1].get(), c);
+    // The search meets the destroyed one on its way to the third; its entry goes too.
     EXPECT_TRUE(pool->ReturnThePrefab(c));
-    EXPECT_TRUE(pool->ReturnThePrefab(b));
+    ASSERT_EQ(pool->pooledObjects.size(), 2u);
+    EXPECT_EQ(pool->pooledObjects[0].get(), a);
+    EXPECT_EQ(pool->pooledObjects[1].get(), d);
+    EXPECT_TRUE(pool->ReturnThePrefab(d));
+    EXPECT_FALSE(pool->ReturnThePrefab(c));
+    EXPECT_TRUE(pool->ReturnThePrefab(a));
     EXPECT_TRUE(pool->pooledObjects.empty());
-    EXPECT_EQ(pool->prefabsList.at("HumanM").size(), 2u);
-    EXPECT_EQ(pool->prefabsList.at("SpeechBubble").size(), 1u);
+    EXPECT_EQ(pool->prefabsList.at("HumanM").size(), 1u);
+    EXPECT_EQ(pool->prefabsList.at("SpeechBubble").size(), 2u);
 }
 
 TEST_F(ObjectPoolerTest, UnknownNamesGiveNothing) {
