@@ -88,14 +88,26 @@ void TweenManager::KillAll() {
 }
 
 void TweenManager::Step(double gameDelta, double realDelta) {
+    // A dead tween lets go of its setter and callback when the pass meets it, as if it were
+    // removed; the list itself is compacted only once the dead outnumber the live, so that a
+    // busy frame does not move every tween behind each one that ended.
+    const auto release = [](Tween& t) {
+        if (t.apply) {
+            t.apply = nullptr;
+            t.onComplete = nullptr;
+            t.ownerLife.reset();
+        }
+    };
+    std::size_t deadCount = 0;
     stepping_ = true;
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         Tween& t = tweens_[i];
-        if (t.dead) {
-            continue;
-        }
-        if (t.hasOwner && t.ownerLife.expired()) {
+        if (!t.dead && t.hasOwner && t.ownerLife.expired()) {
             MarkDead(t);
+        }
+        if (t.dead) {
+            ++deadCount;
+            release(t);
             continue;
         }
         t.elapsed += t.realtime ? realDelta : gameDelta;
@@ -104,27 +116,15 @@ void TweenManager::Step(double gameDelta, double realDelta) {
         t.apply(Evaluate(t.ease, progress));
         if (finished) {
             MarkDead(t);
+            ++deadCount;
             auto done = std::move(t.onComplete);
             if (done) {
                 done();
             }
+            release(t);
         }
     }
     stepping_ = false;
-    // A dead tween lets go of its setter and callback now, as if it were removed; the list
-    // itself is compacted only once the dead outnumber the live, so that a busy frame does
-    // not move every tween behind each one that ended.
-    std::size_t deadCount = 0;
-    for (Tween& t : tweens_) {
-        if (t.dead) {
-            ++deadCount;
-            if (t.apply) {
-                t.apply = nullptr;
-                t.onComplete = nullptr;
-                t.ownerLife.reset();
-            }
-        }
-    }
     if (deadCount * 2 > tweens_.size()) {
         std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
     }
