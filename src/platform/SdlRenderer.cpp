@@ -54,6 +54,14 @@ SdlRenderer::SdlRenderer(Options options) {
         if (!video_->ok()) {
             Fail("Cannot start the display");
         }
+        // Without a display SDL falls back to a driver that draws nowhere; a window there would
+        // run unseen until killed. It is used only when asked for by name (as the tests do).
+        if (const char* driver = SDL_GetCurrentVideoDriver();
+            driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+            SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+            throw std::runtime_error(
+                "No display to open the window on (the offscreen mode draws without one)");
+        }
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) {
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

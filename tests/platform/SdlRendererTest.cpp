@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "FrameCapture.h"
 #include "TestContent.h"
@@ -403,6 +406,29 @@ TEST(SdlRenderer, WindowModeOpensAResizableLetterboxedWindow) {
     Log::ResetCounters();
     EXPECT_FALSE(renderer.SaveFrame(TestContent::OutputDir() + "/window.png"));
     EXPECT_EQ(Log::ErrorCount(), 1);
+}
+
+// On a machine without a display SDL falls back to its offscreen driver on its own; the
+// window must then refuse to open instead of running unseen. Here the fallback is made by
+// the driver hint, which a user does not set, while the variable a user sets is absent.
+TEST(SdlRenderer, AWindowWithoutADisplayIsRefusedClearly) {
+    const char* set = std::getenv("SDL_VIDEODRIVER");
+    const std::string asked = set != nullptr ? set : "";
+    unsetenv("SDL_VIDEODRIVER");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SdlRenderer::Options o;
+    o.software = true;
+    o.fontFile = TestContent::FontFile();
+    try {
+        SdlRenderer renderer(o);
+        ADD_FAILURE() << "a window opened without a display";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("No display"), std::string::npos) << e.what();
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!asked.empty()) {
+        setenv("SDL_VIDEODRIVER", asked.c_str(), 1);
+    }
 }
 
 TEST(SdlRenderer, SavingToAnUnwritablePlaceFailsClearly) {
