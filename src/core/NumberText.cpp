@@ -159,6 +159,27 @@ std::optional<T> ReadCanonical(const std::string& c) {
     return value;
 }
 
+template <class T>
+std::optional<T> ParseReal(std::string_view text, NumberText::FloatSyntax syntax) {
+    const std::string_view t = TrimWhite(text);
+    if (syntax.allowSymbols) {
+        if (t == "NaN") {
+            return std::numeric_limits<T>::quiet_NaN();
+        }
+        if (t == "Infinity" || t == "+Infinity") {
+            return std::numeric_limits<T>::infinity();
+        }
+        if (t == "-Infinity") {
+            return -std::numeric_limits<T>::infinity();
+        }
+    }
+    const auto canonical = Canonical(t, syntax.allowThousands);
+    if (!canonical) {
+        return std::nullopt;
+    }
+    return ReadCanonical<T>(*canonical);
+}
+
 }  // namespace
 
 std::optional<std::int64_t> NumberText::ParseInteger(std::string_view text, std::int64_t minValue,
@@ -230,44 +251,12 @@ std::optional<std::uint64_t> NumberText::ParseUnsigned(std::string_view text, st
 }
 
 std::optional<double> NumberText::ParseDouble(std::string_view text, FloatSyntax syntax) {
-    const std::string_view t = TrimWhite(text);
-    if (syntax.allowSymbols) {
-        if (t == "NaN") {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        if (t == "Infinity" || t == "+Infinity") {
-            return std::numeric_limits<double>::infinity();
-        }
-        if (t == "-Infinity") {
-            return -std::numeric_limits<double>::infinity();
-        }
-    }
-    const auto canonical = Canonical(t, syntax.allowThousands);
-    if (!canonical) {
-        return std::nullopt;
-    }
-    return ReadCanonical<double>(*canonical);
+    return ParseReal<double>(text, syntax);
 }
 
 std::optional<float> NumberText::ParseFloat(std::string_view text, FloatSyntax syntax) {
-    const std::string_view t = TrimWhite(text);
-    if (syntax.allowSymbols) {
-        if (t == "NaN") {
-            return std::numeric_limits<float>::quiet_NaN();
-        }
-        if (t == "Infinity" || t == "+Infinity") {
-            return std::numeric_limits<float>::infinity();
-        }
-        if (t == "-Infinity") {
-            return -std::numeric_limits<float>::infinity();
-        }
-    }
-    const auto canonical = Canonical(t, syntax.allowThousands);
-    if (!canonical) {
-        return std::nullopt;
-    }
     // Read straight into single precision: going through a double would round twice.
-    return ReadCanonical<float>(*canonical);
+    return ParseReal<float>(text, syntax);
 }
 
 std::optional<bool> NumberText::ParseBool(std::string_view text) {
