@@ -9,8 +9,8 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "sim/BuildingEffects.h"
-#include "sim/RecordSlots.h"
 #include "state/QuestIndexEnum.h"
+#include "state/RecordSlots.h"
 #include "state/SaveManager.h"
 
 namespace fry {

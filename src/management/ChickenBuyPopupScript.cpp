@@ -12,6 +12,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "state/QuestIndexEnum.h"
+#include "state/RecordSlots.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
 
@@ -204,10 +205,7 @@ void ChickenBuyPopupScript::OnConfirmButtonClicked() {
     MainSave& record = SaveManager::PlayerData();
     record.MinusGold(n * static_cast<double>(record.rawChickenPrice));
     record.AddRawChicken(n);
-    const auto slot = static_cast<std::size_t>(QuestIndexEnum::BuyRawChickenCount);
-    if (record.questProgress.size() > slot) {
-        record.questProgress[slot] += n;
-    }
+    RecordSlots::AddQuestProgress(record, QuestIndexEnum::BuyRawChickenCount, n);
     record.isChickenBuy = true;
     EffectSoundManager::PlayEndOfMonth();
     SaveManager::SaveData();

@@ -13,18 +13,12 @@
 #include "sim/ProgressBarScript.h"
 #include "sim/TimeManager.h"
 #include "state/QuestIndexEnum.h"
+#include "state/RecordSlots.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
 
 namespace fry {
 namespace {
-
-void SetCounter(MainSave& save, QuestIndexEnum counter, double value) {
-    const auto slot = static_cast<std::size_t>(counter);
-    if (slot < save.questProgress.size()) {
-        save.questProgress[slot] = value;
-    }
-}
 
 void Show(Text* text, const std::string& value) {
     if (text != nullptr) {
@@ -56,8 +50,8 @@ double EmployeeTabScript::MonthlySalary(double count, std::int32_t chefLevel) {
 
 void EmployeeTabScript::UpdateInterface() {
     MainSave& save = SaveManager::PlayerData();
-    SetCounter(save, QuestIndexEnum::EmployeeCount, save.employeeCount);
-    SetCounter(save, QuestIndexEnum::EmployeeLevel, save.employeeLevel);
+    RecordSlots::SetQuestProgress(save, QuestIndexEnum::EmployeeCount, save.employeeCount);
+    RecordSlots::SetQuestProgress(save, QuestIndexEnum::EmployeeLevel, save.employeeLevel);
 
     const std::int32_t level = save.employeeLevel;
     if (employeeLevelText != nullptr) {

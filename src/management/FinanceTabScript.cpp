@@ -7,9 +7,9 @@
 #include "engine/LocalizationParams.h"
 #include "engine/Localize.h"
 #include "engine/Text.h"
-#include "sim/RecordSlots.h"
 #include "sim/TimeManager.h"
 #include "state/QuestIndexEnum.h"
+#include "state/RecordSlots.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
 

@@ -16,19 +16,13 @@
 #include "sim/BuildingEffects.h"
 #include "sim/ChefEffects.h"
 #include "state/QuestIndexEnum.h"
+#include "state/RecordSlots.h"
 #include "state/SaveManager.h"
 
 namespace fry {
 namespace {
 
 constexpr const char* kMax = "Max";
-
-void SetCounter(MainSave& save, QuestIndexEnum counter, double value) {
-    const auto slot = static_cast<std::size_t>(counter);
-    if (slot < save.questProgress.size()) {
-        save.questProgress[slot] = value;
-    }
-}
 
 void Show(Text* text, const std::string& value) {
     if (text != nullptr) {
@@ -94,8 +88,8 @@ void ResearchTabScript::CalcPrice() {
 void ResearchTabScript::UpdateStatus() {
     CalcPrice();
     MainSave& save = SaveManager::PlayerData();
-    SetCounter(save, QuestIndexEnum::PlayerLevel, save.chickenMakeLevel);
-    SetCounter(save, QuestIndexEnum::ResearchLevel, save.chickenLevel);
+    RecordSlots::SetQuestProgress(save, QuestIndexEnum::PlayerLevel, save.chickenMakeLevel);
+    RecordSlots::SetQuestProgress(save, QuestIndexEnum::ResearchLevel, save.chickenLevel);
 
     const std::int32_t level = save.chickenLevel;
     const std::string number = std::to_string(level);

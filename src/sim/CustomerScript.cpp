@@ -13,7 +13,7 @@
 #include "sim/ChefEffects.h"
 #include "sim/CustomerAnimator.h"
 #include "sim/CustomerManager.h"
-#include "sim/RecordSlots.h"
+#include "state/RecordSlots.h"
 #include "sim/SpeechBubbleScript.h"
 #include "sim/TimeManager.h"
 #include "state/SaveManager.h"

@@ -13,7 +13,7 @@
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "sim/ProgressBarScript.h"
-#include "sim/RecordSlots.h"
+#include "state/RecordSlots.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
 

@@ -7,7 +7,7 @@
 #include "engine/Localize.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
-#include "sim/RecordSlots.h"
+#include "state/RecordSlots.h"
 #include "sim/TimeManager.h"
 #include "state/SaveManager.h"
 #include "ui/TransitionManager.h"

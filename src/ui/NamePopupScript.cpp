@@ -5,6 +5,7 @@
 #include "engine/InputField.h"
 #include "engine/Utf8.h"
 #include "state/QuestIndexEnum.h"
+#include "state/RecordSlots.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
 
@@ -50,10 +51,7 @@ void NamePopupScript::SetNameConfirm() {
     }
     MainSave& record = SaveManager::PlayerData();
     record.shopName = name;
-    const auto slot = static_cast<std::size_t>(QuestIndexEnum::SetName);
-    if (record.questProgress.size() > slot) {
-        record.questProgress[slot] = 1.0;
-    }
+    RecordSlots::SetQuestProgress(record, QuestIndexEnum::SetName, 1.0);
     SaveManager::SaveData();
     manager->PopupWithPause(objectIndex::tutorialPopup, {}, true, Action(), Action());
     EffectSoundManager::PlayClick();

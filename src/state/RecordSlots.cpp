@@ -1,4 +1,4 @@
-#include "sim/RecordSlots.h"
+#include "state/RecordSlots.h"
 
 #include "state/MainSave.h"
 
@@ -15,6 +15,13 @@ void RecordSlots::AddQuestProgress(MainSave& save, QuestIndexEnum counter, doubl
     const auto slot = static_cast<std::size_t>(counter);
     if (slot < save.questProgress.size()) {
         save.questProgress[slot] += amount;
+    }
+}
+
+void RecordSlots::SetQuestProgress(MainSave& save, QuestIndexEnum counter, double value) {
+    const auto slot = static_cast<std::size_t>(counter);
+    if (slot < save.questProgress.size()) {
+        save.questProgress[slot] = value;
     }
 }
 

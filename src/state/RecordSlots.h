@@ -8,7 +8,7 @@ namespace fry {
 
 class MainSave;
 
-// Checked access to the record's arrays from the shop's hot paths: a record whose stored
+// Checked access to the record's arrays from the shop's hot paths and the panels: a record whose stored
 // lengths are too short (a damaged save) reads missing buff days as 0 and drops counts for
 // missing quest counters instead of stopping the game.
 class RecordSlots {
@@ -21,6 +21,7 @@ class RecordSlots {
 
     static std::int32_t BuffDays(const MainSave& save, int buff);
     static void AddQuestProgress(MainSave& save, QuestIndexEnum counter, double amount);
+    static void SetQuestProgress(MainSave& save, QuestIndexEnum counter, double value);
 };
 
 }  // namespace fry
