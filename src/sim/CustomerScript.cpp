@@ -13,9 +13,9 @@
 #include "sim/ChefEffects.h"
 #include "sim/CustomerAnimator.h"
 #include "sim/CustomerManager.h"
-#include "state/RecordSlots.h"
 #include "sim/SpeechBubbleScript.h"
 #include "sim/TimeManager.h"
+#include "state/RecordSlots.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
 

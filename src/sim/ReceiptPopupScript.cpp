@@ -7,8 +7,8 @@
 #include "engine/Localize.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
-#include "state/RecordSlots.h"
 #include "sim/TimeManager.h"
+#include "state/RecordSlots.h"
 #include "state/SaveManager.h"
 #include "ui/TransitionManager.h"
 
