@@ -11,12 +11,12 @@
 #include "FrameTimes.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "platform/SdlRenderer.h"
 #include "platform/SdlTextMeasurer.h"
 #include "scenes/MainScene.h"
 #include "scenes/TitleScene.h"
 #include "state/SaveManager.h"
-#include "support/HeadlessRuntime.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ void BM_ShopFrameOffscreen(benchmark::State& state) {
     look.offscreen = true;
     fry::SdlRenderer renderer(look);
     fry::SdlTextMeasurer measurer(renderer.fonts());
-    fry::testing::HeadlessRuntime::Options options;
+    fry::HeadlessRuntime::Options options;
     options.renderer = &renderer;
     options.textMeasurer = &measurer;
-    fry::testing::HeadlessRuntime h(options);
+    fry::HeadlessRuntime h(options);
     auto record = std::make_unique<MainSave>();
     record->Init();
     record->shopName = "Bench";

@@ -12,11 +12,11 @@
 #include "BuildSettings.h"
 #include "GameApp.h"
 #include "GameOptions.h"
+#include "engine/headless/TempDir.h"
 #include "state/MainSave.h"
 #include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
 #include "state/SaveManager.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void WriteScript(const std::string& file) {
 
 void BM_PeakResidentMemory(benchmark::State& state) {
     for (auto _ : state) {
-        fry::testing::TempDir dir;
+        fry::TempDir dir;
         WriteBusySave(dir.path());
         WriteScript(dir.File("play.txt"));
         fry::GameOptions options;

@@ -10,6 +10,7 @@
 #include "engine/Canvas.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/Runtime.h"
+#include "engine/headless/TempDir.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlInput.h"
 #include "platform/SdlPlatform.h"
@@ -17,12 +18,11 @@
 #include "platform/SdlTextMeasurer.h"
 #include "scenes/MainScene.h"
 #include "scenes/TitleScene.h"
-#include "support/TempDir.h"
 
 namespace {
 
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
-    fry::testing::TempDir data;
+    fry::TempDir data;
     for (auto _ : state) {
         fry::SdlRenderer::Options o;
         o.offscreen = true;

@@ -8,11 +8,11 @@
 #include "engine/GameObject.h"
 #include "engine/InputEvent.h"
 #include "engine/Runtime.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "scenes/MainScene.h"
 #include "scenes/TitleScene.h"
 #include "state/QuestIndexEnum.h"
 #include "state/SaveManager.h"
-#include "support/HeadlessRuntime.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -49,7 +49,7 @@ void BM_ShopDay(benchmark::State& state) {
     double sold = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto h = std::make_unique<fry::testing::HeadlessRuntime>();
+        auto h = std::make_unique<fry::HeadlessRuntime>();
         fry::Runtime& rt = h->runtime();
         SaveManager::SetPlayerData(Shop(likePoint));
         SaveManager::isLoaded = true;

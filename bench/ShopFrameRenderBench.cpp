@@ -13,12 +13,12 @@
 #include "FrameTimes.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "platform/SdlRenderer.h"
 #include "platform/SdlTextMeasurer.h"
 #include "scenes/MainScene.h"
 #include "scenes/TitleScene.h"
 #include "state/SaveManager.h"
-#include "support/HeadlessRuntime.h"
 
 namespace {
 
@@ -55,12 +55,12 @@ void BM_ShopFrame540x960(benchmark::State& state) {
     o.fontFile = std::string(fry::build::kContentDir) + "/fonts/NanumGothic.ttf";
     fry::SdlRenderer renderer(o);
     fry::SdlTextMeasurer measurer(renderer.fonts());
-    fry::testing::HeadlessRuntime::Options options;
+    fry::HeadlessRuntime::Options options;
     if (state.range(0) != 0) {
         options.renderer = &renderer;
     }
     options.textMeasurer = &measurer;
-    fry::testing::HeadlessRuntime h(options);
+    fry::HeadlessRuntime h(options);
     fry::Runtime& rt = h.runtime();
     SaveManager::SetPlayerData(BusyShop());
     SaveManager::isLoaded = true;

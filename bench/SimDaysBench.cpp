@@ -8,10 +8,10 @@
 
 #include "BuildSettings.h"
 #include "Simulation.h"
+#include "engine/headless/TempDir.h"
 #include "state/MainSave.h"
 #include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using fry::MainSave;
 
 void BM_SimulatedDays(benchmark::State& state) {
     constexpr int kDays = 5;
-    fry::testing::TempDir dir;
+    fry::TempDir dir;
     MainSave record;
     record.Init();
     record.shopName = "Bench";

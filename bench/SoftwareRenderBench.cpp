@@ -22,9 +22,9 @@
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "engine/headless/TempDir.h"
 #include "platform/SdlRenderer.h"
 #include "platform/SdlTextMeasurer.h"
-#include "support/TempDir.h"
 
 namespace {
 using namespace fry;
@@ -124,7 +124,7 @@ void BuildShop(Runtime& r, int walkers, int images, int texts, int changingTexts
 }
 
 void BM_SoftwareFrame(benchmark::State& state) {
-    testing::TempDir temp;
+    TempDir temp;
     WriteArt(temp.path() + "/content");
     Resources::SetContentDir(temp.path() + "/content");
     SdlRenderer::Options o;

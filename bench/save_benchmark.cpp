@@ -7,13 +7,13 @@
 
 #include "BuildSettings.h"
 #include "engine/Log.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "state/MainSave.h"
 #include "state/Pbkdf2Sha1.h"
 #include "state/RecordJson.h"
 #include "state/Rijndael256.h"
 #include "state/SaveFileCodec.h"
 #include "state/SaveManager.h"
-#include "support/HeadlessRuntime.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ BENCHMARK(BM_Pbkdf2KeyDerivation)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveData(benchmark::State& state) {
     fry::Log::SetConsoleLevel("off");
-    fry::testing::HeadlessRuntime h;
+    fry::HeadlessRuntime h;
     fry::SaveManager::SetPlayerData(PlayedRecord());
     for (auto _ : state) {
         if (!fry::SaveManager::SaveData()) {
@@ -65,7 +65,7 @@ BENCHMARK(BM_SealRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadData(benchmark::State& state) {
     fry::Log::SetConsoleLevel("off");
-    fry::testing::HeadlessRuntime h;
+    fry::HeadlessRuntime h;
     fry::SaveManager::SetPlayerData(PlayedRecord());
     fry::SaveManager::SaveData();
     for (auto _ : state) {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/headless/TempDir.h"
 #include "support/BuiltProgram.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ Result RunTool(const std::string& arguments) {
 }
 
 TEST(FryshopSaveCli, SealsChecksAndDecodes) {
-    fry::testing::TempDir dir;
+    fry::TempDir dir;
     std::ofstream(dir.File("in.json")) << R"({"shopName":"a/b","gold":7})";
     EXPECT_EQ(RunTool("encode '" + dir.File("in.json") + "' -o '" + dir.File("save") +
                       "' --password Another-Pass14")

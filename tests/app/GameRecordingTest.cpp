@@ -8,10 +8,10 @@
 #include "ReplayPlayer.h"
 #include "Simulation.h"
 #include "app/input-recording/InputRecording.h"
+#include "engine/headless/TempDir.h"
 #include "state/SaveFileCodec.h"
 #include "state/SaveManager.h"
 #include "support/BuiltProgram.h"
-#include "support/TempDir.h"
 
 namespace fry {
 namespace {
@@ -25,7 +25,7 @@ Result RunGame(const std::string& arguments) {
 // The game records a short offscreen run from a save it finds; the recording carries the
 // seed asked for and that record, and plays back to the record the game saved at its end.
 TEST(GameRecordingTest, TheGameRecordsWhatItIsGivenAndTheReplayEndsWhereItDid) {
-    testing::TempDir dir;
+    TempDir dir;
     const std::string data = dir.File("data");
     std::filesystem::create_directories(data);
     // A shop of some days, as the simulator leaves it.
@@ -56,7 +56,7 @@ TEST(GameRecordingTest, TheGameRecordsWhatItIsGivenAndTheReplayEndsWhereItDid) {
 }
 
 TEST(GameRecordingTest, ARunWithCloudSavesCannotBeRecorded) {
-    testing::TempDir dir;
+    TempDir dir;
     const Result r = RunGame("--offscreen --frames 5 --profile alice --data-dir '" + dir.path() +
                              "' --record '" + dir.File("r.recording") + "'");
     EXPECT_NE(r.code, 0);

@@ -8,7 +8,7 @@
 
 #include "GameLanguage.h"
 #include "GameOptions.h"
-#include "support/TempDir.h"
+#include "engine/headless/TempDir.h"
 
 namespace fry {
 namespace {
@@ -35,7 +35,7 @@ std::string Problem(std::vector<std::string> args, GameOptions* out = nullptr) {
 }
 
 TEST(GameOptions, AcceptsTheGamesOptions) {
-    testing::TempDir dir;
+    TempDir dir;
     std::ofstream(dir.File("play.txt")) << "at 1 click TouchButton\n";
     GameOptions o;
     ASSERT_EQ(Problem({"--scale", "1.5", "--lang", "ko", "--data-dir", dir.path(), "--profile", "민지",
@@ -107,7 +107,7 @@ TEST(GameLanguage, KoreanLocalesGiveKoreanEverythingElseEnglish) {
 }
 
 TEST(GameLanguage, TheCommandLineThenTheRememberedChoice) {
-    testing::TempDir dir;
+    TempDir dir;
     EXPECT_EQ(GameLanguage::Remembered(dir.path()), "");
     EXPECT_TRUE(GameLanguage::Remember(dir.path(), "ko"));
     EXPECT_EQ(GameLanguage::Remembered(dir.path()), "ko");

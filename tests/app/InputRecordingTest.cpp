@@ -4,7 +4,7 @@
 
 #include "app/input-recording/InputRecording.h"
 #include "app/input-recording/InputRecordingWriter.h"
-#include "support/TempDir.h"
+#include "engine/headless/TempDir.h"
 
 namespace fry {
 namespace {
@@ -60,7 +60,7 @@ TEST(InputRecordingTest, EveryKindOfEventComesBackAsItWasWritten) {
 }
 
 TEST(InputRecordingTest, ARunThatEndedAbruptlyPlaysUpToItsLastEvent) {
-    testing::TempDir dir;
+    TempDir dir;
     InputRecording header;
     header.seed = 3;
     header.startFile = "c2FsdA==";

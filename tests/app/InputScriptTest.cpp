@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "InputScript.h"
-#include "support/TempDir.h"
+#include "engine/headless/TempDir.h"
 
 namespace fry {
 namespace {
@@ -91,7 +91,7 @@ TEST(InputScript, RejectsWhatItCannotReadNamingTheLine) {
 }
 
 TEST(InputScript, LoadNamesTheFileInItsErrors) {
-    testing::TempDir dir;
+    TempDir dir;
     EXPECT_THROW(InputScript::Load(dir.File("missing.txt")), InputScript::Error);
     {
         std::FILE* f = std::fopen(dir.File("bad.txt").c_str(), "w");

@@ -14,12 +14,12 @@
 
 #include "BuildSettings.h"
 #include "GameLanguage.h"
+#include "engine/headless/TempDir.h"
 #include "state/MainSave.h"
 #include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
 #include "state/SaveManager.h"
 #include "support/BuiltProgram.h"
-#include "support/TempDir.h"
 
 namespace fry {
 namespace {
@@ -47,7 +47,7 @@ std::string Quoted(const std::string& s) {
 // held until they are fried, the customers buying until the shop is sold out, the receipt
 // confirmed and the next day's purchase shown. The save that the run leaves is checked.
 TEST(Playthrough, AFirstEveningThroughRealEventsEndsSavedOnTheNextDay) {
-    testing::TempDir dir;
+    TempDir dir;
     const fs::path shots = fs::path(BuildDir()) / "playthrough";
     fs::create_directories(shots);
     std::ostringstream script;
@@ -111,7 +111,7 @@ TEST(Playthrough, AFirstEveningThroughRealEventsEndsSavedOnTheNextDay) {
 // A script that cannot be carried out stops the run with the line that failed, and a
 // script that cannot be read does not start it.
 TEST(Playthrough, AScriptThatCannotBePlayedSaysWhichLine) {
-    testing::TempDir dir;
+    TempDir dir;
     struct Case {
         const char* script;
         const char* message;
@@ -138,7 +138,7 @@ TEST(Playthrough, AScriptThatCannotBePlayedSaysWhichLine) {
 // The language chosen in the settings is kept beside the save for the next start (which
 // speaks it unless the command line asks for another).
 TEST(Playthrough, TheLanguageChosenInTheSettingsIsKeptForTheNextStart) {
-    testing::TempDir dir;
+    TempDir dir;
     MainSave record;
     record.Init();
     record.shopName = "Crispy";
@@ -164,7 +164,7 @@ TEST(Playthrough, TheLanguageChosenInTheSettingsIsKeptForTheNextStart) {
 // With a profile the game signs in to the desktop game services: the record carries the
 // profile's name and its cloud folder is made in the data folder (or where --cloud-dir says).
 TEST(Playthrough, AProfileSignsInToTheDesktopGameServices) {
-    testing::TempDir dir;
+    TempDir dir;
     const GameRun run =
         Game("--offscreen --frames 30 --lang ko --profile 민지 --data-dir " + Quoted(dir.path()));
     ASSERT_EQ(run.code, 0) << run.output;
@@ -184,7 +184,7 @@ TEST(Playthrough, AProfileSignsInToTheDesktopGameServices) {
 // clock until the player closes it; a close, here the system's request to end, quits cleanly
 // and keeps the record.
 TEST(Playthrough, TheWindowQuitsCleanlyWhenClosedAndKeepsTheRecord) {
-    testing::TempDir dir;
+    TempDir dir;
     const std::string game = BuildDir() + "/bin/fryshop";
     const std::string dataDir = dir.path();
     std::vector<char*> argv{

@@ -6,7 +6,7 @@
 #include "ReplayPlayer.h"
 #include "Simulation.h"
 #include "app/input-recording/InputRecording.h"
-#include "support/TempDir.h"
+#include "engine/headless/TempDir.h"
 
 namespace fry {
 namespace {
@@ -16,7 +16,7 @@ std::string Data(const std::string& name) {
     return std::string(dir != nullptr ? dir : "tests/app/data") + "/" + name;
 }
 
-SimOptions Recorded(Strategy::Kind kind, int days, std::uint64_t seed, const testing::TempDir& dir,
+SimOptions Recorded(Strategy::Kind kind, int days, std::uint64_t seed, const TempDir& dir,
                     const std::string& tag) {
     SimOptions o;
     o.strategy = Strategy(kind);
@@ -29,7 +29,7 @@ SimOptions Recorded(Strategy::Kind kind, int days, std::uint64_t seed, const tes
 }
 
 TEST(ReplayTest, ARecordedRunPlaysBackToTheSameRecord) {
-    testing::TempDir dir;
+    TempDir dir;
     Simulation first(Recorded(Strategy::Kind::Greedy, 3, 21, dir, "first"));
     first.Run();
     const InputRecording recording = InputRecording::Read(dir.File("first.recording"));
@@ -50,7 +50,7 @@ TEST(ReplayTest, ARecordedRunPlaysBackToTheSameRecord) {
 }
 
 TEST(ReplayTest, ARecordingWithAnotherSeedOrAMissingTouchEndsElsewhere) {
-    testing::TempDir dir;
+    TempDir dir;
     Simulation run(Recorded(Strategy::Kind::Greedy, 2, 31, dir, "run"));
     run.Run();
     InputRecording recording = InputRecording::Read(dir.File("run.recording"));

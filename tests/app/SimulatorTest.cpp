@@ -11,17 +11,15 @@
 #include "Simulation.h"
 #include "SvgPlot.h"
 #include "core/Calendar.h"
+#include "engine/headless/TempDir.h"
 #include "sim/TimeManager.h"
 #include "state/MainSave.h"
 #include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
 #include "support/BuiltProgram.h"
-#include "support/TempDir.h"
 
 namespace fry {
 namespace {
-
-using testing::TempDir;
 
 SimOptions Options(Strategy::Kind kind, int days, std::uint64_t seed, const TempDir& dir,
                    const std::string& tag) {

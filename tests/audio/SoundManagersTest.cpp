@@ -8,8 +8,8 @@
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "state/SaveManager.h"
-#include "support/HeadlessRuntime.h"
 
 namespace fry {
 namespace {
@@ -52,7 +52,7 @@ class SoundManagersTest : public ::testing::Test {
         return *h.audio().State(s->sourceId());
     }
 
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
 };
 
 TEST_F(SoundManagersTest, MusicStartsAtTheRecordsVolumeAndAmbienceAtAQuarter) {

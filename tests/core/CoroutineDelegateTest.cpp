@@ -6,7 +6,7 @@
 #include "core/CoroutineDelegate.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "support/HeadlessRuntime.h"
+#include "engine/headless/HeadlessRuntime.h"
 
 namespace fry {
 namespace {
@@ -33,7 +33,7 @@ class CoroutineDelegateTest : public ::testing::Test {
         bool operator==(const Start&) const = default;
     };
 
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     CoroutineDelegate* host = nullptr;
     std::vector<Start> started;
     std::vector<std::string> ended;

@@ -6,7 +6,7 @@
 #include "core/ExecutionOrderManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "support/HeadlessRuntime.h"
+#include "engine/headless/HeadlessRuntime.h"
 
 namespace fry {
 namespace {
@@ -23,7 +23,7 @@ class ExecutionOrderManagerTest : public ::testing::Test {
         return Action::Bind(by != nullptr ? by : owner, [this, label] { log.push_back(label); });
     }
 
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     ExecutionOrderManager* dispatcher = nullptr;
     GameObject* owner = nullptr;
     std::vector<std::string> log;
@@ -128,7 +128,7 @@ TEST_F(ExecutionOrderManagerTest, ExecuteFunctionRunsOnePhaseOnDemand) {
 TEST(ExecutionOrderManagerBindings, IgnoredOutsideAGameAndWithoutADispatcher) {
     int runs = 0;
     {
-        testing::HeadlessRuntime h;
+        HeadlessRuntime h;
         GameObject* o = h.runtime().CreateObject("owner");
         // Playing, but no dispatcher in the scene: reported, not run, no crash.
         ExecutionOrderManager::Bind(UpdateOrders::UpdateInput, Action::Bind(o, [&runs] { ++runs; }));

@@ -5,7 +5,7 @@
 #include "core/ObjectPooler.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "support/HeadlessRuntime.h"
+#include "engine/headless/HeadlessRuntime.h"
 
 namespace fry {
 namespace {
@@ -37,7 +37,7 @@ class ObjectPoolerTest : public ::testing::Test {
         pool->poolingPrefab = {CountingTemplate("HumanM"), CountingTemplate("SpeechBubble")};
     }
 
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     GameObject* group = nullptr;
     ObjectPooler* pool = nullptr;
 };

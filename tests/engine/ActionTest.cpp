@@ -3,7 +3,7 @@
 #include "engine/ActionList.h"
 #include "engine/Component.h"
 #include "engine/Runtime.h"
-#include "support/HeadlessRuntime.h"
+#include "engine/headless/HeadlessRuntime.h"
 
 using namespace fry;
 
@@ -18,7 +18,7 @@ struct Target : Component {
 
 class ActionTest : public ::testing::Test {
   protected:
-    fry::testing::HeadlessRuntime h;
+    fry::HeadlessRuntime h;
     Runtime& rt = h.runtime();
     Target* a = rt.CreateObject("a")->AddComponent<Target>();
     Target* b = rt.CreateObject("b")->AddComponent<Target>();

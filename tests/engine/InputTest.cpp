@@ -12,7 +12,7 @@
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
-#include "support/HeadlessRuntime.h"
+#include "engine/headless/HeadlessRuntime.h"
 
 using namespace fry;
 
@@ -50,7 +50,7 @@ class InputTest : public ::testing::Test {
         return t;
     }
 
-    fry::testing::HeadlessRuntime h;
+    fry::HeadlessRuntime h;
     Runtime& rt = h.runtime();
     GameObject* canvas = nullptr;
     std::vector<std::string> clicks;

@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Runtime.h"
-#include "support/HeadlessRuntime.h"
+#include "engine/headless/HeadlessRuntime.h"
 
 using namespace fry;
 
@@ -37,7 +37,7 @@ class Probe : public Component {
 class LifecycleTest : public ::testing::Test {
   protected:
     std::vector<std::string> journal;  // outlives the runtime, whose teardown still writes to it
-    fry::testing::HeadlessRuntime h;
+    fry::HeadlessRuntime h;
     Runtime& rt = h.runtime();
 };
 

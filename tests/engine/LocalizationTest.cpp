@@ -7,7 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
-#include "support/HeadlessRuntime.h"
+#include "engine/headless/HeadlessRuntime.h"
 
 using namespace fry;
 
@@ -24,7 +24,7 @@ class LocalizationTest : public ::testing::Test {
         Localization::Reload();
         Localization::SetLanguage("ko");
     }
-    fry::testing::HeadlessRuntime h;
+    fry::HeadlessRuntime h;
     Runtime& rt = h.runtime();
 };
 

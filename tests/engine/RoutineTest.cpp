@@ -5,7 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "support/HeadlessRuntime.h"
+#include "engine/headless/HeadlessRuntime.h"
 
 using namespace fry;
 
@@ -48,7 +48,7 @@ struct Host : Component {
 
 class RoutineTest : public ::testing::Test {
   protected:
-    fry::testing::HeadlessRuntime h;
+    fry::HeadlessRuntime h;
     Runtime& rt = h.runtime();
     GameObject* o = rt.CreateObject("host");
     Host* host = o->AddComponent<Host>();

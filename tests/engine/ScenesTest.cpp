@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "support/HeadlessRuntime.h"
+#include "engine/headless/HeadlessRuntime.h"
 
 using namespace fry;
 
@@ -22,7 +22,7 @@ class ScenesTest : public ::testing::Test {
         rt.RegisterScene("Title", [](Runtime& r) { r.CreateObject("TitleObject")->AddComponent<Counter>(); });
         rt.RegisterScene("Main", [](Runtime& r) { r.CreateObject("MainObject")->AddComponent<Counter>(); });
     }
-    fry::testing::HeadlessRuntime h;
+    fry::HeadlessRuntime h;
     Runtime& rt = h.runtime();
 };
 

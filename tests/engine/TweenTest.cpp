@@ -4,7 +4,7 @@
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/Tweens.h"
-#include "support/HeadlessRuntime.h"
+#include "engine/headless/HeadlessRuntime.h"
 
 using namespace fry;
 
@@ -12,7 +12,7 @@ namespace {
 
 class TweenTest : public ::testing::Test {
   protected:
-    fry::testing::HeadlessRuntime h;
+    fry::HeadlessRuntime h;
     Runtime& rt = h.runtime();
     GameObject* o = rt.CreateObject("o");
 };

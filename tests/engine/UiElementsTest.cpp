@@ -10,7 +10,7 @@
 #include "engine/Runtime.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
-#include "support/HeadlessRuntime.h"
+#include "engine/headless/HeadlessRuntime.h"
 
 using namespace fry;
 
@@ -18,7 +18,7 @@ namespace {
 
 class UiElementsTest : public ::testing::Test {
   protected:
-    fry::testing::HeadlessRuntime h;
+    fry::HeadlessRuntime h;
     Runtime& rt = h.runtime();
     GameObject* canvas = [this] {
         GameObject* c = rt.CreateObject("Canvas");

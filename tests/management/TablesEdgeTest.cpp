@@ -6,12 +6,12 @@
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "management/BuffTab.h"
 #include "management/BuildingUpgradePopup.h"
 #include "management/ChefPopupScript.h"
 #include "management/ChickenUpgradeDirectionScript.h"
 #include "state/SaveManager.h"
-#include "support/HeadlessRuntime.h"
 
 namespace fry {
 namespace {
@@ -31,7 +31,7 @@ class TablesEdgeTest : public ::testing::Test {
         Runtime::BuildScope scope(h.runtime());
         return h.runtime().CreateObject(name)->AddComponent<T>();
     }
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
 };
 
 TEST_F(TablesEdgeTest, ACertainPromotionSucceedsOnEveryDrawIncludingTheTopOne) {

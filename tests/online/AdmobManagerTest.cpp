@@ -7,8 +7,8 @@
 #include "FakeAdvertising.h"
 #include "engine/Action.h"
 #include "engine/Runtime.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "online/AdmobManager.h"
-#include "support/HeadlessRuntime.h"
 
 namespace fry {
 namespace {
@@ -41,7 +41,7 @@ class AdmobManagerTest : public ::testing::Test {
         return ads_->script->shows;
     }
 
-    testing::HeadlessRuntime h_;
+    HeadlessRuntime h_;
     std::shared_ptr<testing::FakeAdvertising> ads_ = std::make_shared<testing::FakeAdvertising>();
     std::thread::id mainThread_ = std::this_thread::get_id();
 };
@@ -60,7 +60,7 @@ TEST_F(AdmobManagerTest, LoadsOneAdWithTheTestDeviceAtStart) {
 
 TEST(AdmobManagerUnit, FollowsIsTest) {
     for (const bool isTest : {true, false}) {
-        testing::HeadlessRuntime h;
+        HeadlessRuntime h;
         auto ads = std::make_shared<testing::FakeAdvertising>();
         AdmobManager::SetAdvertising(ads);
         {
@@ -197,7 +197,7 @@ TEST_F(AdmobManagerTest, EventsAfterTheManagerIsGoneAreDropped) {
 }
 
 TEST(AdmobManagerDesktop, WithoutAnAdNetworkTheRewardComesAtOnce) {
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     auto* manager = h.runtime().CreateObject("AdmobManager")->AddComponent<AdmobManager>();
     ASSERT_NE(manager->rewardedAd, nullptr);
     EXPECT_FALSE(manager->rewardedAd->IsLoaded());

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/headless/TempDir.h"
 #include "online/DesktopGameServices.h"
-#include "support/TempDir.h"
 
 namespace fry {
 namespace {
@@ -71,7 +71,7 @@ class DesktopGameServicesTest : public ::testing::Test {
     }
     fs::path ProfileDir() const { return fs::path(temp_.path()) / "Player One"; }
 
-    testing::TempDir temp_;
+    TempDir temp_;
     double now_ = 100.0;
 };
 

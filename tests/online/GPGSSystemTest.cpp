@@ -6,13 +6,13 @@
 
 #include "FakeGameServices.h"
 #include "engine/Log.h"
+#include "engine/headless/HeadlessRuntime.h"
+#include "engine/headless/TempDir.h"
 #include "online/DesktopGameServices.h"
 #include "state/ClassPackager.h"
 #include "state/GPGSSystem.h"
 #include "state/MainSave.h"
 #include "state/SaveManager.h"
-#include "support/HeadlessRuntime.h"
-#include "support/TempDir.h"
 
 namespace fry {
 namespace {
@@ -45,7 +45,7 @@ class GPGSSystemTest : public ::testing::Test {
     }
     static MainSave& Record() { return SaveManager::PlayerData(); }
 
-    testing::HeadlessRuntime h_;
+    HeadlessRuntime h_;
     std::shared_ptr<testing::FakeGameServices> services_ = std::make_shared<testing::FakeGameServices>();
 };
 
@@ -239,7 +239,7 @@ TEST(GPGSSystemRestore, WritesAreRefusedBeforeARestore) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::HeadlessRuntime h;
+        HeadlessRuntime h;
         auto services = std::make_shared<testing::FakeGameServices>();
         GPGSSystem::SetServices(services);
         services->signInSucceeds = c.signInSucceeds;
@@ -263,7 +263,7 @@ TEST(GPGSSystemRestore, WritesAreRefusedBeforeARestore) {
 }
 
 TEST(GPGSSystemOffline, WithoutServicesThePlayerStaysSignedOut) {
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     auto* system = h.runtime().CreateObject("GPGSSystem")->AddComponent<GPGSSystem>();
     h.Step(3);
     system->RequestLoadGame();
@@ -286,9 +286,9 @@ TEST(GPGSSystemText, Utf8BothWays) {
 // Two installations sharing one synced folder: the first writes its record, the second
 // (a new install, not yet loaded) restores it at sign-in.
 TEST(GPGSSystemDesktop, RecordTravelsThroughTheSlotFolder) {
-    testing::TempDir folder;
+    TempDir folder;
     {
-        testing::HeadlessRuntime h;
+        HeadlessRuntime h;
         GPGSSystem::SetServices(std::make_shared<DesktopGameServices>(folder.path(), "치킨왕"));
         auto* system = h.runtime().CreateObject("GPGSSystem")->AddComponent<GPGSSystem>();
         h.Step(4);
@@ -300,7 +300,7 @@ TEST(GPGSSystemDesktop, RecordTravelsThroughTheSlotFolder) {
         h.Step(3);
     }
     {
-        testing::HeadlessRuntime h;
+        HeadlessRuntime h;
         ASSERT_FALSE(SaveManager::PlayerData().isCloudLoad);
         GPGSSystem::SetServices(std::make_shared<DesktopGameServices>(folder.path(), "치킨왕"));
         h.runtime().CreateObject("GPGSSystem")->AddComponent<GPGSSystem>();

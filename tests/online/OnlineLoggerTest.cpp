@@ -10,11 +10,11 @@
 #include "LocalHttpsServer.h"
 #include "TestCertificates.h"
 #include "engine/Log.h"
+#include "engine/headless/HeadlessRuntime.h"
+#include "engine/headless/TempDir.h"
 #include "online/FakeWWW.h"
 #include "online/LogPostQueue.h"
 #include "online/OnlineLogger.h"
-#include "support/HeadlessRuntime.h"
-#include "support/TempDir.h"
 
 namespace fry {
 namespace {
@@ -91,12 +91,12 @@ class OnlineLoggerTest : public ::testing::Test {
         return out;
     }
 
-    testing::TempDir temp_;
+    TempDir temp_;
     testing::TestCertificates certs_;
     LocalHttpsServer server_;
     FakeWWW::Options options_;
     // Last, so that the runtime (and with it the logger's worker) ends before the servers.
-    std::optional<testing::HeadlessRuntime> h_;
+    std::optional<HeadlessRuntime> h_;
 };
 
 TEST_F(OnlineLoggerTest, WarningIsPostedAsOneEncodedFormField) {
@@ -163,7 +163,7 @@ TEST_F(OnlineLoggerTest, WhoListensDependsOnThePlatform) {
     std::size_t expectedPosts = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.platform) * 10 + c.listenOnDesktop);
-        testing::HeadlessRuntime h;
+        HeadlessRuntime h;
         h.platform().platform = c.platform;
         h.platform().reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
         OnlineLogger::Configure(server_.Url("/postLog"), options_);
@@ -217,7 +217,7 @@ TEST_F(OnlineLoggerTest, ServerWithAnUntrustedCertificateIsRefused) {
 }
 
 TEST_F(OnlineLoggerTest, EmptyEndpointTurnsRemoteLoggingOff) {
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     h.platform().platform = RuntimePlatform::Android;
     h.platform().reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     OnlineLogger::Configure("", options_);

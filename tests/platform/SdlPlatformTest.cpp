@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/Runtime.h"
+#include "engine/headless/TempDir.h"
 #include "platform/SdlPlatform.h"
 #include "platform/SdlSubsystem.h"
-#include "support/TempDir.h"
 
 namespace fry {
 namespace {
@@ -40,7 +40,7 @@ class ScopedEnv {
 };
 
 TEST(SdlPlatform, AGivenDataFolderIsMadeAndUsed) {
-    testing::TempDir temp;
+    TempDir temp;
     const std::string wanted = temp.path() + "/saves/slot";
     SdlPlatform platform(wanted + "/");
     EXPECT_EQ(platform.PersistentDataPath(), fs::absolute(wanted).string());
@@ -50,7 +50,7 @@ TEST(SdlPlatform, AGivenDataFolderIsMadeAndUsed) {
 }
 
 TEST(SdlPlatform, AFileInPlaceOfTheDataFolderIsAClearError) {
-    testing::TempDir temp;
+    TempDir temp;
     std::ofstream(temp.File("taken")) << "x";
     try {
         SdlPlatform platform(temp.File("taken"));
@@ -61,7 +61,7 @@ TEST(SdlPlatform, AFileInPlaceOfTheDataFolderIsAClearError) {
 }
 
 TEST(SdlPlatform, WithoutAFolderTheSavesGoInTheUsersDataFolder) {
-    testing::TempDir temp;
+    TempDir temp;
     ScopedEnv xdg("XDG_DATA_HOME", temp.path());
     SdlPlatform platform;
     EXPECT_EQ(platform.PersistentDataPath(), temp.path() + "/FryShop/FryShop");
@@ -69,7 +69,7 @@ TEST(SdlPlatform, WithoutAFolderTheSavesGoInTheUsersDataFolder) {
 }
 
 TEST(SdlPlatform, KindQuitFrameRateAndKeepAwake) {
-    testing::TempDir temp;
+    TempDir temp;
     SdlPlatform platform(temp.path());
     EXPECT_EQ(platform.Platform(), RuntimePlatform::LinuxPlayer);
     {

@@ -10,10 +10,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "quests/QuestManager.h"
 #include "state/QuestIndexEnum.h"
 #include "state/SaveManager.h"
-#include "support/HeadlessRuntime.h"
 
 namespace fry::testing {
 

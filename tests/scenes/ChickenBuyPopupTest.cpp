@@ -13,10 +13,10 @@
 #include "engine/Runtime.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "management/ChickenBuyPopupScript.h"
 #include "state/QuestIndexEnum.h"
 #include "state/SaveManager.h"
-#include "support/HeadlessRuntime.h"
 #include "ui/PopupManager.h"
 
 namespace fry {
@@ -70,7 +70,7 @@ class ChickenBuyPopupTest : public ::testing::Test {
         h.Step();
     }
 
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     ShopUiFixture ui{h};
 };
 

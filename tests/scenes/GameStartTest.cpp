@@ -12,11 +12,11 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
+#include "engine/headless/HeadlessRuntime.h"
+#include "engine/headless/TempDir.h"
 #include "scenes/SceneKit.h"
 #include "scenes/TitleScene.h"
 #include "state/SaveManager.h"
-#include "support/HeadlessRuntime.h"
-#include "support/TempDir.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupObjectParent.h"
 #include "ui/StartScript.h"
@@ -47,16 +47,16 @@ ShopUiFixture::Options GameStartOptions() {
 // Saves a record prepared by `prepare` into `dir`, as an earlier run of the game would.
 template <class F>
 void SaveEarlierRun(const std::string& dir, F prepare) {
-    testing::HeadlessRuntime::Options options;
+    HeadlessRuntime::Options options;
     options.dataDir = dir;
-    testing::HeadlessRuntime h(options);
+    HeadlessRuntime h(options);
     h.runtime().CreateObject("SaveManager")->AddComponent<SaveManager>();
     prepare(SaveManager::PlayerData());
     ASSERT_TRUE(SaveManager::SaveData());
 }
 
 struct Started {
-    std::unique_ptr<testing::HeadlessRuntime> h;
+    std::unique_ptr<HeadlessRuntime> h;
     std::unique_ptr<ShopUiFixture> ui;
     ResumeCounter* counter = nullptr;
 };
@@ -64,16 +64,16 @@ struct Started {
 // A new run over `dir`: the managers load the record, then the shop starts.
 Started StartShop(const std::string& dir) {
     Started s;
-    testing::HeadlessRuntime::Options options;
+    HeadlessRuntime::Options options;
     options.dataDir = dir;
-    s.h = std::make_unique<testing::HeadlessRuntime>(options);
+    s.h = std::make_unique<HeadlessRuntime>(options);
     s.ui = std::make_unique<ShopUiFixture>(*s.h, GameStartOptions());
     s.counter = s.h->runtime().CreateObject("Shop")->AddComponent<ResumeCounter>();
     return s;
 }
 
 TEST(GameStartTest, TheFirstRunAsksForTheNameHalfASecondAfterTheStartWithoutPausing) {
-    testing::TempDir dir;
+    TempDir dir;
     Started s = StartShop(dir.path());
     s.h->StepSeconds(0.4);
     EXPECT_EQ(s.ui->popups()->PopupActiveCount(), 0);
@@ -84,7 +84,7 @@ TEST(GameStartTest, TheFirstRunAsksForTheNameHalfASecondAfterTheStartWithoutPaus
 }
 
 TEST(GameStartTest, ARecordWithoutANameGetsTheNamePopupEvenAfterBuying) {
-    testing::TempDir dir;
+    TempDir dir;
     SaveEarlierRun(dir.path(), [](MainSave& r) { r.isChickenBuy = true; });
     Started s = StartShop(dir.path());
     s.h->StepSeconds(0.6);
@@ -93,7 +93,7 @@ TEST(GameStartTest, ARecordWithoutANameGetsTheNamePopupEvenAfterBuying) {
 }
 
 TEST(GameStartTest, ANamedShopWithoutChickenOpensThePurchaseWithPause) {
-    testing::TempDir dir;
+    TempDir dir;
     SaveEarlierRun(dir.path(), [](MainSave& r) { r.shopName = "Fry"; });
     Started s = StartShop(dir.path());
     s.h->StepSeconds(0.6);
@@ -103,7 +103,7 @@ TEST(GameStartTest, ANamedShopWithoutChickenOpensThePurchaseWithPause) {
 }
 
 TEST(GameStartTest, ADayLeftAfterBuyingResumesWithoutAnyPopup) {
-    testing::TempDir dir;
+    TempDir dir;
     SaveEarlierRun(dir.path(), [](MainSave& r) {
         r.shopName = "Fry";
         r.isChickenBuy = true;
@@ -119,7 +119,7 @@ TEST(GameStartTest, ADayLeftAfterBuyingResumesWithoutAnyPopup) {
 }
 
 TEST(GameStartTest, ASettledDayWhoseReceiptWasLeftOpenShowsTheReceiptAgain) {
-    testing::TempDir dir;
+    TempDir dir;
     SaveEarlierRun(dir.path(), [](MainSave& r) {
         r.shopName = "Fry";
         r.isChickenBuy = true;
@@ -136,7 +136,7 @@ TEST(GameStartTest, ASettledDayWhoseReceiptWasLeftOpenShowsTheReceiptAgain) {
 }
 
 TEST(GameStartTest, AnUnreadableSaveIsExplainedOnceAtTheNextStart) {
-    testing::TempDir dir;
+    TempDir dir;
     { std::ofstream(dir.File(SaveManager::kFileName)) << "not a save"; }
     Started s = StartShop(dir.path());
     ASSERT_FALSE(SaveManager::unreadableSaveNotice.empty());
@@ -175,7 +175,7 @@ class TitleSceneTest : public ::testing::Test {
         return n;
     }
 
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
 };
 
 TEST_F(TitleSceneTest, TheTitleMakesThePersistentManagersAndAsksForSixtyFrames) {
@@ -276,7 +276,7 @@ namespace fry {
 namespace {
 
 TEST(StartScriptTest, WithoutTheTransitionOverlayTheTouchStillOpensTheShop) {
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     Runtime& rt = h.runtime();
     bool built = false;
     rt.RegisterScene("Main", [&](Runtime&) { built = true; });

@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/headless/TempDir.h"
 #include "scenes/BuildingTemplates.h"
 #include "scenes/MainScene.h"
 #include "sim/BuildingManager.h"
@@ -14,7 +15,6 @@
 #include "sim/OilBasketScript.h"
 #include "sim/ProgressBarScript.h"
 #include "state/SaveManager.h"
-#include "support/TempDir.h"
 #include "ui/PopupManager.h"
 
 namespace fry {
@@ -35,7 +35,7 @@ class MainSceneTest : public ::testing::Test {
         game = std::make_unique<ShopDayDriver>(dir.path());
         game->OpenShop();
     }
-    testing::TempDir dir;
+    TempDir dir;
     std::unique_ptr<ShopDayDriver> game;
 };
 

@@ -15,8 +15,8 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "engine/headless/TempDir.h"
 #include "state/SaveManager.h"
-#include "support/TempDir.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupObjectParent.h"
 

@@ -15,10 +15,10 @@
 #include "engine/Runtime.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "management/ChickenBuyPopupScript.h"
 #include "state/QuestIndexEnum.h"
 #include "state/SaveManager.h"
-#include "support/HeadlessRuntime.h"
 #include "ui/MainPopupScript.h"
 #include "ui/NamePopupScript.h"
 #include "ui/OneWayPopupScript.h"
@@ -87,7 +87,7 @@ class PopupLayerTest : public ::testing::Test {
         ui.Settle();
     }
 
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     ShopUiFixture ui{h};
 };
 
@@ -123,7 +123,7 @@ TEST_F(PopupLayerTest, BuildsThirteenHiddenSlotsWithTheirPopupsAndAnEmptyBackPan
 }
 
 TEST(PopupLayerSlotsTest, SlotBuildersFillTheirSlotsAndContainersForwardHooksToInnerPanels) {
-    testing::HeadlessRuntime h2;
+    HeadlessRuntime h2;
     InnerPanel* inner = nullptr;
     bool receiptBuilt = false;
     ShopUiFixture::Options options;

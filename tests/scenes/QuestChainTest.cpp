@@ -9,8 +9,8 @@
 #include "engine/Localize.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "engine/headless/TempDir.h"
 #include "quests/QuestPopup.h"
-#include "support/TempDir.h"
 #include "ui/PopupManager.h"
 
 namespace fry {
@@ -24,7 +24,7 @@ using testing::ShopDayDriver;
 // month more.
 TEST(QuestChainTest, AScriptedPlayerFinishesTheWholeChain) {
     constexpr int kMaxDays = 62;
-    testing::TempDir dir;
+    TempDir dir;
     ShopDayDriver game(dir.path(), 4242);
     QuestChainPlayer player(game);
     player.StartGame();

@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "quests/QuestButtonNotificationManager.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestPopup.h"
@@ -22,7 +23,6 @@
 #include "scenes/TopBar.h"
 #include "state/QuestIndexEnum.h"
 #include "state/SaveManager.h"
-#include "support/HeadlessRuntime.h"
 #include "ui/PopupManager.h"
 
 namespace fry::testing {

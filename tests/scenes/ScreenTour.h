@@ -8,9 +8,9 @@
 #include "GatedRenderer.h"
 #include "ShopDayDriver.h"
 #include "TextFit.h"
+#include "engine/headless/TempDir.h"
 #include "platform/SdlRenderer.h"
 #include "platform/SdlTextMeasurer.h"
-#include "support/TempDir.h"
 
 namespace fry::testing {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/Vec2.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "state/MainSave.h"
-#include "support/HeadlessRuntime.h"
 #include "ui/objectIndex.h"
 
 namespace fry {

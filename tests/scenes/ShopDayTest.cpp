@@ -8,11 +8,11 @@
 #include "engine/Localize.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "engine/headless/TempDir.h"
 #include "sim/ReceiptPopupScript.h"
 #include "sim/TimeManager.h"
 #include "state/QuestIndexEnum.h"
 #include "state/SaveManager.h"
-#include "support/TempDir.h"
 #include "ui/PopupManager.h"
 
 namespace fry {
@@ -39,7 +39,7 @@ MainSave ShopReadyToOpen(int date, double rawChicken) {
 
 class ShopDayTest : public ::testing::Test {
   protected:
-    testing::TempDir dir;
+    TempDir dir;
 };
 
 TEST_F(ShopDayTest, AFirstRunFromTheNameToTheNextDay) {
@@ -87,7 +87,7 @@ TEST_F(ShopDayTest, AFirstRunFromTheNameToTheNextDay) {
 TEST_F(ShopDayTest, TheSameSeedAndInputsGiveTheSameRecord) {
     std::string first;
     for (int run = 0; run < 2; ++run) {
-        testing::TempDir runDir;
+        TempDir runDir;
         ShopDayDriver game(runDir.path(), 77);
         game.OpenShop();
         game.NameShop("Twice");

@@ -16,19 +16,18 @@
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "engine/headless/HeadlessRuntime.h"
+#include "engine/headless/TempDir.h"
 #include "scenes/BestFitText.h"
 #include "scenes/BubbleLook.h"
 #include "scenes/PanelKit.h"
 #include "scenes/SceneKit.h"
 #include "sim/DayNightManager.h"
 #include "sim/SpeechBubbleScript.h"
-#include "support/HeadlessRuntime.h"
-#include "support/TempDir.h"
 
 namespace fry {
 namespace {
 
-using testing::HeadlessRuntime;
 using testing::ShopDayDriver;
 
 TEST(BestFitText, ShrinksAWordyTextUntilItFitsAndGrowsBackForAShortOne) {
@@ -102,7 +101,7 @@ class ShopLookTest : public ::testing::Test {
         record.friedChicken = 50.0;
         return record;
     }
-    testing::TempDir dir;
+    TempDir dir;
     std::unique_ptr<ShopDayDriver> game;
 };
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/headless/HeadlessRuntime.h"
 #include "scenes/PopupLayer.h"
 #include "scenes/TopBar.h"
-#include "support/HeadlessRuntime.h"
 #include "ui/objectIndex.h"
 
 namespace fry {

@@ -11,8 +11,8 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "state/SaveManager.h"
-#include "support/HeadlessRuntime.h"
 #include "ui/PopupManager.h"
 #include "ui/UiManager.h"
 
@@ -36,7 +36,7 @@ class TopBarTest : public ::testing::Test {
     }
     std::string DeltaText(GameObject* d) const { return d->GetChild(0)->GetComponent<Text>()->text; }
 
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     ShopUiFixture ui{h};
 };
 
@@ -152,9 +152,9 @@ TEST(TopBarScreenTest, ATallScreenLiftsTheBarByNinetyUnits) {
     float normal = 0.0f;
     float tall = 0.0f;
     for (int height : {1920, 2340}) {
-        testing::HeadlessRuntime::Options options;
+        HeadlessRuntime::Options options;
         options.screenHeight = height;
-        testing::HeadlessRuntime h(options);
+        HeadlessRuntime h(options);
         ShopUiFixture ui(h);
         (height == 1920 ? normal : tall) = UiManager::instance->topUi->localPosition.y;
     }
@@ -162,7 +162,7 @@ TEST(TopBarScreenTest, ATallScreenLiftsTheBarByNinetyUnits) {
 }
 
 TEST(TopBarRecordHookTest, TheRecordShowsDeltasOnlyWhileTheManagerLives) {
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     ShopUiFixture ui(h);
     ASSERT_TRUE(static_cast<bool>(MainSave::deltaEffectSink));
     h.runtime().Destroy(UiManager::instance->gameObject());

@@ -11,11 +11,11 @@
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "scenes/TitleScene.h"
 #include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
 #include "state/SaveManager.h"
-#include "support/HeadlessRuntime.h"
 #include "ui/TransitionManager.h"
 
 namespace fry {
@@ -42,7 +42,7 @@ class TransitionTest : public ::testing::Test {
     bool Near(Vec3 a, Vec3 b) const { return std::fabs(a.x - b.x) < 0.5f && std::fabs(a.y - b.y) < 0.5f; }
     std::uint64_t Loads() { return h.runtime().sceneLoadCount(); }
 
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     TransitionManager* t = nullptr;
     int sceneBuiltAtDate = 0;
 };

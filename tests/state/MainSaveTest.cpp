@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/FakePlatform.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "state/MainSave.h"
 #include "state/QuestIndexEnum.h"
-#include "support/HeadlessRuntime.h"
 
 namespace fry {
 namespace {
@@ -25,7 +25,7 @@ class MainSaveTest : public ::testing::Test {
     }
     void TearDown() override { MainSave::deltaEffectSink = nullptr; }
 
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     std::vector<Delta> deltas;
 };
 
@@ -211,9 +211,9 @@ TEST(Obscured, ReadsPlainButStoresMasked) {
 }
 
 TEST(Obscured, MasksDoNotDrawFromTheGameRandomSource) {
-    testing::HeadlessRuntime a;
+    HeadlessRuntime a;
     const auto first = a.runtime().random().NextU64();
-    testing::HeadlessRuntime b;
+    HeadlessRuntime b;
     MainSave s;
     for (int i = 0; i < 100; ++i) {
         s.gold += 1;

@@ -15,11 +15,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "state/QuestIndexEnum.h"
 #include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
 #include "state/SaveManager.h"
-#include "support/HeadlessRuntime.h"
 
 namespace fry {
 namespace {
@@ -62,10 +62,10 @@ class SaveManagerTest : public ::testing::Test {
     }
 
     // A fresh runtime over `dir` (a new run of the game) with a manager in it.
-    std::unique_ptr<testing::HeadlessRuntime> Start(const std::string& dir, SaveManager** manager = nullptr) {
-        testing::HeadlessRuntime::Options options;
+    std::unique_ptr<HeadlessRuntime> Start(const std::string& dir, SaveManager** manager = nullptr) {
+        HeadlessRuntime::Options options;
         options.dataDir = dir;
-        auto h = std::make_unique<testing::HeadlessRuntime>(options);
+        auto h = std::make_unique<HeadlessRuntime>(options);
         auto* object = h->runtime().CreateObject("SaveManager");
         auto* m = object->AddComponent<SaveManager>();
         if (manager != nullptr) {
@@ -76,7 +76,7 @@ class SaveManagerTest : public ::testing::Test {
 
     std::vector<std::string> errors;
     std::vector<std::string> all;
-    testing::TempDir dir;
+    TempDir dir;
 
   private:
     std::string savedContent_;
@@ -152,9 +152,9 @@ TEST_F(SaveManagerTest, ASecondManagerRemovesItselfAndDoesNotReload) {
 }
 
 TEST_F(SaveManagerTest, OnlineHookRunsOnceWhenConnected) {
-    testing::HeadlessRuntime::Options options;
+    HeadlessRuntime::Options options;
     options.dataDir = dir.path();
-    testing::HeadlessRuntime h(options);
+    HeadlessRuntime h(options);
     h.platform().reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     h.runtime().CreateObject("SaveManager")->AddComponent<SaveManager>();
     EXPECT_FALSE(SaveManager::onlineInitOnce);
@@ -225,12 +225,12 @@ TEST_F(SaveManagerTest, AFailedSaveKeepsTheOldFileAndTheGameGoesOn) {
     }
 
     // A folder that cannot be made (its place is taken by a file).
-    testing::TempDir other;
+    TempDir other;
     WriteAll(other.File("blocked"), "x");
-    testing::HeadlessRuntime::Options options;
+    HeadlessRuntime::Options options;
     options.dataDir = other.File("blocked") + "/saves";
     h.reset();
-    testing::HeadlessRuntime blocked(options);
+    HeadlessRuntime blocked(options);
     errors.clear();
     EXPECT_FALSE(SaveManager::SaveData());
     ASSERT_EQ(errors.size(), 1u);
@@ -260,9 +260,9 @@ TEST_F(SaveManagerTest, AKilledSaveNeverLeavesABrokenFile) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            testing::HeadlessRuntime::Options options;
+            HeadlessRuntime::Options options;
             options.dataDir = dir.path();
-            testing::HeadlessRuntime h(options);
+            HeadlessRuntime h(options);
             MainSave record = testing::FullRecord();
             for (int i = 0;; ++i) {
                 record.gold = i;

@@ -5,11 +5,11 @@
 
 #include "BuildSettings.h"
 #include "StateTestData.h"
+#include "engine/headless/TempDir.h"
 #include "state/ClassPackager.h"
 #include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
 #include "state/SaveTool.h"
-#include "support/TempDir.h"
 
 namespace fry {
 namespace {
@@ -43,7 +43,7 @@ class SaveToolTest : public ::testing::Test {
         return (tool.*command)(a);
     }
 
-    testing::TempDir dir;
+    TempDir dir;
     std::ostringstream out;
     std::ostringstream err;
 };

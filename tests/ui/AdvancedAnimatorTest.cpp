@@ -8,7 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
-#include "support/HeadlessRuntime.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "ui/AdvancedAnimator.h"
 
 namespace fry {
@@ -50,7 +50,7 @@ class AdvancedAnimatorTest : public ::testing::Test {
         return out;
     }
 
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     SpriteRenderer* sprite = nullptr;
     Image* image = nullptr;
     std::vector<Sprite> pictures;

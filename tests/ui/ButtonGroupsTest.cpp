@@ -9,7 +9,7 @@
 #include "engine/Image.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
-#include "support/HeadlessRuntime.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "ui/Category.h"
 #include "ui/ManagedButtonsScript.h"
 #include "ui/ManagingButtonsScript.h"
@@ -62,7 +62,7 @@ class ButtonGroupsTest : public ::testing::Test {
     }
     Sprite Shown(int i) const { return buttons[static_cast<std::size_t>(i)]->GetComponent<Image>()->sprite; }
 
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     int stock = 12;
     GameObject* groupObject = nullptr;
     ManagingButtonsScript* group = nullptr;

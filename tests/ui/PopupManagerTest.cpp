@@ -8,9 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
+#include "engine/headless/HeadlessRuntime.h"
+#include "engine/headless/TempDir.h"
 #include "state/SaveManager.h"
-#include "support/HeadlessRuntime.h"
-#include "support/TempDir.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupObjectParent.h"
 
@@ -72,7 +72,7 @@ class PopupManagerTest : public ::testing::Test {
     GameObject* Slot(objectIndex i) { return slots[static_cast<std::size_t>(i)]; }
     ProbePopup* Probe(objectIndex i) { return probes[static_cast<std::size_t>(i)]; }
 
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     PopupManager* manager = nullptr;
     GameObject* back = nullptr;
     PauseProbe* pause = nullptr;
@@ -320,11 +320,11 @@ TEST_F(PopupManagerTest, ConfirmingTheQuitQuestionSavesBeforeQuitting) {
 }
 
 TEST(PopupManagerQuitTest, AFailedSaveIsReportedBeforeQuittingAndASecondRequestQuits) {
-    testing::TempDir dir;
+    TempDir dir;
     { std::ofstream(dir.File("blocker")) << "a file where the data folder should be"; }
-    testing::HeadlessRuntime::Options options;
+    HeadlessRuntime::Options options;
     options.dataDir = dir.File("blocker") + "/data";
-    testing::HeadlessRuntime h(options);
+    HeadlessRuntime h(options);
     Runtime& rt = h.runtime();
     PopupManager* manager = nullptr;
     {

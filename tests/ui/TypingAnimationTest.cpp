@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
-#include "support/HeadlessRuntime.h"
+#include "engine/headless/HeadlessRuntime.h"
 #include "ui/TYPING_MODE.h"
 #include "ui/TypingAnimation.h"
 #include "ui/TypingAnimationManager.h"
@@ -64,7 +64,7 @@ class TypingAnimationTest : public ::testing::Test {
         return n;
     }
 
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
 };
 
 TEST_F(TypingAnimationTest, StepTimeFollowsTheMode) {
@@ -293,7 +293,7 @@ TEST_F(TypingAnimationTest, ObjectFormsUseTheObjectsText) {
 
 TEST(TypingAnimationStatics, StartAfreshWithEveryRuntime) {
     {
-        testing::HeadlessRuntime h;
+        HeadlessRuntime h;
         Text* t = h.runtime().CreateObject("label")->AddComponent<Text>();
         Manager::StartTypingAnimation("abc", 1.0f, TYPING_MODE::FIXEDTIME, true, t);
         Manager::StartTypingAnimationQueue("abc", 1.0f, TYPING_MODE::FIXEDTIME, true, t, "g");
@@ -301,7 +301,7 @@ TEST(TypingAnimationStatics, StartAfreshWithEveryRuntime) {
     }
     EXPECT_EQ(Manager::TYPING_STRING_IDENTIFICATION, 0);
     EXPECT_TRUE(Manager::TypingAnimationDictionaryForQueue.empty());
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     Text* t = h.runtime().CreateObject("label")->AddComponent<Text>();
     Manager::StartTypingAnimationQueue("xy", 1.0f, TYPING_MODE::FIXEDTIME, true, t, "g");
     EXPECT_EQ(t->text, "x");

@@ -1,12 +1,8 @@
 #include "HeadlessGame.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <system_error>
 
 #include "BuildSettings.h"
 #include "scenes/MainScene.h"
@@ -18,44 +14,23 @@
 #include "state/SaveManager.h"
 
 namespace fry {
-namespace fs = std::filesystem;
 
-namespace {
-
-std::string MakeScratchFolder() {
-    std::error_code ec;
-    fs::path base = "/dev/shm";
-    if (!fs::is_directory(base, ec) || access(base.c_str(), W_OK) != 0) {
-        base = fs::temp_directory_path();
-    }
-    std::string pattern = (base / "fryshop-sim-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a scratch folder under " + base.string());
-    }
-    return pattern;
-}
-
-}  // namespace
-
-HeadlessGame::HeadlessGame(Options options) : scratch_(MakeScratchFolder()) {
-    testing::HeadlessRuntime::Options o;
+HeadlessGame::HeadlessGame(Options options) {
+    HeadlessRuntime::Options o;
     o.seed = options.seed;
     o.screenWidth = options.screenWidth;
     o.screenHeight = options.screenHeight;
-    o.dataDir = scratch_;
-    h_ = std::make_unique<testing::HeadlessRuntime>(o);
+    o.dataDir = scratch_.path();
+    h_ = std::make_unique<HeadlessRuntime>(o);
     TitleScene::Register(rt());
     MainScene::Register(rt());
 }
 
-HeadlessGame::~HeadlessGame() {
-    h_.reset();
-    std::error_code ec;
-    fs::remove_all(scratch_, ec);
-}
+// The runtime goes before its scratch folder.
+HeadlessGame::~HeadlessGame() = default;
 
 std::string HeadlessGame::SaveFilePath() const {
-    return scratch_ + "/" + SaveManager::kFileName;
+    return scratch_.File(SaveManager::kFileName);
 }
 
 void HeadlessGame::PlaceSaveFile(const std::string& content) {

@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "support/HeadlessRuntime.h"
+#include "engine/headless/HeadlessRuntime.h"
+#include "engine/headless/TempDir.h"
 
 namespace fry {
 
@@ -27,7 +28,7 @@ class HeadlessGame {
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    testing::HeadlessRuntime& h() { return *h_; }
+    HeadlessRuntime& h() { return *h_; }
     Runtime& rt() { return h_->runtime(); }
 
     // The save file the game loads when it starts and writes while it runs.
@@ -49,8 +50,8 @@ class HeadlessGame {
     static MainSave& record();
 
   private:
-    std::string scratch_;
-    std::unique_ptr<testing::HeadlessRuntime> h_;
+    TempDir scratch_{TempDir::Place::Memory};
+    std::unique_ptr<HeadlessRuntime> h_;
 };
 
 }  // namespace fry

@@ -8,12 +8,13 @@
 #include "engine/HeadlessDriver.h"
 #include "engine/RecordingAudio.h"
 #include "engine/Runtime.h"
-#include "support/TempDir.h"
+#include "engine/headless/TempDir.h"
 
-namespace fry::testing {
+namespace fry {
 
-// A runtime for tests: fake platform with a fresh data folder, recording audio, no
-// renderer unless one is given, a seeded random source, and helpers that act only through input events.
+// The game's runtime without a window, for the simulator and the tests: fake platform with a
+// fresh data folder, recording audio, no renderer unless one is given, a seeded random source,
+// frames stepped at exactly 1/60 s, and helpers that act only through input events.
 class HeadlessRuntime {
   public:
     struct Options {
@@ -50,13 +51,13 @@ class HeadlessRuntime {
     void PointerMove(Vec2 screen);
     // Press and release over the object's centre, one frame each.
     void Click(const GameObject* object);
-    // Finds the active object by name and clicks it; fails the test when missing.
+    // Finds the active object by name and clicks it; throws std::runtime_error when missing.
     void Click(const std::string& objectName);
     void PressBack();
     // Types text into the focused field (one frame).
     void Type(const std::string& text);
 
-    // The active object of that name, or a test failure.
+    // The active object of that name; throws std::runtime_error when there is none.
     GameObject* Require(const std::string& name) const;
 
   private:
@@ -68,4 +69,4 @@ class HeadlessRuntime {
     std::unique_ptr<HeadlessDriver> driver_;
 };
 
-}  // namespace fry::testing
+}  // namespace fry

@@ -1,4 +1,4 @@
-#include "support/HeadlessRuntime.h"
+#include "engine/headless/HeadlessRuntime.h"
 
 #include <stdexcept>
 
@@ -7,7 +7,7 @@
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 
-namespace fry::testing {
+namespace fry {
 
 HeadlessRuntime::HeadlessRuntime() : HeadlessRuntime(Options{}) {}
 
@@ -83,4 +83,4 @@ GameObject* HeadlessRuntime::Require(const std::string& name) const {
     return o;
 }
 
-}  // namespace fry::testing
+}  // namespace fry

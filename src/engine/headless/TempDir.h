@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace fry {
+
+// A fresh folder, removed with its contents when the object goes: the saves of a headless
+// run and of the tests.
+class TempDir {
+  public:
+    enum class Place {
+        // Under the system's temporary directory.
+        Disk,
+        // In memory (/dev/shm) where the system has one that we may write, else on disk: the
+        // durable writes of the autosave then cost nothing.
+        Memory,
+    };
+
+    explicit TempDir(Place place = Place::Disk);
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir();
+
+    const std::string& path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+  private:
+    std::string path_;
+};
+
+}  // namespace fry
