@@ -6,22 +6,13 @@
 #include <openssl/crypto.h>
 
 #include "core/Base64.h"
-#include "state/Pbkdf2Sha1.h"
 #include "state/Rijndael256.h"
 #include "state/SaveFileError.h"
+#include "state/SaveKeyCache.h"
 #include "state/SecureRandom.h"
 
 namespace fry {
 namespace {
-
-Rijndael256::Key DeriveKey(std::string_view password, std::string_view salt) {
-    std::string derived =
-        Pbkdf2Sha1::Derive(password, salt, SaveFileCodec::kIterations, Rijndael256::kKeySize);
-    Rijndael256::Key key{};
-    std::memcpy(key.data(), derived.data(), key.size());
-    OPENSSL_cleanse(derived.data(), derived.size());
-    return key;
-}
 
 bool IsWhite(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -30,14 +21,13 @@ bool IsWhite(char c) {
 }  // namespace
 
 std::string SaveFileCodec::Seal(std::string_view jsonText, std::string_view password) {
-    const std::string salt = SecureRandom::Bytes(kSaltSize);
+    SaveKeyCache::SealingKey sealing = SaveKeyCache::ForSealing(password);
     const std::string iv = SecureRandom::Bytes(kIvSize);
-    Rijndael256::Key key = DeriveKey(password, salt);
     Rijndael256::Block ivBlock{};
     std::memcpy(ivBlock.data(), iv.data(), ivBlock.size());
-    const std::string ciphertext = Rijndael256::EncryptCbc(key, ivBlock, Base64::Encode(jsonText));
-    OPENSSL_cleanse(key.data(), key.size());
-    return Base64::Encode(salt + iv + ciphertext);
+    const std::string ciphertext = Rijndael256::EncryptCbc(sealing.key, ivBlock, Base64::Encode(jsonText));
+    OPENSSL_cleanse(sealing.key.data(), sealing.key.size());
+    return Base64::Encode(sealing.salt + iv + ciphertext);
 }
 
 std::string SaveFileCodec::OpenText(std::string_view fileContent, std::string_view password) {
@@ -65,7 +55,7 @@ std::string SaveFileCodec::OpenText(std::string_view fileContent, std::string_vi
     }
     Rijndael256::Block iv{};
     std::memcpy(iv.data(), all.data() + kSaltSize, iv.size());
-    Rijndael256::Key key = DeriveKey(password, salt);
+    Rijndael256::Key key = SaveKeyCache::ForOpening(password, salt);
     const auto plaintext = Rijndael256::DecryptCbc(key, iv, ciphertext);
     OPENSSL_cleanse(key.data(), key.size());
     if (!plaintext) {

@@ -11,7 +11,8 @@ namespace fry {
 //   salt (32 bytes) || IV (32 bytes) || ciphertext
 // where the key is PBKDF2-HMAC-SHA1(password, salt, 1000 iterations, 32 bytes) and the
 // ciphertext is Rijndael-256-CBC with PKCS#7 over the UTF-8 bytes of the Base64 of the
-// record's pure-ASCII JSON text. Salt and IV are new for every seal.
+// record's pure-ASCII JSON text. The IV is new for every seal; the salt is new for every
+// session of the program (see SaveKeyCache).
 class SaveFileCodec {
   public:
     static constexpr std::size_t kSaltSize = 32;

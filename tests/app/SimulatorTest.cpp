@@ -54,7 +54,7 @@ TEST(SimulatorTest, TheSameSeedStrategyAndStartGiveTheSameTableAndRecord) {
         EXPECT_EQ(Simulation::ReadFile(dir.File(name + "-a.svg")),
                   Simulation::ReadFile(dir.File(name + "-b.svg")))
             << name;
-        // The save files differ (each seal has a fresh salt) but hold the same record.
+        // The save files differ (each seal has a fresh IV) but hold the same record.
         EXPECT_EQ(
             SaveFileCodec::OpenText(Simulation::ReadFile(dir.File(name + "-a.save")), build::kSavePassword),
             a);

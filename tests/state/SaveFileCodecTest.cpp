@@ -80,9 +80,24 @@ TEST(SaveFileCodec, TwoSealsDifferButOpenTheSame) {
     const std::string one = SaveFileCodec::Seal(json, kPassword);
     const std::string two = SaveFileCodec::Seal(json, kPassword);
     EXPECT_NE(one, two);
-    EXPECT_NE(Base64::Decode(one)->substr(0, 32), Base64::Decode(two)->substr(0, 32));
+    // One salt for the session (its key is derived once), a fresh IV for every seal.
+    EXPECT_EQ(Base64::Decode(one)->substr(0, 32), Base64::Decode(two)->substr(0, 32));
     EXPECT_NE(Base64::Decode(one)->substr(32, 32), Base64::Decode(two)->substr(32, 32));
     EXPECT_EQ(SaveFileCodec::Open(one, kPassword), SaveFileCodec::Open(two, kPassword));
+}
+
+TEST(SaveFileCodec, AnotherPasswordSealsUnderItsOwnSalt) {
+    const std::string json = R"({"a":2})";
+    const std::string mine = SaveFileCodec::Seal(json, kPassword);
+    const std::string theirs = SaveFileCodec::Seal(json, "another-secret");
+    const std::string mineAgain = SaveFileCodec::Seal(json, kPassword);
+    EXPECT_NE(Base64::Decode(mine)->substr(0, 32), Base64::Decode(theirs)->substr(0, 32));
+    EXPECT_EQ(SaveFileCodec::OpenText(theirs, "another-secret"), json);
+    EXPECT_THROW(SaveFileCodec::Open(theirs, kPassword), SaveFileError);
+    EXPECT_THROW(SaveFileCodec::Open(mineAgain, "another-secret"), SaveFileError);
+    // Each file opens with its own salt's key, whichever salt the session seals with now.
+    EXPECT_EQ(SaveFileCodec::OpenText(mine, kPassword), json);
+    EXPECT_EQ(SaveFileCodec::OpenText(mineAgain, kPassword), json);
 }
 
 TEST(SaveFileCodec, OpensAHandMadeEnvelopeAndToleratesALineBreak) {
