@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
-  nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libspdlog-dev libcli11-dev
+  nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libspdlog-dev libfmt-dev libfast-float-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum openssl python3
 )

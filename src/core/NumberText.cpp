@@ -1,9 +1,10 @@
 #include "core/NumberText.h"
 
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace fry {
@@ -143,9 +144,144 @@ bool BelowOne(std::string_view c) {
 }
 
 template <class T>
+std::from_chars_result ReadDecimal(const char* first, const char* last, T& value) {
+    T parsed{};
+    const auto result = fast_float::from_chars(first, last, parsed);
+    if (result.ec != std::errc()) {
+        return {result.ptr, result.ec};
+    }
+    // fast_float gives an infinity for a value too large and a zero for one too small
+    // without a word; report both as std::from_chars does.
+    const char* digits = first < last && *first == '-' ? first + 1 : first;
+    const bool symbol = digits < last && !IsDigit(*digits) && *digits != '.';
+    if (!symbol && std::isinf(parsed)) {
+        return {result.ptr, std::errc::result_out_of_range};
+    }
+    if (!symbol && parsed == T(0)) {
+        for (const char* p = digits; p < result.ptr && *p != 'e' && *p != 'E'; ++p) {
+            if (*p >= '1' && *p <= '9') {
+                return {result.ptr, std::errc::result_out_of_range};
+            }
+        }
+    }
+    value = parsed;
+    return {result.ptr, std::errc()};
+}
+
+// A finite non-zero value's shortest round-trip digits: value = d1.d2d3... x 10^exponent,
+// without leading or trailing zeros.
+struct ShortestDecimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+template <class T>
+ShortestDecimal ShortestDigits(T value) {
+    // {fmt}'s default form is the shortest round trip (Dragonbox), without the locale.
+    const std::string text = fmt::format("{}", value);
+    ShortestDecimal d;
+    std::string_view s(text);
+    if (!s.empty() && s.front() == '-') {
+        d.negative = true;
+        s.remove_prefix(1);
+    }
+    const std::size_t ePos = s.find_first_of("eE");
+    int exponent = 0;
+    if (ePos != std::string_view::npos) {
+        std::string_view e = s.substr(ePos + 1);
+        const bool negative = !e.empty() && e.front() == '-';
+        if (!e.empty() && (e.front() == '-' || e.front() == '+')) {
+            e.remove_prefix(1);
+        }
+        for (const char c : e) {
+            exponent = exponent * 10 + (c - '0');
+        }
+        exponent = negative ? -exponent : exponent;
+        s = s.substr(0, ePos);
+    }
+    const std::size_t dot = s.find('.');
+    const std::string_view whole = s.substr(0, dot);
+    std::string all(whole);
+    if (dot != std::string_view::npos) {
+        all += s.substr(dot + 1);
+    }
+    const std::size_t first = all.find_first_not_of('0');
+    d.digits = all.substr(first);
+    d.exponent = static_cast<int>(whole.size()) - 1 - static_cast<int>(first) + exponent;
+    while (d.digits.size() > 1 && d.digits.back() == '0') {
+        d.digits.pop_back();
+    }
+    return d;
+}
+
+std::string ExponentText(int exponent) {
+    std::string out = exponent < 0 ? "e-" : "e+";
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) {
+        out += '0';
+    }
+    out += std::to_string(magnitude);
+    return out;
+}
+
+// The plain layout of the shortest digits. Where the digits end before the decimal point,
+// the zeros that would follow are not the value's own: the exact whole number is written,
+// as the closest of the texts of that length.
+template <class T>
+std::string PlainText(T value, const ShortestDecimal& d) {
+    if (d.exponent + 1 > static_cast<int>(d.digits.size())) {
+        return fmt::format("{:.0f}", value);
+    }
+    std::string out = d.negative ? "-" : "";
+    if (d.exponent < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        out += d.digits;
+        return out;
+    }
+    const auto whole = static_cast<std::size_t>(d.exponent) + 1;
+    out += d.digits.substr(0, whole);
+    if (d.digits.size() > whole) {
+        out += '.';
+        out += d.digits.substr(whole);
+    }
+    return out;
+}
+
+template <class T>
+std::string SpecialText(T value) {
+    if (std::isnan(value)) {
+        return std::signbit(value) ? "-nan" : "nan";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-inf" : "inf";
+    }
+    return std::signbit(value) ? "-0" : "0";
+}
+
+template <class T>
+std::string ShortestText(T value) {
+    if (!std::isfinite(value) || value == T(0)) {
+        return SpecialText(value);
+    }
+    const ShortestDecimal d = ShortestDigits(value);
+    std::string scientific = d.negative ? "-" : "";
+    scientific += d.digits.front();
+    if (d.digits.size() > 1) {
+        scientific += '.';
+        scientific += d.digits.substr(1);
+    }
+    scientific += ExponentText(d.exponent);
+    // The plain form wins ties; its length does not depend on which digits it shows.
+    std::string plain = PlainText(value, d);
+    return plain.size() <= scientific.size() ? plain : scientific;
+}
+
+template <class T>
 std::optional<T> ReadCanonical(const std::string& c) {
     T value{};
-    const auto [end, ec] = std::from_chars(c.data(), c.data() + c.size(), value);
+    const auto [end, ec] = NumberText::FromChars(c.data(), c.data() + c.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Too small for the type reads as zero; too large fails.
         if (BelowOne(c)) {
@@ -250,6 +386,41 @@ std::optional<std::uint64_t> NumberText::ParseUnsigned(std::string_view text, st
     return value;
 }
 
+std::from_chars_result NumberText::FromChars(const char* first, const char* last, double& value) {
+    return ReadDecimal(first, last, value);
+}
+
+std::from_chars_result NumberText::FromChars(const char* first, const char* last, float& value) {
+    return ReadDecimal(first, last, value);
+}
+
+std::string NumberText::Shortest(double value) {
+    return ShortestText(value);
+}
+
+std::string NumberText::Shortest(float value) {
+    return ShortestText(value);
+}
+
+std::string NumberText::ShortestFixed(double value) {
+    if (!std::isfinite(value) || value == 0.0) {
+        return SpecialText(value);
+    }
+    return PlainText(value, ShortestDigits(value));
+}
+
+std::string NumberText::Fixed(double value, int decimals) {
+    return fmt::format("{:.{}f}", value, decimals);
+}
+
+std::string NumberText::Scientific(double value, int decimals) {
+    return fmt::format("{:.{}e}", value, decimals);
+}
+
+std::string NumberText::General(double value, int precision) {
+    return fmt::format("{:.{}g}", value, precision);
+}
+
 std::optional<double> NumberText::ParseDouble(std::string_view text, FloatSyntax syntax) {
     return ParseReal<double>(text, syntax);
 }
@@ -280,11 +451,10 @@ std::string NumberText::FormatGeneral(double value, int precision) {
     if (value == 0.0) {
         return std::signbit(value) ? "-0" : "0";
     }
-    // printf rounds the exact binary value to `precision` digits; the exponent it gives
-    // is the one after rounding, which decides the notation.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, value);
-    std::string_view s(buffer);
+    // The exact binary value rounded to `precision` digits; the exponent given is the one
+    // after rounding, which decides the notation.
+    const std::string rounded = Scientific(value, precision - 1);
+    std::string_view s(rounded);
     std::string sign;
     if (s.front() == '-') {
         sign = "-";

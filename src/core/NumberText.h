@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,8 +11,30 @@ namespace fry {
 // Number texts in the invariant form that the game's tables and its cloud text use:
 // "." as the decimal point, "," only as an optional thousands separator, white space
 // (tab, line feed, vertical tab, form feed, carriage return, space) allowed around.
+// Every decimal the game reads or writes goes through here: nothing follows the process
+// locale (LC_NUMERIC), and each text is the same on every platform and compiler.
 class NumberText {
   public:
+    // Reads a decimal as std::from_chars does for floating point: optional "-", digits with
+    // an optional ".", optional exponent, or "inf", "infinity", "nan"; no "+", no white
+    // space. A value beyond the type's range, or a non-zero one too small for it, gives
+    // std::errc::result_out_of_range and leaves `value` unchanged.
+    static std::from_chars_result FromChars(const char* first, const char* last, double& value);
+    static std::from_chars_result FromChars(const char* first, const char* last, float& value);
+
+    // The shortest text that reads back as the same value, laid out as std::to_chars lays
+    // it out: the plain form unless the exponent form ("1e+22", "1.5e-07") is shorter.
+    // NaN and the infinities print as "nan", "-nan", "inf", "-inf".
+    static std::string Shortest(double value);
+    static std::string Shortest(float value);
+    // The shortest plain text that reads back as the same value (std::to_chars with the
+    // fixed format): "0.00000015", "100000"; whole numbers beyond 2^53 are written exactly.
+    static std::string ShortestFixed(double value);
+    // printf's "%.*f", "%.*e" and "%.*g", in the "C" locale whatever the process's is.
+    static std::string Fixed(double value, int decimals);
+    static std::string Scientific(double value, int decimals);
+    static std::string General(double value, int precision);
+
     // Decimal digits with an optional leading "+" or "-"; nothing else besides the white
     // space around. Fails when the value lies outside [minValue, maxValue].
     static std::optional<std::int64_t> ParseInteger(std::string_view text, std::int64_t minValue,

@@ -1,10 +1,11 @@
 #include "core/StringParser.h"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "core/NumberText.h"
 
 namespace fry {
 namespace {
@@ -91,7 +92,7 @@ float ParseComponent(std::string_view piece, int position) {
         throw fail("is not a number");
     }
     double value = 0.0;
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    const auto res = NumberText::FromChars(s.data(), s.data() + s.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
         // Decimal order of magnitude of the first significant digit: above the range is an
         // error, below it the number is zero.

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "core/NumberText.h"
+
 namespace fry {
 namespace {
 
@@ -27,10 +29,8 @@ Decimal15 ToDecimal15(double v) {
         return d;
     }
     // Scientific with 14 decimals gives exactly 15 correctly rounded significant digits.
-    std::array<char, 32> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v),
-                                   std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string_view text(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
+    const std::string scientific = NumberText::Scientific(std::fabs(v), kSignificantDigits - 1);
+    const std::string_view text(scientific);
     // text = "d.dddddddddddddde[+-]xx"
     d.digits[0] = text[0];
     for (int i = 1; i < kSignificantDigits; ++i) {
@@ -157,12 +157,10 @@ bool DigitsAfterPoint(double v, std::size_t maxDigits, std::string& digits) {
 // negative amount is shown whole too); zero has no sign.
 std::string WholeText(double v) {
     const double whole = std::floor(v);
-    std::array<char, 400> buf{};
-    const auto res =
-        std::fabs(whole) < 1e15
-            ? std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<long long>(whole))
-            : std::to_chars(buf.data(), buf.data() + buf.size(), whole, std::chars_format::fixed, 0);
-    return std::string(buf.data(), res.ptr);
+    if (std::fabs(whole) < 1e15) {
+        return std::to_string(static_cast<long long>(whole));
+    }
+    return NumberText::Fixed(whole, 0);
 }
 
 // Divides by 1000 while the amount is at least 1000. The digits are up to maxDigits

@@ -1,6 +1,9 @@
 #include "engine/Resources.h"
 
+#include <fast_float/fast_float.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -74,11 +77,21 @@ Vec2 SvgSize(const fs::path& file) {
     static const std::regex h(R"(<svg[^>]*\sheight="([0-9.]+))");
     std::smatch m;
     Vec2 size{100.0f, 100.0f};
+    // A text the pattern takes but that is no number ("1.2.3") keeps the default size. The
+    // engine sits below core's NumberText; fast_float reads without the locale as it does.
+    const auto read = [](const std::ssub_match& match, float& into) {
+        const std::string text = match.str();
+        float value = 0.0f;
+        const auto [end, ec] = fast_float::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec == std::errc() && end == text.data() + text.size() && std::isfinite(value)) {
+            into = value;
+        }
+    };
     if (std::regex_search(head, m, w)) {
-        size.x = std::stof(m[1].str());
+        read(m[1], size.x);
     }
     if (std::regex_search(head, m, h)) {
-        size.y = std::stof(m[1].str());
+        read(m[1], size.y);
     }
     return size;
 }

@@ -1,12 +1,11 @@
 #include "management/ChickenBuyPopupScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "audio/EffectSoundManager.h"
+#include "core/NumberText.h"
 #include "core/ToStringWithUnit.h"
 #include "engine/InputField.h"
 #include "engine/Slider.h"
@@ -80,7 +79,7 @@ double ChickenBuyPopupScript::ParseCount(std::string_view text) {
         return 0.0;
     }
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, ec] = NumberText::FromChars(text.data(), text.data() + text.size(), value);
     if (end != text.data() + text.size()) {
         return 0.0;
     }
@@ -98,9 +97,7 @@ double ChickenBuyPopupScript::ParseCount(std::string_view text) {
 }
 
 std::string ChickenBuyPopupScript::DecimalText(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
+    return NumberText::General(value, 15);
 }
 
 double ChickenBuyPopupScript::WholeLimit() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/NumberText.h"
 #include "state/Obscured.h"
 #include "state/ObscuredArray.h"
 #include "state/RecordField.h"
@@ -104,10 +104,9 @@ class RecordJson {
         if (!std::isfinite(value)) {
             return nullptr;
         }
-        char buffer[32];
-        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        const std::string text = NumberText::Shortest(value);
         double shortest = 0.0;
-        if (ec == std::errc() && std::from_chars(buffer, end, shortest).ec == std::errc() &&
+        if (NumberText::FromChars(text.data(), text.data() + text.size(), shortest).ec == std::errc() &&
             static_cast<float>(shortest) == value) {
             return shortest;
         }

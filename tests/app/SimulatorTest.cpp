@@ -17,6 +17,7 @@
 #include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
 #include "support/BuiltProgram.h"
+#include "support/CommaLocale.h"
 
 namespace fry {
 namespace {
@@ -189,6 +190,20 @@ TEST(SimulatorTest, CellsAndPicturesAreWrittenSafely) {
         EXPECT_EQ(svg.find(",nan"), std::string::npos);
         EXPECT_EQ(svg.find(">nan"), std::string::npos);
     }
+}
+
+// The designers' files read the same on every machine, whatever its locale.
+TEST(SimulatorTest, CellsAndPicturesIgnoreTheProcessLocale) {
+    const std::vector<SvgPlot::Point> days = {{100000.0, 100.0}, {2500.5, 42.5}, {3e15, 60.25}};
+    const std::string svgInC = SvgPlot::Render("t", days);
+    const testing::CommaLocale comma;
+    if (!comma.active()) {
+        GTEST_SKIP() << "no comma locale can be made here";
+    }
+    EXPECT_EQ(SvgPlot::Render("t", days), svgInC);
+    EXPECT_NE(svgInC.find("x=\"480.0\""), std::string::npos);
+    EXPECT_EQ(DayReport::Number(2.5), "2.5");
+    EXPECT_EQ(ProgressBar::Line(25, 100, "days", 10.0, 4), "[#---] 25/100 days  2.5 days/s");
 }
 
 // ---- the command line

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "management/ChickenBuyPopupScript.h"
+#include "management/PercentText.h"
+#include "support/CommaLocale.h"
 
 namespace fry {
 namespace {
@@ -40,6 +42,19 @@ TEST(ChickenBuyParseTest, DecimalTextKeepsFifteenSignificantDigits) {
     EXPECT_EQ(ChickenBuyPopupScript::DecimalText(100000.0 / 7000.0), "14.2857142857143");
     EXPECT_EQ(ChickenBuyPopupScript::DecimalText(0.0), "0");
     EXPECT_EQ(ChickenBuyPopupScript::DecimalText(123456789012.0), "123456789012");
+}
+
+// The player types "3.5" whatever the machine's locale, and sees "." in counts and percents.
+TEST(ChickenBuyParseTest, CountsAndPercentsIgnoreTheProcessLocale) {
+    const testing::CommaLocale comma;
+    if (!comma.active()) {
+        GTEST_SKIP() << "no comma locale can be made here";
+    }
+    EXPECT_EQ(ChickenBuyPopupScript::ParseCount("3.5"), 3.5);
+    EXPECT_EQ(ChickenBuyPopupScript::ParseCount("3,5"), 0.0);
+    EXPECT_EQ(ChickenBuyPopupScript::DecimalText(100000.0 / 7000.0), "14.2857142857143");
+    EXPECT_EQ(PercentText::Of(2.5f), "2.5%");
+    EXPECT_EQ(PercentText::Of(-0.1f), "-0.1%");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/Base64.h"
 #include "state/ClassPackager.h"
 #include "state/MainSave.h"
+#include "support/CommaLocale.h"
 
 namespace fry {
 namespace {
@@ -48,6 +49,26 @@ TEST(ClassPackager, RoundTripsAFullRecord) {
     EXPECT_TRUE(*back == full);
     // Quest progress comes back: the cloud copy keeps the player's quests.
     EXPECT_EQ(back->questProgress.Values(), full.questProgress.Values());
+}
+
+// A host locale with a decimal comma changes neither the text nor its reading.
+TEST(ClassPackager, TheCloudTextIgnoresTheProcessLocale) {
+    MainSave r = testing::FullRecord();
+    r.bgmVolume = 0.25f;
+    r.gold = 2.5e22;
+    const std::string inC = ClassPackager::ClassToStringOrNull(r);
+    const testing::CommaLocale comma;
+    if (!comma.active()) {
+        GTEST_SKIP() << "no comma locale can be made here";
+    }
+    const std::string text = ClassPackager::ClassToStringOrNull(r);
+    EXPECT_EQ(text, inC);
+    const auto packed = nlohmann::json::parse(text);
+    EXPECT_EQ(FieldText(packed, "bgmVolume"), "string/0.25");
+    EXPECT_EQ(FieldText(packed, "gold"), "double/2.5E+22");
+    const auto back = Unpack(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_TRUE(*back == r);
 }
 
 TEST(ClassPackager, TextsRoundTrip) {

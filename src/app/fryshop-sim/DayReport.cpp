@@ -1,6 +1,6 @@
 #include "DayReport.h"
 
-#include <charconv>
+#include "core/NumberText.h"
 
 namespace fry {
 
@@ -11,9 +11,7 @@ std::vector<std::string> DayReport::Columns() {
 }
 
 std::string DayReport::Number(double value) {
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
+    return NumberText::ShortestFixed(value);
 }
 
 std::vector<std::string> DayReport::Cells() const {

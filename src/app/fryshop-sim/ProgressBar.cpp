@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/NumberText.h"
+
 namespace fry {
 
 ProgressBar::ProgressBar(std::FILE* out, int total, std::string unit)
@@ -14,10 +16,8 @@ std::string ProgressBar::Line(int done, int total, const std::string& unit, doub
     const int filled = static_cast<int>(fraction * width);
     std::string bar = "[" + std::string(static_cast<std::size_t>(filled), '#') +
                       std::string(static_cast<std::size_t>(width - filled), '-') + "] ";
-    char tail[96];
-    std::snprintf(tail, sizeof tail, "%d/%d %s  %.1f %s/s", done, total, unit.c_str(),
-                  seconds > 0.0 ? done / seconds : 0.0, unit.c_str());
-    return bar + tail;
+    return bar + std::to_string(done) + "/" + std::to_string(total) + " " + unit + "  " +
+           NumberText::Fixed(seconds > 0.0 ? done / seconds : 0.0, 1) + " " + unit + "/s";
 }
 
 void ProgressBar::Update(int done, double seconds) {

@@ -13,6 +13,7 @@
 #include "Simulation.h"
 #include "app/input-recording/InputRecording.h"
 #include "core/Calendar.h"
+#include "core/NumberText.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "state/MainSave.h"
@@ -56,9 +57,11 @@ int RunDays(const SimOptions& options) {
     if (options.progress) {
         bar.Finish(done, seconds);
     }
-    std::printf("fryshop-sim: %d days, strategy %s, seed %llu, in %.2f s (%.1f days/s, %llu frames)\n", done,
-                options.strategy.name().c_str(), static_cast<unsigned long long>(options.seed), seconds,
-                seconds > 0.0 ? done / seconds : 0.0, static_cast<unsigned long long>(sim.frames()));
+    std::printf("fryshop-sim: %d days, strategy %s, seed %llu, in %s s (%s days/s, %llu frames)\n", done,
+                options.strategy.name().c_str(), static_cast<unsigned long long>(options.seed),
+                NumberText::Fixed(seconds, 2).c_str(),
+                NumberText::Fixed(seconds > 0.0 ? done / seconds : 0.0, 1).c_str(),
+                static_cast<unsigned long long>(sim.frames()));
     std::printf("  sold %s pieces for %s gold; %d days sold out before midnight\n",
                 DayReport::Number(sold).c_str(), DayReport::Number(revenue).c_str(), soldOut);
     if (!sim.days().empty()) {
@@ -84,9 +87,9 @@ int RunReplay(const SimOptions& options) {
     if (!options.recordJsonFile.empty()) {
         Simulation::WriteTextFile(options.recordJsonFile, record + "\n");
     }
-    std::printf("fryshop-sim: replayed %llu frames, %zu events of %s in %.2f s\n",
+    std::printf("fryshop-sim: replayed %llu frames, %zu events of %s in %s s\n",
                 static_cast<unsigned long long>(recording.FrameCount()), recording.entries.size(),
-                options.replayFile.c_str(), Since(start));
+                options.replayFile.c_str(), NumberText::Fixed(Since(start), 2).c_str());
     PrintRecordSummary(HeadlessGame::record());
     return 0;
 }

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
+
+#include "core/NumberText.h"
 
 namespace fry {
 namespace {
@@ -18,9 +19,7 @@ constexpr const char* kGoldColour = "#d08a1a";
 constexpr const char* kLikeColour = "#c0392b";
 
 std::string Fixed(double v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1f", v);
-    return buffer;
+    return NumberText::Fixed(v, 1);
 }
 
 // 1,500 as "1.5k", 2,000,000 as "2M": thousands, millions, billions and trillions, then
@@ -30,19 +29,15 @@ std::string Short(double v) {
         double size;
         const char* suffix;
     } kUnits[] = {{1e12, "T"}, {1e9, "B"}, {1e6, "M"}, {1e3, "k"}};
-    char buffer[48];
     if (std::fabs(v) >= 1e15) {
-        std::snprintf(buffer, sizeof buffer, "%.0e", v);
-        return buffer;
+        return NumberText::Scientific(v, 0);
     }
     for (const auto& u : kUnits) {
         if (std::fabs(v) >= u.size) {
-            std::snprintf(buffer, sizeof buffer, "%.4g%s", v / u.size, u.suffix);
-            return buffer;
+            return NumberText::General(v / u.size, 4) + u.suffix;
         }
     }
-    std::snprintf(buffer, sizeof buffer, "%.4g", v);
-    return buffer;
+    return NumberText::General(v, 4);
 }
 
 // A scale from values to the plot's height.

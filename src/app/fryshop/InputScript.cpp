@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <sstream>
 #include <utility>
 
+#include "core/NumberText.h"
 #include "engine/Utf8.h"
 
 namespace fry {
@@ -77,14 +77,11 @@ std::optional<float> Number(std::string_view word) {
     if (word.empty() || word.size() > 32) {
         return std::nullopt;
     }
-    const std::string copy(word);
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(copy.c_str(), &end);
-    if (end != copy.c_str() + copy.size() || errno != 0 || !std::isfinite(v)) {
+    const auto v = NumberText::ParseDouble(word, {});
+    if (!v || !std::isfinite(static_cast<float>(*v))) {
         return std::nullopt;
     }
-    return static_cast<float>(v);
+    return static_cast<float>(*v);
 }
 
 bool HasControlCharacters(std::string_view text) {
