@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "BuildSettings.h"
 #include "engine/Canvas.h"
+#include "engine/ContentFolder.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/Runtime.h"
 #include "engine/headless/TempDir.h"
@@ -27,7 +27,7 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
         fry::SdlRenderer::Options o;
         o.offscreen = true;
         o.software = true;
-        o.fontFile = std::string(fry::build::kContentDir) + "/fonts/NanumGothic.ttf";
+        o.fontFile = fry::ContentFolder::Locate() + "/fonts/NanumGothic.ttf";
         auto renderer = std::make_unique<fry::SdlRenderer>(o);
         auto measurer = std::make_unique<fry::SdlTextMeasurer>(renderer->fonts());
         auto audio = std::make_unique<fry::SdlAudio>();

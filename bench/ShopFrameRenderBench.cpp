@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "BuildSettings.h"
 #include "FrameTimes.h"
+#include "engine/ContentFolder.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/headless/HeadlessRuntime.h"
@@ -52,7 +52,7 @@ void BM_ShopFrame540x960(benchmark::State& state) {
     fry::SdlRenderer::Options o;
     o.offscreen = true;
     o.software = true;
-    o.fontFile = std::string(fry::build::kContentDir) + "/fonts/NanumGothic.ttf";
+    o.fontFile = fry::ContentFolder::Locate() + "/fonts/NanumGothic.ttf";
     fry::SdlRenderer renderer(o);
     fry::SdlTextMeasurer measurer(renderer.fonts());
     fry::HeadlessRuntime::Options options;

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "BuildSettings.h"
 #include "FrameTimes.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Component.h"
+#include "engine/ContentFolder.h"
 #include "engine/FakePlatform.h"
 #include "engine/Image.h"
 #include "engine/RecordingAudio.h"
@@ -129,7 +129,7 @@ void BM_SoftwareFrame(benchmark::State& state) {
     Resources::SetContentDir(temp.path() + "/content");
     SdlRenderer::Options o;
     o.offscreen = true;
-    o.fontFile = std::string(build::kContentDir) + "/fonts/NanumGothic.ttf";
+    o.fontFile = ContentFolder::Locate() + "/fonts/NanumGothic.ttf";
     SdlRenderer renderer(o);
     SdlTextMeasurer measurer(renderer.fonts());
     FakePlatform platform(temp.path());

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +13,7 @@
 #include <set>
 #include <sstream>
 
-#include "BuildSettings.h"
+#include "engine/ContentFolder.h"
 #include "engine/Log.h"
 
 namespace fry {
@@ -38,23 +37,6 @@ struct ResourceState {
 ResourceState& State() {
     static ResourceState s;
     return s;
-}
-
-std::string FindContentDir() {
-    if (const char* env = std::getenv("FRYSHOP_CONTENT_DIR"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (const fs::path& candidate :
-             {exe.parent_path() / "content", exe.parent_path() / "../share/fryshop/content"}) {
-            if (fs::is_directory(candidate, ec)) {
-                return fs::weakly_canonical(candidate, ec).string();
-            }
-        }
-    }
-    return build::kContentDir;
 }
 
 std::optional<std::string> ReadFile(const fs::path& p) {
@@ -134,7 +116,7 @@ int Intern(ResourceState& s, std::string_view path) {
 const std::string& Resources::ContentDir() {
     ResourceState& s = State();
     if (s.contentDir.empty()) {
-        s.contentDir = FindContentDir();
+        s.contentDir = ContentFolder::Locate();
     }
     return s.contentDir;
 }

@@ -14,8 +14,7 @@ namespace fry {
 // content/art/Chickens/7.svg or .png). A sprite set is a folder of pictures, in name order.
 class Resources {
   public:
-    // The content folder: $FRYSHOP_CONTENT_DIR, else content/ beside the program
-    // (../share/fryshop/content for an installed game), else the source tree's.
+    // The content folder: the one set, else where ContentFolder::Locate finds it.
     static const std::string& ContentDir();
     static void SetContentDir(std::string dir);
 

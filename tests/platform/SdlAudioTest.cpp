@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <thread>
@@ -10,6 +9,7 @@
 
 #include "platform/SdlAudio.h"
 #include "platform/SoundSynth.h"
+#include "support/ScopedEnv.h"
 
 namespace fry {
 namespace {
@@ -26,29 +26,6 @@ bool StopsWithin(const SdlAudio& audio, int source, std::chrono::milliseconds li
     }
     return !audio.IsPlaying(source);
 }
-
-// Makes SDL find no audio driver while it lives.
-class NoSoundDevice {
-  public:
-    NoSoundDevice() {
-        if (const char* v = std::getenv("SDL_AUDIODRIVER")) {
-            saved_ = v;
-            had_ = true;
-        }
-        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    }
-    ~NoSoundDevice() {
-        if (had_) {
-            setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
-        } else {
-            unsetenv("SDL_AUDIODRIVER");
-        }
-    }
-
-  private:
-    std::string saved_;
-    bool had_ = false;
-};
 
 TEST(SdlAudio, PlaysCuesToTheirEndAndLoopsUntilStopped) {
     SdlAudio audio;
@@ -164,7 +141,8 @@ TEST(SdlAudio, UnknownClipsAndSourcesAreHarmless) {
 }
 
 TEST(SdlAudio, WithoutADeviceSoundsKeepTheirTimingSilently) {
-    NoSoundDevice none;
+    // SDL finds no audio driver.
+    testing::ScopedEnv noDevice("SDL_AUDIODRIVER", "no-such-driver");
     SdlAudio audio;
     ASSERT_FALSE(audio.deviceOpen());
     const int cue = audio.CreateSource();

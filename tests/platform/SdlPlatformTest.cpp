@@ -10,34 +10,11 @@
 #include "engine/headless/TempDir.h"
 #include "platform/SdlPlatform.h"
 #include "platform/SdlSubsystem.h"
+#include "support/ScopedEnv.h"
 
 namespace fry {
 namespace {
 namespace fs = std::filesystem;
-
-// Sets an environment variable while it lives.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* v = std::getenv(name)) {
-            saved_ = v;
-            had_ = true;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (had_) {
-            setenv(name_, saved_.c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-  private:
-    const char* name_;
-    std::string saved_;
-    bool had_ = false;
-};
 
 TEST(SdlPlatform, AGivenDataFolderIsMadeAndUsed) {
     TempDir temp;
@@ -62,7 +39,7 @@ TEST(SdlPlatform, AFileInPlaceOfTheDataFolderIsAClearError) {
 
 TEST(SdlPlatform, WithoutAFolderTheSavesGoInTheUsersDataFolder) {
     TempDir temp;
-    ScopedEnv xdg("XDG_DATA_HOME", temp.path());
+    testing::ScopedEnv xdg("XDG_DATA_HOME", temp.path());
     SdlPlatform platform;
     EXPECT_EQ(platform.PersistentDataPath(), temp.path() + "/FryShop/FryShop");
     EXPECT_TRUE(fs::is_directory(platform.PersistentDataPath()));

@@ -14,6 +14,7 @@
 #include "app/input-recording/InputRecording.h"
 #include "core/Calendar.h"
 #include "core/NumberText.h"
+#include "engine/ContentFolder.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "state/MainSave.h"
@@ -127,6 +128,9 @@ int SimCli::Run(int argc, char** argv) {
     // The game's own log lines (warnings of a new game and the like) would drown the table.
     Log::SetConsoleLevel("error");
     try {
+        // Figures played without a table would look real and be wrong: no content, no run.
+        // The font is the only content a run without a window does not read.
+        ContentFolder::Open({}, {"csvSheet", "i18n", "art"});
         return options.replayFile.empty() ? RunDays(options) : RunReplay(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fryshop-sim: %s\n", e.what());

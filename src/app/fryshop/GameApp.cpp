@@ -18,9 +18,11 @@
 #include "ScriptPlayer.h"
 #include "app/input-recording/InputRecordingWriter.h"
 #include "engine/Canvas.h"
+#include "engine/ContentFolder.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
+#include "engine/MissingContentError.h"
 #include "engine/RealtimeDriver.h"
 #include "engine/Runtime.h"
 #include "online/DesktopGameServices.h"
@@ -59,6 +61,16 @@ int GameApp::Main(int argc, char** argv) {
         options.Check();
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
+    }
+    try {
+        ContentFolder::Open({});
+    } catch (const MissingContentError& e) {
+        std::cerr << "fryshop: " << e.what() << '\n';
+        // Started from the desktop's menu, the player sees no terminal.
+        if (!options.offscreen) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "FryShop", e.what(), nullptr);
+        }
+        return 1;
     }
     try {
         GameApp game(std::move(options));
