@@ -29,11 +29,9 @@ GameObject* PanelKit::Frame(Runtime& rt, GameObject* slot, Vec2 size, const std:
                             bool small) {
     Image* panel = SceneKit::Picture(rt, slot, "Frame", Vec3(), size, small ? "UI/panel_small" : "UI/panel",
                                      Color::White(), true);
-    if (!titleTerm.empty()) {
-        SceneKit::Term(rt, panel->gameObject(), "Title", Vec3(0.0f, BandY(size.y, small), 0.0f),
-                       Vec2(size.x - 220.0f, BandHeight(size.y, small) * 0.8f), titleTerm, kTitleSize,
-                       TextAnchor::MiddleCenter, Color::White());
-    }
+    SceneKit::Term(rt, panel->gameObject(), "Title", Vec3(0.0f, BandY(size.y, small), 0.0f),
+                   Vec2(size.x - 220.0f, BandHeight(size.y, small) * 0.8f), titleTerm, kTitleSize,
+                   TextAnchor::MiddleCenter, Color::White());
     return panel->gameObject();
 }
 

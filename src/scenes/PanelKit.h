@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Action.h"
+#include "engine/Button.h"
 #include "engine/Color.h"
 #include "engine/TextAnchor.h"
 #include "engine/Vec2.h"
@@ -11,7 +13,6 @@
 
 namespace fry {
 
-class Button;
 class Category;
 class GameObject;
 class Image;
@@ -44,7 +45,8 @@ class PanelKit {
     static float BandY(float frameHeight, bool small = false);
     static float BandHeight(float frameHeight, bool small = false);
 
-    // The panel picture of a popup with its title on the header band ("Frame", "Title").
+    // The panel picture of a popup with its title on the header band ("Frame", "Title"). With
+    // an empty term the popup sets the title itself when it opens.
     static GameObject* Frame(Runtime& rt, GameObject* slot, Vec2 size, const std::string& titleTerm,
                              bool small = false);
     // The close button at the right end of the header band ("CloseButton").
@@ -84,6 +86,11 @@ class PanelKit {
 
     // Runs `fn` on a click of `button`, owned by `owner` (gone with it).
     static void OnClick(Button* button, GameObject* owner, std::function<void()> fn);
+    // Runs the component's method on a click of `button`.
+    template <class C, class M>
+    static void Bind(Button* button, C* component, void (M::*method)()) {
+        button->onClick.Add(Action::Method(static_cast<M*>(component), method));
+    }
 };
 
 }  // namespace fry

@@ -11,8 +11,9 @@ class Runtime;
 
 // Builds the popup layer of the shop scene under a screen canvas: the dimming back panel and
 // the 13 popup slot objects in objectIndex order, each inactive at scale 0 with its popup
-// component and layout, and the PopupManager that drives them. Slots whose panels other
-// parts of the game own are filled through SlotBuilders.
+// component and layout, and the PopupManager that drives them. One table in PopupLayer.cpp
+// gives each slot its name, drawing rank and layout (SettingPopupLayout, NamePopupLayout,
+// ...); slots whose panels other parts of the game own are filled through SlotBuilders.
 class PopupLayer {
   public:
     // What a slot builder gets. For the management and shop containers `content` is the

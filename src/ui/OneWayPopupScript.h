@@ -1,22 +1,13 @@
 #pragma once
 
-#include "ui/PopupObjectParent.h"
+#include "ui/MessagePopupScript.h"
 
 namespace fry {
 
-class Text;
-
 // The notice popup (slot alertPopup): a title, a content and one button.
-class OneWayPopupScript : public PopupObjectParent {
+class OneWayPopupScript : public MessagePopupScript {
   public:
-    Text* nameText = nullptr;
-    Text* contentText = nullptr;
-
-    void PopupStart() override;
-    void PopupDestoryed() override;
-    // Runs the confirm action, plays the click and closes the popup.
-    void OnConfirmClicked();
-    void HidePopup();
+    OneWayPopupScript() : MessagePopupScript(objectIndex::alertPopup) {}
 };
 
 }  // namespace fry

@@ -1,23 +1,14 @@
 #pragma once
 
-#include "ui/PopupObjectParent.h"
+#include "ui/MessagePopupScript.h"
 
 namespace fry {
 
-class Text;
-
 // The confirmation popup (slot selectAlertPopup): a title, a content, yes and no.
-class TwoWayPopupScript : public PopupObjectParent {
+class TwoWayPopupScript : public MessagePopupScript {
   public:
-    Text* nameText = nullptr;
-    Text* contentText = nullptr;
-
-    void PopupStart() override;
-    void PopupDestoryed() override;
-    // Each runs its action first (it may open further popups), plays the click and closes.
-    void OnConfirmClicked();
-    void OnDeclineClicked();
-    void HidePopup();
+    TwoWayPopupScript() : MessagePopupScript(objectIndex::selectAlertPopup) {}
+    void OnDeclineClicked() { Answer(declineEvent); }
 };
 
 }  // namespace fry

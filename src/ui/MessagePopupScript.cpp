@@ -1,14 +1,20 @@
-#include "ui/MessagePopupText.h"
+#include "ui/MessagePopupScript.h"
 
+#include <string>
+
+#include "audio/EffectSoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/LocalizationParams.h"
 #include "engine/Localize.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "ui/PopupManager.h"
 
 namespace fry {
 
-void MessagePopupText::Show(Text* nameText, Text* contentText, const std::vector<std::string>& args) {
+void MessagePopupScript::PopupStart() {
+    PopupObjectParent::PopupStart();
+    const std::vector<std::string>& args = myArgs;
     if (args.size() < 2) {
         // A caller's mistake; show what there is rather than fail.
         Log::Error("A message popup needs a title and a content term, got " + std::to_string(args.size()));
@@ -27,6 +33,25 @@ void MessagePopupText::Show(Text* nameText, Text* contentText, const std::vector
         params->SetParameterValue("value" + std::to_string(i - 2), args[i]);
     }
     content->OnLocalize();
+}
+
+void MessagePopupScript::OnConfirmClicked() {
+    Answer(confirmEvent);
+}
+
+void MessagePopupScript::Answer(const Action& action) {
+    // A copy: the action may open this popup again, which replaces its actions.
+    const Action answer = action;
+    answer.Invoke();
+    EffectSoundManager::PlayClick();
+    HidePopup();
+}
+
+void MessagePopupScript::HidePopup() {
+    if (PopupManager* manager = PopupManager::instance) {
+        manager->targetIndex = static_cast<int>(slot_);
+        manager->HidePopup(true);
+    }
 }
 
 }  // namespace fry

@@ -1,0 +1,38 @@
+#include "scenes/ContainerPopupLayout.h"
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "scenes/PanelKit.h"
+#include "scenes/SceneKit.h"
+#include "ui/MainPopupScript.h"
+#include "ui/PopupFunctionCallScript.h"
+#include "ui/ShopPopup.h"
+
+namespace fry {
+namespace {
+
+constexpr Vec2 kFrameSize{PopupLayer::kFrameWidth, PopupLayer::kFrameHeight};
+constexpr Vec3 kContentPosition{0.0f, -70.0f, 0.0f};
+constexpr Vec2 kContentSize{PopupLayer::kFrameWidth - 60.0f, PopupLayer::kFrameHeight - 260.0f};
+
+}  // namespace
+
+void ContainerPopupLayout::Build(Runtime& rt, GameObject* slot, Kind kind,
+                                 const PopupLayer::SlotBuilder& inner) {
+    // The forwarder comes first: the manager runs the first popup component it finds.
+    auto* forward = slot->AddComponent<PopupFunctionCallScript>();
+    const bool management = kind == Kind::Management;
+    GameObject* frame = PanelKit::Frame(rt, slot, kFrameSize, management ? "managementTitle" : "shopTitle");
+    Button* close = PanelKit::CloseButton(rt, frame);
+    if (management) {
+        PanelKit::Bind(close, slot->AddComponent<MainPopupScript>(), &MainPopupScript::Hidepopup);
+    } else {
+        PanelKit::Bind(close, slot->AddComponent<ShopPopup>(), &ShopPopup::HidePopup);
+    }
+    GameObject* content = SceneKit::Node(rt, frame, "Content", kContentPosition, kContentSize);
+    if (inner) {
+        inner(PopupLayer::SlotContext{rt, slot, content, forward});
+    }
+}
+
+}  // namespace fry
