@@ -57,7 +57,8 @@ Runtime::Runtime(RuntimeServices services)
     : updateList_(&Component::updateSlot_),
       fixedList_(&Component::fixedSlot_),
       screenWidth_(services.screenWidth),
-      screenHeight_(services.screenHeight) {
+      screenHeight_(services.screenHeight),
+      showView_(services.showView) {
     if (services.renderer == nullptr) {
         ownedRenderer_ = std::make_unique<NullRenderer>();
         services.renderer = ownedRenderer_.get();

@@ -40,6 +40,11 @@ struct RuntimeServices {
     ITextMeasurer* textMeasurer = nullptr;
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // Whether the view-only work runs: the top bar's change figures, the flying pieces, the
+    // speech bubbles, the walk animations and the reward effects. A run that nobody watches
+    // (the simulator) skips it; its draws from the random source are made all the same,
+    // in the same order, so the game plays exactly as it would with it.
+    bool showView = true;
 };
 
 // The world of one run: every object, the scenes, the frame loop, time, input, routines,
@@ -144,6 +149,8 @@ class Runtime {
 
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
+    // See RuntimeServices::showView.
+    bool showsView() const { return showView_; }
     void SetScreenSize(int width, int height);
 
     int targetFrameRate() const { return targetFrameRate_; }
@@ -247,6 +254,7 @@ class Runtime {
 
     int screenWidth_;
     int screenHeight_;
+    bool showView_;
     int targetFrameRate_ = -1;
 
     std::vector<Canvas*> canvases_;

@@ -70,6 +70,10 @@ Template CustomerTemplates::Figure(bool male) {
                 }
                 auto* flipBook = body->AddComponent<AdvancedAnimator>();
                 flipBook->imageSpeed = 0.0f;
+                // Unseen figures walk without turning their pictures.
+                if (!rt.showsView()) {
+                    flipBook->SetEnabled(false);
+                }
                 auto* animator = body->AddComponent<CustomerAnimator>();
                 animator->styleFrames = *styles;
 

@@ -72,7 +72,7 @@ void CustomerScript::InitSpeed(float lowest, float highest) {
     } else if (speed < lowest + 2.0f * third) {
         pace = 1;
     }
-    if (animator != nullptr) {
+    if (animator != nullptr && gameObject()->runtime().showsView()) {
         animator->Play(std::to_string(targetAnimId + pace));
     }
 }
@@ -112,7 +112,9 @@ void CustomerScript::InitStyle() {
 }
 
 void CustomerScript::InitSpeechBubble() {
-    if (ObjectPooler::instance == nullptr || speechBubble != nullptr) {
+    // Unseen, the figure speaks without a bubble (see Say).
+    if (ObjectPooler::instance == nullptr || speechBubble != nullptr ||
+        !gameObject()->runtime().showsView()) {
         return;
     }
     GameObject* bubble = ObjectPooler::instance->Instantiate("SpeechBubble");
@@ -187,11 +189,14 @@ void CustomerScript::PopInBubble() {
 }
 
 void CustomerScript::Say(int index) {
-    if (speechBubble == nullptr) {
-        return;
-    }
-    if (auto* bubble = speechBubble->GetComponent<SpeechBubbleScript>()) {
-        bubble->SetText(static_cast<SpeedIndex>(index));
+    const auto kind = static_cast<SpeedIndex>(index);
+    auto* bubble = speechBubble != nullptr ? speechBubble->GetComponent<SpeechBubbleScript>() : nullptr;
+    if (bubble != nullptr) {
+        bubble->SetText(kind);
+    } else if (!gameObject()->runtime().showsView()) {
+        // The remark is chosen all the same: the draws that follow stay the ones they are
+        // when the bubble is seen.
+        SpeechBubbleScript::DrawVariant(kind);
     }
 }
 

@@ -176,7 +176,7 @@ void OilBasketScript::Update() {
 }
 
 GameObject* OilBasketScript::TakePiece() {
-    if (ObjectPooler::instance == nullptr) {
+    if (ObjectPooler::instance == nullptr || !gameObject()->runtime().showsView()) {
         return nullptr;
     }
     GameObject* piece = ObjectPooler::instance->Instantiate("ChickenPrefab");

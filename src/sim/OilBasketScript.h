@@ -58,6 +58,7 @@ class OilBasketScript : public Component {
     void ShowBubble(bool shown);
     // The pointer's screen position as a world point at the touch depth.
     static Vec3 TouchPoint();
+    // A fried piece from the pool, about to fly; none when the view is not shown.
     GameObject* TakePiece();
     void ShowOilGrade(int grade);
 };

@@ -33,6 +33,10 @@ int SpeechBubbleScript::VariantCount(SpeedIndex index) {
     return index == SpeedIndex::likeEvent ? 8 : 10;
 }
 
+int SpeechBubbleScript::DrawVariant(SpeedIndex index) {
+    return Random::Game().Range(0, VariantCount(index));
+}
+
 void SpeechBubbleScript::Init(GameObject* customer) {
     targetCustomer.Reset(customer);
     Follow();
@@ -43,7 +47,7 @@ void SpeechBubbleScript::SetText(SpeedIndex index) {
     if (targetText == nullptr) {
         return;
     }
-    const int variant = Random::Game().Range(0, VariantCount(index));
+    const int variant = DrawVariant(index);
     if (auto* localize = targetText->GetComponent<Localize>()) {
         localize->SetTerm(std::string(TermPrefix(index)) + std::to_string(variant));
     }

@@ -34,6 +34,8 @@ class SpeechBubbleScript : public Component {
     // The term prefix and the number of phrasings of a remark kind.
     static const char* TermPrefix(SpeedIndex index);
     static int VariantCount(SpeedIndex index);
+    // Which phrasing a remark of that kind takes, drawn from the game's random source.
+    static int DrawVariant(SpeedIndex index);
 
     void Update() override;
 

@@ -106,7 +106,7 @@ void UiManager::CreateDeltaEffectPrefab(int index, double quantity) {
         return;
     }
     ObjectPooler* pool = ObjectPooler::instance;
-    if (pool == nullptr) {
+    if (pool == nullptr || !gameObject()->runtime().showsView()) {
         return;
     }
     GameObject* effect = pool->Instantiate("UiPrefab");

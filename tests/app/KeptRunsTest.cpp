@@ -87,17 +87,27 @@ void ExpectTheKeptRecord(const std::string& kept, const std::string& record) {
     }
 }
 
-TEST_P(KeptRunsTest, PlaysToItsKeptTableAndRecord) {
-    const KeptRun run = GetParam();
+void ExpectTheKeptRun(const KeptRun& run, bool showView) {
     SimOptions o;
     o.strategy = Strategy(run.strategy);
     o.days = kDays;
     o.seed = run.seed;
     o.progress = false;
+    o.showView = showView;
     Simulation sim(o);
     sim.Run();
     ExpectTheKeptTable(Simulation::ReadFile(KeptFile(run.Name() + ".csv")), sim.days());
     ExpectTheKeptRecord(Simulation::ReadFile(KeptFile(run.Name() + ".final.json")), sim.FinalRecord());
+}
+
+// The simulator skips what only the eye would see...
+TEST_P(KeptRunsTest, PlaysToItsKeptTableAndRecord) {
+    ExpectTheKeptRun(GetParam(), false);
+}
+
+// ...and the game shows it all, with the same draws from the random source in the same order.
+TEST_P(KeptRunsTest, PlaysTheSameWithTheViewShown) {
+    ExpectTheKeptRun(GetParam(), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(

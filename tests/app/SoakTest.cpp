@@ -47,6 +47,8 @@ void ExpectNoNull(const Json& j, const std::string& where) {
 void Soak(int days, std::uint64_t seed) {
     HeadlessGame::Options options;
     options.seed = seed;
+    // With everything a player would see: the pool and the scene are checked for leaks.
+    options.showView = true;
     HeadlessGame game(options);
     RandomPlayer player(game, seed * 7919 + 1);
     player.OpenShop();

@@ -20,6 +20,7 @@ HeadlessGame::HeadlessGame(Options options) {
     o.seed = options.seed;
     o.screenWidth = options.screenWidth;
     o.screenHeight = options.screenHeight;
+    o.showView = options.showView;
     o.dataDir = scratch_.path();
     h_ = std::make_unique<HeadlessRuntime>(o);
     TitleScene::Register(rt());

@@ -21,6 +21,9 @@ class HeadlessGame {
         std::uint64_t seed = 1;
         int screenWidth = 1080;
         int screenHeight = 1920;
+        // Nobody watches the simulator: the view-only work is skipped unless asked for
+        // (the game plays the same either way).
+        bool showView = false;
     };
 
     explicit HeadlessGame(Options options);

@@ -27,6 +27,8 @@ struct SimOptions {
     // A recording to play back instead of a bot's days.
     std::string replayFile;
     bool progress = true;
+    // Run the view-only work too (the game plays the same; only slower).
+    bool showView = false;
 };
 
 }  // namespace fry

@@ -45,6 +45,7 @@ void Simulation::Run(const std::function<void(const DayReport&)>& onDay) {
     }
     HeadlessGame::Options gameOptions;
     gameOptions.seed = options_.seed;
+    gameOptions.showView = options_.showView;
     HeadlessGame game(gameOptions);
 
     InputRecording header;

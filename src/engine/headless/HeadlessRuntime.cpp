@@ -27,6 +27,7 @@ HeadlessRuntime::HeadlessRuntime(Options options) {
     services.textMeasurer = options.textMeasurer;
     services.screenWidth = options.screenWidth;
     services.screenHeight = options.screenHeight;
+    services.showView = options.showView;
     runtime_ = std::make_unique<Runtime>(services);
     runtime_->random().Seed(options.seed);
     driver_ = std::make_unique<HeadlessDriver>(*runtime_);

@@ -26,6 +26,8 @@ class HeadlessRuntime {
         // A real renderer and text measurer (rendering tests); none by default.
         IRenderer* renderer = nullptr;
         ITextMeasurer* textMeasurer = nullptr;
+        // Run the view-only work (see RuntimeServices::showView).
+        bool showView = true;
     };
 
     HeadlessRuntime();
