@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +9,7 @@
 #include "engine/Localize.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/WholeFile.h"
 
 namespace fry {
 namespace {
@@ -31,9 +31,8 @@ LocalizationState& State() {
 
 void ReadTableFile(const std::filesystem::path& file,
                    std::map<std::string, std::string, std::less<>>& table) {
-    std::ifstream in(file);
     try {
-        const auto json = nlohmann::json::parse(in);
+        const auto json = nlohmann::json::parse(WholeFile::Read(file.string()));
         if (!json.is_object()) {
             Log::Error("The language table " + file.string() + " is not a JSON object");
             return;

@@ -6,15 +6,14 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include "engine/ContentFolder.h"
 #include "engine/Log.h"
+#include "engine/WholeFile.h"
 
 namespace fry {
 namespace fs = std::filesystem;
@@ -40,21 +39,18 @@ ResourceState& State() {
 }
 
 std::optional<std::string> ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
+    try {
+        return WholeFile::Read(p.string());
+    } catch (const WholeFile::Error& e) {
+        Log::Error(e.what());
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 // The width and height attributes of an SVG's root element, in pixels.
 Vec2 SvgSize(const fs::path& file) {
-    std::ifstream in(file);
-    std::string head(2048, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(in.gcount()));
+    std::string head = ReadFile(file).value_or(std::string());
+    head.resize(std::min<std::size_t>(head.size(), 2048));
     static const std::regex w(R"(<svg[^>]*\swidth="([0-9.]+))");
     static const std::regex h(R"(<svg[^>]*\sheight="([0-9.]+))");
     std::smatch m;

@@ -4,12 +4,12 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/Log.h"
 #include "engine/Utf8.h"
+#include "engine/WholeFile.h"
+#include "state/AtomicFileWriter.h"
 
 namespace fry {
 namespace {
@@ -25,48 +25,22 @@ double SteadySeconds() {
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec || size > maxBytes) {
+    try {
+        return WholeFile::Read(path.string(), maxBytes);
+    } catch (const WholeFile::Error&) {
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return out.str();
 }
 
-// Writes beside the target and renames into place, so a slot is never half written.
+// A slot is replaced as the local save is: a crash leaves the old file or the new one whole.
 bool WriteAtomically(const fs::path& path, const std::string& contents) {
-    fs::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return false;
-        }
-        out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+    try {
+        AtomicFileWriter::Write(path.string(), contents);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("Game services: ") + e.what());
         return false;
     }
-    return true;
 }
 
 std::string Lower(std::string s) {

@@ -1,11 +1,10 @@
 #include "platform/FontCache.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/WholeFile.h"
 
 namespace fry {
 
@@ -15,12 +14,14 @@ FontCache::FontCache(std::string fontFile) : file_(std::move(fontFile)) {
         return;
     }
     ttfReady_ = true;
-    std::ifstream in(file_, std::ios::binary);
-    if (in) {
-        data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    if (data_.empty()) {
-        Log::Error("Cannot read the font file " + file_ + ": texts will not be drawn");
+    try {
+        const std::string bytes = WholeFile::Read(file_);
+        data_.assign(bytes.begin(), bytes.end());
+        if (data_.empty()) {
+            Log::Error("The font file " + file_ + " is empty: texts will not be drawn");
+        }
+    } catch (const WholeFile::Error& e) {
+        Log::Error(std::string(e.what()) + ": texts will not be drawn");
     }
 }
 

@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/WholeFile.h"
 
 namespace fry {
 namespace {
@@ -196,22 +195,23 @@ bool SpriteTextureCache::Steady(Entry& entry, int width, int height, std::uint64
 }
 
 SDL_Surface* SpriteTextureCache::Load(const Entry& entry, int width, int height) {
+    std::string bytes;
+    try {
+        bytes = WholeFile::Read(entry.file);
+    } catch (const WholeFile::Error& e) {
+        SDL_SetError("%s", e.what());
+        return nullptr;
+    }
+    if (entry.vector && !SvgWithSize(bytes)) {
+        SDL_SetError("not an SVG picture with a width and height or a viewBox");
+        return nullptr;
+    }
     SDL_Surface* surface = nullptr;
-    if (entry.vector) {
-        std::ifstream in(entry.file, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!SvgWithSize(text)) {
-            SDL_SetError("not an SVG picture with a width and height or a viewBox");
-            return nullptr;
-        }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (rw != nullptr) {
         // Rasterised at the largest size that fits (the SVG keeps its proportions).
-        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        if (rw != nullptr) {
-            surface = IMG_LoadSizedSVG_RW(rw, width, height);
-            SDL_RWclose(rw);
-        }
-    } else {
-        surface = IMG_Load(entry.file.c_str());
+        surface = entry.vector ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+        SDL_RWclose(rw);
     }
     if (surface == nullptr || surface->w < 1 || surface->h < 1) {
         if (surface != nullptr) {

@@ -3,8 +3,6 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "BuildSettings.h"
 #include "core/CSVReader.h"
@@ -13,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/WholeFile.h"
 #include "state/AtomicFileWriter.h"
 #include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
@@ -125,14 +124,7 @@ void SaveManager::LoadData() {
         Log::Warning("No save file at " + path + "; a new game starts");
     } else {
         try {
-            std::ifstream in(path, std::ios::binary);
-            if (!in) {
-                throw SaveFileError("the file cannot be opened");
-            }
-            const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            if (in.bad()) {
-                throw SaveFileError("the file cannot be read");
-            }
+            const std::string content = WholeFile::Read(path);
             const auto json = SaveFileCodec::Open(content, build::kSavePassword);
             record = std::make_unique<MainSave>(RecordJson<MainSave>::FromJson(json));
         } catch (const std::exception& e) {

@@ -1,10 +1,9 @@
 #include "state/SaveTool.h"
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <vector>
 
+#include "engine/WholeFile.h"
 #include "state/AtomicFileWriter.h"
 #include "state/ClassPackager.h"
 #include "state/MainSave.h"
@@ -18,19 +17,13 @@ SaveTool::SaveTool(std::string password, std::ostream& out, std::ostream& err)
     : password_(std::move(password)), out_(out), err_(err) {}
 
 bool SaveTool::ReadFile(const std::string& path, std::string& content) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err_ << "cannot open " << path << "\n";
+    try {
+        content = WholeFile::Read(path);
+        return true;
+    } catch (const WholeFile::Error& e) {
+        err_ << e.what() << "\n";
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        err_ << "cannot read " << path << "\n";
-        return false;
-    }
-    content = ss.str();
-    return true;
 }
 
 bool SaveTool::WriteFile(const std::string& path, const std::string& content) {

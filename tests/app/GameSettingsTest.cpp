@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -118,6 +119,17 @@ TEST(GameLanguage, TheCommandLineThenTheRememberedChoice) {
     EXPECT_EQ(GameLanguage::Remembered(dir.path()), "");
     // A folder that cannot take the file keeps the game going.
     EXPECT_FALSE(GameLanguage::Remember(dir.File("no/such/folder"), "en"));
+}
+
+// A named pipe or a device in the file's place is refused at once instead of blocking the
+// start or reading without end; the system's language is used.
+TEST(GameLanguage, ARememberedChoiceThatIsNoFileIsIgnored) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File(GameLanguage::kFileName).c_str(), 0600), 0);
+    EXPECT_EQ(GameLanguage::Remembered(dir.path()), "");
+    std::filesystem::remove(dir.File(GameLanguage::kFileName));
+    std::filesystem::create_symlink("/dev/zero", dir.File(GameLanguage::kFileName));
+    EXPECT_EQ(GameLanguage::Remembered(dir.path()), "");
 }
 
 }  // namespace

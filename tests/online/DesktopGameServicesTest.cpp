@@ -158,6 +158,29 @@ TEST_F(DesktopGameServicesTest, ProfileNamesThatCannotBeFoldersDoNotSignIn) {
     EXPECT_EQ(std::distance(fs::directory_iterator(temp_.path()), fs::directory_iterator()), 0);
 }
 
+// A slot is replaced through a fresh temporary file of its own: what lies at a fixed
+// temporary name (a link to another file, a folder) is neither written through nor in the way.
+TEST_F(DesktopGameServicesTest, CommitsWriteThroughAFreshTemporaryFile) {
+    auto services = Make();
+    Ready(services);
+    const fs::path slot = services.SlotPath("save");
+    WriteFile(fs::path(temp_.path()) / "victim", "keep me");
+    fs::create_symlink(fs::path(temp_.path()) / "victim", fs::path(slot.string() + ".tmp"));
+    auto opened = Open(services);
+    ASSERT_EQ(opened.status, Status::Success);
+    EXPECT_EQ(Commit(services, opened.game, "first"), Status::Success);
+    EXPECT_EQ(ReadFile(fs::path(temp_.path()) / "victim"), "keep me");
+    fs::remove(fs::path(slot.string() + ".tmp"));
+    fs::create_directory(fs::path(slot.string() + ".tmp"));
+    opened = Open(services);
+    ASSERT_EQ(opened.status, Status::Success);
+    EXPECT_EQ(Commit(services, opened.game, "second"), Status::Success);
+    EXPECT_NE(ReadFile(slot).find("\nsecond"), std::string::npos);
+    for (const auto& entry : fs::directory_iterator(ProfileDir())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    }
+}
+
 TEST_F(DesktopGameServicesTest, UnreadableSlotIsKeptAndNotOverwritten) {
     auto services = Make();
     Ready(services);

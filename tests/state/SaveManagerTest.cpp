@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -179,6 +180,28 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideNotReplaced) {
     ASSERT_TRUE(SaveManager::SaveData());
     EXPECT_EQ(ReadAll(kept), garbage);
     EXPECT_TRUE(fs::exists(path));
+}
+
+// A named pipe in the save's place would block the start for ever; a link to a device
+// would be read without end. Each is refused at once and kept aside like any unreadable save.
+TEST_F(SaveManagerTest, ASaveThatIsNoRegularFileIsRefusedAtOnce) {
+    const std::string path = dir.File("SaveManager.PlayerData");
+    for (const bool pipe : {true, false}) {
+        errors.clear();
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", path);
+        }
+        auto h = Start(dir.path());
+        EXPECT_EQ(SaveManager::PlayerData().gold, 100000.0);
+        ASSERT_EQ(errors.size(), 1u) << errors[0] << "\n" << errors[1];
+        EXPECT_NE(errors[0].find(pipe ? "named pipe" : "device"), std::string::npos) << errors[0];
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+        ASSERT_TRUE(SaveManager::SaveData());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        fs::remove(path);
+    }
 }
 
 TEST_F(SaveManagerTest, AnEmptyFileIsKeptAsideAsTooShort) {

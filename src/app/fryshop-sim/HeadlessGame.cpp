@@ -1,10 +1,9 @@
 #include "HeadlessGame.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "BuildSettings.h"
+#include "engine/WholeFile.h"
 #include "scenes/MainScene.h"
 #include "scenes/TitleScene.h"
 #include "state/AtomicFileWriter.h"
@@ -55,15 +54,7 @@ void HeadlessGame::ExportSave(const std::string& path) {
     if (!SaveManager::SaveData()) {
         throw std::runtime_error("the game could not save its record");
     }
-    std::ifstream in(SaveFilePath(), std::ios::binary);
-    if (!in.is_open()) {
-        throw std::runtime_error("cannot read the game's save file");
-    }
-    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw std::runtime_error("cannot read the game's save file");
-    }
-    AtomicFileWriter::Write(path, content);
+    AtomicFileWriter::Write(path, WholeFile::Read(SaveFilePath()));
 }
 
 std::string HeadlessGame::RecordText() {

@@ -1,7 +1,5 @@
 #include "Simulation.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -12,6 +10,7 @@
 #include "SvgPlot.h"
 #include "app/input-recording/InputRecordingWriter.h"
 #include "engine/Runtime.h"
+#include "engine/WholeFile.h"
 #include "state/AtomicFileWriter.h"
 #include "state/MainSave.h"
 #include "state/SaveFileCodec.h"
@@ -24,15 +23,7 @@ Simulation::Simulation(SimOptions options)
 Simulation::~Simulation() = default;
 
 std::string Simulation::ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot open " + path);
-    }
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    return content;
+    return WholeFile::Read(path);
 }
 
 void Simulation::WriteTextFile(const std::string& path, const std::string& text) {

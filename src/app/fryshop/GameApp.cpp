@@ -4,9 +4,7 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <random>
 #include <utility>
 
@@ -25,6 +23,7 @@
 #include "engine/MissingContentError.h"
 #include "engine/RealtimeDriver.h"
 #include "engine/Runtime.h"
+#include "engine/WholeFile.h"
 #include "online/DesktopGameServices.h"
 #include "online/OnlineLogger.h"
 #include "platform/SdlAudio.h"
@@ -149,9 +148,9 @@ void GameApp::StartRecording() {
         std::filesystem::path(platform_->PersistentDataPath()) / SaveManager::kFileName;
     std::error_code ec;
     if (std::filesystem::exists(save, ec)) {
-        std::ifstream in(save, std::ios::binary);
-        const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string content;
         try {
+            content = WholeFile::Read(save.string());
             header.startRecord = SaveFileCodec::OpenText(content, build::kSavePassword);
         } catch (const std::exception&) {
             // The game will keep it aside and start anew; the replay meets the same file.

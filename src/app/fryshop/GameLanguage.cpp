@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/WholeFile.h"
 
 namespace fry {
 namespace fs = std::filesystem;
@@ -51,7 +52,17 @@ std::vector<std::string> GameLanguage::SystemLocales() {
 }
 
 std::string GameLanguage::Remembered(const std::string& dataPath) {
-    std::ifstream in(fs::path(dataPath) / kFileName);
+    const fs::path file = fs::path(dataPath) / kFileName;
+    std::string text;
+    try {
+        text = WholeFile::Read(file.string(), kMaxFileBytes);
+    } catch (const WholeFile::Error& e) {
+        if (!e.missing()) {
+            Log::Warning(std::string(e.what()) + "; using the system's language");
+        }
+        return {};
+    }
+    std::istringstream in(text);
     std::string word;
     if (!(in >> word)) {
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace fry {
 class GameLanguage {
   public:
     static constexpr const char* kFileName = "language";
+    // The file holds one short word; anything far larger is not ours.
+    static constexpr std::size_t kMaxFileBytes = 4096;
 
     static std::string Choose(const std::string& requested, const std::string& dataPath);
     // Korean for a first locale starting with "ko" ("ko", "ko_KR.UTF-8", "ko-KR"), else English.

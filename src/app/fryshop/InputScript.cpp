@@ -13,6 +13,7 @@
 
 #include "core/NumberText.h"
 #include "engine/Utf8.h"
+#include "engine/WholeFile.h"
 
 namespace fry {
 namespace {
@@ -231,17 +232,14 @@ InputScript InputScript::Parse(std::string_view text) {
 }
 
 InputScript InputScript::Load(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw Error("cannot read the script " + file);
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        throw Error("cannot read the script " + file);
+    std::string text;
+    try {
+        text = WholeFile::Read(file);
+    } catch (const WholeFile::Error& e) {
+        throw Error(std::string("the script: ") + e.what());
     }
     try {
-        return Parse(text.str());
+        return Parse(text);
     } catch (const Error& e) {
         throw Error(file + ", " + e.what());
     }

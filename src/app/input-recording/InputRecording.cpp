@@ -1,8 +1,7 @@
 #include "app/input-recording/InputRecording.h"
+#include "engine/WholeFile.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -205,13 +204,11 @@ InputRecording InputRecording::Parse(std::string_view text) {
 }
 
 InputRecording InputRecording::Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot open the recording " + path);
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw std::runtime_error("cannot read the recording " + path);
+    std::string text;
+    try {
+        text = WholeFile::Read(path);
+    } catch (const WholeFile::Error& e) {
+        throw std::runtime_error(std::string("the recording: ") + e.what());
     }
     try {
         return Parse(text);

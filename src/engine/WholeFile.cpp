@@ -1,0 +1,94 @@
+#include "engine/WholeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace fry {
+namespace {
+
+std::string KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) {
+        return "a named pipe";
+    }
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "a special file";
+}
+
+std::string Megabytes(std::size_t bytes) {
+    return std::to_string(bytes >> 20) + " MB";
+}
+
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+std::string WholeFile::Read(const std::string& path, std::size_t maxBytes) {
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer that never comes.
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        const int error = errno;
+        throw Error("cannot open " + path + ": " + std::strerror(error), error == ENOENT);
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        throw Error("cannot read " + path + ": " + std::strerror(errno), false);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        const std::string kind = KindOf(info.st_mode);
+        throw Error("cannot read " + path + ": it is " + kind + ", not a regular file", false);
+    }
+    const std::string tooLarge = "cannot read " + path + ": it is larger than " + Megabytes(maxBytes) +
+                                 ", far more than any file of the game holds";
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        throw Error(tooLarge, false);
+    }
+    std::string content;
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw Error("cannot read " + path + ": " + std::strerror(errno), false);
+        }
+        if (n == 0) {
+            break;
+        }
+        // The file may grow while it is read.
+        if (content.size() + static_cast<std::size_t>(n) > maxBytes) {
+            throw Error(tooLarge, false);
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+    return content;
+}
+
+}  // namespace fry
