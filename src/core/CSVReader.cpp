@@ -59,7 +59,7 @@ std::vector<std::string_view> CSVReader::SplitCells(std::string_view line) {
     return cells;
 }
 
-CSVValue CSVReader::ReadCell(std::string_view cell) {
+std::string CSVReader::CellText(std::string_view cell) {
     while (!cell.empty() && cell.front() == TRIM_CHARS[0]) {
         cell.remove_prefix(1);
     }
@@ -73,6 +73,11 @@ CSVValue CSVReader::ReadCell(std::string_view cell) {
             text.push_back(c);
         }
     }
+    return text;
+}
+
+CSVValue CSVReader::ReadCell(std::string_view cell) {
+    std::string text = CellText(cell);
     if (const auto i = NumberText::ParseInteger(text, std::numeric_limits<std::int32_t>::min(),
                                                 std::numeric_limits<std::int32_t>::max())) {
         return static_cast<std::int32_t>(*i);

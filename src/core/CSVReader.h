@@ -34,6 +34,8 @@ class CSVReader {
 
     static std::vector<std::string_view> SplitLines(std::string_view text);
     static std::vector<std::string_view> SplitCells(std::string_view line);
+    // The text of one cell: every leading and trailing double quote and every backslash removed.
+    static std::string CellText(std::string_view cell);
     // The value of one cell, after quote trimming and backslash removal.
     static CSVValue ReadCell(std::string_view cell);
 };

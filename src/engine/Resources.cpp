@@ -28,6 +28,8 @@ struct SpriteEntry {
 struct ResourceState {
     std::mutex mutex;
     std::string contentDir;
+    std::string chosenTablesDir;
+    std::string tablesDir;
     std::deque<SpriteEntry> sprites;  // deque: references stay valid as it grows
     std::map<std::string, int, std::less<>> byPath;
     std::set<std::string, std::less<>> warned;
@@ -121,12 +123,31 @@ void Resources::SetContentDir(std::string dir) {
     ResourceState& s = State();
     std::lock_guard lock(s.mutex);
     s.contentDir = std::move(dir);
+    s.tablesDir.clear();
     s.sprites.clear();
     s.byPath.clear();
 }
 
+const std::string& Resources::TablesDir() {
+    ResourceState& s = State();
+    if (s.tablesDir.empty()) {
+        s.tablesDir =
+            s.chosenTablesDir.empty() ? (fs::path(ContentDir()) / "csvSheet").string() : s.chosenTablesDir;
+    }
+    return s.tablesDir;
+}
+
+void Resources::SetTablesDir(std::string dir) {
+    ResourceState& s = State();
+    s.chosenTablesDir = std::move(dir);
+    s.tablesDir.clear();
+}
+
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-    const fs::path base = fs::path(ContentDir()) / std::string(path);
+    constexpr std::string_view kTables = "csvSheet/";
+    const fs::path base = path.substr(0, kTables.size()) == kTables
+                              ? fs::path(TablesDir()) / std::string(path.substr(kTables.size()))
+                              : fs::path(ContentDir()) / std::string(path);
     for (const char* ext : {"", ".csv", ".txt", ".json"}) {
         fs::path f = base;
         f += ext;

@@ -10,13 +10,17 @@
 namespace fry {
 
 // Game content by resource path under the content folder: texts (csvSheet/Name finds
-// content/csvSheet/Name.csv) and pictures under content/art (Chickens/7 finds
-// content/art/Chickens/7.svg or .png). A sprite set is a folder of pictures, in name order.
+// Name.csv in the tables folder, content/csvSheet unless another was chosen) and pictures under content/art
+// (Chickens/7 finds content/art/Chickens/7.svg or .png). A sprite set is a folder of pictures, in name order.
 class Resources {
   public:
     // The content folder: the one set, else where ContentFolder::Locate finds it.
     static const std::string& ContentDir();
     static void SetContentDir(std::string dir);
+    // The folder of the game's tables (the resources under csvSheet/): the content folder's
+    // own, or the one chosen by SetTablesDir ("" goes back to the content folder's).
+    static const std::string& TablesDir();
+    static void SetTablesDir(std::string dir);
 
     // The text of a resource; tries the path as given, then with .csv, .txt and .json.
     static std::optional<std::string> LoadText(std::string_view path);

@@ -3,23 +3,31 @@
 #include "audio/EffectSoundManager.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "state/BalanceTables.h"
 #include "state/SaveManager.h"
 #include "ui/UiManager.h"
 
 namespace fry {
 
+bool BuffTab::CanPay(int index) {
+    const auto& buffs = BalanceTables::Current().buffs;
+    return index >= 0 && static_cast<std::size_t>(index) < buffs.size() &&
+           SaveManager::PlayerData().crystal >= buffs[static_cast<std::size_t>(index)].crystals;
+}
+
 bool BuffTab::Purchase(int index) {
     MainSave& save = SaveManager::PlayerData();
-    if (save.crystal < kPrice) {
+    if (!CanPay(index)) {
         return false;
     }
     // A buff the record has no counter for (a damaged record) is not sold.
-    if (index < 0 || static_cast<std::size_t>(index) >= save.buffLeftDays.size()) {
+    if (static_cast<std::size_t>(index) >= save.buffLeftDays.size()) {
         return false;
     }
+    const BalanceTables::Buff& buff = BalanceTables::Current().buffs[static_cast<std::size_t>(index)];
     EffectSoundManager::PlayEndOfMonth();
-    save.crystal -= kPrice;
-    save.buffLeftDays[static_cast<std::size_t>(index)] += kDays;
+    save.crystal -= buff.crystals;
+    save.buffLeftDays[static_cast<std::size_t>(index)] += buff.days;
     if (UiManager* ui = UiManager::instance) {
         ui->UpdateBuffs();
     }
@@ -31,11 +39,12 @@ void BuffTab::PurchaseFryingSpeedBuff(int index) {
 }
 
 void BuffTab::OnShown() {
-    const bool usable = SaveManager::PlayerData().crystal > kPrice - 1;
-    for (Button* button : buttons) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        Button* button = buttons[i];
         if (button == nullptr) {
             continue;
         }
+        const bool usable = CanPay(static_cast<int>(i));
         button->interactable = usable;
         if (button->targetGraphic != nullptr) {
             button->targetGraphic->sprite = usable ? buttonEnable : buttonDisable;

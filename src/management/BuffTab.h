@@ -9,21 +9,22 @@ namespace fry {
 
 class Button;
 
-// The buff tab of the shop popup: days of a buff for crystals. When the tab is shown its
-// purchase buttons become usable, or not, by whether a purchase can be paid.
+// The buff tab of the shop popup: days of a buff for crystals, each buff at the price and
+// for the days of the balance tables (5 crystals for 7 days in the shipped ones). When the
+// tab is shown its purchase buttons become usable, or not, by whether a purchase can be paid.
 class BuffTab : public ShownPanel {
   public:
-    static constexpr int kPrice = 5;
-    static constexpr int kDays = 7;
-
     Sprite buttonEnable;
     Sprite buttonDisable;
+    // In the order of the buffs.
     std::vector<Button*> buttons;
 
-    // Buys kDays more days of buff `index` for kPrice crystals.
+    // Buys the days of buff `index` for its price.
     void PurchaseFryingSpeedBuff(int index);
     // The purchase itself, shared with the group's buttons; false when it could not be paid.
     static bool Purchase(int index);
+    // Whether the record's crystals pay for buff `index` (false for a buff there is not).
+    static bool CanPay(int index);
 
   protected:
     void OnShown() override;

@@ -1,7 +1,6 @@
 #include "management/BuffTabButtonScript.h"
 
 #include "management/BuffTab.h"
-#include "state/SaveManager.h"
 
 namespace fry {
 
@@ -12,7 +11,7 @@ void BuffTabButtonScript::PurchaseFryingSpeedBuff(int index) {
 }
 
 void BuffTabButtonScript::UpdateStatus() {
-    isEnabled = SaveManager::PlayerData().crystal > BuffTab::kPrice - 1;
+    isEnabled = BuffTab::CanPay(buffIndex);
     ManagedButtonsScript::UpdateStatus();
 }
 

@@ -8,6 +8,9 @@ namespace fry {
 // purchase the whole group shows again which purchases are still possible.
 class BuffTabButtonScript : public ManagedButtonsScript {
   public:
+    // The buff the button buys: each buff has its own price.
+    int buffIndex = 0;
+
     void PurchaseFryingSpeedBuff(int index);
     void UpdateStatus() override;
 };

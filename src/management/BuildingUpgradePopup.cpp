@@ -14,6 +14,7 @@
 #include "engine/Text.h"
 #include "management/PercentText.h"
 #include "sim/BuildingManager.h"
+#include "state/BalanceTables.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
 
@@ -35,10 +36,20 @@ std::string BuildingUpgradePopup::ChangeText(float current, float next) {
     return "(" + std::string(change < 0.0f ? "" : "+") + PercentText::Of(change) + ")";
 }
 
+std::vector<double> BuildingUpgradePopup::UpgradePrices() {
+    std::vector<double> prices;
+    const auto& levels = BalanceTables::Current().buildingLevels;
+    for (std::size_t b = 0; b + 1 < levels.size(); ++b) {
+        prices.push_back(levels[b].upgradePrice);
+    }
+    return prices;
+}
+
 bool BuildingUpgradePopup::CanGoUp() const {
     const MainSave& save = SaveManager::PlayerData();
     // A top level beyond the price table (a damaged record) counts as the top.
-    return save.building >= 0 && save.building < save.buildingMax && save.building < kUpgrades;
+    return save.building >= 0 && save.building < save.buildingMax &&
+           static_cast<std::size_t>(save.building) < price.size();
 }
 
 void BuildingUpgradePopup::ShowPopup() {

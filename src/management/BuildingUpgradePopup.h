@@ -17,14 +17,13 @@ class Text;
 // The building popup (slot buildingPopup): the next building, the four effects now and
 // their change, and the purchase of the next level for gold. After an upgrade the shop
 // shows the new building, and from level 1 on the customers are drawn smaller. The effects
-// table is the shared building table.
+// are the shared building effects; the prices come from the balance tables.
 class BuildingUpgradePopup : public PopupObjectParent, public BuildingEffects {
   public:
-    static constexpr int kUpgrades = 4;
     static constexpr float kCustomerScale = 0.75f;
 
-    // Gold price of upgrading from level b to b + 1.
-    std::array<double, kUpgrades> price{100000000.0, 2000000000.0, 50000000000.0, 2500000000000.0};
+    // Gold price of upgrading from level b to b + 1 (every level but the top one).
+    std::vector<double> price = UpgradePrices();
     // Carries a localization component: the next building's name.
     Text* nextBuildingText = nullptr;
     // One per effect row; each carries the localization parameters "value" and "addValue".
@@ -45,6 +44,8 @@ class BuildingUpgradePopup : public PopupObjectParent, public BuildingEffects {
 
     // "(+100%)", "(-10%)", "(+0%)": the change from one level's effect to the next.
     static std::string ChangeText(float current, float next);
+    // The tables' upgrade prices, by level.
+    static std::vector<double> UpgradePrices();
 
   private:
     // Whether the building can go up from its level (a price exists for it).

@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "management/PercentText.h"
+#include "state/BalanceTables.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
 
@@ -34,7 +35,29 @@ void SetActive(GameObject* o, bool active) {
 }  // namespace
 
 double ChefPopupScript::LevelPrice(std::int32_t chefLevel) {
-    return std::nearbyint(std::pow(1.5, static_cast<double>(chefLevel)) * 10000.0);
+    const BalanceTables& tables = BalanceTables::Current();
+    return std::nearbyint(std::pow(tables.chefLevelPriceGrowth, static_cast<double>(chefLevel)) *
+                          tables.chefLevelPriceBase);
+}
+
+double ChefPopupScript::PromotionPrice(double levelPrice) {
+    return BalanceTables::Current().chefPromotionGoldFactor * levelPrice;
+}
+
+std::vector<float> ChefPopupScript::PromotionChances() {
+    std::vector<float> chances;
+    for (const auto& p : BalanceTables::Current().chefPromotions) {
+        chances.push_back(p.chance);
+    }
+    return chances;
+}
+
+std::vector<std::int32_t> ChefPopupScript::PromotionCrystals() {
+    std::vector<std::int32_t> crystals;
+    for (const auto& p : BalanceTables::Current().chefPromotions) {
+        crystals.push_back(p.crystals);
+    }
+    return crystals;
 }
 
 bool ChefPopupScript::PromotionSucceeds(float chance, float draw) {
@@ -49,7 +72,10 @@ int ChefPopupScript::UpgradeClass() const {
         return -1;
     }
     const int chefClass = save.chefLevel / 10;
-    return chefClass < kUpgradeClasses ? chefClass : -1;
+    return static_cast<std::size_t>(chefClass) < ratingUpgradePercent.size() &&
+                   static_cast<std::size_t>(chefClass) < ratingUpgradeCristalCost.size()
+               ? chefClass
+               : -1;
 }
 
 void ChefPopupScript::ShowPopup() {
@@ -127,11 +153,11 @@ void ChefPopupScript::CallClassUpgradePopup() {
     EffectSoundManager::PlayEndOfMonth();
     SetActive(classUpPopup, true);
     const MainSave& save = SaveManager::PlayerData();
-    Show(classUpGoldCost, ToStringWithUnit::GetValueWithUnit2(3.0 * price));
+    Show(classUpGoldCost, ToStringWithUnit::GetValueWithUnit2(PromotionPrice(price)));
     Show(classUpCristalCost, std::to_string(ratingUpgradeCristalCost[row]));
     Show(classUpPercentText, PercentText::Of(ratingUpgradePercent[row]));
     if (classUpGoldButton != nullptr) {
-        classUpGoldButton->interactable = save.GetGold() >= 3.0 * price;
+        classUpGoldButton->interactable = save.GetGold() >= PromotionPrice(price);
     }
     if (classUpCristalButton != nullptr) {
         classUpCristalButton->interactable = save.crystal >= ratingUpgradeCristalCost[row];
@@ -141,12 +167,12 @@ void ChefPopupScript::CallClassUpgradePopup() {
 void ChefPopupScript::ClassUpgrade() {
     const int c = UpgradeClass();
     MainSave& save = SaveManager::PlayerData();
-    if (c < 0 || save.GetGold() < 3.0 * price) {
+    if (c < 0 || save.GetGold() < PromotionPrice(price)) {
         return;
     }
     const float chance = ratingUpgradePercent[static_cast<std::size_t>(c)];
     EffectSoundManager::PlayEndOfMonth();
-    save.MinusGold(3.0 * price);
+    save.MinusGold(PromotionPrice(price));
     SetActive(classUpPopup, false);
     const bool success = PromotionSucceeds(chance, Random::Game().Range(0.0f, 100.0f));
     if (success) {

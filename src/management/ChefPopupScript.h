@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/Sprite.h"
 #include "sim/ChefEffects.h"
@@ -17,14 +18,14 @@ class Text;
 // The chef popup (slot chefPopup): the chef's class and level, the four effects now and
 // after the next step, and the purchase of that step. Within a class a step costs gold;
 // from level 9 of a class the next class costs three times the gold with a chance of
-// failure, or crystals with certainty. The effect tables are the shared chef tables.
+// failure, or crystals with certainty. The effects are the shared chef effects; the prices
+// and chances come from the balance tables.
 class ChefPopupScript : public PopupObjectParent, public ChefEffects {
   public:
-    static constexpr int kUpgradeClasses = kClassCount - 1;
-
-    // Chance of success of the class upgrade for gold, and its price in crystals, by class.
-    std::array<float, kUpgradeClasses> ratingUpgradePercent{100.0f, 90.0f, 80.0f, 70.0f, 55.0f, 40.0f, 15.0f};
-    std::array<std::int32_t, kUpgradeClasses> ratingUpgradeCristalCost{1, 5, 10, 20, 50, 100, 150};
+    // Chance of success of the class upgrade for gold, and its price in crystals, by class
+    // (every class but the top one).
+    std::vector<float> ratingUpgradePercent = PromotionChances();
+    std::vector<std::int32_t> ratingUpgradeCristalCost = PromotionCrystals();
 
     // Gold price of the next level within the class; the class upgrade for gold costs three times this.
     double price = 0.0;
@@ -60,8 +61,14 @@ class ChefPopupScript : public PopupObjectParent, public ChefEffects {
     void ExitClassUpgradePopup();
     void CancleClassUpgrade();
 
-    // 1.5^chefLevel x 10000, to the whole gold (ties to even).
+    // growth^chefLevel x base (1.5 and 10000 in the shipped tables), to the whole gold (ties
+    // to even).
     static double LevelPrice(std::int32_t chefLevel);
+    // The promotion for gold: a multiple of the level price (three in the shipped tables).
+    static double PromotionPrice(double levelPrice);
+    // The tables' promotion chances and crystal prices, by class.
+    static std::vector<float> PromotionChances();
+    static std::vector<std::int32_t> PromotionCrystals();
     // Whether a promotion for gold with `chance` percent succeeds on a draw from [0, 100].
     static bool PromotionSucceeds(float chance, float draw);
 

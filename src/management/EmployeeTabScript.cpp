@@ -11,7 +11,7 @@
 #include "engine/Text.h"
 #include "sim/ChefEffects.h"
 #include "sim/ProgressBarScript.h"
-#include "sim/TimeManager.h"
+#include "state/BalanceTables.h"
 #include "state/QuestIndexEnum.h"
 #include "state/RecordSlots.h"
 #include "state/SaveManager.h"
@@ -33,17 +33,23 @@ float EmployeeTabScript::ChefCostPercent(std::int32_t chefLevel) {
 }
 
 double EmployeeTabScript::EmployeeLevelPrice(std::int32_t employeeLevel) {
-    return std::pow(static_cast<double>(employeeLevel), 5.0) * 10000.0 + 10000.0;
+    const BalanceTables& tables = BalanceTables::Current();
+    return std::pow(static_cast<double>(employeeLevel), tables.employeeLevelPriceExponent) *
+               tables.employeeLevelPriceBase +
+           tables.employeeLevelPriceFloor;
 }
 
 double EmployeeTabScript::RecruitPrice(std::int32_t employeeCount, std::int32_t chefLevel) {
-    const double base = std::pow(static_cast<double>(employeeCount) + 1.0, 4.5) * 20000.0;
+    const BalanceTables& tables = BalanceTables::Current();
+    const double base = std::pow(static_cast<double>(employeeCount) + 1.0, tables.recruitPriceExponent) *
+                        tables.recruitPriceBase;
     const float fraction = ChefCostPercent(chefLevel) / 100.0f;
     return base + base * static_cast<double>(fraction);
 }
 
 double EmployeeTabScript::MonthlySalary(double count, std::int32_t chefLevel) {
-    const double base = count * count * count * TimeManager::kSalaryPerEmployee;
+    const BalanceTables& tables = BalanceTables::Current();
+    const double base = std::pow(count, tables.salaryExponent) * tables.salaryPerEmployee;
     const float fraction = ChefCostPercent(chefLevel) / 100.0f;
     return base + base * static_cast<double>(fraction);
 }

@@ -8,6 +8,7 @@
 #include "engine/Localize.h"
 #include "engine/Text.h"
 #include "sim/TimeManager.h"
+#include "state/BalanceTables.h"
 #include "state/QuestIndexEnum.h"
 #include "state/RecordSlots.h"
 #include "state/SaveManager.h"
@@ -27,13 +28,14 @@ double FinanceTabScript::GetTax(double income) {
 }
 
 int FinanceTabScript::GetTaxPercent(double income) {
+    const BalanceTables& tables = BalanceTables::Current();
     int rate = 0;
-    for (std::size_t i = 0; i < TimeManager::kTaxRates.size() && income > 0.0; ++i) {
-        rate = static_cast<int>(TimeManager::kTaxRates[i] * 100.0);
-        income -= TimeManager::kTaxWidths[i] * 10000.0;
+    for (std::size_t i = 0; i < tables.taxBands.size() && income > 0.0; ++i) {
+        rate = static_cast<int>(tables.taxBands[i].rate * 100.0);
+        income -= tables.taxBands[i].width;
     }
     if (income > 0.0) {
-        return static_cast<int>(TimeManager::kTaxRest * 100.0);
+        return static_cast<int>(tables.taxRest * 100.0);
     }
     return rate;
 }

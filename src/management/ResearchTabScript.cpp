@@ -15,6 +15,7 @@
 #include "management/ChickenUpgradeDirectionScript.h"
 #include "sim/BuildingEffects.h"
 #include "sim/ChefEffects.h"
+#include "state/BalanceTables.h"
 #include "state/QuestIndexEnum.h"
 #include "state/RecordSlots.h"
 #include "state/SaveManager.h"
@@ -45,16 +46,19 @@ void ShowPicture(Button* button, const Sprite& sprite) {
 }  // namespace
 
 std::int32_t ResearchTabScript::RecipePrice(std::int32_t level) {
+    const BalanceTables& tables = BalanceTables::Current();
     // A negative level (a damaged record) prices as the first recipe rather than as NaN.
     const double n = static_cast<double>(std::max<std::int32_t>(level, 0)) + 1.0;
-    const double value = std::log10(9.0 * n + 1.0) * 16000.0 * std::sqrt(n) / 1000.0;
-    return static_cast<std::int32_t>(std::floor(value) * 1000.0);
+    const double value =
+        std::log10(9.0 * n + 1.0) * tables.recipePriceScale * std::sqrt(n) / tables.recipePriceStep;
+    return static_cast<std::int32_t>(std::floor(value) * tables.recipePriceStep);
 }
 
 double ResearchTabScript::ResearchPrice(std::int32_t chickenLevel, std::int32_t building,
                                         std::int32_t chefLevel) {
+    const BalanceTables& tables = BalanceTables::Current();
     const double n = static_cast<double>(chickenLevel) + 1.0;
-    const double base = n * n * n * n * 10000.0;
+    const double base = std::pow(n, tables.researchPriceExponent) * tables.researchPriceBase;
     const float buildingCut =
         BuildingEffects::BuildingEffect(BuildingEffects::kResearchPrice, building) / 100.0f;
     const float chefCut = ChefEffects::ChefEffect(ChefEffects::kResearchPrice, chefLevel) / 100.0f;
@@ -62,8 +66,10 @@ double ResearchTabScript::ResearchPrice(std::int32_t chickenLevel, std::int32_t 
 }
 
 double ResearchTabScript::FryingLevelPrice(std::int32_t chickenMakeLevel) {
+    const BalanceTables& tables = BalanceTables::Current();
     const double n = static_cast<double>(chickenMakeLevel);
-    return n * n * n * n * 10000.0 + 10000.0;
+    return std::pow(n, tables.fryingLevelPriceExponent) * tables.fryingLevelPriceBase +
+           tables.fryingLevelPriceFloor;
 }
 
 std::string ResearchTabScript::RecipeNumberText(std::int32_t level) {

@@ -1,7 +1,6 @@
 #include "quests/QuestManager.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -10,71 +9,12 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "quests/QuestReward.h"
+#include "state/BalanceTables.h"
 #include "state/SaveManager.h"
 #include "ui/UiManager.h"
 
 namespace fry {
 namespace {
-
-using Q = QuestIndexEnum;
-
-struct Step {
-    Q counter;
-    double count;
-};
-
-// The quest chain, in order: quest number = position.
-constexpr std::array<Step, 49> kChain{{
-    {Q::SetName, 1},
-    {Q::BuyRawChickenCount, 1},
-    {Q::FryingChickenCount, 1},
-    {Q::SellingChickenCount, 1},
-    {Q::EarningLike, 1},
-    {Q::TotalRevenue, 10000},
-    {Q::BuyRawChickenCount, 10},
-    {Q::FryingChickenCount, 10},
-    {Q::SellingChickenCount, 10},
-    {Q::EarningLike, 10},
-    {Q::TotalRevenue, 100000},
-    {Q::ResearchLevel, 1},
-    {Q::EmployeeCount, 1},
-    {Q::PlayerLevel, 1},
-    {Q::EmployeeLevel, 1},
-    {Q::MarketingCount, 1},
-    {Q::FinancialTab, 1},
-    {Q::BuyRawChickenCount, 50},
-    {Q::FryingChickenCount, 50},
-    {Q::SellingChickenCount, 50},
-    {Q::EarningLike, 40},
-    {Q::TotalRevenue, 500000},
-    {Q::ResearchLevel, 2},
-    {Q::MarketingCount, 3},
-    {Q::EmployeeLevel, 2},
-    {Q::BuyRawChickenCount, 100},
-    {Q::FryingChickenCount, 100},
-    {Q::ChangeOil, 1},
-    {Q::SellingChickenCount, 100},
-    {Q::ResearchLevel, 3},
-    {Q::EarningLike, 80},
-    {Q::PlayerLevel, 2},
-    {Q::TotalRevenue, 3000000},
-    {Q::ResearchLevel, 4},
-    {Q::BuyRawChickenCount, 300},
-    {Q::FryingChickenCount, 300},
-    {Q::SellingChickenCount, 300},
-    {Q::TotalRevenue, 4000000},
-    {Q::EarningLike, 1250},
-    {Q::EmployeeCount, 2},
-    {Q::ResearchLevel, 5},
-    {Q::EmployeeLevel, 3},
-    {Q::BuyRawChickenCount, 1000},
-    {Q::FryingChickenCount, 1000},
-    {Q::SellingChickenCount, 1000},
-    {Q::EarningLike, 800},
-    {Q::TotalRevenue, 20000000},
-    {Q::EndOfMonth, 1},
-    {Q::ResearchLevel, 6},
-}};
 
 // The buff entry that a reward letter adds days to, or -1.
 int BuffSlot(char letter) {
@@ -117,7 +57,7 @@ void QuestManager::ResetStatics() {
 }
 
 void QuestManager::InitQuests() {
-    for (const Step& step : kChain) {
+    for (const BalanceTables::QuestStep& step : BalanceTables::Current().questChain) {
         questClearFunctionList.emplace_back(step.counter, step.count);
     }
     const int questMaxIndex = SaveManager::PlayerData().questMaxIndex;

@@ -34,7 +34,8 @@ class QuestManager : public Component {
     const QuestCondition& GetCondition(int questIndex) const;
     // Whether the chain has a quest of that number (a damaged record may point past it).
     bool HasQuest(int questIndex) const;
-    // Appends the chain's conditions, then checks its length against the record.
+    // Appends the chain's conditions (the balance tables' quest chain, beside the rewards),
+    // then checks its length against the record.
     void InitQuests();
 
     void Awake() override;

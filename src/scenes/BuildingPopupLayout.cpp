@@ -19,7 +19,7 @@ BuildingUpgradePopup* BuildingPopupLayout::Build(Runtime& rt, GameObject* slot) 
     auto* popup = slot->AddComponent<BuildingUpgradePopup>();
     popup->buttonEnabledImage = Resources::LoadSprite(PanelKit::kButtonEnabled);
     popup->buttonDisabledImage = Resources::LoadSprite(PanelKit::kButtonDisabled);
-    for (int b = 1; b <= BuildingUpgradePopup::kUpgrades; ++b) {
+    for (int b = 1; b <= static_cast<int>(popup->price.size()); ++b) {
         popup->buildingImages.push_back(Resources::LoadSprite("Buildings/" + std::to_string(b)));
     }
     GameObject* frame =

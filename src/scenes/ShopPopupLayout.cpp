@@ -6,6 +6,8 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/LocalizationParams.h"
+#include "engine/Localize.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
@@ -15,6 +17,7 @@
 #include "management/ExchangeTabScript.h"
 #include "scenes/PanelKit.h"
 #include "scenes/SceneKit.h"
+#include "state/BalanceTables.h"
 #include "ui/ManagingButtonsScript.h"
 #include "ui/PopupFunctionCallScript.h"
 
@@ -49,7 +52,8 @@ BuffTab* BuildBuffs(Runtime& rt, GameObject* body) {
     auto* group = body->AddComponent<ManagingButtonsScript>();
     static constexpr const char* kIcons[] = {"Icons/buff_frying", "Icons/buff_employee", "Icons/buff_like",
                                              "Icons/buff_price"};
-    for (int i = 0; i < 4; ++i) {
+    const auto& buffs = BalanceTables::Current().buffs;
+    for (int i = 0; i < static_cast<int>(buffs.size()); ++i) {
         const std::string n = std::to_string(i);
         GameObject* card = Card(rt, body, "BuffCard" + n, 400.0f - 230.0f * static_cast<float>(i), kIcons[i]);
         SceneKit::Term(rt, card, "Name", Vec3(kTextX, 50.0f, 0.0f), Vec2(440.0f, 60.0f), "buffName" + n, 40,
@@ -58,13 +62,17 @@ BuffTab* BuildBuffs(Runtime& rt, GameObject* body) {
                        TextAnchor::UpperLeft, PanelKit::kMuted);
         Button* button = SceneKit::MakeButton(rt, card, "BuffButton" + n, Vec3(kButtonX, 0.0f, 0.0f),
                                               kButtonSize, PanelKit::kSmallEnabled);
-        SceneKit::Term(rt, button->gameObject(), "Days", Vec3(0.0f, 22.0f, 0.0f), Vec2(200.0f, 45.0f),
-                       "buffDays", 32, TextAnchor::MiddleCenter, Color::White());
+        const BalanceTables::Buff& buff = buffs[static_cast<std::size_t>(i)];
+        Text* days = SceneKit::Term(rt, button->gameObject(), "Days", Vec3(0.0f, 22.0f, 0.0f),
+                                    Vec2(200.0f, 45.0f), "", 32, TextAnchor::MiddleCenter, Color::White());
+        days->GetComponent<LocalizationParams>()->SetParameterValue("days", std::to_string(buff.days), false);
+        days->GetComponent<Localize>()->SetTerm("buffDays");
         Text* price = PanelKit::IconAmount(rt, button->gameObject(), "Price", "Icons/crystal",
                                            Vec3(0.0f, -24.0f, 0.0f), 110.0f, 32);
-        price->text = std::to_string(BuffTab::kPrice);
+        price->text = std::to_string(buff.crystals);
         price->color = Color::White();
         auto* script = button->gameObject()->AddComponent<BuffTabButtonScript>();
+        script->buffIndex = i;
         script->managingScript = group;
         script->enableSprite = tab->buttonEnable;
         script->disableSprite = tab->buttonDisable;
@@ -81,8 +89,9 @@ std::vector<ExchangeTabScript*> BuildExchange(Runtime& rt, GameObject* body) {
     auto* group = body->AddComponent<ManagingButtonsScript>();
     const Sprite enable = Resources::LoadSprite(PanelKit::kSmallEnabled);
     const Sprite disable = Resources::LoadSprite(PanelKit::kSmallDisabled);
-    for (std::size_t i = 0; i < ShopPopupLayout::kExchangeOffers.size(); ++i) {
-        const auto& offer = ShopPopupLayout::kExchangeOffers[i];
+    const auto& exchangeOffers = BalanceTables::Current().exchangeOffers;
+    for (std::size_t i = 0; i < exchangeOffers.size(); ++i) {
+        const auto& offer = exchangeOffers[i];
         const std::string n = std::to_string(i);
         GameObject* card = Card(rt, body, "ExchangeCard" + n, 400.0f - 230.0f * static_cast<float>(i),
                                 "Icons/crystal", 22.0f, 100.0f);
@@ -112,8 +121,9 @@ std::vector<AdButtonScript*> BuildMarketing(Runtime& rt, GameObject* body) {
     std::vector<AdButtonScript*> offers;
     const Sprite enable = Resources::LoadSprite(PanelKit::kSmallEnabled);
     const Sprite disable = Resources::LoadSprite(PanelKit::kSmallDisabled);
-    for (std::size_t i = 0; i < ShopPopupLayout::kMarketingOffers.size(); ++i) {
-        const auto& offer = ShopPopupLayout::kMarketingOffers[i];
+    const auto& marketingOffers = BalanceTables::Current().marketingOffers;
+    for (std::size_t i = 0; i < marketingOffers.size(); ++i) {
+        const auto& offer = marketingOffers[i];
         const std::string n = std::to_string(i);
         GameObject* card =
             Card(rt, body, "MarketingCard" + n, 400.0f - 230.0f * static_cast<float>(i), "Icons/marketing");

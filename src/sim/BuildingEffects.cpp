@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "state/BalanceTables.h"
+
 namespace fry {
 
 float BuildingEffects::BuildingEffect(int row, std::int32_t building) {
+    const auto& levels = BalanceTables::Current().buildingLevels;
     const auto r = static_cast<std::size_t>(std::clamp(row, 0, kRowCount - 1));
-    const auto column = static_cast<std::size_t>(std::clamp<std::int32_t>(building, 0, kColumnCount - 1));
-    return effects[r][column];
+    const auto top = static_cast<std::int32_t>(levels.size()) - 1;
+    return levels[static_cast<std::size_t>(std::clamp<std::int32_t>(building, 0, top))].effects[r];
 }
 
 }  // namespace fry

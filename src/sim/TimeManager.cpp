@@ -8,6 +8,7 @@
 #include "sim/ChefEffects.h"
 #include "sim/DayNightManager.h"
 #include "sim/ProgressBarScript.h"
+#include "state/BalanceTables.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
 
@@ -102,24 +103,27 @@ void TimeManager::SetDateTimeText(int numDate, int numTime) {
 }
 
 double TimeManager::GetTax(double income) {
+    const BalanceTables& tables = BalanceTables::Current();
     double sum = 0.0;
-    for (std::size_t i = 0; i < kTaxWidths.size() && income > 0.0; ++i) {
-        const double width = kTaxWidths[i] * 10000.0;
-        sum += std::min(income, width) * kTaxRates[i];
-        income -= width;
+    for (std::size_t i = 0; i < tables.taxBands.size() && income > 0.0; ++i) {
+        const BalanceTables::TaxBand& band = tables.taxBands[i];
+        sum += std::min(income, band.width) * band.rate;
+        income -= band.width;
     }
     if (income > 0.0) {
-        return sum + income * kTaxRest;
+        return sum + income * tables.taxRest;
     }
     return sum;
 }
 
 double TimeManager::GetSalaries(const MainSave& save) {
+    const BalanceTables& tables = BalanceTables::Current();
     const float p = ChefEffects::ChefEffect(ChefEffects::kEmployeeCost, save.chefLevel);
     const float fraction = p / 100.0f;
     // Counted in double: the cube of a large staff does not fit a 32-bit integer.
     const double count = static_cast<double>(save.employeeCount.Get());
-    return count * count * count * kSalaryPerEmployee * (1.0 + static_cast<double>(fraction));
+    return std::pow(count, tables.salaryExponent) * tables.salaryPerEmployee *
+           (1.0 + static_cast<double>(fraction));
 }
 
 void TimeManager::EndTheDay() {

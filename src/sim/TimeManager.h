@@ -24,12 +24,6 @@ class TimeManager : public Component, public Calendar {
     static constexpr const char* kMonthEnd = "\xec\x9b\x94\xeb\xa7\x90\xec\xa0\x95\xec\x82\xb0";  // 월말정산
     static constexpr const char* kDayEnd = "\xec\x9d\xbc\xeb\xa7\x90\xec\xa0\x95\xec\x82\xb0";  // 일말정산
 
-    // Income tax: slice widths (times 10000) and their rates; income beyond them pays kTaxRest.
-    static constexpr std::array<double, 6> kTaxWidths = {1200.0, 4600.0, 8800.0, 15000.0, 30000.0, 50000.0};
-    static constexpr std::array<double, 6> kTaxRates = {0.06, 0.15, 0.24, 0.35, 0.38, 0.40};
-    static constexpr double kTaxRest = 0.42;
-    static constexpr double kSalaryPerEmployee = 600000.0;
-
     // Seconds per 30 in-game minutes.
     float min30Second = 10.0f;
     RoutineHandle timeCoroutine{};
@@ -41,6 +35,8 @@ class TimeManager : public Component, public Calendar {
     void SetDateTimeText(int numDate, int numTime);
     static std::string DateTimeText(int numDate, int numTime);
 
+    // The income tax of a month's income: the tax bands of the balance tables, one slice
+    // after the other, and the rest's rate beyond them.
     static double GetTax(double income);
     // The month's salaries of the record's employees, with the chef's cost effect.
     static double GetSalaries(const MainSave& save);

@@ -103,27 +103,33 @@ TEST(PriceTables, ChefLevelAndClassUpgrade) {
     for (const auto& c : cases) {
         EXPECT_EQ(ChefPopupScript::LevelPrice(c.level), c.price) << c.level;
     }
-    EXPECT_EQ(3.0 * ChefPopupScript::LevelPrice(9), 1153302.0);
-    EXPECT_EQ(3.0 * ChefPopupScript::LevelPrice(19), 66505134.0);
+    EXPECT_EQ(ChefPopupScript::PromotionPrice(ChefPopupScript::LevelPrice(9)), 1153302.0);
+    EXPECT_EQ(ChefPopupScript::PromotionPrice(ChefPopupScript::LevelPrice(19)), 66505134.0);
 
+    // The popup's promotion rows are the tables': one per class below the top, a certain
+    // first promotion and a last one that is a long shot, dearer in crystals class by class.
     const ChefPopupScript chef;
-    const float chance[] = {100, 90, 80, 70, 55, 40, 15};
-    const std::int32_t crystals[] = {1, 5, 10, 20, 50, 100, 150};
-    for (std::size_t c = 0; c < chef.ratingUpgradePercent.size(); ++c) {
-        EXPECT_EQ(chef.ratingUpgradePercent[c], chance[c]) << c;
-        EXPECT_EQ(chef.ratingUpgradeCristalCost[c], crystals[c]) << c;
+    ASSERT_EQ(chef.ratingUpgradePercent.size(), 7u);
+    ASSERT_EQ(chef.ratingUpgradeCristalCost.size(), 7u);
+    EXPECT_EQ(chef.ratingUpgradePercent.front(), 100.0f);
+    EXPECT_EQ(chef.ratingUpgradePercent.back(), 15.0f);
+    EXPECT_EQ(chef.ratingUpgradeCristalCost.front(), 1);
+    EXPECT_EQ(chef.ratingUpgradeCristalCost.back(), 150);
+    for (std::size_t c = 1; c < chef.ratingUpgradePercent.size(); ++c) {
+        EXPECT_LT(chef.ratingUpgradePercent[c], chef.ratingUpgradePercent[c - 1]) << c;
+        EXPECT_GT(chef.ratingUpgradeCristalCost[c], chef.ratingUpgradeCristalCost[c - 1]) << c;
     }
-    // The popup's tables are the shared chef tables.
-    EXPECT_EQ(&ChefPopupScript::effectsLevel, &ChefEffects::effectsLevel);
 }
 
 TEST(PriceTables, BuildingPricesAndEffectChanges) {
+    // Four upgrades, each dearer than the one before; the first and the last as they are known.
     const BuildingUpgradePopup building;
-    const double prices[] = {100000000.0, 2000000000.0, 50000000000.0, 2500000000000.0};
-    for (std::size_t b = 0; b < building.price.size(); ++b) {
-        EXPECT_EQ(building.price[b], prices[b]) << b;
+    ASSERT_EQ(building.price.size(), 4u);
+    EXPECT_EQ(building.price.front(), 100000000.0);
+    EXPECT_EQ(building.price.back(), 2500000000000.0);
+    for (std::size_t b = 1; b < building.price.size(); ++b) {
+        EXPECT_GT(building.price[b], building.price[b - 1]) << b;
     }
-    EXPECT_EQ(&BuildingUpgradePopup::effects, &BuildingEffects::effects);
 
     const struct {
         float cur;

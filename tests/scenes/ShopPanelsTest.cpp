@@ -5,7 +5,7 @@
 #include "PanelsFixture.h"
 #include "core/ToStringWithUnit.h"
 #include "scenes/PanelKit.h"
-#include "scenes/ShopPopupLayout.h"
+#include "state/BalanceTables.h"
 #include "state/QuestIndexEnum.h"
 #include "ui/UiManager.h"
 
@@ -107,7 +107,7 @@ TEST_F(ShopPanelsTest, TheExchangeOffersShowTheirPayAndPrice) {
         record.chickenPrice = c.chickenPrice;
         OpenShopPopup(record, "Exchange");
         for (int i = 0; i < 3; ++i) {
-            const auto& offer = ShopPopupLayout::kExchangeOffers[static_cast<std::size_t>(i)];
+            const auto& offer = BalanceTables::Current().exchangeOffers.at(static_cast<std::size_t>(i));
             EXPECT_EQ(CardText("ExchangeCard", i, "Gold"), c.pays[i]) << i;
             EXPECT_EQ(CardText("ExchangeCard", i, "Crystals"),
                       ToStringWithUnit::GetValueWithUnit(offer.crystals));

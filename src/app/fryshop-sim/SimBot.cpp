@@ -16,8 +16,8 @@
 #include "management/EmployeeTabScript.h"
 #include "management/ResearchTabScript.h"
 #include "quests/QuestManager.h"
-#include "scenes/ShopPopupLayout.h"
 #include "sim/TimeManager.h"
+#include "state/BalanceTables.h"
 #include "state/MainSave.h"
 #include "state/QuestIndexEnum.h"
 #include "ui/StartPointScript.h"
@@ -433,9 +433,10 @@ void SimBot::UpgradeChef() {
         return;
     }
     const double price = ChefPopupScript::LevelPrice(save.chefLevel);
-    // A promotion comes at the top of a class and costs three levels.
+    // A promotion comes at the top of a class and costs a multiple of a level.
     const bool promotion = save.chefLevel % 10 == 9;
-    const bool pays = promotion ? 3.0 * price <= Surplus() / 2.0 : price <= Surplus() / 4.0;
+    const bool pays =
+        promotion ? ChefPopupScript::PromotionPrice(price) <= Surplus() / 2.0 : price <= Surplus() / 4.0;
     if (!pays || !OpenPopup("ChefButton", objectIndex::chefPopup)) {
         return;
     }
@@ -487,13 +488,14 @@ void SimBot::Shop() {
             buffs.push_back(i);
         }
     }
-    const bool buffing = !buffs.empty() && save.crystal >= BuffTab::kPrice;
+    const bool buffing = std::any_of(buffs.begin(), buffs.end(), [](int i) { return BuffTab::CanPay(i); });
     // Marketing when the customers were the limit: the offer with the most like points per gold.
     int marketing = -1;
     if (customersShort_ || QuestAsks(static_cast<int>(QuestIndexEnum::MarketingCount))) {
         double best = 0.0;
-        for (std::size_t i = 0; i < ShopPopupLayout::kMarketingOffers.size(); ++i) {
-            const auto& offer = ShopPopupLayout::kMarketingOffers[i];
+        const auto& offers = BalanceTables::Current().marketingOffers;
+        for (std::size_t i = 0; i < offers.size(); ++i) {
+            const auto& offer = offers[i];
             const double price = AdButtonScript::PriceToPay(offer.gold, save.building);
             const double value = offer.like / std::max(price, 1.0);
             if (offer.gold <= save.gold && price <= Surplus() / 5.0 && value > best) {
@@ -510,17 +512,20 @@ void SimBot::Shop() {
         return;
     }
     for (const int i : buffs) {
-        if (DayOver() || save.crystal < BuffTab::kPrice) {
+        if (DayOver()) {
             break;
+        }
+        if (!BuffTab::CanPay(i)) {
+            continue;
         }
         Purchase("BuffButton" + std::to_string(i));
     }
     if (!DayOver() && save.crystal >= 2 * kCrystalsKept) {
         OpenTab("ExchangeTabButton");
         // The largest offer that leaves crystals for the buffs.
-        for (int i = static_cast<int>(ShopPopupLayout::kExchangeOffers.size()) - 1; i >= 0; --i) {
-            if (ShopPopupLayout::kExchangeOffers[static_cast<std::size_t>(i)].crystals <=
-                save.crystal - kCrystalsKept) {
+        const auto& offers = BalanceTables::Current().exchangeOffers;
+        for (int i = static_cast<int>(offers.size()) - 1; i >= 0; --i) {
+            if (offers[static_cast<std::size_t>(i)].crystals <= save.crystal - kCrystalsKept) {
                 Purchase("ExchangeButton" + std::to_string(i));
                 break;
             }

@@ -17,6 +17,7 @@
 #include "engine/ContentFolder.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "state/BalanceTables.h"
 #include "state/MainSave.h"
 
 namespace fry {
@@ -131,6 +132,8 @@ int SimCli::Run(int argc, char** argv) {
         // Figures played without a table would look real and be wrong: no content, no run.
         // The font is the only content a run without a window does not read.
         ContentFolder::Open({}, {"csvSheet", "i18n", "art"});
+        // The tables are checked before the first frame: a damaged one is named at once.
+        BalanceTables::Current();
         return options.replayFile.empty() ? RunDays(options) : RunReplay(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fryshop-sim: %s\n", e.what());

@@ -33,6 +33,7 @@
 #include "platform/SdlTextMeasurer.h"
 #include "scenes/MainScene.h"
 #include "scenes/TitleScene.h"
+#include "state/BalanceTables.h"
 #include "state/GPGSSystem.h"
 #include "state/SaveFileCodec.h"
 #include "state/SaveManager.h"
@@ -81,6 +82,9 @@ int GameApp::Main(int argc, char** argv) {
 }
 
 void GameApp::Start() {
+    // A damaged balance table stops the game before a window opens, naming the file, the
+    // line and the column, rather than part-way through a purchase.
+    BalanceTables::Current();
     if (options_.offscreen) {
         // Offscreen runs make pictures, not noise; an explicit SDL_AUDIODRIVER still wins.
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");

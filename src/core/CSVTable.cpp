@@ -1,0 +1,125 @@
+#include "core/CSVTable.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "core/CSVReader.h"
+#include "core/CSVTableError.h"
+#include "core/NumberText.h"
+
+namespace fry {
+
+namespace {
+constexpr NumberText::FloatSyntax kSyntax{.allowThousands = true, .allowSymbols = false};
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+}  // namespace
+
+CSVTable CSVTable::ReadFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        throw CSVTableError(path, 0, "", "there is no such table file");
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.is_open() || in.bad()) {
+        throw CSVTableError(path, 0, "", "the table file cannot be read");
+    }
+    return Parse(path, text);
+}
+
+CSVTable CSVTable::Parse(std::string file, std::string_view text) {
+    CSVTable table;
+    table.file_ = std::move(file);
+    const auto lines = CSVReader::SplitLines(text);
+    if (lines.empty() || lines[0].empty()) {
+        table.FailFile("the table has no header line");
+    }
+    for (const auto cell : CSVReader::SplitCells(lines[0])) {
+        table.header_.emplace_back(cell);
+    }
+    for (std::size_t l = 1; l < lines.size(); ++l) {
+        const auto cells = CSVReader::SplitCells(lines[l]);
+        if (cells.empty() || cells[0].empty()) {
+            continue;
+        }
+        Row row;
+        row.line = l + 1;
+        for (std::size_t j = 0; j < cells.size() && j < table.header_.size(); ++j) {
+            row.cells.push_back(CSVReader::CellText(cells[j]));
+        }
+        table.rows_.push_back(std::move(row));
+    }
+    return table;
+}
+
+bool CSVTable::HasColumn(std::string_view name) const {
+    for (const auto& h : header_) {
+        if (h == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::size_t CSVTable::Column(std::string_view name) const {
+    for (std::size_t j = 0; j < header_.size(); ++j) {
+        if (header_[j] == name) {
+            return j;
+        }
+    }
+    throw CSVTableError(file_, 1, std::string(name), "the header has no such column");
+}
+
+bool CSVTable::IsEmpty(const Row& row, std::size_t column) const {
+    return column >= row.cells.size() || row.cells[column].empty();
+}
+
+const std::string& CSVTable::Text(const Row& row, std::size_t column) const {
+    if (IsEmpty(row, column)) {
+        Fail(row, column, "the cell is empty");
+    }
+    return row.cells[column];
+}
+
+double CSVTable::Double(const Row& row, std::size_t column) const {
+    const std::string& text = Text(row, column);
+    const auto value = NumberText::ParseDouble(text, kSyntax);
+    if (!value) {
+        Fail(row, column, Quoted(text) + " is not a number");
+    }
+    return *value;
+}
+
+float CSVTable::Float(const Row& row, std::size_t column) const {
+    const std::string& text = Text(row, column);
+    const auto value = NumberText::ParseFloat(text, kSyntax);
+    if (!value) {
+        Fail(row, column, Quoted(text) + " is not a number");
+    }
+    return *value;
+}
+
+std::int32_t CSVTable::Int(const Row& row, std::size_t column) const {
+    const std::string& text = Text(row, column);
+    const auto value = NumberText::ParseInteger(text, std::numeric_limits<std::int32_t>::min(),
+                                                std::numeric_limits<std::int32_t>::max());
+    if (!value) {
+        Fail(row, column, Quoted(text) + " is not a whole number within 32 bits");
+    }
+    return static_cast<std::int32_t>(*value);
+}
+
+void CSVTable::Fail(const Row& row, std::size_t column, const std::string& why) const {
+    throw CSVTableError(file_, row.line, column < header_.size() ? header_[column] : std::string(), why);
+}
+
+void CSVTable::FailFile(const std::string& why) const {
+    throw CSVTableError(file_, 0, "", why);
+}
+
+}  // namespace fry
