@@ -7,9 +7,9 @@
 
 #include "core/CSVTableError.h"
 #include "engine/Resources.h"
+#include "engine/headless/TempDir.h"
 #include "state/BalanceTables.h"
 #include "state/MainSave.h"
-#include "support/TempDir.h"
 
 namespace fry {
 namespace {
@@ -49,7 +49,7 @@ class TableCopy {
     }
 
   private:
-    testing::TempDir dir_;
+    TempDir dir_;
 };
 
 TEST(BalanceTables, TheShippedTablesHoldTheKnownBalance) {
