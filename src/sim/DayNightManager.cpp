@@ -40,7 +40,7 @@ void DayNightManager::ResetStatics() {
 }
 
 void DayNightManager::Update() {
-    if (!enable) {
+    if (!enable || !gameObject()->runtime().showsView()) {
         return;
     }
     if (graphicsOf_ != eveningSkies || graphicsAreSprites_ != isSprite) {

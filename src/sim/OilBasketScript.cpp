@@ -229,6 +229,11 @@ void OilBasketScript::AddEmployeeChicken() {
 
 void OilBasketScript::ShowOilGrade(int grade) {
     SaveManager::PlayerData().oilStatus = static_cast<std::int16_t>(grade);
+    // The display changes only with the grade (every batch asks); unseen, not at all.
+    if (grade == shownGrade_ || !gameObject()->runtime().showsView()) {
+        return;
+    }
+    shownGrade_ = grade;
     const Color color = oilColors[static_cast<std::size_t>(4 - grade)];
     if (oilStatusText != nullptr) {
         if (auto* localize = oilStatusText->GetComponent<Localize>()) {
@@ -247,19 +252,21 @@ void OilBasketScript::UpdateOilStatus() {
     const MainSave& save = SaveManager::PlayerData();
     const double c = save.fryingChickenCountForOil;
     const double best = save.fryingChickenBestForOil;
-    ShowOilGrade(4);
+    // The last threshold passed gives the grade.
+    int grade = 4;
     if (c >= best) {
-        ShowOilGrade(3);
+        grade = 3;
     }
     if (c >= 2.0 * best) {
-        ShowOilGrade(2);
+        grade = 2;
     }
     if (c >= 2.5 * best) {
-        ShowOilGrade(1);
+        grade = 1;
     }
     if (c >= 3.0 * best) {
-        ShowOilGrade(0);
+        grade = 0;
     }
+    ShowOilGrade(grade);
 }
 
 void OilBasketScript::RequestChangeOil() {

@@ -61,6 +61,9 @@ class OilBasketScript : public Component {
     // A fried piece from the pool, about to fly; none when the view is not shown.
     GameObject* TakePiece();
     void ShowOilGrade(int grade);
+
+    // The grade the display shows; none yet.
+    int shownGrade_ = -1;
 };
 
 }  // namespace fry

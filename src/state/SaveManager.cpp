@@ -34,8 +34,9 @@ std::string TimeStamp() {
 }  // namespace
 
 MainSave& SaveManager::PlayerData() {
-    Runtime::RegisterStaticReset(&SaveManager::ResetStatics);
+    // Asked for everywhere, many times a frame: the reset is registered with the record.
     if (!playerData_) {
+        Runtime::RegisterStaticReset(&SaveManager::ResetStatics);
         playerData_ = std::make_unique<MainSave>();
     }
     return *playerData_;
