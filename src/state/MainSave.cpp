@@ -40,55 +40,11 @@ MainSave::MainSave() {
 }
 
 const std::vector<RecordField<MainSave>>& MainSave::Fields() {
-    using M = MainSave;
-    static const std::vector<RecordField<M>> fields = {
-        {"gold", &M::gold},
-        {"crystal", &M::crystal},
-        {"rawChicken", &M::rawChicken},
-        {"friedChicken", &M::friedChicken},
-        {"likePoint", &M::likePoint},
-        {"inGameDate", &M::inGameDate},
-        {"inGameTime", &M::inGameTime},
-        {"shopName", &M::shopName},
-        {"tutorialIndex", &M::tutorialIndex},
-        {"rawChickenPrice", &M::rawChickenPrice},
-        {"chickenPrice", &M::chickenPrice},
-        {"gameTimeScale", &M::gameTimeScale},
-        {"fryingChickenCountForOil", &M::fryingChickenCountForOil},
-        {"fryingChickenBestForOil", &M::fryingChickenBestForOil},
-        {"oilStatus", &M::oilStatus},
-        {"chickenMake", &M::chickenMake},
-        {"chickenLevel", &M::chickenLevel},
-        {"chickenMaxLevel", &M::chickenMaxLevel},
-        {"chickenMakeLevel", &M::chickenMakeLevel},
-        {"employeeCount", &M::employeeCount},
-        {"employeeLevel", &M::employeeLevel},
-        {"employeeChickenMake", &M::employeeChickenMake},
-        {"bgmVolume", &M::bgmVolume},
-        {"sfxVolume", &M::sfxVolume},
-        {"bgmMaxVolume", &M::bgmMaxVolume},
-        {"sfxMaxVolume", &M::sfxMaxVolume},
-        {"sellingChickenMaxCount", &M::sellingChickenMaxCount},
-        {"sellingChickenCount", &M::sellingChickenCount},
-        {"dailyCost", &M::dailyCost},
-        {"monthlyCost", &M::monthlyCost},
-        {"dailyRevenue", &M::dailyRevenue},
-        {"monthlyRevenue", &M::monthlyRevenue},
-        {"isCloudLoad", &M::isCloudLoad},
-        {"onlineId", &M::onlineId},
-        {"questProgress", &M::questProgress},
-        {"questIndex", &M::questIndex},
-        {"questMaxIndex", &M::questMaxIndex},
-        {"building", &M::building},
-        {"buildingMax", &M::buildingMax},
-        {"chefLevel", &M::chefLevel},
-        {"chefMaxLevel", &M::chefMaxLevel},
-        {"buffLeftDays", &M::buffLeftDays},
-        {"buffCount", &M::buffCount},
-        {"isChickenBuy", &M::isChickenBuy},
-        {"pendingReceipt", &M::pendingReceipt},
-        {"isDebug", &M::isDebug},
+#define FRYSHOP_MAIN_SAVE_ROW(type, name, init) {#name, &MainSave::name},
+    static const std::vector<RecordField<MainSave>> fields = {
+        FRYSHOP_MAIN_SAVE_FIELDS(FRYSHOP_MAIN_SAVE_ROW)
     };
+#undef FRYSHOP_MAIN_SAVE_ROW
     return fields;
 }
 

@@ -12,6 +12,64 @@
 
 namespace fry {
 
+// Every field of the record, once: X(type, name, default value), in the stored order. The
+// members below and the field table that every reader and writer walks (Fields()) are both
+// made from this list, so a field cannot be declared without being stored. Every field except
+// isDebug is held obscured in memory.
+#define FRYSHOP_MAIN_SAVE_FIELDS(X)                                                       \
+    X(Obscured<double>, gold, 100000.0)                                                   \
+    X(Obscured<std::int32_t>, crystal, 0)                                                 \
+    X(Obscured<double>, rawChicken, 0.0)                                                  \
+    X(Obscured<double>, friedChicken, 0.0)                                                \
+    X(Obscured<std::int32_t>, likePoint, 100)                                             \
+    X(Obscured<std::int32_t>, inGameDate, 20200101)                                       \
+    X(Obscured<std::int32_t>, inGameTime, 1800)                                           \
+    X(Obscured<std::string>, shopName, "")                                                \
+    X(Obscured<std::int32_t>, tutorialIndex, 0)                                           \
+    X(Obscured<std::int32_t>, rawChickenPrice, 7000)                                      \
+    X(Obscured<std::int32_t>, chickenPrice, 16000)                                        \
+    X(Obscured<float>, gameTimeScale, 1.0f)                                               \
+    X(Obscured<double>, fryingChickenCountForOil, 0.0)                                    \
+    X(Obscured<double>, fryingChickenBestForOil, 100.0)                                   \
+    X(Obscured<std::int16_t>, oilStatus, static_cast<std::int16_t>(4))                    \
+    X(Obscured<float>, chickenMake, 0.0f)                                                 \
+    X(Obscured<std::int32_t>, chickenLevel, 0)                                            \
+    X(Obscured<std::int32_t>, chickenMaxLevel, 55)                                        \
+    X(Obscured<std::int32_t>, chickenMakeLevel, 1)                                        \
+    X(Obscured<std::int32_t>, employeeCount, 0)                                           \
+    X(Obscured<std::int32_t>, employeeLevel, 1)                                           \
+    X(Obscured<float>, employeeChickenMake, 0.0f)                                         \
+    X(Obscured<float>, bgmVolume, 1.0f)                                                   \
+    X(Obscured<float>, sfxVolume, 1.0f)                                                   \
+    X(Obscured<float>, bgmMaxVolume, 1.0f)                                                \
+    X(Obscured<float>, sfxMaxVolume, 1.0f)                                                \
+    X(Obscured<std::int32_t>, sellingChickenMaxCount, 0)                                  \
+    X(Obscured<std::int32_t>, sellingChickenCount, 0)                                     \
+    X(Obscured<double>, dailyCost, 0.0)                                                   \
+    X(Obscured<double>, monthlyCost, 0.0)                                                 \
+    X(Obscured<double>, dailyRevenue, 0.0)                                                \
+    X(Obscured<double>, monthlyRevenue, 0.0)                                              \
+    X(Obscured<bool>, isCloudLoad, false)                                                 \
+    X(Obscured<std::string>, onlineId, "")                                                \
+    /* absent until Init */                                                               \
+    X(ObscuredArray<double>, questProgress, {})                                           \
+    X(Obscured<std::int32_t>, questIndex, 0)                                              \
+    X(Obscured<std::int32_t>, questMaxIndex, 48)                                          \
+    X(Obscured<std::int32_t>, building, 0)                                                \
+    X(Obscured<std::int32_t>, buildingMax, 4)                                             \
+    X(Obscured<std::int32_t>, chefLevel, 0)                                               \
+    X(Obscured<std::int32_t>, chefMaxLevel, 70)                                           \
+    /* absent until Init */                                                               \
+    X(ObscuredArray<std::int32_t>, buffLeftDays, {})                                      \
+    X(Obscured<std::int32_t>, buffCount, 4)                                               \
+    X(Obscured<bool>, isChickenBuy, false)                                                \
+    /* The settlement kind of a day whose receipt is open and not yet confirmed (empty */ \
+    /* when none): a restart shows that receipt again instead of replaying the day. */    \
+    X(Obscured<std::string>, pendingReceipt, "")                                          \
+    X(bool, isDebug, false)
+
+#define FRYSHOP_MAIN_SAVE_MEMBER(type, name, init) type name = init;
+
 // The one record of a player's game: money, stock, clock, levels, settings, quest progress
 // and the day's and month's accounts. Every field except isDebug is held obscured in
 // memory; read and write them like plain values. Money goes through AddGold / MinusGold,
@@ -31,55 +89,8 @@ class MainSave {
 
     MainSave();
 
-    // Fields, in declared order (the stored order).
-    Obscured<double> gold = 100000.0;
-    Obscured<std::int32_t> crystal = 0;
-    Obscured<double> rawChicken = 0.0;
-    Obscured<double> friedChicken = 0.0;
-    Obscured<std::int32_t> likePoint = 100;
-    Obscured<std::int32_t> inGameDate = 20200101;
-    Obscured<std::int32_t> inGameTime = 1800;
-    Obscured<std::string> shopName = "";
-    Obscured<std::int32_t> tutorialIndex = 0;
-    Obscured<std::int32_t> rawChickenPrice = 7000;
-    Obscured<std::int32_t> chickenPrice = 16000;
-    Obscured<float> gameTimeScale = 1.0f;
-    Obscured<double> fryingChickenCountForOil = 0.0;
-    Obscured<double> fryingChickenBestForOil = 100.0;
-    Obscured<std::int16_t> oilStatus = static_cast<std::int16_t>(4);
-    Obscured<float> chickenMake = 0.0f;
-    Obscured<std::int32_t> chickenLevel = 0;
-    Obscured<std::int32_t> chickenMaxLevel = 55;
-    Obscured<std::int32_t> chickenMakeLevel = 1;
-    Obscured<std::int32_t> employeeCount = 0;
-    Obscured<std::int32_t> employeeLevel = 1;
-    Obscured<float> employeeChickenMake = 0.0f;
-    Obscured<float> bgmVolume = 1.0f;
-    Obscured<float> sfxVolume = 1.0f;
-    Obscured<float> bgmMaxVolume = 1.0f;
-    Obscured<float> sfxMaxVolume = 1.0f;
-    Obscured<std::int32_t> sellingChickenMaxCount = 0;
-    Obscured<std::int32_t> sellingChickenCount = 0;
-    Obscured<double> dailyCost = 0.0;
-    Obscured<double> monthlyCost = 0.0;
-    Obscured<double> dailyRevenue = 0.0;
-    Obscured<double> monthlyRevenue = 0.0;
-    Obscured<bool> isCloudLoad = false;
-    Obscured<std::string> onlineId = "";
-    ObscuredArray<double> questProgress;  // absent until Init
-    Obscured<std::int32_t> questIndex = 0;
-    Obscured<std::int32_t> questMaxIndex = 48;
-    Obscured<std::int32_t> building = 0;
-    Obscured<std::int32_t> buildingMax = 4;
-    Obscured<std::int32_t> chefLevel = 0;
-    Obscured<std::int32_t> chefMaxLevel = 70;
-    ObscuredArray<std::int32_t> buffLeftDays;  // absent until Init
-    Obscured<std::int32_t> buffCount = 4;
-    Obscured<bool> isChickenBuy = false;
-    // The settlement kind of a day whose receipt is open and not yet confirmed (empty
-    // when none): a restart shows that receipt again instead of replaying the day.
-    Obscured<std::string> pendingReceipt = "";
-    bool isDebug = false;
+    // The fields, in the stored order.
+    FRYSHOP_MAIN_SAVE_FIELDS(FRYSHOP_MAIN_SAVE_MEMBER)
 
     // Every field, in declared order.
     static const std::vector<RecordField<MainSave>>& Fields();
@@ -128,5 +139,7 @@ class MainSave {
   private:
     static void ShowDelta(int kind, double quantity);
 };
+
+#undef FRYSHOP_MAIN_SAVE_MEMBER
 
 }  // namespace fry

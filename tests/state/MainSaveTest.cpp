@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -70,6 +71,30 @@ TEST_F(MainSaveTest, FieldTableListsEveryFieldOnceInDeclaredOrder) {
         names.insert(f.name);
     }
     EXPECT_EQ(names.size(), fields.size());
+}
+
+// The record's fields as its list declares them, and nothing else.
+#define FRYSHOP_LISTED_MEMBER(type, name, init) type name = init;
+struct ListedFieldsOnly {
+    FRYSHOP_MAIN_SAVE_FIELDS(FRYSHOP_LISTED_MEMBER)
+};
+#undef FRYSHOP_LISTED_MEMBER
+
+template <class R, class M>
+std::ptrdiff_t OffsetIn(const R& record, const M& member) {
+    return reinterpret_cast<const char*>(&member) - reinterpret_cast<const char*>(&record);
+}
+
+// A member declared beside the field list instead of in it would be lost by every reader and
+// writer without a word; it shows here as listed fields that moved or a record grown larger.
+TEST_F(MainSaveTest, TheRecordHoldsNoMemberBesideItsFieldList) {
+    const MainSave record;
+    const ListedFieldsOnly listed;
+#define FRYSHOP_SAME_PLACE(type, name, init) \
+    EXPECT_EQ(OffsetIn(record, record.name), OffsetIn(listed, listed.name)) << #name;
+    FRYSHOP_MAIN_SAVE_FIELDS(FRYSHOP_SAME_PLACE)
+#undef FRYSHOP_SAME_PLACE
+    EXPECT_EQ(sizeof(MainSave), sizeof(ListedFieldsOnly));
 }
 
 TEST_F(MainSaveTest, GoldOperationsRoundTiesToEvenAndKeepTheAccounts) {
