@@ -26,9 +26,10 @@ function(fry_test name)
   endif()
   add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} fry_test_support GTest::gtest_main GTest::gmock fry_warnings)
+  # XDG_CONFIG_HOME keeps the games that tests start away from the player's own settings.
   # The environment reaches the tests through a launcher: test discovery in this CMake drops
   # list-valued ENVIRONMENT properties.
-  set(_env "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;FRYSHOP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;FRYSHOP_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;FRYSHOP_BUILD_DIR=${PROJECT_BINARY_DIR}")
+  set(_env "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;FRYSHOP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;FRYSHOP_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;FRYSHOP_BUILD_DIR=${PROJECT_BINARY_DIR};XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-config")
   # Under the sanitizers the windows draw in software: the offscreen display's GL driver
   # (Mesa) leaves allocations behind at exit that LeakSanitizer would charge to us.
   if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")

@@ -66,8 +66,9 @@ SdlRenderer::SdlRenderer(Options options) {
         if (options.fullscreen) {
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         }
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height, flags);
+        const SDL_Point corner = WindowCorner(options);
+        window_ =
+            SDL_CreateWindow(options.title.c_str(), corner.x, corner.y, options.width, options.height, flags);
         if (window_ == nullptr) {
             Fail("Cannot open the window");
         }
@@ -105,6 +106,23 @@ SdlRenderer::~SdlRenderer() {
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
     }
+}
+
+SDL_Point SdlRenderer::WindowCorner(const Options& options) {
+    const SDL_Point centred{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                            static_cast<int>(SDL_WINDOWPOS_CENTERED)};
+    if (!options.x || !options.y) {
+        return centred;
+    }
+    // The middle of the top edge is where the window is grabbed to move it.
+    const SDL_Point grip{*options.x + options.width / 2, *options.y + 8};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_PointInRect(&grip, &bounds)) {
+            return {*options.x, *options.y};
+        }
+    }
+    return centred;
 }
 
 std::string SdlRenderer::rendererName() const {

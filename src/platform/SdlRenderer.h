@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
@@ -28,6 +29,10 @@ class SdlRenderer : public IRenderer {
         int height = 960;
         // No window: draw into a software picture in memory.
         bool offscreen = false;
+        // Where the window's top left corner goes on the desktop; centred when not given, or
+        // when no display shows that place any more.
+        std::optional<int> x;
+        std::optional<int> y;
         bool fullscreen = false;
         // Use the software renderer even when the machine has an accelerated one (it draws
         // the same pixels everywhere, which picture comparisons need).
@@ -76,6 +81,8 @@ class SdlRenderer : public IRenderer {
     const TextTextureCache& textTextures() const { return *texts_; }
 
   private:
+    // The asked-for corner when a display shows the window's top edge there, else centred.
+    static SDL_Point WindowCorner(const Options& options);
     // Clears the frame before its first drawing, unless that drawing is opaque and covers
     // the whole output by itself.
     void ClearUnlessCovered(const SDL_FRect& drawn, bool opaque);

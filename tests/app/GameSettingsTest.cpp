@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "GameApp.h"
 #include "GameLanguage.h"
 #include "GameOptions.h"
 #include "engine/headless/TempDir.h"
+#include "platform/SettingsStore.h"
 
 namespace fry {
 namespace {
+namespace fs = std::filesystem;
 
 // Parses a command line as the game does; "" when it is accepted, else CLI11's message.
 std::string Problem(std::vector<std::string> args, GameOptions* out = nullptr) {
@@ -40,9 +43,11 @@ TEST(GameOptions, AcceptsTheGamesOptions) {
     std::ofstream(dir.File("play.txt")) << "at 1 click TouchButton\n";
     GameOptions o;
     ASSERT_EQ(Problem({"--scale", "1.5", "--lang", "ko", "--data-dir", dir.path(), "--profile", "민지",
-                       "--cloud-dir", dir.File("cloud"), "--log-remote"},
+                       "--cloud-dir", dir.File("cloud"), "--log-remote", "--config-dir", dir.File("config")},
                       &o),
               "");
+    EXPECT_TRUE(o.hasScale);
+    EXPECT_EQ(o.configDir, dir.File("config"));
     EXPECT_EQ(o.windowWidth(), 810);
     EXPECT_EQ(o.windowHeight(), 1440);
     EXPECT_EQ(o.language, "ko");
@@ -57,6 +62,8 @@ TEST(GameOptions, AcceptsTheGamesOptions) {
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.CloudDirFor("/data"), "/data/cloud");
     ASSERT_EQ(Problem({}, &o), "");
+    EXPECT_FALSE(o.hasScale);
+    EXPECT_TRUE(o.configDir.empty());
     EXPECT_EQ(o.windowWidth(), 540);
     EXPECT_EQ(o.windowHeight(), 960);
     EXPECT_TRUE(o.language.empty());
@@ -90,6 +97,46 @@ TEST(GameOptions, RejectsWhatCannotWorkWithAReason) {
     }
 }
 
+TEST(GameOptions, TheWindowOpensAsItWasLeftUnlessTheCommandLineSaysOtherwise) {
+    TempDir dir;
+    SettingsStore settings(dir.path());
+    const auto look = [&](std::vector<std::string> args) {
+        GameOptions o;
+        EXPECT_EQ(Problem(std::move(args), &o), "");
+        return GameApp::WindowLook(o, settings);
+    };
+    // The first start: the default size, centred.
+    SdlRenderer::Options first = look({});
+    EXPECT_EQ(first.width, 540);
+    EXPECT_EQ(first.height, 960);
+    EXPECT_FALSE(first.x.has_value());
+    EXPECT_FALSE(first.fullscreen);
+
+    WindowSettings left;
+    left.width = 700;
+    left.height = 1100;
+    left.x = 30;
+    left.y = 40;
+    left.fullscreen = true;
+    settings.SetWindow(left);
+    const SdlRenderer::Options again = look({});
+    EXPECT_EQ(again.width, 700);
+    EXPECT_EQ(again.height, 1100);
+    EXPECT_EQ(again.x, 30);
+    EXPECT_EQ(again.y, 40);
+    EXPECT_TRUE(again.fullscreen);
+    const SdlRenderer::Options scaled = look({"--scale", "0.5"});
+    EXPECT_EQ(scaled.width, 270);
+    EXPECT_EQ(scaled.height, 480);
+    EXPECT_EQ(scaled.x, 30);
+    // Offscreen pictures have the size asked for, whatever the window was.
+    const SdlRenderer::Options picture = look({"--offscreen", "--frames", "1"});
+    EXPECT_EQ(picture.width, 540);
+    EXPECT_EQ(picture.height, 960);
+    EXPECT_FALSE(picture.x.has_value());
+    EXPECT_FALSE(picture.fullscreen);
+}
+
 TEST(GameLanguage, KoreanLocalesGiveKoreanEverythingElseEnglish) {
     struct Case {
         std::vector<std::string> locales;
@@ -109,27 +156,73 @@ TEST(GameLanguage, KoreanLocalesGiveKoreanEverythingElseEnglish) {
 
 TEST(GameLanguage, TheCommandLineThenTheRememberedChoice) {
     TempDir dir;
-    EXPECT_EQ(GameLanguage::Remembered(dir.path()), "");
-    EXPECT_TRUE(GameLanguage::Remember(dir.path(), "ko"));
-    EXPECT_EQ(GameLanguage::Remembered(dir.path()), "ko");
-    EXPECT_EQ(GameLanguage::Choose("", dir.path()), "ko");
-    EXPECT_EQ(GameLanguage::Choose("en", dir.path()), "en");
-    // A file that says something else is ignored, not trusted.
-    std::ofstream(dir.File(GameLanguage::kFileName), std::ios::trunc) << "../../etc\n";
-    EXPECT_EQ(GameLanguage::Remembered(dir.path()), "");
-    // A folder that cannot take the file keeps the game going.
-    EXPECT_FALSE(GameLanguage::Remember(dir.File("no/such/folder"), "en"));
+    SettingsStore settings(dir.File("config"));
+    EXPECT_EQ(GameLanguage::Remembered(settings), "");
+    settings.SetLanguage("ko");
+    EXPECT_EQ(GameLanguage::Remembered(settings), "ko");
+    EXPECT_EQ(GameLanguage::Choose("", settings), "ko");
+    EXPECT_EQ(GameLanguage::Choose("en", settings), "en");
+    // A store that says something else is ignored, not trusted.
+    settings.SetLanguage("../../etc");
+    EXPECT_EQ(GameLanguage::Remembered(settings), "");
+    EXPECT_TRUE(GameLanguage::IsSupported(GameLanguage::Choose("", settings)));
 }
 
-// A named pipe or a device in the file's place is refused at once instead of blocking the
-// start or reading without end; the system's language is used.
-TEST(GameLanguage, ARememberedChoiceThatIsNoFileIsIgnored) {
+TEST(GameLanguage, TheChoiceKeptBesideTheSaveMovesIntoTheSettingsOnce) {
+    struct Case {
+        const char* oldText;
+        const char* stored;  // the store's language before the move
+        const char* after;
+    };
+    const std::vector<Case> cases{
+        {"en\n", "", "en"},
+        {"ko", "", "ko"},
+        {"../../etc\n", "", ""},
+        {"", "", ""},
+        // A choice already in the store is newer than the old file.
+        {"en\n", "ko", "ko"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::ofstream(dir.File(GameLanguage::kOldFileName)) << c.oldText;
+        {
+            SettingsStore settings(dir.File("config"));
+            settings.SetLanguage(c.stored);
+            ASSERT_TRUE(settings.Save());
+            GameLanguage::MoveOldChoice(dir.path(), settings);
+            EXPECT_EQ(settings.language(), c.after) << c.oldText;
+        }
+        EXPECT_FALSE(fs::exists(dir.File(GameLanguage::kOldFileName))) << c.oldText;
+        EXPECT_EQ(SettingsStore(dir.File("config")).language(), c.after) << c.oldText;
+    }
+    // Where the settings cannot be written, the old choice stays where it was.
     TempDir dir;
-    ASSERT_EQ(::mkfifo(dir.File(GameLanguage::kFileName).c_str(), 0600), 0);
-    EXPECT_EQ(GameLanguage::Remembered(dir.path()), "");
-    std::filesystem::remove(dir.File(GameLanguage::kFileName));
-    std::filesystem::create_symlink("/dev/zero", dir.File(GameLanguage::kFileName));
-    EXPECT_EQ(GameLanguage::Remembered(dir.path()), "");
+    std::ofstream(dir.File(GameLanguage::kOldFileName)) << "en\n";
+    std::ofstream(dir.File("config")) << "a file where the folder should be";
+    SettingsStore settings(dir.File("config"));
+    GameLanguage::MoveOldChoice(dir.path(), settings);
+    EXPECT_TRUE(fs::exists(dir.File(GameLanguage::kOldFileName)));
+    // A second start without an old file changes nothing.
+    TempDir clean;
+    SettingsStore fresh(clean.File("config"));
+    GameLanguage::MoveOldChoice(clean.path(), fresh);
+    EXPECT_FALSE(fs::exists(clean.File("config")));
+}
+
+// A named pipe or a device in the old file's place is refused at once instead of blocking the
+// start or reading without end, and left where it is.
+TEST(GameLanguage, AnOldChoiceThatIsNoFileIsIgnored) {
+    TempDir dir;
+    SettingsStore settings(dir.File("config"));
+    ASSERT_EQ(::mkfifo(dir.File(GameLanguage::kOldFileName).c_str(), 0600), 0);
+    GameLanguage::MoveOldChoice(dir.path(), settings);
+    EXPECT_EQ(settings.language(), "");
+    EXPECT_TRUE(fs::exists(dir.File(GameLanguage::kOldFileName)));
+    fs::remove(dir.File(GameLanguage::kOldFileName));
+    fs::create_symlink("/dev/zero", dir.File(GameLanguage::kOldFileName));
+    GameLanguage::MoveOldChoice(dir.path(), settings);
+    EXPECT_EQ(settings.language(), "");
+    EXPECT_FALSE(fs::exists(dir.File("config")));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "BuildSettings.h"
 #include "GameLanguage.h"
 #include "engine/headless/TempDir.h"
+#include "platform/SettingsStore.h"
 #include "state/MainSave.h"
 #include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
@@ -135,8 +136,9 @@ TEST(Playthrough, AScriptThatCannotBePlayedSaysWhichLine) {
     EXPECT_NE(wrong.output.find("--offscreen"), std::string::npos) << wrong.output;
 }
 
-// The language chosen in the settings is kept beside the save for the next start (which
-// speaks it unless the command line asks for another).
+// The language chosen in the settings is kept in the settings folder for the next start
+// (which speaks it unless the command line asks for another); a choice that an earlier
+// version kept beside the save moves there.
 TEST(Playthrough, TheLanguageChosenInTheSettingsIsKeptForTheNextStart) {
     TempDir dir;
     MainSave record;
@@ -147,18 +149,21 @@ TEST(Playthrough, TheLanguageChosenInTheSettingsIsKeptForTheNextStart) {
     record.friedChicken = 20.0;
     std::ofstream(dir.File(SaveManager::kFileName))
         << SaveFileCodec::Seal(RecordJson<MainSave>::ToText(record), build::kSavePassword);
+    std::ofstream(dir.File(GameLanguage::kOldFileName)) << "ko\n";
     std::ofstream(dir.File("play.txt")) << "at 20 click TouchButton\n"
                                            "at 200 click SettingButton\n"
                                            "at 260 click EnglishButton\n";
-    const GameRun run = Game("--offscreen --frames 300 --lang ko --data-dir " + Quoted(dir.path()) +
-                             " --script " + Quoted(dir.File("play.txt")));
+    const std::string folders =
+        " --data-dir " + Quoted(dir.path()) + " --config-dir " + Quoted(dir.File("config"));
+    const GameRun run =
+        Game("--offscreen --frames 300" + folders + " --script " + Quoted(dir.File("play.txt")));
     ASSERT_EQ(run.code, 0) << run.output;
-    EXPECT_EQ(GameLanguage::Remembered(dir.path()), "en");
-    EXPECT_EQ(GameLanguage::Choose("", dir.path()), "en");
+    EXPECT_FALSE(fs::exists(dir.File(GameLanguage::kOldFileName)));
+    EXPECT_EQ(GameLanguage::Remembered(SettingsStore(dir.File("config"))), "en");
     // A run in the language the command line asks for leaves the player's choice alone.
-    const GameRun asked = Game("--offscreen --frames 2 --lang ko --data-dir " + Quoted(dir.path()));
+    const GameRun asked = Game("--offscreen --frames 2 --lang ko" + folders);
     ASSERT_EQ(asked.code, 0) << asked.output;
-    EXPECT_EQ(GameLanguage::Remembered(dir.path()), "en");
+    EXPECT_EQ(GameLanguage::Remembered(SettingsStore(dir.File("config"))), "en");
 }
 
 // With a profile the game signs in to the desktop game services: the record carries the
@@ -182,14 +187,22 @@ TEST(Playthrough, AProfileSignsInToTheDesktopGameServices) {
 
 // In a window (the offscreen video driver stands in for a display) the game runs on the real
 // clock until the player closes it; a close, here the system's request to end, quits cleanly
-// and keeps the record.
+// and keeps the record and the window's size and place for the next start.
 TEST(Playthrough, TheWindowQuitsCleanlyWhenClosedAndKeepsTheRecord) {
     TempDir dir;
     const std::string game = BuildDir() + "/bin/fryshop";
     const std::string dataDir = dir.path();
-    std::vector<char*> argv{
-        const_cast<char*>(game.c_str()), const_cast<char*>("--data-dir"), const_cast<char*>(dataDir.c_str()),
-        const_cast<char*>("--lang"),     const_cast<char*>("en"),         nullptr};
+    const std::string configDir = dir.File("config");
+    std::vector<char*> argv{const_cast<char*>(game.c_str()),
+                            const_cast<char*>("--data-dir"),
+                            const_cast<char*>(dataDir.c_str()),
+                            const_cast<char*>("--config-dir"),
+                            const_cast<char*>(configDir.c_str()),
+                            const_cast<char*>("--lang"),
+                            const_cast<char*>("en"),
+                            const_cast<char*>("--scale"),
+                            const_cast<char*>("0.5"),
+                            nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, game.c_str(), nullptr, nullptr, argv.data(), environ), 0);
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -199,6 +212,13 @@ TEST(Playthrough, TheWindowQuitsCleanlyWhenClosedAndKeepsTheRecord) {
     ASSERT_TRUE(WIFEXITED(status)) << "the game did not end by itself";
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(fs::exists(dir.File(SaveManager::kFileName)));
+    const SettingsStore settings(configDir);
+    EXPECT_EQ(settings.window().width, 270);
+    EXPECT_EQ(settings.window().height, 480);
+    EXPECT_TRUE(settings.window().x.has_value());
+    EXPECT_FALSE(settings.window().fullscreen);
+    // The language came from the command line: the player did not choose it.
+    EXPECT_EQ(settings.language(), "");
 }
 
 }  // namespace

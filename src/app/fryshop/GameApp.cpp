@@ -31,6 +31,8 @@
 #include "platform/SdlPlatform.h"
 #include "platform/SdlRenderer.h"
 #include "platform/SdlTextMeasurer.h"
+#include "platform/SettingsStore.h"
+#include "platform/WindowTracker.h"
 #include "scenes/MainScene.h"
 #include "scenes/TitleScene.h"
 #include "state/BalanceTables.h"
@@ -39,13 +41,13 @@
 #include "state/SaveManager.h"
 
 namespace fry {
-
 GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
     // The game's objects go before the services they draw and play with.
     input_.reset();
     runtime_.reset();
+    windowTracker_.reset();
     platform_.reset();
     audio_.reset();
     measurer_.reset();
@@ -81,6 +83,26 @@ int GameApp::Main(int argc, char** argv) {
     return 1;
 }
 
+SdlRenderer::Options GameApp::WindowLook(const GameOptions& options, const SettingsStore& settings) {
+    SdlRenderer::Options look;
+    look.width = options.windowWidth();
+    look.height = options.windowHeight();
+    look.offscreen = options.offscreen;
+    look.fullscreen = options.fullscreen;
+    look.software = options.software;
+    if (!options.offscreen) {
+        const WindowSettings& last = settings.window();
+        if (last.hasSize() && !options.hasScale) {
+            look.width = last.width;
+            look.height = last.height;
+        }
+        look.x = last.x;
+        look.y = last.y;
+        look.fullscreen = look.fullscreen || last.fullscreen;
+    }
+    return look;
+}
+
 void GameApp::Start() {
     // A damaged balance table stops the game before a window opens, naming the file, the
     // line and the column, rather than part-way through a purchase.
@@ -89,13 +111,11 @@ void GameApp::Start() {
         // Offscreen runs make pictures, not noise; an explicit SDL_AUDIODRIVER still wins.
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
-    SdlRenderer::Options look;
-    look.width = options_.windowWidth();
-    look.height = options_.windowHeight();
-    look.offscreen = options_.offscreen;
-    look.fullscreen = options_.fullscreen;
-    look.software = options_.software;
-    renderer_ = std::make_unique<SdlRenderer>(look);
+    settings_ = std::make_unique<SettingsStore>(options_.configDir);
+    renderer_ = std::make_unique<SdlRenderer>(WindowLook(options_, *settings_));
+    if (!options_.offscreen) {
+        windowTracker_ = std::make_unique<WindowTracker>(renderer_->window());
+    }
     measurer_ = std::make_unique<SdlTextMeasurer>(renderer_->fonts());
     audio_ = std::make_unique<SdlAudio>();
     platform_ = std::make_unique<SdlPlatform>(options_.dataDir);
@@ -110,7 +130,8 @@ void GameApp::Start() {
     runtime_ = std::make_unique<Runtime>(services);
     input_ = std::make_unique<SdlInput>(*runtime_, *renderer_);
 
-    startLanguage_ = GameLanguage::Choose(options_.language, platform_->PersistentDataPath());
+    GameLanguage::MoveOldChoice(platform_->PersistentDataPath(), *settings_);
+    startLanguage_ = GameLanguage::Choose(options_.language, *settings_);
     Localization::SetLanguage(startLanguage_);
 
     if (!options_.profile.empty()) {
@@ -235,8 +256,12 @@ void GameApp::Finish() {
         }
     }
     if (const std::string now = Localization::CurrentLanguage(); now != startLanguage_) {
-        GameLanguage::Remember(platform_->PersistentDataPath(), now);
+        settings_->SetLanguage(now);
     }
+    if (windowTracker_) {
+        settings_->SetWindow(windowTracker_->Current());
+    }
+    settings_->Save();
 }
 
 }  // namespace fry

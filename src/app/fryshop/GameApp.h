@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameOptions.h"
+#include "platform/SdlRenderer.h"
 
 namespace fry {
 
@@ -12,8 +13,9 @@ class Runtime;
 class SdlAudio;
 class SdlInput;
 class SdlPlatform;
-class SdlRenderer;
 class SdlTextMeasurer;
+class SettingsStore;
+class WindowTracker;
 
 // The game on the SDL2 backends: a portrait window letterboxing the 1080x1920 screen (or an
 // offscreen picture), sound, input with the input method for typed text, the save folder,
@@ -29,6 +31,10 @@ class GameApp {
     // Reads the command line, runs the game and gives the process's exit status.
     static int Main(int argc, char** argv);
 
+    // The window as asked for on the command line, else as the player left it (offscreen
+    // pictures keep their asked-for size).
+    static SdlRenderer::Options WindowLook(const GameOptions& options, const SettingsStore& settings);
+
     // Runs until the player quits (window) or the frames are done (offscreen). Returns the
     // exit status: 0, or 1 when the run could not do what was asked (its reason logged).
     int Run();
@@ -40,11 +46,13 @@ class GameApp {
     // Seeds the runtime, and with --record starts the recording: the seed, the screen, the
     // save file as the run finds it, the language.
     void StartRecording();
-    // Keeps the player's record and language choice when the run ends.
+    // Keeps the player's record, language choice and window when the run ends.
     void Finish();
 
     GameOptions options_;
+    std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<WindowTracker> windowTracker_;
     std::unique_ptr<SdlTextMeasurer> measurer_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlPlatform> platform_;

@@ -4,20 +4,20 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/Log.h"
 #include "engine/WholeFile.h"
+#include "platform/SettingsStore.h"
 
 namespace fry {
 namespace fs = std::filesystem;
 
-std::string GameLanguage::Choose(const std::string& requested, const std::string& dataPath) {
+std::string GameLanguage::Choose(const std::string& requested, const SettingsStore& settings) {
     if (IsSupported(requested)) {
         return requested;
     }
-    const std::string remembered = Remembered(dataPath);
+    const std::string remembered = Remembered(settings);
     return remembered.empty() ? FromLocales(SystemLocales()) : remembered;
 }
 
@@ -51,42 +51,36 @@ std::vector<std::string> GameLanguage::SystemLocales() {
     return locales;
 }
 
-std::string GameLanguage::Remembered(const std::string& dataPath) {
-    const fs::path file = fs::path(dataPath) / kFileName;
-    std::string text;
-    try {
-        text = WholeFile::Read(file.string(), kMaxFileBytes);
-    } catch (const WholeFile::Error& e) {
-        if (!e.missing()) {
-            Log::Warning(std::string(e.what()) + "; using the system's language");
-        }
-        return {};
+std::string GameLanguage::Remembered(const SettingsStore& settings) {
+    const std::string& word = settings.language();
+    if (word.empty() || IsSupported(word)) {
+        return word;
     }
-    std::istringstream in(text);
-    std::string word;
-    if (!(in >> word)) {
-        return {};
-    }
-    if (!IsSupported(word)) {
-        Log::Warning("The remembered language '" + word + "' is not one of the game's; using the system's");
-        return {};
-    }
-    return word;
+    Log::Warning("The remembered language '" + word + "' is not one of the game's; using the system's");
+    return {};
 }
 
-bool GameLanguage::Remember(const std::string& dataPath, const std::string& language) {
-    if (!IsSupported(language) || Remembered(dataPath) == language) {
-        return true;
+void GameLanguage::MoveOldChoice(const std::string& dataPath, SettingsStore& settings) {
+    const fs::path old = fs::path(dataPath) / kOldFileName;
+    std::string text;
+    try {
+        text = WholeFile::Read(old.string(), kMaxOldFileBytes);
+    } catch (const WholeFile::Error& e) {
+        if (!e.missing()) {
+            Log::Warning(std::string(e.what()) + "; the language chosen before is not known");
+        }
+        return;
     }
-    const fs::path file = fs::path(dataPath) / kFileName;
-    std::ofstream out(file, std::ios::trunc);
-    out << language << '\n';
-    out.close();
-    if (!out) {
-        Log::Error("Cannot keep the chosen language in " + file.string());
-        return false;
+    std::string word;
+    std::istringstream(text) >> word;
+    if (settings.language().empty() && IsSupported(word)) {
+        settings.SetLanguage(word);
     }
-    return true;
+    if (settings.Save()) {
+        std::error_code ec;
+        fs::remove(old, ec);
+        Log::Info("The language chosen before now lives in " + settings.file());
+    }
 }
 
 bool GameLanguage::IsSupported(const std::string& language) {

@@ -10,12 +10,15 @@
 namespace fry {
 
 void GameOptions::Register(CLI::App& app) {
-    app.add_option("--scale", scale, "Window size as a multiple of 540x960 (0.25 .. 4)")
-        ->check(CLI::Range(0.25f, 4.0f));
+    app.add_option("--scale", scale,
+                   "Window size as a multiple of 540x960 (0.25 .. 4; default: as it was left)")
+        ->check(CLI::Range(0.25f, 4.0f))
+        ->each([this](const std::string&) { hasScale = true; });
     app.add_flag("--fullscreen", fullscreen, "Fill the screen (the picture keeps its shape)");
     app.add_option("--lang", language, "Language of the texts: ko or en (default: the system's)")
         ->check(CLI::IsMember({"ko", "en"}));
     app.add_option("--data-dir", dataDir, "Folder of the save file (default: the per-user data folder)");
+    app.add_option("--config-dir", configDir, "Folder of the settings (default: $XDG_CONFIG_HOME/fryshop)");
     app.add_option("--profile", profile, "Sign in to the game services under this name (cloud save)");
     app.add_option("--cloud-dir", cloudDir, "Folder of the cloud saves (default: cloud/ in the data folder)");
     app.add_flag("--offscreen", offscreen, "Draw without a display (with --frames)");

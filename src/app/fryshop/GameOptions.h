@@ -14,13 +14,17 @@ namespace fry {
 // CLI11 app, so a build that needs one more option adds its field here and a line there;
 // Check() rejects combinations that cannot work, with a message for the player.
 struct GameOptions {
-    // The window is 540x960 screen points times this.
+    // The window is 540x960 screen points times this; without --scale it opens as it was
+    // left (see SettingsStore), the first time at this size.
     float scale = 1.0f;
+    bool hasScale = false;
     bool fullscreen = false;
     // "ko" or "en"; empty: the language chosen in the settings, else the system's.
     std::string language;
     // Empty: SDL's per-user folder for the game.
     std::string dataDir;
+    // The settings that are not part of the save; empty: $XDG_CONFIG_HOME/fryshop.
+    std::string configDir;
     // Signs in to the desktop game services under this name; their slots live in cloudDir
     // (empty: a "cloud" folder inside the data folder).
     std::string profile;

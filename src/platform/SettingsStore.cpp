@@ -1,0 +1,142 @@
+#include "platform/SettingsStore.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/WholeFile.h"
+#include "state/AtomicFileWriter.h"
+
+namespace fry {
+namespace fs = std::filesystem;
+namespace {
+
+// A settings file is a few lines; anything larger is not ours.
+constexpr std::size_t kMaxBytes = 64 * 1024;
+constexpr int kMaxSide = 16384;
+constexpr int kMaxOffset = 1 << 20;
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return home;
+    }
+    const passwd* user = getpwuid(getuid());
+    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
+}
+
+std::optional<int> IntIn(const nlohmann::json& object, const char* key, int low, int high) {
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer()) {
+        return std::nullopt;
+    }
+    const auto v = it->get<long long>();
+    return v >= low && v <= high ? std::optional<int>(static_cast<int>(v)) : std::nullopt;
+}
+
+}  // namespace
+
+std::string SettingsStore::DefaultFolder() {
+    // The base directory specification ignores a relative XDG_CONFIG_HOME.
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
+        return (fs::path(config) / "fryshop").string();
+    }
+    return (fs::path(HomeFolder()) / ".config" / "fryshop").string();
+}
+
+SettingsStore::SettingsStore(std::string folder)
+    : folder_(folder.empty() ? DefaultFolder() : std::move(folder)) {
+    Read();
+    savedLanguage_ = language_;
+    savedWindow_ = window_;
+}
+
+std::string SettingsStore::file() const {
+    return (fs::path(folder_) / kFileName).string();
+}
+
+void SettingsStore::SetLanguage(std::string language) {
+    language_ = std::move(language);
+}
+
+void SettingsStore::SetWindow(const WindowSettings& window) {
+    window_ = window;
+}
+
+void SettingsStore::Read() {
+    std::string text;
+    try {
+        text = WholeFile::Read(file(), kMaxBytes);
+    } catch (const WholeFile::Error& e) {
+        if (!e.missing()) {
+            Log::Warning(std::string(e.what()) + "; the default settings are used");
+        }
+        return;
+    }
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        Log::Warning("The settings in " + file() + " are not a JSON object; the defaults are used");
+        return;
+    }
+    // Each setting on its own: one damaged value does not cost the others.
+    if (const auto it = json.find("language"); it != json.end() && it->is_string()) {
+        language_ = it->get<std::string>();
+    }
+    const auto w = json.find("window");
+    if (w == json.end() || !w->is_object()) {
+        return;
+    }
+    const std::optional<int> width = IntIn(*w, "width", 1, kMaxSide);
+    const std::optional<int> height = IntIn(*w, "height", 1, kMaxSide);
+    if (width && height) {
+        window_.width = *width;
+        window_.height = *height;
+    }
+    window_.x = IntIn(*w, "x", -kMaxOffset, kMaxOffset);
+    window_.y = IntIn(*w, "y", -kMaxOffset, kMaxOffset);
+    if (!window_.x || !window_.y) {
+        window_.x.reset();
+        window_.y.reset();
+    }
+    if (const auto f = w->find("fullscreen"); f != w->end() && f->is_boolean()) {
+        window_.fullscreen = f->get<bool>();
+    }
+}
+
+bool SettingsStore::Save() {
+    if (language_ == savedLanguage_ && window_ == savedWindow_) {
+        return true;
+    }
+    nlohmann::json json = nlohmann::json::object();
+    if (!language_.empty()) {
+        json["language"] = language_;
+    }
+    nlohmann::json w = nlohmann::json::object();
+    if (window_.hasSize()) {
+        w["width"] = window_.width;
+        w["height"] = window_.height;
+    }
+    if (window_.x && window_.y) {
+        w["x"] = *window_.x;
+        w["y"] = *window_.y;
+    }
+    w["fullscreen"] = window_.fullscreen;
+    json["window"] = w;
+    try {
+        std::error_code ec;
+        fs::create_directories(folder_, ec);
+        AtomicFileWriter::Write(file(), json.dump(2) + "\n");
+    } catch (const std::exception& e) {
+        Log::Error("Cannot keep the settings: " + std::string(e.what()));
+        return false;
+    }
+    savedLanguage_ = language_;
+    savedWindow_ = window_;
+    return true;
+}
+
+}  // namespace fry
