@@ -1,13 +1,11 @@
 #include "core/CSVTable.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "core/CSVReader.h"
 #include "core/CSVTableError.h"
 #include "core/NumberText.h"
+#include "engine/WholeFile.h"
 
 namespace fry {
 
@@ -20,14 +18,11 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 CSVTable CSVTable::ReadFile(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        throw CSVTableError(path, 0, "", "there is no such table file");
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.is_open() || in.bad()) {
-        throw CSVTableError(path, 0, "", "the table file cannot be read");
+    std::string text;
+    try {
+        text = WholeFile::Read(path);
+    } catch (const WholeFile::Error& e) {
+        throw CSVTableError(path, 0, "", e.missing() ? "there is no such table file" : e.what());
     }
     return Parse(path, text);
 }

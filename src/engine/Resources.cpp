@@ -10,6 +10,7 @@
 #include <mutex>
 #include <regex>
 #include <set>
+#include <utility>
 
 #include "engine/ContentFolder.h"
 #include "engine/Log.h"
@@ -137,10 +138,11 @@ const std::string& Resources::TablesDir() {
     return s.tablesDir;
 }
 
-void Resources::SetTablesDir(std::string dir) {
+std::string Resources::SetTablesDir(std::string dir) {
     ResourceState& s = State();
-    s.chosenTablesDir = std::move(dir);
+    std::string previous = std::exchange(s.chosenTablesDir, std::move(dir));
     s.tablesDir.clear();
+    return previous;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {

@@ -20,7 +20,8 @@ class Resources {
     // The folder of the game's tables (the resources under csvSheet/): the content folder's
     // own, or the one chosen by SetTablesDir ("" goes back to the content folder's).
     static const std::string& TablesDir();
-    static void SetTablesDir(std::string dir);
+    // Returns the choice it replaces.
+    static std::string SetTablesDir(std::string dir);
 
     // The text of a resource; tries the path as given, then with .csv, .txt and .json.
     static std::optional<std::string> LoadText(std::string_view path);

@@ -19,6 +19,8 @@ TEST(InputRecordingTest, EveryKindOfEventComesBackAsItWasWritten) {
     r.screenHeight = 960;
     r.startRecord = R"({"gold":5.0,"shopName":"\ud55c \"x\""})";
     r.language = "ko";
+    r.build = "0.1.0";
+    r.content = "6611b53e57c31e89";
     const std::vector<InputEvent> events = {InputEvent::PointerDown({0.1f, 959.9f}),
                                             InputEvent::PointerMove({-3.0f, 1e6f}),
                                             InputEvent::PointerUp({270.33333f, 480.5f}),
@@ -43,6 +45,8 @@ TEST(InputRecordingTest, EveryKindOfEventComesBackAsItWasWritten) {
     EXPECT_EQ(*back.startRecord, *r.startRecord);
     EXPECT_FALSE(back.startFile.has_value());
     EXPECT_EQ(back.language, "ko");
+    EXPECT_EQ(back.build, "0.1.0");
+    EXPECT_EQ(back.content, "6611b53e57c31e89");
     EXPECT_EQ(back.endFrame, r.endFrame);
     EXPECT_EQ(back.FrameCount(), frame + 1);
     ASSERT_EQ(back.entries.size(), r.entries.size());
@@ -75,6 +79,9 @@ TEST(InputRecordingTest, ARunThatEndedAbruptlyPlaysUpToItsLastEvent) {
     EXPECT_EQ(r.FrameCount(), 13u);
     EXPECT_EQ(r.startFile, "c2FsdA==");
     EXPECT_FALSE(r.startRecord.has_value());
+    // A recording that does not say which build made it, nor with which tables.
+    EXPECT_EQ(r.build, "");
+    EXPECT_EQ(r.content, "");
 
     InputRecordingWriter finished(dir.File("f.rec"), header);
     finished.Add(1, InputEvent::Text("a"));
@@ -107,6 +114,9 @@ TEST(InputRecordingTest, RejectsWhatItCannotReadSayingWhere) {
          "not both"},
         {R"({"format":"fryshop-input-recording","version":1,"seed":1,"screen":[1,1],"language":7})",
          "language"},
+        {R"({"format":"fryshop-input-recording","version":1,"seed":1,"screen":[1,1],"build":1})", "build"},
+        {R"({"format":"fryshop-input-recording","version":1,"seed":1,"screen":[1,1],"content":null})",
+         "content"},
         {h + "[1,\"down\",1,2", "line 2: not JSON"},
         {h + "[1,\"jump\",1,2]", "line 2: unknown event kind \"jump\""},
         {h + "[-1,\"down\",1,2]", "line 2: a frame"},

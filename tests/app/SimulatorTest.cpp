@@ -8,11 +8,14 @@
 #include "CsvWriter.h"
 #include "DayReport.h"
 #include "ProgressBar.h"
+#include "RunTable.h"
 #include "Simulation.h"
 #include "SvgPlot.h"
 #include "core/Calendar.h"
+#include "engine/Resources.h"
 #include "engine/headless/TempDir.h"
 #include "sim/TimeManager.h"
+#include "state/BalanceTables.h"
 #include "state/MainSave.h"
 #include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
@@ -165,12 +168,59 @@ TEST(SimulatorTest, TheTableHasAHeaderAndOneRowPerDay) {
         lines.push_back(csv.substr(start, end - start));
     }
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0] + "\n", CsvWriter::Row(DayReport::Columns()));
-    EXPECT_EQ(lines[1] + "\n", CsvWriter::Row(sim.days()[0].Cells()));
-    EXPECT_EQ(lines[1].rfind("20200101,", 0), 0u);
+    EXPECT_EQ(lines[0] + "\n", CsvWriter::Row(RunTable::Columns()));
+    EXPECT_EQ(lines[1] + "\n", CsvWriter::Row(RunTable::Cells(sim.label(), 1, sim.days()[0])));
+    // Each row says what made it: the build, the tables and their hash, the strategy, the seed.
+    const std::string made =
+        std::string(build::kVersion) + "," + BalanceTables::Current().contentHash + ",shipped,fryer,1,";
+    EXPECT_EQ(lines[1].rfind(made + "1,20200101,", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[3].rfind(made + "3,20200103,", 0), 0u) << lines[3];
     const std::string svg = Simulation::ReadFile(o.plotFile);
     EXPECT_EQ(svg.rfind("<svg", 0), 0u);
     EXPECT_NE(svg.find("<polyline"), std::string::npos);
+}
+
+// A copy of the shipped tables, changed by `edit` (from -> to in one table).
+class ChangedTables {
+  public:
+    ChangedTables(const std::string& table, const std::string& from, const std::string& to)
+        : dir_(dir.File("cheap")) {
+        std::filesystem::copy(std::filesystem::path(Resources::ContentDir()) / "csvSheet", dir_);
+        const std::string file = dir_ + "/" + table + ".csv";
+        std::string text = Simulation::ReadFile(file);
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        Simulation::WriteTextFile(file, text.replace(at, from.size(), to));
+    }
+    const std::string& path() const { return dir_; }
+
+    TempDir dir;
+
+  private:
+    std::string dir_;
+};
+
+TEST(SimulatorTest, ARunWithOtherTablesPlaysThemAndSaysSo) {
+    // A richer reward for the first purchase: the first evening ends with more gold.
+    const ChangedTables dearer("ChickenQuestReward", "BuyRawChickenCount,1,m10000",
+                               "BuyRawChickenCount,1,m90000");
+    SimOptions o = Options(Strategy::Kind::Fryer, 1, 1, dearer.dir, "dearer");
+    o.tablesDir = dearer.path();
+    Simulation variant(o);
+    variant.Run();
+    SimOptions shippedOptions = Options(Strategy::Kind::Fryer, 1, 1, dearer.dir, "shipped");
+    Simulation shipped(shippedOptions);
+    shipped.Run();
+    EXPECT_EQ(variant.label().tables, "cheap");
+    EXPECT_EQ(shipped.label().tables, "shipped");
+    EXPECT_NE(variant.label().content, shipped.label().content);
+    EXPECT_EQ(shipped.label().content, BalanceTables::Current().contentHash);
+    EXPECT_GT(variant.days()[0].gold, shipped.days()[0].gold);
+    // The run gives its tables back: the shipped ones are current again.
+    EXPECT_EQ(BalanceTables::Current().dir,
+              (std::filesystem::path(Resources::ContentDir()) / "csvSheet").string());
+    o.tablesName = "dearer chicken";
+    EXPECT_EQ(Simulation::TablesName(o), "dearer chicken");
 }
 
 TEST(SimulatorTest, CellsAndPicturesAreWrittenSafely) {
@@ -210,6 +260,11 @@ TEST(SimulatorTest, CellsAndPicturesIgnoreTheProcessLocale) {
 
 using Result = testing::BuiltProgram::Result;
 
+std::string Data(const std::string& name) {
+    const char* dir = std::getenv("FRYSHOP_TEST_DATA");
+    return std::string(dir != nullptr ? dir : "tests/app/data") + "/" + name;
+}
+
 Result RunTool(const std::string& arguments) {
     return testing::BuiltProgram("fryshop-sim").Run(arguments);
 }
@@ -242,10 +297,49 @@ TEST(SimulatorCliTest, RejectsWhatItCannotUse) {
         {"--replay '" + dir.File("junk.save") + "'", 1, "not JSON"},
         {"--replay '" + dir.File("junk.save") + "' --days 3", 106, "excludes"},
         {"--days 1 --csv '" + dir.File("no/such/folder/o.csv") + "'", 1, "cannot write the table"},
+        {"--days 1 --tables '" + dir.File("no-tables") + "'", 105, "no-tables"},
     };
     for (const auto& c : cases) {
         const Result r = RunTool(c.arguments);
         EXPECT_NE(r.code, 0) << c.arguments;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << "\n" << r.output;
+    }
+}
+
+TEST(SimulatorCliTest, ADamagedTableIsNamedBeforeAnythingIsPlayed) {
+    const ChangedTables damaged("ChefClasses", "3,70,20", "3,seventy,20");
+    const Result r =
+        RunTool("--days 1 --tables '" + damaged.path() + "' --csv '" + damaged.dir.File("o.csv") + "'");
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_NE(
+        r.output.find(damaged.path() +
+                      "/ChefClasses.csv, line 5, column \"PromotionChance\": \"seventy\" is not a number"),
+        std::string::npos)
+        << r.output;
+    EXPECT_FALSE(std::filesystem::exists(damaged.dir.File("o.csv")));
+}
+
+TEST(SimulatorCliTest, AReplayWithOtherTablesOrFromAnUnknownBuildIsRefusedUnlessAccepted) {
+    const ChangedTables cheaper("Buffs", "Frying,5,7", "Frying,4,7");
+    const std::string recording = cheaper.dir.File("run.recording");
+    ASSERT_EQ(RunTool("--days 1 --quiet --record '" + recording + "'").code, 0);
+    const struct {
+        std::string arguments;
+        int code;
+        std::string says;
+    } cases[] = {
+        {"--replay '" + recording + "'", 0, "replayed"},
+        {"--replay '" + recording + "' --tables '" + cheaper.path() + "'", 3, "ran with tables that hash to"},
+        {"--replay '" + recording + "' --tables '" + cheaper.path() + "' --accept-mismatch", 0,
+         "played anyway"},
+        // Kept recordings made before they said where they came from.
+        {"--replay '" + Data("three-days.recording") + "'", 3, "does not say which build made it"},
+        {"--replay '" + Data("three-days.recording") + "'", 3, "does not say which tables"},
+        {"--replay '" + Data("three-days.recording") + "' --accept-mismatch", 0, "replayed"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunTool(c.arguments);
+        EXPECT_EQ(r.code, c.code) << c.arguments << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << "\n" << r.output;
     }
 }

@@ -54,4 +54,24 @@ std::string ReplayPlayer::FinalRecord(const InputRecording& recording) {
     return HeadlessGame::RecordText();
 }
 
+std::vector<std::string> ReplayPlayer::Differences(const InputRecording& recording, const std::string& build,
+                                                   const std::string& content) {
+    std::vector<std::string> differences;
+    if (recording.build.empty()) {
+        differences.push_back("the recording does not say which build made it (this is FryShop " + build +
+                              ")");
+    } else if (recording.build != build) {
+        differences.push_back("the recording was made by FryShop " + recording.build + ", this is FryShop " +
+                              build);
+    }
+    if (recording.content.empty()) {
+        differences.push_back("the recording does not say which tables it ran with (these hash to " +
+                              content + ")");
+    } else if (recording.content != content) {
+        differences.push_back("the recording ran with tables that hash to " + recording.content +
+                              ", these hash to " + content);
+    }
+    return differences;
+}
+
 }  // namespace fry

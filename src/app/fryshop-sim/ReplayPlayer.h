@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace fry {
 
@@ -17,6 +18,11 @@ class ReplayPlayer {
     static void Play(HeadlessGame& game, const InputRecording& recording);
     // A fresh game, prepared and played; the final record's JSON text.
     static std::string FinalRecord(const InputRecording& recording);
+    // What tells the recording's run apart from a run of this build with these tables
+    // (another build version, other tables, or a recording that does not say): one
+    // sentence each, none when the replay is the same run.
+    static std::vector<std::string> Differences(const InputRecording& recording, const std::string& build,
+                                                const std::string& content);
 };
 
 }  // namespace fry

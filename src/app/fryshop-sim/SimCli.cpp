@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "BuildSettings.h"
 #include "HeadlessGame.h"
 #include "ProgressBar.h"
 #include "ReplayPlayer.h"
@@ -16,6 +17,7 @@
 #include "core/NumberText.h"
 #include "engine/ContentFolder.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "state/BalanceTables.h"
 #include "state/MainSave.h"
@@ -24,6 +26,9 @@ namespace fry {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The exit status of a replay refused because it would not be the recorded run.
+constexpr int kMismatch = 3;
 
 double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -64,6 +69,8 @@ int RunDays(const SimOptions& options) {
                 NumberText::Fixed(seconds, 2).c_str(),
                 NumberText::Fixed(seconds > 0.0 ? done / seconds : 0.0, 1).c_str(),
                 static_cast<unsigned long long>(sim.frames()));
+    std::printf("  tables %s (content %s), FryShop %s\n", sim.label().tables.c_str(),
+                sim.label().content.c_str(), sim.label().build.c_str());
     std::printf("  sold %s pieces for %s gold; %d days sold out before midnight\n",
                 DayReport::Number(sold).c_str(), DayReport::Number(revenue).c_str(), soldOut);
     if (!sim.days().empty()) {
@@ -75,6 +82,20 @@ int RunDays(const SimOptions& options) {
 int RunReplay(const SimOptions& options) {
     const auto start = Clock::now();
     const InputRecording recording = InputRecording::Read(options.replayFile);
+    const auto differences =
+        ReplayPlayer::Differences(recording, build::kVersion, BalanceTables::Current().contentHash);
+    for (const std::string& d : differences) {
+        std::fprintf(stderr, "fryshop-sim: %s: %s\n", options.replayFile.c_str(), d.c_str());
+    }
+    if (!differences.empty()) {
+        if (!options.acceptMismatch) {
+            std::fprintf(
+                stderr,
+                "fryshop-sim: not played, its end could differ (--accept-mismatch plays it anyway)\n");
+            return kMismatch;
+        }
+        std::fprintf(stderr, "fryshop-sim: played anyway: its end may differ from the recorded run's\n");
+    }
     HeadlessGame::Options gameOptions;
     gameOptions.seed = recording.seed;
     gameOptions.screenWidth = recording.screenWidth;
@@ -115,8 +136,24 @@ int SimCli::Run(int argc, char** argv) {
     app.add_option("--record", options.recordFile, "Record the bot's run for --replay");
     auto* replay = app.add_option("--replay", options.replayFile, "Play a recorded run back instead")
                        ->check(CLI::ExistingFile);
+    app.add_flag("--accept-mismatch", options.acceptMismatch,
+                 "Play a recording back although another build made it or it ran with other tables "
+                 "(otherwise such a replay is refused with exit status 3)");
+    std::string content;
+    app.add_option(
+        "--content", content,
+        "The game's content folder (default: $FRYSHOP_CONTENT_DIR, else the one beside the program)");
+    app.add_option(
+           "--tables", options.tablesDir,
+           "Play with the balance tables of this folder (a copy of the content's csvSheet with changes)")
+        ->check(CLI::ExistingDirectory);
+    app.add_option(
+        "--tables-name", options.tablesName,
+        "The name of those tables in the day table (default: the folder's name; \"shipped\" without "
+        "--tables)");
     app.add_flag("--quiet", quiet, "No progress bar");
-    for (const char* botOnly : {"--days", "--strategy", "--start", "--csv", "--plot", "--record"}) {
+    for (const char* botOnly :
+         {"--days", "--strategy", "--start", "--csv", "--plot", "--record", "--tables-name"}) {
         replay->excludes(app.get_option(botOnly));
     }
     try {
@@ -131,7 +168,10 @@ int SimCli::Run(int argc, char** argv) {
     try {
         // Figures played without a table would look real and be wrong: no content, no run.
         // The font is the only content a run without a window does not read.
-        ContentFolder::Open({}, {"csvSheet", "i18n", "art"});
+        ContentFolder::Open(content, {"csvSheet", "i18n", "art"});
+        if (!options.tablesDir.empty()) {
+            Resources::SetTablesDir(options.tablesDir);
+        }
         // The tables are checked before the first frame: a damaged one is named at once.
         BalanceTables::Current();
         return options.replayFile.empty() ? RunDays(options) : RunReplay(options);

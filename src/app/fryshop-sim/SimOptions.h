@@ -26,6 +26,13 @@ struct SimOptions {
     std::string recordFile;
     // A recording to play back instead of a bot's days.
     std::string replayFile;
+    // Play a recording back although another build made it or it ran with other tables.
+    bool acceptMismatch = false;
+    // The balance tables to play with (a folder of the tables of content/csvSheet); none:
+    // the content's own. The name of the set goes into the run's table: none gives
+    // "shipped" for the content's own tables, else the folder's name.
+    std::string tablesDir;
+    std::string tablesName;
     bool progress = true;
     // Run the view-only work too (the game plays the same; only slower).
     bool showView = false;

@@ -1,17 +1,21 @@
 #include "Simulation.h"
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
 #include "BuildSettings.h"
 #include "CsvWriter.h"
 #include "HeadlessGame.h"
+#include "RunTable.h"
 #include "SimBot.h"
 #include "SvgPlot.h"
 #include "app/input-recording/InputRecordingWriter.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/WholeFile.h"
 #include "state/AtomicFileWriter.h"
+#include "state/BalanceTables.h"
 #include "state/MainSave.h"
 #include "state/SaveFileCodec.h"
 
@@ -30,10 +34,47 @@ void Simulation::WriteTextFile(const std::string& path, const std::string& text)
     AtomicFileWriter::Write(path, text);
 }
 
+namespace {
+
+// The run's tables chosen for as long as it lasts.
+class ChosenTables {
+  public:
+    explicit ChosenTables(const std::string& dir)
+        : chosen_(!dir.empty()), previous_(chosen_ ? Resources::SetTablesDir(dir) : std::string()) {}
+    ~ChosenTables() {
+        if (chosen_) {
+            Resources::SetTablesDir(previous_);
+        }
+    }
+    ChosenTables(const ChosenTables&) = delete;
+    ChosenTables& operator=(const ChosenTables&) = delete;
+
+  private:
+    bool chosen_;
+    std::string previous_;
+};
+
+}  // namespace
+
+std::string Simulation::TablesName(const SimOptions& options) {
+    if (!options.tablesName.empty()) {
+        return options.tablesName;
+    }
+    if (options.tablesDir.empty()) {
+        return "shipped";
+    }
+    const std::filesystem::path dir = std::filesystem::path(options.tablesDir).lexically_normal();
+    const std::string name = (dir.has_filename() ? dir : dir.parent_path()).filename().string();
+    return name.empty() ? options.tablesDir : name;
+}
+
 void Simulation::Run(const std::function<void(const DayReport&)>& onDay) {
     if (options_.days < 0) {
         throw std::invalid_argument("the number of days cannot be negative");
     }
+    const ChosenTables tables(options_.tablesDir);
+    label_ = {build::kVersion, BalanceTables::Current().contentHash, TablesName(options_),
+              options_.strategy.name(), options_.seed};
     HeadlessGame::Options gameOptions;
     gameOptions.seed = options_.seed;
     gameOptions.showView = options_.showView;
@@ -43,6 +84,8 @@ void Simulation::Run(const std::function<void(const DayReport&)>& onDay) {
     header.seed = options_.seed;
     header.screenWidth = game.rt().screenWidth();
     header.screenHeight = game.rt().screenHeight();
+    header.build = label_.build;
+    header.content = label_.content;
     if (!options_.startFile.empty()) {
         const std::string content = ReadFile(options_.startFile);
         try {
@@ -55,7 +98,7 @@ void Simulation::Run(const std::function<void(const DayReport&)>& onDay) {
     std::optional<CsvWriter> csv;
     if (!options_.csvFile.empty()) {
         csv.emplace(options_.csvFile);
-        csv->WriteRow(DayReport::Columns());
+        csv->WriteRow(RunTable::Columns());
     }
     std::unique_ptr<InputRecordingWriter> recorder;
     if (!options_.recordFile.empty()) {
@@ -68,7 +111,7 @@ void Simulation::Run(const std::function<void(const DayReport&)>& onDay) {
     for (int day = 0; day < options_.days; ++day) {
         days_.push_back(bot.PlayDay());
         if (csv) {
-            csv->WriteRow(days_.back().Cells());
+            csv->WriteRow(RunTable::Cells(label_, day + 1, days_.back()));
         }
         if (onDay) {
             onDay(days_.back());
@@ -96,7 +139,7 @@ void Simulation::Run(const std::function<void(const DayReport&)>& onDay) {
         }
         SvgPlot::Write(options_.plotFile,
                        "FryShop, " + options_.strategy.name() + ", seed " + std::to_string(options_.seed) +
-                           ", " + std::to_string(days_.size()) + " days",
+                           ", " + std::to_string(days_.size()) + " days, tables " + label_.tables,
                        points);
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DayReport.h"
+#include "RunLabel.h"
 #include "SimOptions.h"
 
 namespace fry {
@@ -31,6 +32,10 @@ class Simulation {
     // The end record itself (the defaults before a run).
     const MainSave& finalSave() const { return *finalSave_; }
     std::uint64_t frames() const { return frames_; }
+    // What made the run (its tables are known once it has started).
+    const RunLabel& label() const { return label_; }
+    // The name of the table set a run's options choose.
+    static std::string TablesName(const SimOptions& options);
 
     // The contents of a file; throws std::runtime_error naming it when it cannot be read.
     static std::string ReadFile(const std::string& path);
@@ -42,6 +47,7 @@ class Simulation {
     std::string finalRecord_;
     std::unique_ptr<MainSave> finalSave_;
     std::uint64_t frames_ = 0;
+    RunLabel label_;
 };
 
 }  // namespace fry

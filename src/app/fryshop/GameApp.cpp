@@ -169,6 +169,8 @@ void GameApp::StartRecording() {
     header.screenWidth = runtime_->screenWidth();
     header.screenHeight = runtime_->screenHeight();
     header.language = startLanguage_;
+    header.build = build::kVersion;
+    header.content = BalanceTables::Current().contentHash;
     const std::filesystem::path save =
         std::filesystem::path(platform_->PersistentDataPath()) / SaveManager::kFileName;
     std::error_code ec;

@@ -91,6 +91,14 @@ void ReadHeader(const Json& j, InputRecording& r) {
         }
         r.language = it->get<std::string>();
     }
+    for (const auto& [key, field] : {std::pair{"build", &r.build}, std::pair{"content", &r.content}}) {
+        if (const auto it = j.find(key); it != j.end()) {
+            if (!it->is_string() || it->get<std::string>().size() > 64) {
+                Fail(1, std::string("the ") + key + " must be a short text");
+            }
+            *field = it->get<std::string>();
+        }
+    }
     if (r.startRecord && r.startFile) {
         Fail(1, "a recording starts from a record or from a file, not both");
     }
@@ -230,6 +238,12 @@ std::string InputRecording::HeaderLine() const {
     j["startFile"] = startFile ? Json(*startFile) : Json(nullptr);
     if (!language.empty()) {
         j["language"] = language;
+    }
+    if (!build.empty()) {
+        j["build"] = build;
+    }
+    if (!content.empty()) {
+        j["content"] = content;
     }
     return Dump(j);
 }

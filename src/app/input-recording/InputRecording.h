@@ -18,7 +18,8 @@ namespace fry {
 //
 // Stored as JSON lines, so that a run that ended abruptly still leaves a readable file:
 //   {"format":"fryshop-input-recording","version":1,"seed":7,"screen":[1080,1920],
-//    "start":{...record...}|null,"startFile":"...sealed save..."|null,"language":"en"}
+//    "start":{...record...}|null,"startFile":"...sealed save..."|null,"language":"en",
+//    "build":"0.1.0","content":"3f2a9c0d1b4e5f60"}
 //   [frame,"down",x,y]   [frame,"up",x,y]   [frame,"move",x,y]
 //   [frame,"keydown","Escape"]   [frame,"keyup","Escape"]
 //   [frame,"text","typed"]   [frame,"editing","composition"]
@@ -46,6 +47,10 @@ class InputRecording {
     std::optional<std::string> startFile;
     // The language the texts were shown in ("ko", "en"); none: the game's default.
     std::string language;
+    // The version of the build that made the run and the hash of the balance tables it ran
+    // with (BalanceTables::contentHash); empty in recordings made before they were kept.
+    std::string build;
+    std::string content;
     std::vector<Entry> entries;
     // The frames the run lasted; none when the file has no end line.
     std::optional<std::uint64_t> endFrame;
