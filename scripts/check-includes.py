@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Checks that what the files include follows the libraries their targets declare.
+
+Usage: check-includes.py <build>/dependency-graph.tsv <source folder>
+
+The graph (written by CMake, cmake/FryDependencyGraph.cmake) lists every target with its
+folder, its sources and the libraries it declares. A library's files (its sources and the
+headers of its folder) may include only its own folder, the libraries it declares and the
+external libraries it declares; and a library declares no library of ours, nor an external one
+with headers, that none of its files includes. A program (the game, a test, a benchmark) may
+include whatever the libraries it links bring, directly or through others.
+Prints one line per fault and exits 1 when there is any.
+"""
+
+import os
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+# External headers and the targets that provide them.
+EXTERNAL = [
+    (re.compile(r"^SDL_ttf\.h$"), {"SDL2_ttf::SDL2_ttf"}),
+    (re.compile(r"^SDL_mixer\.h$"), {"SDL2_mixer::SDL2_mixer"}),
+    (re.compile(r"^SDL_image\.h$"), {"SDL2_image::SDL2_image"}),
+    (re.compile(r"^SDL(_\w+)?\.h$"), {"SDL2::SDL2"}),
+    (re.compile(r"^curl/"), {"CURL::libcurl"}),
+    (re.compile(r"^openssl/(ssl|tls1|dtls1)\.h$"), {"OpenSSL::SSL"}),
+    (re.compile(r"^openssl/"), {"OpenSSL::Crypto", "OpenSSL::SSL"}),
+    (re.compile(r"^nlohmann/"), {"nlohmann_json::nlohmann_json"}),
+    (re.compile(r"^spdlog/"), {"spdlog::spdlog"}),
+    (re.compile(r"^fmt/"), {"fmt::fmt"}),
+    (re.compile(r"^fast_float/"), {"FastFloat::fast_float"}),
+    (re.compile(r"^CLI/"), {"CLI11::CLI11"}),
+    (re.compile(r"^gtest/"), {"GTest::gtest_main", "GTest::gtest"}),
+    (re.compile(r"^gmock/"), {"GTest::gmock", "GTest::gmock_main"}),
+    (re.compile(r"^benchmark/"), {"benchmark::benchmark", "benchmark::benchmark_main"}),
+]
+EXTERNAL_TARGETS = set().union(*(targets for _, targets in EXTERNAL))
+
+
+def read_graph(path):
+    targets = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            name, kind, folder, sources, libs = line.rstrip("\n").split("\t")
+            targets[name] = {
+                "kind": kind,
+                "folder": os.path.normpath(folder),
+                "sources": [os.path.normpath(s) for s in sources.split(";") if s],
+                "libs": [lib for lib in libs.split(";") if lib],
+            }
+    return targets
+
+
+def includes_of(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for number, line in enumerate(f, 1):
+            m = INCLUDE.match(line)
+            if m:
+                yield number, m.group(1), m.group(2)
+
+
+def main():
+    graph_path, source_dir = sys.argv[1], os.path.abspath(sys.argv[2])
+    targets = read_graph(graph_path)
+    libraries = {n for n, t in targets.items() if t["kind"] == "STATIC_LIBRARY"}
+
+    # The target that owns each folder: its library, else its one program.
+    owner = {}
+    for name, t in targets.items():
+        if name in libraries or t["folder"] not in owner:
+            owner[t["folder"]] = name
+
+    # Our own files; the build folder's generated ones are not checked.
+    roots = [os.path.join(source_dir, d) for d in ("src", "tests", "bench", "fuzz")]
+
+    def inside(path):
+        return any(os.path.commonpath([path, root]) == root for root in roots)
+
+    def files_of(name):
+        t = targets[name]
+        files = [s for s in t["sources"] if inside(s) and os.path.isfile(s)]
+        if owner.get(t["folder"]) == name:
+            files += sorted(
+                os.path.join(t["folder"], f) for f in os.listdir(t["folder"]) if f.endswith(".h")
+            )
+        return files
+
+    def closure(name):
+        seen, todo = set(), [name]
+        while todo:
+            for lib in targets[todo.pop()]["libs"]:
+                if lib not in seen:
+                    seen.add(lib)
+                    if lib in targets:
+                        todo.append(lib)
+        return seen
+
+    # The targets whose files an include needs: none for a file of the including file's own
+    # folder, an empty set for a generated or system header, None for an external header.
+    def resolve(including, text):
+        here = os.path.dirname(including)
+        for base in (here, os.path.join(source_dir, "src"), os.path.join(source_dir, "tests")):
+            candidate = os.path.normpath(os.path.join(base, text))
+            if os.path.isfile(candidate):
+                folder = os.path.dirname(candidate)
+                return set() if folder == here or folder not in owner else {owner[folder]}
+        return None
+
+    faults = []
+    for name in sorted(targets):
+        t = targets[name]
+        files = files_of(name)
+        if not files:
+            continue
+        is_library = name in libraries
+        allowed = set(t["libs"]) if is_library else closure(name)
+        used = set()
+        missing = {}  # what the target includes without declaring it -> where, first
+        for path in files:
+            for number, quote, text in includes_of(path):
+                needed = None
+                if quote == '"':
+                    found = resolve(path, text)
+                    if found is not None:
+                        needed = found
+                if needed is None:
+                    for pattern, provided in EXTERNAL:
+                        if pattern.search(text):
+                            needed = provided
+                            break
+                if not needed:
+                    continue
+                used |= needed
+                if not needed & allowed:
+                    where = missing.setdefault(" or ".join(sorted(needed)), [])
+                    where.append(f"{os.path.relpath(path, source_dir)}:{number} ({text})")
+        for lib, where in sorted(missing.items()):
+            more = f" and {len(where) - 1} more" if len(where) > 1 else ""
+            faults.append(f"{name} includes {lib} without {'declaring' if is_library else 'linking'} it: "
+                          f"{where[0]}{more}")
+        if is_library:
+            for lib in t["libs"]:
+                checked = lib in libraries or lib in EXTERNAL_TARGETS
+                if checked and lib not in used:
+                    faults.append(f"{name} declares {lib}, which none of its files includes")
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} target(s) out of step with the libraries they declare", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
