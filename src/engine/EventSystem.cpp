@@ -205,10 +205,31 @@ void EventSystem::Process(const InputEvent& event) {
             break;
         case InputEvent::Type::KeyDown:
             if (InputField* f = focused()) {
-                if (event.key == KeyCode::Backspace) {
-                    f->Backspace();
-                } else if (event.key == KeyCode::Return) {
-                    f->Submit();
+                const bool shift = runtime_.GetKey(KeyCode::Shift);
+                switch (event.key) {
+                    case KeyCode::Backspace:
+                        f->Backspace();
+                        break;
+                    case KeyCode::Delete:
+                        f->Delete();
+                        break;
+                    case KeyCode::Return:
+                        f->Submit();
+                        break;
+                    case KeyCode::Left:
+                        f->MoveCaret(InputField::CaretMove::Left, shift);
+                        break;
+                    case KeyCode::Right:
+                        f->MoveCaret(InputField::CaretMove::Right, shift);
+                        break;
+                    case KeyCode::Home:
+                        f->MoveCaret(InputField::CaretMove::Home, shift);
+                        break;
+                    case KeyCode::End:
+                        f->MoveCaret(InputField::CaretMove::End, shift);
+                        break;
+                    default:
+                        break;
                 }
             }
             break;

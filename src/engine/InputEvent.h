@@ -6,7 +6,8 @@
 
 namespace fry {
 
-enum class KeyCode { None, Escape, Backspace, Return, Delete, Left, Right };
+// Shift is a key of its own: held, it makes the caret keys stretch a text field's selection.
+enum class KeyCode { None, Escape, Backspace, Return, Delete, Left, Right, Home, End, Shift };
 
 // One input event, as the window (or a test, a bot, a replay) delivers it. Pointer
 // positions are screen pixels with the origin at the bottom left and y upward.

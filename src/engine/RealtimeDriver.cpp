@@ -8,6 +8,10 @@
 #include "engine/Runtime.h"
 
 namespace fry {
+namespace {
+// How often a held game looks at the window's events.
+constexpr std::chrono::milliseconds kHeldPoll{50};
+}  // namespace
 
 long RealtimeDriver::Run(long maxFrames) {
     using Clock = std::chrono::steady_clock;
@@ -19,6 +23,11 @@ long RealtimeDriver::Run(long maxFrames) {
         const auto frameStart = Clock::now();
         if (pumpEvents_ && !pumpEvents_()) {
             break;
+        }
+        if (held_ && held_()) {
+            std::this_thread::sleep_for(kHeldPoll);
+            last = Clock::now() - std::chrono::duration_cast<Clock::duration>(frameBudget);
+            continue;
         }
         const double delta = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;

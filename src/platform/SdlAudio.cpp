@@ -189,6 +189,17 @@ void SdlAudio::Start(Source& s, Mix_Chunk* chunk) {
     }
 }
 
+void SdlAudio::SetMuted(bool muted) {
+    if (muted == muted_) {
+        return;
+    }
+    muted_ = muted;
+    if (!deviceOpen_) {
+        return;
+    }
+    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+}
+
 void SdlAudio::Stop(int source) {
     if (Source* s = Find(source)) {
         if (s->channel >= 0) {

@@ -46,6 +46,11 @@ class SdlAudio : public IAudioBackend {
     void Rewind(int source) override;
     void Advance(double realSeconds) override;
 
+    // Silences every source (the game is in the background) without changing their own
+    // volumes; unmuted, they sound as before.
+    void SetMuted(bool muted);
+    bool muted() const { return muted_; }
+
     bool deviceOpen() const { return deviceOpen_; }
     int sampleRate() const { return rate_; }
     // The volume the source was given (0..1), and the mixer's 0..MIX_MAX_VOLUME for it
@@ -89,6 +94,7 @@ class SdlAudio : public IAudioBackend {
     std::map<std::string, std::future<std::optional<SoundSynth::Clip>>, std::less<>> making_;
     std::set<std::string, std::less<>> unknownClips_;
     int nextSource_ = 1;
+    bool muted_ = false;
 };
 
 }  // namespace fry

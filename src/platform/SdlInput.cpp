@@ -85,9 +85,72 @@ KeyCode SdlInput::KeyOf(SDL_Keycode key) {
             return KeyCode::Left;
         case SDLK_RIGHT:
             return KeyCode::Right;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return KeyCode::Shift;
         default:
             return KeyCode::None;
     }
+}
+
+template <class Change>
+void SdlInput::ChangeBackground(Change change) {
+    const bool before = inBackground();
+    change();
+    const bool now = inBackground();
+    if (now == before) {
+        return;
+    }
+    if (now && runtime_.pointerHeld()) {
+        InputEvent up;
+        up.type = InputEvent::Type::PointerUp;
+        up.position = runtime_.pointerPosition();
+        runtime_.PushInput(std::move(up));
+        fingerDown_ = false;
+    }
+    if (hooks_.background) {
+        hooks_.background(now);
+    }
+}
+
+void SdlInput::WindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            runtime_.platform().Quit();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            ChangeBackground([this] { focused_ = false; });
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            ChangeBackground([this] { focused_ = true; });
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            ChangeBackground([this] { minimised_ = true; });
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            ChangeBackground([this] { minimised_ = false; });
+            break;
+        default:
+            break;
+    }
+}
+
+bool SdlInput::WindowKey(const SDL_KeyboardEvent& key) {
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    const bool isSwitch = key.keysym.sym == SDLK_F11 ||
+                          (alt && (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER));
+    if (!isSwitch) {
+        return false;
+    }
+    if (key.type == SDL_KEYDOWN && key.repeat == 0 && hooks_.toggleFullscreen) {
+        hooks_.toggleFullscreen();
+    }
+    return true;
 }
 
 void SdlInput::Handle(const SDL_Event& event) {
@@ -97,9 +160,13 @@ void SdlInput::Handle(const SDL_Event& event) {
             runtime_.platform().Quit();
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                runtime_.platform().Quit();
-            }
+            WindowEvent(event.window);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            ChangeBackground([this] { appBackground_ = true; });
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            ChangeBackground([this] { appBackground_ = false; });
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -140,6 +207,9 @@ void SdlInput::Handle(const SDL_Event& event) {
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            if (WindowKey(event.key)) {
+                break;
+            }
             const KeyCode key = KeyOf(event.key.keysym.sym);
             if (key == KeyCode::None) {
                 break;

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "platform/DisplayFit.h"
+#include "platform/GlDriver.h"
 
 namespace fry {
 namespace {
@@ -50,48 +52,95 @@ SdlRenderer::SdlRenderer(Options options) {
             Fail("Cannot make the offscreen renderer");
         }
     } else {
-        video_ = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
-        if (!video_->ok()) {
-            Fail("Cannot start the display");
-        }
-        // Without a display SDL falls back to a driver that draws nowhere; a window there would
-        // run unseen until killed. It is used only when asked for by name (as the tests do).
-        if (const char* driver = SDL_GetCurrentVideoDriver();
-            driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
-            SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-            throw std::runtime_error(
-                "No display to open the window on (the offscreen mode draws without one)");
-        }
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (options.fullscreen) {
-            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        }
-        const SDL_Point corner = WindowCorner(options);
-        window_ =
-            SDL_CreateWindow(options.title.c_str(), corner.x, corner.y, options.width, options.height, flags);
-        if (window_ == nullptr) {
-            Fail("Cannot open the window");
-        }
-        SDL_SetWindowMinimumSize(window_, 90, 160);
-        if (!options.software) {
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        }
-        if (renderer_ == nullptr) {
-            // Software all the way: SDL would otherwise present the window's pixels through
-            // OpenGL when it can.
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        }
-        if (renderer_ == nullptr) {
-            SDL_DestroyWindow(window_);
-            Fail("Cannot make a renderer for the window");
-        }
+        OpenWindow(options);
     }
     fonts_ = std::make_unique<FontCache>(options.fontFile.empty() ? FontCache::DefaultFontFile()
                                                                   : options.fontFile);
     sprites_ = std::make_unique<SpriteTextureCache>(renderer_);
     tints_ = std::make_unique<TintedTextureCache>(renderer_);
     texts_ = std::make_unique<TextTextureCache>(renderer_, *fonts_);
+}
+
+void SdlRenderer::OpenWindow(const Options& options) {
+    video_ = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
+    if (!video_->ok()) {
+        Fail("Cannot start the display");
+    }
+    // Without a display SDL falls back to a driver that draws nowhere; a window there would
+    // run unseen until killed. It is used only when asked for by name (as the tests do).
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        throw std::runtime_error("No display to open the window on (the offscreen mode draws without one)");
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    const SDL_Point corner = WindowCorner(options);
+    Rect place{static_cast<float>(corner.x), static_cast<float>(corner.y), static_cast<float>(options.width),
+               static_cast<float>(options.height)};
+    if (SDL_Rect usable; options.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const Rect area{static_cast<float>(usable.x), static_cast<float>(usable.y),
+                        static_cast<float>(usable.w), static_cast<float>(usable.h)};
+        place = DisplayFit::Centred(
+            area, DisplayFit::FirstWindowSize({area.width, area.height}, {place.width, place.height}));
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), static_cast<int>(place.x), static_cast<int>(place.y),
+                               static_cast<int>(place.width), static_cast<int>(place.height), flags);
+    if (window_ == nullptr) {
+        Fail("Cannot open the window");
+    }
+    SDL_SetWindowMinimumSize(window_, 90, 160);
+    if (!options.software) {
+        renderer_ = AcceleratedRenderer();
+    }
+    if (renderer_ == nullptr) {
+        // Software all the way: SDL would otherwise present the window's pixels through
+        // OpenGL when it can.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ == nullptr) {
+        SDL_DestroyWindow(window_);
+        Fail("Cannot make a renderer for the window");
+    }
+}
+
+SDL_Renderer* SdlRenderer::AcceleratedRenderer() {
+    SDL_Renderer* accelerated = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (accelerated == nullptr || SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) {
+        return accelerated;  // none, or the one the user asked for by name
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(accelerated, &info) != 0 || info.name == nullptr ||
+        SDL_strncmp(info.name, "opengl", 6) != 0) {
+        return accelerated;
+    }
+    // SDL's OpenGL renderer leaves its context current.
+    const std::string driver = GlDriver::CurrentRendererName();
+    if (!GlDriver::IsSoftware(driver)) {
+        return accelerated;
+    }
+    softwareGlDriver_ = driver;
+    Log::Info("OpenGL draws on the processor here (" + driver + "): the window uses the software renderer");
+    SDL_DestroyRenderer(accelerated);
+    return nullptr;
+}
+
+bool SdlRenderer::SetFullscreen(bool fullscreen) {
+    if (window_ == nullptr) {
+        return false;
+    }
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("Cannot change the full screen: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderer::fullscreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {

@@ -27,6 +27,9 @@ class SdlRenderer : public IRenderer {
         // The window's size in screen points, or the offscreen picture's in pixels.
         int width = 540;
         int height = 960;
+        // The window takes the shape of width x height at the size that fits the display's
+        // usable area (DisplayFit), centred in it, instead of that size and corner.
+        bool fitDisplay = false;
         // No window: draw into a software picture in memory.
         bool offscreen = false;
         // Where the window's top left corner goes on the desktop; centred when not given, or
@@ -35,7 +38,9 @@ class SdlRenderer : public IRenderer {
         std::optional<int> y;
         bool fullscreen = false;
         // Use the software renderer even when the machine has an accelerated one (it draws
-        // the same pixels everywhere, which picture comparisons need).
+        // the same pixels everywhere, which picture comparisons need). Without it the window
+        // still draws in software where the only OpenGL driver runs on the processor
+        // (GlDriver), unless SDL_RENDER_DRIVER names a renderer.
         bool software = false;
         std::string title = "FryShop";
         // Empty: the game's font in the content folder.
@@ -66,6 +71,13 @@ class SdlRenderer : public IRenderer {
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     // The SDL name of the renderer in use ("software", "opengl", ...).
     std::string rendererName() const;
+    // The OpenGL driver that was found to draw in software, so the window does not use it
+    // ("llvmpipe (LLVM 15...)"); "" otherwise.
+    const std::string& softwareGlDriver() const { return softwareGlDriver_; }
+    // Switches the window between the desktop's full screen and a window; false offscreen
+    // or when the display refuses.
+    bool SetFullscreen(bool fullscreen);
+    bool fullscreen() const;
     FontCache& fonts() { return *fonts_; }
 
     // Where the logical screen sits in the window's coordinates (those of mouse and touch
@@ -86,6 +98,9 @@ class SdlRenderer : public IRenderer {
     // Clears the frame before its first drawing, unless that drawing is opaque and covers
     // the whole output by itself.
     void ClearUnlessCovered(const SDL_FRect& drawn, bool opaque);
+    void OpenWindow(const Options& options);
+    // The accelerated renderer, unless it would draw through a software OpenGL driver.
+    SDL_Renderer* AcceleratedRenderer();
 
     std::unique_ptr<SdlSubsystem> video_;
     SDL_Window* window_ = nullptr;
@@ -99,6 +114,7 @@ class SdlRenderer : public IRenderer {
     SDL_FRect viewport_{};
     std::uint64_t frame_ = 0;
     bool clearPending_ = false;
+    std::string softwareGlDriver_;
 };
 
 }  // namespace fry

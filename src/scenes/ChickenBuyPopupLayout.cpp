@@ -54,6 +54,8 @@ void ChickenBuyPopupLayout::Build(Runtime& rt, GameObject* slot) {
     PanelKit::Bind(e.Get<Button>("BuyButton"), popup, &ChickenBuyPopupScript::OnConfirmButtonClicked);
     popup->rawChickenInput->onValueChanged.AddListener(
         popup, [popup](const std::string&) { popup->OnInputFieldChanged(); });
+    popup->rawChickenInput->onSubmit.AddListener(
+        popup, [popup](const std::string&) { popup->OnConfirmButtonClicked(); });
     popup->targetSlider->onValueChanged.AddListener(popup, [popup](float) { popup->OnSliderChanged(); });
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/NamePopupLayout.h"
 
+#include <string>
+
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
@@ -33,7 +35,11 @@ void NamePopupLayout::Build(Runtime& rt, GameObject* slot) {
     const LayoutElements e = LayoutElements::Build(rt, frame, kElements);
 
     popup->targetInput = e.Get<InputField>("NameInput");
+    popup->targetInput->characterLimit = static_cast<int>(NamePopupScript::kMaxNameLength);
     PanelKit::Bind(e.Get<Button>("NameConfirmButton"), popup, &NamePopupScript::OnSetNameButtonClicked);
+    // Return in the field is the button.
+    popup->targetInput->onSubmit.AddListener(
+        popup, [popup](const std::string&) { popup->OnSetNameButtonClicked(); });
 }
 
 }  // namespace fry

@@ -129,10 +129,17 @@ InputField* SceneKit::MakeInputField(Runtime& rt, GameObject* parent, const std:
     GameObject* o = back->gameObject();
     auto* field = o->AddComponent<InputField>();
     const Vec2 inner(size.x - 40.0f, size.y);
+    // The selection lies behind the text; the caret and the composition's line over it.
+    field->selectionHighlight = Picture(rt, o, "Selection", Vec3(), Vec2(), "", kSelectionColor);
     field->textComponent = Label(rt, o, "Text", Vec3(), inner, "", fontSize, TextAnchor::MiddleLeft);
     if (!placeholderTerm.empty()) {
         field->placeholder = Term(rt, o, "Placeholder", Vec3(), inner, placeholderTerm, fontSize,
                                   TextAnchor::MiddleLeft, Color(0.5f, 0.5f, 0.5f, 1.0f));
+    }
+    field->caret = Picture(rt, o, "Caret", Vec3(), Vec2(), "", kTextColor);
+    field->compositionUnderline = Picture(rt, o, "CompositionLine", Vec3(), Vec2(), "", kTextColor);
+    for (Image* mark : {field->selectionHighlight, field->caret, field->compositionUnderline}) {
+        mark->gameObject()->SetActive(false);
     }
     return field;
 }

@@ -29,6 +29,8 @@ class SceneKit {
     // Localized texts shrink down to this size at most to fit their boxes.
     static constexpr int kMinFitFontSize = 24;
     static constexpr Color kTextColor{0.25f, 0.16f, 0.10f, 1.0f};
+    // Behind the selected part of a text field's text.
+    static constexpr Color kSelectionColor{0.98f, 0.70f, 0.25f, 0.55f};
 
     static GameObject* ScreenCanvas(Runtime& rt, const std::string& name, int sortingOrder,
                                     GameObject* parent = nullptr);
@@ -62,7 +64,8 @@ class SceneKit {
     // A horizontal slider from 0 to 1 with a background, a fill and a handle.
     static Slider* MakeSlider(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
                               Vec2 size);
-    // A one-line text field; `placeholderTerm` is shown while it is empty.
+    // A one-line text field with its caret, selection and composition line; `placeholderTerm`
+    // is shown while it is empty.
     static InputField* MakeInputField(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
                                       Vec2 size, const std::string& placeholderTerm = "",
                                       int fontSize = kDefaultFontSize);

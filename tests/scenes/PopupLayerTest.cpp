@@ -187,47 +187,60 @@ TEST_F(PopupLayerTest, ConfirmationRunsOnlyTheChosenAction) {
 
 TEST_F(PopupLayerTest, NameRulesCountUtf16UnitsAndAllowHangulLatinDigitsAndSpaces) {
     struct Case {
-        const char* name;
+        const char* typed;
+        const char* name;    // what the field takes: no more than 12 units
         const char* answer;  // the notice's content term, or "" for the confirmation
     };
     const Case cases[] = {
-        {"", "nameNotValidByLength"},
-        {"abcdefghijkl", ""},
-        {"abcdefghijklm", "nameNotValidByLength"},
-        {"치킨집 Fry 1", ""},
-        {"가나다라마바사아자차카타", ""},
-        {"가나다라마바사아자차카타파", "nameNotValidByLength"},
-        {"ㄱㅏ", ""},
-        {"   ", ""},
-        {"Fry!", "nameNotValid"},
-        {"치킨.", "nameNotValid"},
-        {"カフェ", "nameNotValid"},
-        {"\xF0\x9F\x8D\x97", "nameNotValid"},  // a drumstick: two UTF-16 units, not a letter
+        {"", "", "nameNotValidByLength"},
+        {"abcdefghijkl", "abcdefghijkl", ""},
+        {"abcdefghijklm", "abcdefghijkl", ""},
+        {"치킨집 Fry 1", "치킨집 Fry 1", ""},
+        {"가나다라마바사아자차카타", "가나다라마바사아자차카타", ""},
+        {"가나다라마바사아자차카타파", "가나다라마바사아자차카타", ""},
+        {"ㄱㅏ", "ㄱㅏ", ""},
+        {"   ", "   ", ""},
+        {"Fry!", "Fry!", "nameNotValid"},
+        {"치킨.", "치킨.", "nameNotValid"},
+        {"カフェ", "カフェ", "nameNotValid"},
+        // A drumstick: two UTF-16 units, not a letter; a twelfth unit has no room for it.
+        {"\xF0\x9F\x8D\x97", "\xF0\x9F\x8D\x97", "nameNotValid"},
+        {"abcdefghijk\xF0\x9F\x8D\x97", "abcdefghijk", ""},
     };
     OpenName();
     for (const auto& c : cases) {
-        SubmitName(c.name);
+        SubmitName(c.typed);
+        EXPECT_EQ(NameField()->text(), c.name) << c.typed;
         const bool notice = ui.IsOpen(objectIndex::alertPopup);
         const bool question = ui.IsOpen(objectIndex::selectAlertPopup);
         if (std::string(c.answer).empty()) {
-            EXPECT_TRUE(question && !notice) << c.name;
+            EXPECT_TRUE(question && !notice) << c.typed;
             if (question) {
                 EXPECT_EQ(ArgsOf(objectIndex::selectAlertPopup),
                           (std::vector<std::string>{"isNameOk", "isNameOkContent", c.name}));
                 ui.ClickIn(objectIndex::selectAlertPopup, "Frame/NoButton");
             }
         } else {
-            EXPECT_TRUE(notice && !question) << c.name;
+            EXPECT_TRUE(notice && !question) << c.typed;
             if (notice) {
                 EXPECT_EQ(ArgsOf(objectIndex::alertPopup), (std::vector<std::string>{"alert", c.answer}))
-                    << c.name;
+                    << c.typed;
                 ui.ClickIn(objectIndex::alertPopup, "Frame/OkButton");
             }
         }
         ui.Settle();
-        EXPECT_TRUE(ui.IsOpen(objectIndex::namePopup)) << c.name;
-        EXPECT_EQ(std::string(SaveManager::PlayerData().shopName), "") << c.name;
+        EXPECT_TRUE(ui.IsOpen(objectIndex::namePopup)) << c.typed;
+        EXPECT_EQ(std::string(SaveManager::PlayerData().shopName), "") << c.typed;
     }
+    // A name longer than the field takes, set by code, still meets the rule.
+    NameField()->characterLimit = 0;
+    NameField()->SetText("abcdefghijklm");
+    ui.ClickIn(objectIndex::namePopup, "Frame/NameConfirmButton");
+    ui.Settle();
+    EXPECT_TRUE(ui.IsOpen(objectIndex::alertPopup));
+    EXPECT_EQ(ArgsOf(objectIndex::alertPopup), (std::vector<std::string>{"alert", "nameNotValidByLength"}));
+    ui.ClickIn(objectIndex::alertPopup, "Frame/OkButton");
+    ui.Settle();
     // Nothing about naming pauses the game or clicks.
     EXPECT_TRUE(ui.popups()->pauseTargetList.empty());
 }

@@ -96,6 +96,8 @@ SdlRenderer::Options GameApp::WindowLook(const GameOptions& options, const Setti
             look.width = last.width;
             look.height = last.height;
         }
+        // The first window, when no size is asked for, fits the display.
+        look.fitDisplay = !last.hasSize() && !options.hasScale;
         look.x = last.x;
         look.y = last.y;
         look.fullscreen = look.fullscreen || last.fullscreen;
@@ -200,8 +202,31 @@ int GameApp::Run() {
 int GameApp::RunWindow() {
     RealtimeDriver driver(*runtime_, [this] { return input_->Pump(); });
     driver.SetExactFrames(recorder_ != nullptr);
+    driver.SetHeldWhile([this] { return input_->inBackground(); });
+    input_->SetWindowHooks(
+        {[this] { ToggleFullscreen(); }, [this](bool background) { SetInBackground(background); }});
     driver.Run();
     return 0;
+}
+
+void GameApp::SetInBackground(bool background) {
+    audio_->SetMuted(background);
+    if (background && SaveManager::isLoaded) {
+        SaveManager::SaveData();
+    }
+    Log::Info(background ? "The window is in the background: the game waits"
+                         : "The window is back: the game goes on");
+}
+
+void GameApp::ToggleFullscreen() {
+    if (!renderer_->SetFullscreen(!renderer_->fullscreen())) {
+        return;
+    }
+    // Kept at once: the next start opens the same way even if this run does not end well.
+    if (windowTracker_) {
+        settings_->SetWindow(windowTracker_->Current());
+        settings_->Save();
+    }
 }
 
 int GameApp::RunOffscreen() {

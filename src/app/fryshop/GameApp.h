@@ -48,6 +48,10 @@ class GameApp {
     void StartRecording();
     // Keeps the player's record, language choice and window when the run ends.
     void Finish();
+    // The window went out of the player's sight or reach (or came back): the game stands
+    // still and silent until it is back, and the record is saved as it goes.
+    void SetInBackground(bool background);
+    void ToggleFullscreen();
 
     GameOptions options_;
     std::unique_ptr<SettingsStore> settings_;

@@ -11,7 +11,8 @@ namespace fry {
 
 void GameOptions::Register(CLI::App& app) {
     app.add_option("--scale", scale,
-                   "Window size as a multiple of 540x960 (0.25 .. 4; default: as it was left)")
+                   "Window size as a multiple of 540x960 (0.25 .. 4; default: as it was left, the first "
+                   "time fitting the display)")
         ->check(CLI::Range(0.25f, 4.0f))
         ->each([this](const std::string&) { hasScale = true; });
     app.add_flag("--fullscreen", fullscreen, "Fill the screen (the picture keeps its shape)");

@@ -15,7 +15,8 @@ namespace fry {
 // Check() rejects combinations that cannot work, with a message for the player.
 struct GameOptions {
     // The window is 540x960 screen points times this; without --scale it opens as it was
-    // left (see SettingsStore), the first time at this size.
+    // left (see SettingsStore), the first time fitting the display (about 90% of its free
+    // height).
     float scale = 1.0f;
     bool hasScale = false;
     bool fullscreen = false;

@@ -37,12 +37,14 @@ struct KeyName {
     std::string_view name;
     KeyCode key;
 };
-constexpr std::array<KeyName, 6> kKeys{{{"escape", KeyCode::Escape},
+constexpr std::array<KeyName, 8> kKeys{{{"escape", KeyCode::Escape},
                                         {"backspace", KeyCode::Backspace},
                                         {"return", KeyCode::Return},
                                         {"delete", KeyCode::Delete},
                                         {"left", KeyCode::Left},
-                                        {"right", KeyCode::Right}}};
+                                        {"right", KeyCode::Right},
+                                        {"home", KeyCode::Home},
+                                        {"end", KeyCode::End}}};
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t';

@@ -17,7 +17,7 @@ namespace fry {
 //   at FRAME move   (X Y | ObjectName)
 //   at FRAME text    TEXT                 type TEXT (UTF-8, up to the end of the line)
 //   at FRAME compose TEXT                 an input method's composition, not yet typed
-//   at FRAME key     escape|backspace|return|delete|left|right
+//   at FRAME key     escape|backspace|return|delete|left|right|home|end
 //   at FRAME screenshot FILE.png          save that frame once it is drawn
 //
 // X and Y are window pixels from the top left corner; an object name (which must not start

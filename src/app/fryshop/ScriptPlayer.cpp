@@ -32,6 +32,12 @@ SDL_Keycode SdlKey(KeyCode key) {
             return SDLK_LEFT;
         case KeyCode::Right:
             return SDLK_RIGHT;
+        case KeyCode::Home:
+            return SDLK_HOME;
+        case KeyCode::End:
+            return SDLK_END;
+        case KeyCode::Shift:
+            return SDLK_LSHIFT;
         case KeyCode::None:
             break;
     }

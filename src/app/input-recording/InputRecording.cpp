@@ -17,7 +17,8 @@ constexpr struct {
     const char* name;
 } kKeys[] = {{KeyCode::None, "None"},     {KeyCode::Escape, "Escape"}, {KeyCode::Backspace, "Backspace"},
              {KeyCode::Return, "Return"}, {KeyCode::Delete, "Delete"}, {KeyCode::Left, "Left"},
-             {KeyCode::Right, "Right"}};
+             {KeyCode::Right, "Right"},   {KeyCode::Home, "Home"},     {KeyCode::End, "End"},
+             {KeyCode::Shift, "Shift"}};
 
 constexpr int kMaxScreen = 1 << 15;
 
