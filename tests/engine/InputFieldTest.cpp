@@ -10,7 +10,7 @@
 #include "engine/InputField.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
-#include "support/HeadlessRuntime.h"
+#include "engine/headless/HeadlessRuntime.h"
 
 namespace fry {
 namespace {
@@ -97,7 +97,7 @@ class InputFieldTest : public ::testing::Test {
         }
     }
 
-    testing::HeadlessRuntime h;
+    HeadlessRuntime h;
     Runtime& rt = h.runtime();
     InputField* field = nullptr;
     std::vector<std::string> changes;
