@@ -105,12 +105,14 @@ TEST(GameOptions, TheWindowOpensAsItWasLeftUnlessTheCommandLineSaysOtherwise) {
         EXPECT_EQ(Problem(std::move(args), &o), "");
         return GameApp::WindowLook(o, settings);
     };
-    // The first start: the default size, centred.
+    // The first start: the game's shape fitted to the display, centred.
     SdlRenderer::Options first = look({});
     EXPECT_EQ(first.width, 540);
     EXPECT_EQ(first.height, 960);
+    EXPECT_TRUE(first.fitDisplay);
     EXPECT_FALSE(first.x.has_value());
     EXPECT_FALSE(first.fullscreen);
+    EXPECT_FALSE(look({"--scale", "0.5"}).fitDisplay);
 
     WindowSettings left;
     left.width = 700;
@@ -125,6 +127,7 @@ TEST(GameOptions, TheWindowOpensAsItWasLeftUnlessTheCommandLineSaysOtherwise) {
     EXPECT_EQ(again.x, 30);
     EXPECT_EQ(again.y, 40);
     EXPECT_TRUE(again.fullscreen);
+    EXPECT_FALSE(again.fitDisplay);
     const SdlRenderer::Options scaled = look({"--scale", "0.5"});
     EXPECT_EQ(scaled.width, 270);
     EXPECT_EQ(scaled.height, 480);
@@ -134,6 +137,7 @@ TEST(GameOptions, TheWindowOpensAsItWasLeftUnlessTheCommandLineSaysOtherwise) {
     EXPECT_EQ(picture.width, 540);
     EXPECT_EQ(picture.height, 960);
     EXPECT_FALSE(picture.x.has_value());
+    EXPECT_FALSE(picture.fitDisplay);
     EXPECT_FALSE(picture.fullscreen);
 }
 
