@@ -1,11 +1,16 @@
 #include "engine/Log.h"
 
+#include <spdlog/sinks/dist_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace fry {
@@ -16,18 +21,58 @@ struct ListenerEntry {
     Log::Listener fn;
 };
 
+// A level by its name; none for a name that is not one (spdlog would read it as "off").
+std::optional<spdlog::level::level_enum> ParseLevel(std::string_view name) {
+    const spdlog::level::level_enum level = spdlog::level::from_str(std::string(name));
+    if (level == spdlog::level::off && name != "off") {
+        return std::nullopt;
+    }
+    return level;
+}
+
 struct LogState {
     std::mutex mutex;
     std::vector<ListenerEntry> listeners;
     int nextId = 1;
     std::atomic<int> errors{0};
-    std::shared_ptr<spdlog::logger> console;
+    std::shared_ptr<spdlog::logger> logger;
+    std::shared_ptr<spdlog::sinks::sink> console;
+    // Holds the file's sink: it can change while other threads log.
+    std::shared_ptr<spdlog::sinks::dist_sink_mt> files;
+    std::shared_ptr<spdlog::sinks::sink> file;
+    std::string filePath;
+    // The file's level; the console's is its sink's.
+    spdlog::level::level_enum fileLevel = spdlog::level::info;
 
     LogState() {
-        console = spdlog::stderr_color_mt("fryshop");
-        console->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
-        const char* level = std::getenv("FRYSHOP_LOG_LEVEL");
-        console->set_level(level ? spdlog::level::from_str(level) : spdlog::level::warn);
+        console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        console->set_level(spdlog::level::warn);
+        files = std::make_shared<spdlog::sinks::dist_sink_mt>();
+        logger = std::make_shared<spdlog::logger>("fryshop", spdlog::sinks_init_list{console, files});
+        logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+        // Every line reaches the file at once, so that the last lines before a crash are there.
+        logger->flush_on(spdlog::level::trace);
+        if (const char* asked = std::getenv(Log::kLevelVariable); asked != nullptr && *asked != '\0') {
+            if (const auto level = ParseLevel(asked)) {
+                console->set_level(*level);
+                fileLevel = *level;
+            } else {
+                logger->warn(
+                    "{}={} is not a log level (off, critical, error, warning, info, debug, trace); "
+                    "the defaults are used",
+                    Log::kLevelVariable, asked);
+            }
+        }
+        UpdateLevel();
+    }
+
+    // The logger lets through what any sink takes; each sink then keeps its own level.
+    void UpdateLevel() {
+        spdlog::level::level_enum lowest = console->level();
+        if (file) {
+            lowest = std::min(lowest, file->level());
+        }
+        logger->set_level(lowest);
     }
 };
 
@@ -58,16 +103,16 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
     LogState& state = State();
     switch (type) {
         case LogType::Log:
-            state.console->info("{}", message);
+            state.logger->info("{}", message);
             break;
         case LogType::Warning:
-            state.console->warn("{}", message);
+            state.logger->warn("{}", message);
             break;
         case LogType::Assert:
         case LogType::Error:
         case LogType::Exception:
             state.errors.fetch_add(1);
-            state.console->error("{}", message);
+            state.logger->error("{}", message);
             break;
     }
     if (inListener) {
@@ -112,8 +157,48 @@ void Log::ResetCounters() {
     State().errors.store(0);
 }
 
-void Log::SetConsoleLevel(std::string_view level) {
-    State().console->set_level(spdlog::level::from_str(std::string(level)));
+bool Log::SetConsoleLevel(std::string_view level) {
+    LogState& state = State();
+    const auto parsed = ParseLevel(level);
+    if (!parsed) {
+        Warning("'" + std::string(level) + "' is not a log level; the console keeps its own");
+        return false;
+    }
+    std::lock_guard lock(state.mutex);
+    state.console->set_level(*parsed);
+    state.UpdateLevel();
+    return true;
+}
+
+bool Log::KeepInFile(const std::string& file, std::size_t maxBytes, std::size_t keep) {
+    LogState& state = State();
+    std::shared_ptr<spdlog::sinks::sink> sink;
+    try {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+        // Rotating when opened: each run begins a file of its own.
+        sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, maxBytes, keep, true);
+    } catch (const std::exception& e) {
+        Warning("The log cannot be kept in " + file + ": " + e.what());
+        return false;
+    }
+    sink->set_level(state.fileLevel);
+    // The file outlives the day: its lines carry the date.
+    sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+    {
+        std::lock_guard lock(state.mutex);
+        state.files->set_sinks({sink});
+        state.file = sink;
+        state.filePath = file;
+        state.UpdateLevel();
+    }
+    return true;
+}
+
+std::string Log::FilePath() {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.filePath;
 }
 
 }  // namespace fry

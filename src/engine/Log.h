@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,8 +9,11 @@ namespace fry {
 
 enum class LogType { Error, Assert, Warning, Log, Exception };
 
-// The application log. Every line goes to the console through spdlog and to the
-// registered listeners (the remote log sink is one), on the thread that logged it.
+// The application log. Every line goes to the console through spdlog, to the log file when
+// one is kept, and to the registered listeners (the remote log sink is one), on the thread
+// that logged it. FRYSHOP_LOG_LEVEL sets how much the console and the file take (one of
+// "off", "critical", "error", "warning", "info", "debug", "trace"); by default the console
+// takes warnings and the file also the info lines.
 class Log {
   public:
     using Listener =
@@ -29,8 +33,20 @@ class Log {
     static int ErrorCount();
     static void ResetCounters();
 
-    // Console verbosity: "off", "error", "warning", "info", "debug".
-    static void SetConsoleLevel(std::string_view level);
+    static constexpr const char* kLevelVariable = "FRYSHOP_LOG_LEVEL";
+
+    // Console verbosity, one of the level names above; a name that is not one is refused
+    // (false, and said in the log).
+    static bool SetConsoleLevel(std::string_view level);
+
+    // Keeps the log in `file` too: every run starts a new file and the last `keep` runs'
+    // files stay beside it (name.1.log is the run before), each cut at `maxBytes`. Its folder
+    // is made. False, said on the console, when the file cannot be opened; a second call
+    // moves the log to the new file.
+    static bool KeepInFile(const std::string& file, std::size_t maxBytes = std::size_t{1} << 20,
+                           std::size_t keep = 5);
+    // The file the log is kept in; "" when none.
+    static std::string FilePath();
 };
 
 }  // namespace fry

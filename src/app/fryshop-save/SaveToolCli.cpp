@@ -11,7 +11,8 @@
 namespace fry {
 
 int SaveToolCli::Run(int argc, char** argv) {
-    CLI::App app{"Look into, make and convert FryShop save files."};
+    CLI::App app{"Look into, make and convert FryShop save files.", "fryshop-save"};
+    app.set_version_flag("--version", std::string("fryshop-save ") + build::kVersion);
     app.require_subcommand(1);
     // --password may stand before or after the command.
     app.fallthrough();

@@ -123,7 +123,9 @@ int SimCli::Run(int argc, char** argv) {
     SimOptions options;
     std::string strategy = options.strategy.name();
     bool quiet = false;
-    CLI::App app{"fryshop-sim: plays FryShop headless with a bot, or plays a recorded run back"};
+    CLI::App app{"fryshop-sim: plays FryShop headless with a bot, or plays a recorded run back",
+                 "fryshop-sim"};
+    app.set_version_flag("--version", std::string("fryshop-sim ") + build::kVersion);
     app.add_option("--days", options.days, "Shop days to play")->check(CLI::Range(0, 1000000));
     app.add_option("--seed", options.seed, "Seed of the game's random source");
     app.add_option("--strategy", strategy, "How the bot plays: idle, fryer or greedy")

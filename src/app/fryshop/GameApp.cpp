@@ -55,7 +55,8 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Main(int argc, char** argv) {
-    CLI::App app{std::string("FryShop ") + build::kVersion + ": run a fried-chicken shop."};
+    CLI::App app{std::string("FryShop ") + build::kVersion + ": run a fried-chicken shop.", "fryshop"};
+    app.set_version_flag("--version", std::string("fryshop ") + build::kVersion);
     GameOptions options;
     options.Register(app);
     try {
@@ -121,6 +122,7 @@ void GameApp::Start() {
     measurer_ = std::make_unique<SdlTextMeasurer>(renderer_->fonts());
     audio_ = std::make_unique<SdlAudio>();
     platform_ = std::make_unique<SdlPlatform>(options_.dataDir);
+    Log::KeepInFile((std::filesystem::path(platform_->PersistentDataPath()) / kLogFile).string());
 
     RuntimeServices services;
     services.renderer = renderer_.get();
@@ -148,7 +150,8 @@ void GameApp::Start() {
 
     StartRecording();
     Log::Info(std::string("FryShop ") + build::kVersion + ": renderer " + renderer_->rendererName() +
-              ", saves in " + platform_->PersistentDataPath() + ", language " + startLanguage_);
+              ", saves in " + platform_->PersistentDataPath() + ", settings in " + settings_->folder() +
+              ", language " + startLanguage_);
     TitleScene::Register(*runtime_);
     MainScene::Register(*runtime_);
     runtime_->LoadSceneImmediately(TitleScene::kName);

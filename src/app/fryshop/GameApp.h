@@ -23,6 +23,9 @@ class WindowTracker;
 // window, exact 1/60 s frames offscreen. The run starts in the title scene.
 class GameApp {
   public:
+    // The log of the last runs, in the data folder.
+    static constexpr const char* kLogFile = "logs/fryshop.log";
+
     explicit GameApp(GameOptions options);
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
