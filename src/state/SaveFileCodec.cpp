@@ -6,6 +6,7 @@
 #include <openssl/crypto.h>
 
 #include "core/Base64.h"
+#include "state/RecordDigest.h"
 #include "state/Rijndael256.h"
 #include "state/SaveFileError.h"
 #include "state/SaveKeyCache.h"
@@ -25,7 +26,7 @@ std::string SaveFileCodec::Seal(std::string_view jsonText, std::string_view pass
     const std::string iv = SecureRandom::Bytes(kIvSize);
     Rijndael256::Block ivBlock{};
     std::memcpy(ivBlock.data(), iv.data(), ivBlock.size());
-    const std::string ciphertext = Rijndael256::EncryptCbc(sealing.key, ivBlock, Base64::Encode(jsonText));
+    const std::string ciphertext = Rijndael256::EncryptCbc(sealing.key, ivBlock, Base64::Encode(RecordDigest::Append(jsonText)));
     OPENSSL_cleanse(sealing.key.data(), sealing.key.size());
     return Base64::Encode(sealing.salt + iv + ciphertext);
 }
@@ -65,7 +66,7 @@ std::string SaveFileCodec::OpenText(std::string_view fileContent, std::string_vi
     if (!json) {
         throw SaveFileError("the decrypted content is not Base64 text (wrong password, or a damaged file)");
     }
-    return std::move(*json);
+    return RecordDigest::Verify(*json);
 }
 
 nlohmann::ordered_json SaveFileCodec::Open(std::string_view fileContent, std::string_view password) {

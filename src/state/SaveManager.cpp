@@ -51,6 +51,36 @@ std::string SaveManager::SaveFilePath() {
     return Application::persistentDataPath() + "/" + kFileName;
 }
 
+std::string SaveManager::BackupFilePath() {
+    return Application::persistentDataPath() + "/" + kBackupFileName;
+}
+
+void SaveManager::KeepBackup(const std::string& path) {
+    std::error_code ec;
+    if (holdBackup_ || !fs::is_regular_file(path, ec)) {
+        return;
+    }
+    // A second name for the file about to be replaced, renamed over the old backup: no copy,
+    // and the folder flush of the save that follows makes it durable too. The temporary
+    // name is the save's own, so a kill in between leaves nothing the next start keeps.
+    const std::string temp =
+        (fs::path(path).parent_path() / ("." + std::string(kFileName) + ".tmp-backup")).string();
+    fs::remove(temp, ec);
+    fs::create_hard_link(path, temp, ec);
+    if (!ec) {
+        fs::rename(temp, BackupFilePath(), ec);
+    }
+    if (ec) {
+        fs::remove(temp, ec);
+        try {
+            // Where the folder takes no second names, a copy.
+            AtomicFileWriter::Write(BackupFilePath(), WholeFile::Read(path));
+        } catch (const std::exception& e) {
+            Log::Warning(std::string("The previous save could not be kept as a backup: ") + e.what());
+        }
+    }
+}
+
 bool SaveManager::SaveData() {
     const std::string path = SaveFilePath();
     if (savingBlocked_) {
@@ -67,6 +97,7 @@ bool SaveManager::SaveData() {
         }
         const std::string content =
             SaveFileCodec::Seal(RecordJson<MainSave>::ToText(PlayerData()), build::kSavePassword);
+        KeepBackup(path);
         AtomicFileWriter::Write(path, content);
         return true;
     } catch (const std::exception& e) {
@@ -125,16 +156,46 @@ void SaveManager::LoadData() {
         Log::Warning("No save file at " + path + "; a new game starts");
     } else {
         try {
-            const std::string content = WholeFile::Read(path);
-            const auto json = SaveFileCodec::Open(content, build::kSavePassword);
-            record = std::make_unique<MainSave>(RecordJson<MainSave>::FromJson(json));
+            record = ReadRecord(path);
         } catch (const std::exception& e) {
             KeepUnreadable(path, e.what());
+            holdBackup_ = true;
+            if (!savingBlocked_ && fs::exists(BackupFilePath(), ec)) {
+                try {
+                    ReadRecord(BackupFilePath());
+                    backupOffered = true;
+                } catch (const std::exception& backupError) {
+                    Log::Error("The backup " + BackupFilePath() + " cannot be read either (" +
+                               backupError.what() + ")");
+                }
+            }
         }
     }
     record->isDebug = singletone != nullptr && singletone->isDebug;
     playerData_ = std::move(record);
     playerData_->Init();
+}
+
+std::unique_ptr<MainSave> SaveManager::ReadRecord(const std::string& path) {
+    const auto json = SaveFileCodec::Open(WholeFile::Read(path), build::kSavePassword);
+    return std::make_unique<MainSave>(RecordJson<MainSave>::FromJson(json));
+}
+
+bool SaveManager::RestoreBackup() {
+    backupOffered = false;
+    std::unique_ptr<MainSave> record;
+    try {
+        record = ReadRecord(BackupFilePath());
+    } catch (const std::exception& e) {
+        Log::Error("The backup " + BackupFilePath() + " cannot be read: " + e.what());
+        return false;
+    }
+    record->isDebug = singletone != nullptr && singletone->isDebug;
+    playerData_ = std::move(record);
+    playerData_->Init();
+    holdBackup_ = false;
+    Log::Info("The game goes on from the backup " + BackupFilePath());
+    return SaveData();
 }
 
 void SaveManager::OnlineInit() {
@@ -187,6 +248,8 @@ void SaveManager::ResetStatics() {
     unreadableSaveNotice.clear();
     playerData_.reset();
     savingBlocked_ = false;
+    backupOffered = false;
+    holdBackup_ = false;
 }
 
 }  // namespace fry

@@ -18,6 +18,8 @@ namespace fry {
 class SaveManager : public Component {
   public:
     static constexpr const char* kFileName = "SaveManager.PlayerData";
+    // The save before the last one, kept beside it: offered when the save cannot be read.
+    static constexpr const char* kBackupFileName = "SaveManager.PlayerData.backup";
     static constexpr double kAutosaveSeconds = 10.0;
 
     static inline SaveManager* singletone = nullptr;
@@ -28,6 +30,9 @@ class SaveManager : public Component {
     // File name of a save that could not be read at the last load and was kept aside
     // (empty when none); the game start tells the player about it.
     static inline std::string unreadableSaveNotice;
+    // Set at load when the save could not be read but its backup can: the game start
+    // offers the backup to the player.
+    static inline bool backupOffered = false;
 
     // The quest reward table (empty, with an error logged, when the table is missing).
     std::vector<CSVRow> questRewardTable;
@@ -41,12 +46,17 @@ class SaveManager : public Component {
 
     // {persistentDataPath}/SaveManager.PlayerData
     static std::string SaveFilePath();
+    // {persistentDataPath}/SaveManager.PlayerData.backup
+    static std::string BackupFilePath();
     // Writes the record to the save file, replacing it whole. On failure the old file
     // stays, an error is logged, and false comes back; the game goes on.
     static bool SaveData();
     // Reads the save file into the record (a new record when there is none), then runs
     // the record's check. A file that cannot be read is moved aside, never overwritten.
     static void LoadData();
+    // Makes the offered backup the record (the player took the offer) and saves it; false,
+    // with the reason logged, when the backup cannot be read after all.
+    static bool RestoreBackup();
 
     void OnlineInit();
     Routine OnlineInitCoroutine();
@@ -60,11 +70,16 @@ class SaveManager : public Component {
     Routine Autosave();
     static void KeepUnreadable(const std::string& path, const std::string& reason);
     static void RemoveStaleTemporaries(const std::string& path);
+    static void KeepBackup(const std::string& path);
+    static std::unique_ptr<MainSave> ReadRecord(const std::string& path);
 
     static inline std::unique_ptr<MainSave> playerData_;
     // Set when an unreadable file could not be moved aside: saving then stays off for the
     // run so that the file is not overwritten.
     static inline bool savingBlocked_ = false;
+    // Set when the load failed: the backup then stays as it is for the run, so that the
+    // offer stands until the player has answered it.
+    static inline bool holdBackup_ = false;
 };
 
 }  // namespace fry

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
+#include "ui/StartScript.h"
 
 namespace fry {
 
@@ -39,9 +42,27 @@ void StartPointScript::GameStart() {
     if (!SaveManager::unreadableSaveNotice.empty()) {
         const std::string kept = SaveManager::unreadableSaveNotice;
         SaveManager::unreadableSaveNotice.clear();
-        popups->Popup(objectIndex::alertPopup, {"saveUnreadableTitle", "saveUnreadableContent", kept}, true,
-                      Action(), Action());
+        if (SaveManager::backupOffered) {
+            // Declining keeps the new game; the backup stays beside it for this run.
+            popups->Popup(objectIndex::selectAlertPopup, {"saveBackupTitle", "saveBackupContent", kept}, true,
+                          MakeAction(&StartPointScript::LoadBackup), Action());
+        } else {
+            popups->Popup(objectIndex::alertPopup, {"saveUnreadableTitle", "saveUnreadableContent", kept},
+                          true, Action(), Action());
+        }
     }
+}
+
+void StartPointScript::LoadBackup() {
+    if (!SaveManager::RestoreBackup()) {
+        if (PopupManager* popups = PopupManager::instance) {
+            popups->Popup(objectIndex::alertPopup, {"saveUnreadableTitle", "saveBackupUnreadableContent"},
+                          true, Action(), Action());
+        }
+        return;
+    }
+    // The shop starts again from the restored record: its name, its day, its purchase.
+    gameObject()->runtime().LoadScene(StartScript::kShopScene);
 }
 
 }  // namespace fry

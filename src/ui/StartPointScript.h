@@ -14,6 +14,8 @@ class StartPointScript : public Component {
     static constexpr double kStartDelaySeconds = 0.5;
 
     void GameStart();
+    // The player took the offered backup of a save that could not be read.
+    void LoadBackup();
     Routine StartTransitionPause();
 
     void Start() override;

@@ -157,6 +157,40 @@ TEST(GameStartTest, AnUnreadableSaveIsExplainedOnceAtTheNextStart) {
     EXPECT_TRUE(s.ui->IsOpen(objectIndex::namePopup));
 }
 
+// When the save cannot be read but the backup beside it can, the start offers the backup;
+// taking it plays on from the record of the save before.
+TEST(GameStartTest, TheBackupOfAnUnreadableSaveIsOfferedAndRestored) {
+    TempDir dir;
+    SaveEarlierRun(dir.path(), [](MainSave& r) {
+        r.shopName = "First";
+        r.gold = 4321.0;
+        ASSERT_TRUE(SaveManager::SaveData());
+        r.shopName = "Second";
+    });
+    { std::ofstream(dir.File(SaveManager::kFileName), std::ios::trunc) << "damaged"; }
+    Started s = StartShop(dir.path());
+    EXPECT_TRUE(SaveManager::backupOffered);
+    s.h->StepSeconds(0.6);
+    ASSERT_TRUE(s.ui->IsOpen(objectIndex::selectAlertPopup));
+    const auto args = s.ui->Slot(objectIndex::selectAlertPopup)->GetComponent<PopupObjectParent>()->myArgs;
+    ASSERT_EQ(args.size(), 3u);
+    EXPECT_EQ(args[1], "saveBackupContent");
+    EXPECT_EQ(args[2].rfind("SaveManager.PlayerData.unreadable-", 0), 0u);
+    // Saves while the question stands leave the backup alone.
+    ASSERT_TRUE(SaveManager::SaveData());
+    ASSERT_TRUE(SaveManager::SaveData());
+    s.h->runtime().RegisterScene("Main",
+                                 [](Runtime& rt) { ShopUiFixture::BuildShop(rt, GameStartOptions()); });
+    s.ui->Settle();
+    s.ui->ClickIn(objectIndex::selectAlertPopup, "Frame/YesButton");
+    s.h->StepSeconds(0.7);
+    EXPECT_EQ(std::string(SaveManager::PlayerData().shopName), "First");
+    EXPECT_EQ(SaveManager::PlayerData().gold, 4321.0);
+    // The shop started again from the restored record: a named shop asks for its chicken.
+    EXPECT_FALSE(s.ui->IsOpen(objectIndex::namePopup));
+    EXPECT_TRUE(s.ui->IsOpen(objectIndex::newChickenPopup));
+}
+
 class TitleSceneTest : public ::testing::Test {
   protected:
     TitleSceneTest() {

@@ -222,7 +222,10 @@ TEST(TextTablesTest, BothLanguagesHoldTheSameWellFormedTexts) {
           "saveUnreadableTitle",
           "saveUnreadableContent",
           "saveUnwritableTitle",
-          "saveUnwritableContent"}},
+          "saveUnwritableContent",
+          "saveBackupTitle",
+          "saveBackupContent",
+          "saveBackupUnreadableContent"}},
     };
     for (const auto& [file, terms] : required) {
         for (const auto& [language, where] : homes) {
@@ -241,6 +244,7 @@ TEST(TextTablesTest, BothLanguagesHoldTheSameWellFormedTexts) {
     const std::map<std::string, std::string> requiredParameters{{"isNameOkContent", "value0"},
                                                                 {"RecruitContent", "value0"},
                                                                 {"saveUnreadableContent", "value0"},
+                                                                {"saveBackupContent", "value0"},
                                                                 {"tutorialHead", "pages"}};
     for (const auto& [term, parameter] : requiredParameters) {
         for (const auto& [language, table] : texts) {

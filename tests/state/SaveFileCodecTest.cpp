@@ -6,8 +6,12 @@
 #include <openssl/evp.h>
 
 #include "BuildSettings.h"
+#include "StateTestData.h"
 #include "core/Base64.h"
+#include "state/MainSave.h"
 #include "state/Pbkdf2Sha1.h"
+#include "state/RecordDigest.h"
+#include "state/RecordJson.h"
 #include "state/Rijndael256.h"
 #include "state/SaveFileCodec.h"
 #include "state/SaveFileError.h"
@@ -71,7 +75,17 @@ TEST(SaveFileCodec, SealsInTheStoredLayout) {
     std::memcpy(iv.data(), bytes->data() + 32, 32);
     const auto plain = Rijndael256::DecryptCbc(key, iv, bytes->substr(64));
     ASSERT_TRUE(plain.has_value());
-    EXPECT_EQ(*plain, Base64::Encode(json));
+    // The record's digest rides as its last member: the SHA-256 of the text without it.
+    unsigned char digest[32];
+    unsigned int size = 0;
+    EVP_Digest(json.data(), json.size(), digest, &size, EVP_sha256(), nullptr);
+    std::string hex;
+    for (const unsigned char b : digest) {
+        hex += "0123456789abcdef"[b >> 4];
+        hex += "0123456789abcdef"[b & 15];
+    }
+    const std::string stored = json.substr(0, json.size() - 1) + ",\"recordDigest\":\"" + hex + "\"}";
+    EXPECT_EQ(*plain, Base64::Encode(stored));
     EXPECT_EQ(SaveFileCodec::OpenText(file, kPassword), json);
 }
 
@@ -136,6 +150,66 @@ TEST(SaveFileCodec, RejectsEachKindOfBadFileWithItsReason) {
         const std::string aes =
             Envelope(Base64::Encode(std::string(static_cast<std::size_t>(length), 'q')), kPassword, true);
         EXPECT_THROW(SaveFileCodec::Open(aes, kPassword), SaveFileError) << length;
+    }
+}
+
+// The cipher has no check of its own: without the digest a flipped bit of the IV turns
+// into a changed letter of the record ("gold" becomes "go|d") that loads without a word.
+// With it, every single-bit change of a good file either fails to open or gives the very
+// same record (a change the Base64 reader ignores).
+TEST(SaveFileCodec, EverySingleBitFlipIsCaughtOrHarmless) {
+    const MainSave record = testing::FullRecord();
+    const std::string json = RecordJson<MainSave>::ToText(record);
+    const std::string file = SaveFileCodec::Seal(json, kPassword);
+    const std::string bytes = *Base64::Decode(file);
+    int caught = 0;
+    int harmless = 0;
+    // Every bit of salt, IV and ciphertext: the IV's flips reach the text one for one, the
+    // others change the key or garble whole blocks or the padding.
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string flipped = bytes;
+            flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+            try {
+                const MainSave back =
+                    RecordJson<MainSave>::FromJson(SaveFileCodec::Open(Base64::Encode(flipped), kPassword));
+                EXPECT_TRUE(back == record)
+                    << "a flip of bit " << bit << " of byte " << at << " changed the record";
+                ++harmless;
+            } catch (const SaveFileError&) {
+                ++caught;
+            }
+        }
+    }
+    EXPECT_EQ(caught + harmless, static_cast<int>(bytes.size()) * 8);
+    EXPECT_EQ(harmless, 0);
+}
+
+TEST(SaveFileCodec, TheDigestMemberIsCheckedAndOlderFilesStillOpen) {
+    const std::string json = R"({"gold":7.0,"shopName":"a"})";
+    const std::string stored = RecordDigest::Append(json);
+    EXPECT_EQ(RecordDigest::Verify(stored), json);
+    // Sealing a text that carries a digest already (a decoded file, edited) renews it.
+    std::string edited = stored;
+    edited.replace(edited.find("7.0"), 3, "8.0");
+    EXPECT_EQ(RecordDigest::Verify(RecordDigest::Append(edited)), R"({"gold":8.0,"shopName":"a"})");
+    EXPECT_EQ(RecordDigest::Verify(RecordDigest::Append("{}")), "{}");
+    EXPECT_EQ(RecordDigest::Append("{}").rfind("{\"recordDigest\":\"", 0), 0u);
+    EXPECT_EQ(RecordDigest::Append("[1]"), "[1]");
+    // A file of an older game, without the member, opens as before.
+    EXPECT_EQ(SaveFileCodec::OpenText(Envelope(Base64::Encode(json), kPassword), kPassword), json);
+    EXPECT_EQ(RecordDigest::Verify(R"({"shopName":"recordDigest"})"), R"({"shopName":"recordDigest"})");
+    const struct {
+        std::string text;
+        std::string says;
+    } bad[] = {
+        {edited, "does not match its digest"},
+        {stored.substr(0, stored.size() - 3) + "x\"}", "digest is damaged"},
+        {R"({"recordDigest":"00","gold":1})", "digest is damaged"},
+    };
+    for (const auto& b : bad) {
+        const std::string error = ErrorOf(Envelope(Base64::Encode(b.text), kPassword));
+        EXPECT_NE(error.find(b.says), std::string::npos) << b.text << ": " << error;
     }
 }
 

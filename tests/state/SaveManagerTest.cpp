@@ -204,6 +204,37 @@ TEST_F(SaveManagerTest, ASaveThatIsNoRegularFileIsRefusedAtOnce) {
     }
 }
 
+// Each save keeps the one before it as the backup; a damaged save with a good backup makes
+// the load offer it, and taking it plays on from the save before.
+TEST_F(SaveManagerTest, ThePreviousSaveIsKeptAsABackup) {
+    const std::string backup = dir.File(SaveManager::kBackupFileName);
+    {
+        auto h = Start(dir.path());
+        ASSERT_TRUE(SaveManager::SaveData());
+        EXPECT_FALSE(fs::exists(backup));
+        SaveManager::PlayerData().gold = 1.0;
+        ASSERT_TRUE(SaveManager::SaveData());
+        EXPECT_EQ(LoadFile(backup).gold, 100000.0);
+        SaveManager::PlayerData().gold = 2.0;
+        ASSERT_TRUE(SaveManager::SaveData());
+        EXPECT_EQ(LoadFile(backup).gold, 1.0);
+        EXPECT_EQ(LoadFile(dir.File(SaveManager::kFileName)).gold, 2.0);
+    }
+    // A flipped byte inside the encrypted record: the digest catches it.
+    std::string file = ReadAll(dir.File(SaveManager::kFileName));
+    file[100] = file[100] == 'A' ? 'B' : 'A';
+    WriteAll(dir.File(SaveManager::kFileName), file);
+    auto h = Start(dir.path());
+    EXPECT_TRUE(SaveManager::backupOffered);
+    EXPECT_EQ(SaveManager::PlayerData().gold, 100000.0);
+    ASSERT_TRUE(SaveManager::SaveData());
+    EXPECT_EQ(LoadFile(backup).gold, 1.0);
+    ASSERT_TRUE(SaveManager::RestoreBackup());
+    EXPECT_FALSE(SaveManager::backupOffered);
+    EXPECT_EQ(SaveManager::PlayerData().gold, 1.0);
+    EXPECT_EQ(LoadFile(dir.File(SaveManager::kFileName)).gold, 1.0);
+}
+
 TEST_F(SaveManagerTest, AnEmptyFileIsKeptAsideAsTooShort) {
     WriteAll(dir.File("SaveManager.PlayerData"), "");
     auto h = Start(dir.path());
@@ -298,6 +329,9 @@ TEST_F(SaveManagerTest, AKilledSaveNeverLeavesABrokenFile) {
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_NO_THROW(LoadFile(path)) << "round " << round;
+        if (fs::exists(dir.File(SaveManager::kBackupFileName))) {
+            ASSERT_NO_THROW(LoadFile(dir.File(SaveManager::kBackupFileName))) << "round " << round;
+        }
         changed = changed || ReadAll(path) != initial;
     }
     EXPECT_TRUE(changed) << "the children never got a save through";
