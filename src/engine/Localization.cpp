@@ -1,4 +1,5 @@
 #include "engine/Localization.h"
+#include "engine/JsonDepth.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -32,7 +33,12 @@ LocalizationState& State() {
 void ReadTableFile(const std::filesystem::path& file,
                    std::map<std::string, std::string, std::less<>>& table) {
     try {
-        const auto json = nlohmann::json::parse(WholeFile::Read(file.string()));
+        const std::string text = WholeFile::Read(file.string());
+        if (!JsonDepth::Within(text)) {
+            Log::Error("The language table " + file.string() + " is not read: " + JsonDepth::TooDeep());
+            return;
+        }
+        const auto json = nlohmann::json::parse(text);
         if (!json.is_object()) {
             Log::Error("The language table " + file.string() + " is not a JSON object");
             return;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonDepth.h"
 #include "engine/Log.h"
 #include "engine/WholeFile.h"
 #include "state/AtomicFileWriter.h"
@@ -75,6 +76,11 @@ void SettingsStore::Read() {
         if (!e.missing()) {
             Log::Warning(std::string(e.what()) + "; the default settings are used");
         }
+        return;
+    }
+    if (!JsonDepth::Within(text)) {
+        Log::Warning("The settings in " + file() + " are not read (" + JsonDepth::TooDeep() +
+                     "); the defaults are used");
         return;
     }
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);

@@ -4,6 +4,7 @@
 
 #include "core/Base64.h"
 #include "core/NumberText.h"
+#include "engine/JsonDepth.h"
 #include "engine/Utf8.h"
 
 namespace fry {
@@ -47,6 +48,9 @@ std::optional<I> ParseIntegral(std::string_view t) {
 }
 
 std::optional<nlohmann::json> ParseJson(std::string_view text) {
+    if (!JsonDepth::Within(text)) {
+        return std::nullopt;
+    }
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         return std::nullopt;

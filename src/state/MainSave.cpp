@@ -42,8 +42,7 @@ MainSave::MainSave() {
 const std::vector<RecordField<MainSave>>& MainSave::Fields() {
 #define FRYSHOP_MAIN_SAVE_ROW(type, name, init) {#name, &MainSave::name},
     static const std::vector<RecordField<MainSave>> fields = {
-        FRYSHOP_MAIN_SAVE_FIELDS(FRYSHOP_MAIN_SAVE_ROW)
-    };
+        FRYSHOP_MAIN_SAVE_FIELDS(FRYSHOP_MAIN_SAVE_ROW)};
 #undef FRYSHOP_MAIN_SAVE_ROW
     return fields;
 }

@@ -6,6 +6,7 @@
 #include <openssl/crypto.h>
 
 #include "core/Base64.h"
+#include "engine/JsonDepth.h"
 #include "state/RecordDigest.h"
 #include "state/Rijndael256.h"
 #include "state/SaveFileError.h"
@@ -26,7 +27,8 @@ std::string SaveFileCodec::Seal(std::string_view jsonText, std::string_view pass
     const std::string iv = SecureRandom::Bytes(kIvSize);
     Rijndael256::Block ivBlock{};
     std::memcpy(ivBlock.data(), iv.data(), ivBlock.size());
-    const std::string ciphertext = Rijndael256::EncryptCbc(sealing.key, ivBlock, Base64::Encode(RecordDigest::Append(jsonText)));
+    const std::string ciphertext =
+        Rijndael256::EncryptCbc(sealing.key, ivBlock, Base64::Encode(RecordDigest::Append(jsonText)));
     OPENSSL_cleanse(sealing.key.data(), sealing.key.size());
     return Base64::Encode(sealing.salt + iv + ciphertext);
 }
@@ -66,7 +68,11 @@ std::string SaveFileCodec::OpenText(std::string_view fileContent, std::string_vi
     if (!json) {
         throw SaveFileError("the decrypted content is not Base64 text (wrong password, or a damaged file)");
     }
-    return RecordDigest::Verify(*json);
+    std::string text = RecordDigest::Verify(*json);
+    if (!JsonDepth::Within(text)) {
+        throw SaveFileError("the stored text is not a record: " + JsonDepth::TooDeep());
+    }
+    return text;
 }
 
 nlohmann::ordered_json SaveFileCodec::Open(std::string_view fileContent, std::string_view password) {

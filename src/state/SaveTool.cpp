@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/JsonDepth.h"
 #include "engine/WholeFile.h"
 #include "state/AtomicFileWriter.h"
 #include "state/ClassPackager.h"
@@ -53,6 +54,10 @@ int SaveTool::Decode(const std::string& savePath) {
 int SaveTool::Encode(const std::string& jsonPath, const std::string& savePath) {
     std::string content;
     if (!ReadFile(jsonPath, content)) {
+        return 1;
+    }
+    if (!JsonDepth::Within(content)) {
+        err_ << jsonPath << ": " << JsonDepth::TooDeep() << "\n";
         return 1;
     }
     const auto json = nlohmann::ordered_json::parse(content, nullptr, false);

@@ -285,6 +285,11 @@ TEST(SimulatorCliTest, PlaysDaysAndSaysHowTheyWent) {
 TEST(SimulatorCliTest, RejectsWhatItCannotUse) {
     TempDir dir;
     Simulation::WriteTextFile(dir.File("junk.save"), "not a save file");
+    // A recording nested fifty thousand deep, in its header and in a start record.
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    Simulation::WriteTextFile(dir.File("deep.rec"), "{\"format\":" + deep + "}\n");
+    Simulation::WriteTextFile(dir.File("deep.save"),
+                              SaveFileCodec::Seal("{\"gold\":" + deep + "}", build::kSavePassword));
     const struct {
         std::string arguments;
         int code;
@@ -295,6 +300,9 @@ TEST(SimulatorCliTest, RejectsWhatItCannotUse) {
         {"--start '" + dir.File("missing") + "'", 105, "missing"},
         {"--start '" + dir.File("junk.save") + "'", 1, "not a save file of this game"},
         {"--replay '" + dir.File("junk.save") + "'", 1, "not JSON"},
+        {"--replay '" + dir.File("deep.rec") + "'", 1, "line 1: the JSON nests deeper than 64 levels"},
+        {"--days 1 --start '" + dir.File("deep.save") + "' --record '" + dir.File("r.rec") + "'", 1,
+         "nests deeper than 64 levels"},
         {"--replay '" + dir.File("junk.save") + "' --days 3", 106, "excludes"},
         {"--days 1 --csv '" + dir.File("no/such/folder/o.csv") + "'", 1, "cannot write the table"},
         {"--days 1 --tables '" + dir.File("no-tables") + "'", 105, "no-tables"},

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "engine/Localization.h"
 #include "engine/LocalizationParams.h"
 #include "engine/Localize.h"
@@ -8,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/headless/HeadlessRuntime.h"
+#include "engine/headless/TempDir.h"
 
 using namespace fry;
 
@@ -59,6 +65,33 @@ TEST_F(LocalizationTest, AMissingTermShowsItselfAndIsLoggedOnce) {
     }
     EXPECT_EQ(count, 1u);
     EXPECT_TRUE(Localization::RequestedTerms().count("noSuchTerm"));
+}
+
+// A language file nested past any table's depth is refused with the reason; the other
+// files of the language still give their texts.
+TEST(LocalizationFiles, ADeeplyNestedFileIsRefusedAndTheRestRead) {
+    fry::TempDir content;
+    std::filesystem::create_directories(content.File("i18n/en"));
+    std::ofstream(content.File("i18n/en/a.json")) << R"({"Hello": "Hi"})";
+    std::ofstream(content.File("i18n/en/b.json"))
+        << "{\"Deep\": " << std::string(100000, '[') << std::string(100000, ']') << "}";
+    std::vector<std::string> errors;
+    const int listener = Log::AddListener([&](const std::string& message, const std::string&, LogType type) {
+        if (type == LogType::Error) {
+            errors.push_back(message);
+        }
+    });
+    const std::string saved = Resources::ContentDir();
+    Resources::SetContentDir(content.path());
+    Localization::Reload();
+    Localization::SetLanguage("en");
+    EXPECT_EQ(Localization::Translate("Hello"), "Hi");
+    Log::RemoveListener(listener);
+    Resources::SetContentDir(saved);
+    Localization::Reload();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("b.json is not read: the JSON nests deeper than 64 levels"), std::string::npos)
+        << errors[0];
 }
 
 TEST(Resources, TextsAreFoundUnderTheContentFolder) {

@@ -71,6 +71,17 @@ TEST(ClassPackager, TheCloudTextIgnoresTheProcessLocale) {
     EXPECT_TRUE(*back == r);
 }
 
+// A cloud text nested past any record's depth does not unpack (nor reach a writer that
+// would recurse through it), neither as the whole text nor inside a JSON field.
+TEST(ClassPackager, DeeplyNestedTextsDoNotUnpack) {
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    EXPECT_FALSE(Unpack("{\"gold\":" + deep + "}").has_value());
+    EXPECT_FALSE(
+        ClassPackager::ReadFieldText(Member("JSONObject/" + Base64::Encode(deep)), FieldKind::String));
+    EXPECT_TRUE(
+        ClassPackager::ReadFieldText(Member("JSONObject/" + Base64::Encode("[[1]]")), FieldKind::String));
+}
+
 TEST(ClassPackager, TextsRoundTrip) {
     for (const std::string name : {"a/b", "치킨집", "", "x//y/"}) {
         MainSave r;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -68,6 +69,21 @@ TEST_F(SaveToolTest, EncodeRefusesWhatIsNotAJsonObject) {
     EXPECT_NE(err.str().find("not valid JSON"), std::string::npos);
     EXPECT_EQ(Run(&SaveTool::Encode, dir.File("missing.json"), dir.File("save")), 1);
     EXPECT_NE(err.str().find("cannot open"), std::string::npos);
+}
+
+// Writing a value nested a hundred thousand deep would overflow the stack: refused first.
+TEST_F(SaveToolTest, DeeplyNestedTextsAreRefusedWithTheReason) {
+    const std::string deep = "{\"extra\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    WriteAll(dir.File("deep.json"), deep);
+    EXPECT_EQ(Run(&SaveTool::Encode, dir.File("deep.json"), dir.File("save")), 1);
+    EXPECT_NE(err.str().find("nests deeper than 64 levels"), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(dir.File("save")));
+    WriteAll(dir.File("deep.save"), SaveFileCodec::Seal(deep, build::kSavePassword));
+    EXPECT_NE(Run(&SaveTool::Check, dir.File("deep.save")), 0);
+    EXPECT_NE(out.str().find("does not load: the stored text is not a record: the JSON nests deeper than 64"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(Run(&SaveTool::Decode, dir.File("deep.save")), 0);
 }
 
 TEST_F(SaveToolTest, CheckSaysWhyAFileDoesNotLoad) {

@@ -1,11 +1,13 @@
 #include "app/input-recording/InputRecording.h"
-#include "engine/WholeFile.h"
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/JsonDepth.h"
+#include "engine/WholeFile.h"
 
 namespace fry {
 namespace {
@@ -175,6 +177,9 @@ InputRecording InputRecording::Parse(std::string_view text) {
         }
         if (raw.find_first_not_of(" \t") == std::string_view::npos) {
             continue;
+        }
+        if (!JsonDepth::Within(raw)) {
+            Fail(line, JsonDepth::TooDeep());
         }
         Json j;
         try {
