@@ -181,6 +181,16 @@ void GPGSSystem::RequestSaveGame() {
             }));
 }
 
+void GPGSSystem::SaveGameBeforeQuit() {
+    RequestSaveGame();
+    // Open, then commit: each step posts the next. A few rounds are all a write takes.
+    for (int round = 0; round < 4; ++round) {
+        if (!mainThread_ || mainThread_->Drain() == 0) {
+            break;
+        }
+    }
+}
+
 void GPGSSystem::RequestSaveGameCallback(SavedGameRequestStatus status, const SavedGameMetadata& metaData) {
     if (status != SavedGameRequestStatus::Success || !services_) {
         return;

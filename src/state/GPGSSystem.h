@@ -41,6 +41,9 @@ class GPGSSystem : public Component {
     void OnGameLoad(SavedGameRequestStatus status, const std::vector<std::uint8_t>& bytes);
 
     void RequestSaveGame();
+    // RequestSaveGame as the game closes: its steps run at once, as far as the services
+    // complete them without waiting (the desktop folder does), since no frame follows.
+    void SaveGameBeforeQuit();
     void RequestSaveGameCallback(SavedGameRequestStatus status, const SavedGameMetadata& metaData);
     void OnGameSave(SavedGameRequestStatus status, const SavedGameMetadata& metaData);
 

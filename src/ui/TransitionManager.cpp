@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "state/GPGSSystem.h"
 #include "state/SaveManager.h"
 
 namespace fry {
@@ -174,6 +175,10 @@ Routine TransitionManager::DateAnimation(std::string target, bool up) {
     record.inGameDate = Calendar::ToDate(tomorrow);
     record.pendingReceipt = std::string();
     SaveManager::SaveData();
+    // A settled day is worth keeping in the cloud too (once the cloud copy has been read).
+    if (GPGSSystem::instance != nullptr) {
+        GPGSSystem::instance->RequestSaveGame();
+    }
 
     const float slide = up ? kDateSlide : -kDateSlide;
     if (tomorrowText != nullptr) {

@@ -185,6 +185,33 @@ TEST(Playthrough, AProfileSignsInToTheDesktopGameServices) {
     EXPECT_TRUE(fs::is_directory(fs::path(dir.File("sync")) / "Crispy"));
 }
 
+// Two installations of one profile share a synced cloud folder: the first one's record,
+// written to the cloud as it closes, is what the second one starts from.
+TEST(Playthrough, TheCloudCopyCarriesTheRecordToAnotherInstallation) {
+    TempDir dir;
+    MainSave record;
+    record.Init();
+    record.shopName = "Crispy";
+    record.gold = 123456.0;
+    fs::create_directories(dir.File("a"));
+    std::ofstream(dir.File("a/" + std::string(SaveManager::kFileName)))
+        << SaveFileCodec::Seal(RecordJson<MainSave>::ToText(record), build::kSavePassword);
+    const std::string cloud = " --profile alice --cloud-dir " + Quoted(dir.File("cloud"));
+    const GameRun first = Game("--offscreen --frames 30" + cloud + " --data-dir " + Quoted(dir.File("a")));
+    ASSERT_EQ(first.code, 0) << first.output;
+    EXPECT_TRUE(fs::exists(fs::path(dir.File("cloud")) / "alice" / "save.slot"));
+
+    const GameRun second = Game("--offscreen --frames 30" + cloud + " --data-dir " + Quoted(dir.File("b")));
+    ASSERT_EQ(second.code, 0) << second.output;
+    std::ifstream in(dir.File("b/" + std::string(SaveManager::kFileName)));
+    std::ostringstream sealed;
+    sealed << in.rdbuf();
+    const auto json = SaveFileCodec::Open(sealed.str(), build::kSavePassword);
+    EXPECT_EQ(json["gold"], 123456.0);
+    EXPECT_EQ(json["shopName"], "Crispy");
+    EXPECT_EQ(json["isCloudLoad"], true);
+}
+
 // In a window (the offscreen video driver stands in for a display) the game runs on the real
 // clock until the player closes it; a close, here the system's request to end, quits cleanly
 // and keeps the record and the window's size and place for the next start.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
 
 #include "ShopDayDriver.h"
 #include "core/ToStringWithUnit.h"
@@ -8,9 +10,13 @@
 #include "engine/Localize.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "engine/WholeFile.h"
 #include "engine/headless/TempDir.h"
+#include "online/DesktopGameServices.h"
 #include "sim/ReceiptPopupScript.h"
 #include "sim/TimeManager.h"
+#include "state/ClassPackager.h"
+#include "state/GPGSSystem.h"
 #include "state/QuestIndexEnum.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
@@ -175,6 +181,29 @@ TEST_F(ShopDayTest, ADaySavedAndReloadedGoesOnWhereItWas) {
     EXPECT_GT(ShopDayDriver::save().inGameTime, timeAtQuit);
     ASSERT_TRUE(game.PlayUntilReceipt());
     EXPECT_EQ(ShopDayDriver::save().inGameDate, 20200110);
+}
+
+// A confirmed receipt writes the cloud copy too, once it has been restored: another
+// installation of the profile then starts from the settled day.
+TEST_F(ShopDayTest, AConfirmedReceiptWritesTheCloudCopy) {
+    TempDir cloud;
+    testing::WriteSave(dir.path(), ShopReadyToOpen(20200110, 3.0));
+    GPGSSystem::SetServices(std::make_shared<DesktopGameServices>(cloud.path(), "Player One"));
+    ShopDayDriver game(dir.path());
+    game.OpenShop();
+    ASSERT_TRUE(ShopDayDriver::save().isCloudLoad);
+    const std::string slot = (std::filesystem::path(cloud.path()) / "Player One" / "save.slot").string();
+    EXPECT_FALSE(std::filesystem::exists(slot));
+    game.HoldBasket();
+    ASSERT_TRUE(game.PlayUntilReceipt());
+    game.ReleaseBasket();
+    game.ConfirmReceipt();
+    ASSERT_TRUE(std::filesystem::exists(slot));
+    const std::string text = WholeFile::Read(slot);
+    const auto packed = ClassPackager::GetClassFromStringOrNull<MainSave>(text.substr(text.find('\n') + 1));
+    ASSERT_TRUE(packed.has_value());
+    EXPECT_EQ(packed->inGameDate, 20200111);
+    EXPECT_EQ(packed->gold, ShopDayDriver::save().gold);
 }
 
 TEST_F(ShopDayTest, QuittingWithTheReceiptOpenDoesNotSettleTheDayTwice) {

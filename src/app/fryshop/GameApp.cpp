@@ -276,6 +276,9 @@ void GameApp::Finish() {
     if (SaveManager::isLoaded) {
         SaveManager::SaveData();
     }
+    if (GPGSSystem::instance != nullptr) {
+        GPGSSystem::instance->SaveGameBeforeQuit();
+    }
     if (recorder_) {
         recorder_->Finish(runtime_->frameCount());
         runtime_->SetInputObserver({});
