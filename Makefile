@@ -3,10 +3,12 @@ JOBS ?= $(shell nproc)
 BUILD_RELEASE := build/release
 BUILD_ASAN := build/asan
 BUILD_FUZZ := build/fuzz
+BUILD_WEB := build/web
+WEB_PORT ?= 8080
 FUZZ_SECONDS ?= 60
 CTEST_FLAGS := --output-on-failure --timeout 900 -j $(JOBS)
 
-.PHONY: all deps configure build play test bench asan fuzz soak format clean
+.PHONY: all deps configure build play test bench asan fuzz soak format clean web web-serve
 
 all: build
 
@@ -43,6 +45,19 @@ fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build $(BUILD_FUZZ) -j $(JOBS)
 	@./scripts/run-fuzzers.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
+
+# The browser build (emscripten) into $(BUILD_WEB)/page; `make web-serve` serves it on
+# this machine only, for a browser to open.
+$(BUILD_WEB)/build.ninja: | deps
+	@emcmake cmake -S . -B $(BUILD_WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DFRYSHOP_BUILD_TESTS=OFF -DFRYSHOP_BUILD_BENCH=OFF >/dev/null
+
+web: $(BUILD_WEB)/build.ninja
+	@cmake --build $(BUILD_WEB) -j $(JOBS)
+
+web-serve: web
+	@echo "FryShop in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(BUILD_WEB)/page
 
 format:
 	@find src tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i

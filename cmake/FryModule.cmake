@@ -1,8 +1,20 @@
-# fry_module(<name> [DEPS targets...])
-# One static library per folder of src/: every .cpp of the folder goes in.
+# fry_module(<name> [DEPS targets...] [DESKTOP_DEPS targets...])
+# One static library per folder of src/: every .cpp of the folder goes in. In the browser
+# build a file of the folder's web/ subfolder takes the place of the file of the same name
+# (the browser's way of doing the same thing), and DESKTOP_DEPS are left out.
 function(fry_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;DESKTOP_DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(EMSCRIPTEN)
+    file(GLOB _web_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp")
+    foreach(_web ${_web_sources})
+      get_filename_component(_file "${_web}" NAME)
+      list(REMOVE_ITEM _sources "${CMAKE_CURRENT_SOURCE_DIR}/${_file}")
+    endforeach()
+    list(APPEND _sources ${_web_sources})
+  else()
+    list(APPEND ARG_DEPS ${ARG_DESKTOP_DEPS})
+  endif()
   if(_sources)
     add_library(fry_${name} STATIC ${_sources})
     target_include_directories(fry_${name} PUBLIC

@@ -10,6 +10,9 @@ packages=(
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libspdlog-dev libfmt-dev libfast-float-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum openssl python3
+  # the browser build, its font and its tests
+  emscripten node-acorn nodejs chromium chromium-driver libfast-float-dev libfmt-dev
+  python3-fonttools python3-brotli woff2
 )
 
 missing=()
@@ -19,7 +22,19 @@ for p in "${packages[@]}"; do
   fi
 done
 
+# The browser tests' driver from npm, exactly as locked; it never downloads a browser.
+web_tests="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
+npm_driver() {
+  if [ ! -f "$web_tests/node_modules/.package-lock.json" ] ||
+     ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.fryshop-lock"; then
+    echo "install-deps: installing the browser tests' driver (npm ci)"
+    (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+    cp "$web_tests/package-lock.json" "$web_tests/node_modules/.fryshop-lock"
+  fi
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
+  npm_driver
   exit 0
 fi
 
@@ -31,4 +46,5 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+npm_driver
 echo "install-deps: done"

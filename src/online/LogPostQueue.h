@@ -62,6 +62,10 @@ class LogPostQueue {
     std::uint64_t failed_ = 0;
     std::uint64_t dropped_ = 0;
     std::thread worker_;
+#ifdef __EMSCRIPTEN__
+    // In the browser the page keeps the waiting bodies and posts them (web/LogPostQueue.cpp).
+    int pageQueue_ = 0;
+#endif
 };
 
 }  // namespace fry

@@ -129,8 +129,10 @@ void OnlineLogger::Awake() {
     Runtime::RegisterStaticReset(&OnlineLogger::ResetStatics);
     const RuntimePlatform platform = gameObject()->runtime().platform().Platform();
     const bool phone = platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer;
+    // A browser page counts as a desktop: it sends only when asked to.
     const bool desktop = platform == RuntimePlatform::LinuxPlayer ||
-                         platform == RuntimePlatform::WindowsPlayer || platform == RuntimePlatform::OSXPlayer;
+                         platform == RuntimePlatform::WindowsPlayer ||
+                         platform == RuntimePlatform::OSXPlayer || platform == RuntimePlatform::WebGLPlayer;
     if (phone || (desktop && listenOnDesktop)) {
         // Lines may be logged on any thread and after this component is gone (a listener
         // copy can still be running), so the listener holds nothing of the component.

@@ -13,9 +13,10 @@ namespace fry {
 
 // Sends the application's log to the log collection server, one form post per message
 // ("log=" and the percent-encoded message). On phones every log line is sent; on the
-// desktop only when `listenOnDesktop` is set (the game sets it from its configuration);
-// in the editor never. Posting happens on one background worker, so a log line never
-// waits for the network. The server address is a build setting; empty turns it off.
+// desktop and in a browser only when `listenOnDesktop` is set (the game sets it from its
+// configuration); in the editor never. Posting happens on one background worker (in a
+// browser through fetch), so a log line never waits for the network. The server address is a build setting;
+// empty turns it off.
 class OnlineLogger : public Component {
   public:
     // Also listen on desktop players. Set before the logger's object becomes active.

@@ -84,12 +84,22 @@ void TCPClient::Connect() {
         return;
     }
     started_ = true;
+#ifdef __EMSCRIPTEN__
+    // A browser page has no sockets of its own (and no threads here): the connection
+    // fails at once instead of waiting for an answer that cannot come.
+    Log::Info("On client connection exception: a browser page cannot open a TCP connection to " + destIp);
+    link_->enable.store(false);
+    if (OnInitializedFail) {
+        OnInitializedFail();
+    }
+#else
     try {
         recThread = std::thread(&TCPClient::Listen, link_, destIp, destPort,
                                 Callbacks{OnInitialized, OnInitializedFail, OnPacketReceived});
     } catch (const std::system_error& e) {
         Log::Info(std::string("On client connection exception ") + e.what());
     }
+#endif
 }
 
 void TCPClient::Disconnect() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <type_traits>
 
+#include "engine/BitCast.h"
 #include "state/ObscureMask.h"
 
 namespace fry {
@@ -37,11 +37,11 @@ class Obscured<T> {
     operator T() const { return Get(); }  // NOLINT: implicit by design
     T Get() const {
         const Bits bits = stored_ ^ static_cast<Bits>(mask_);
-        return std::bit_cast<T>(bits);
+        return BitCast<T>(bits);
     }
     void Set(T value) {
         mask_ = ObscureMask::Next();
-        stored_ = std::bit_cast<Bits>(value) ^ static_cast<Bits>(mask_);
+        stored_ = BitCast<Bits>(value) ^ static_cast<Bits>(mask_);
     }
 
     template <class U>

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include <openssl/crypto.h>
+#include "state/SecureWipe.h"
 
 namespace fry {
 namespace {
@@ -143,8 +143,8 @@ Rijndael256::Rijndael256(const Key& key) {
 }
 
 Rijndael256::~Rijndael256() {
-    OPENSSL_cleanse(encryptKeys_.data(), sizeof encryptKeys_);
-    OPENSSL_cleanse(decryptKeys_.data(), sizeof decryptKeys_);
+    SecureWipe::Clear(encryptKeys_.data(), sizeof encryptKeys_);
+    SecureWipe::Clear(decryptKeys_.data(), sizeof decryptKeys_);
 }
 
 void Rijndael256::EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const {

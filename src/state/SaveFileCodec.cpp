@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include <openssl/crypto.h>
-
 #include "core/Base64.h"
 #include "engine/JsonDepth.h"
 #include "state/RecordDigest.h"
@@ -12,6 +10,7 @@
 #include "state/SaveFileError.h"
 #include "state/SaveKeyCache.h"
 #include "state/SecureRandom.h"
+#include "state/SecureWipe.h"
 
 namespace fry {
 namespace {
@@ -29,7 +28,7 @@ std::string SaveFileCodec::Seal(std::string_view jsonText, std::string_view pass
     std::memcpy(ivBlock.data(), iv.data(), ivBlock.size());
     const std::string ciphertext =
         Rijndael256::EncryptCbc(sealing.key, ivBlock, Base64::Encode(RecordDigest::Append(jsonText)));
-    OPENSSL_cleanse(sealing.key.data(), sealing.key.size());
+    SecureWipe::Clear(sealing.key.data(), sealing.key.size());
     return Base64::Encode(sealing.salt + iv + ciphertext);
 }
 
@@ -60,7 +59,7 @@ std::string SaveFileCodec::OpenText(std::string_view fileContent, std::string_vi
     std::memcpy(iv.data(), all.data() + kSaltSize, iv.size());
     Rijndael256::Key key = SaveKeyCache::ForOpening(password, salt);
     const auto plaintext = Rijndael256::DecryptCbc(key, iv, ciphertext);
-    OPENSSL_cleanse(key.data(), key.size());
+    SecureWipe::Clear(key.data(), key.size());
     if (!plaintext) {
         throw SaveFileError("the file does not decrypt (wrong password, or not this game's cipher)");
     }

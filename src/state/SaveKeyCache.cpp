@@ -3,11 +3,10 @@
 #include <cstring>
 #include <mutex>
 
-#include <openssl/crypto.h>
-
 #include "state/Pbkdf2Sha1.h"
 #include "state/SaveFileCodec.h"
 #include "state/SecureRandom.h"
+#include "state/SecureWipe.h"
 
 namespace fry {
 namespace {
@@ -20,8 +19,8 @@ struct Session {
     SaveKeyCache::SealingKey sealing;
 
     ~Session() {
-        OPENSSL_cleanse(sealing.key.data(), sealing.key.size());
-        OPENSSL_cleanse(password.data(), password.size());
+        SecureWipe::Clear(sealing.key.data(), sealing.key.size());
+        SecureWipe::Clear(password.data(), password.size());
     }
 };
 
@@ -37,7 +36,7 @@ Rijndael256::Key SaveKeyCache::Derive(std::string_view password, std::string_vie
         Pbkdf2Sha1::Derive(password, salt, SaveFileCodec::kIterations, Rijndael256::kKeySize);
     Rijndael256::Key key{};
     std::memcpy(key.data(), derived.data(), key.size());
-    OPENSSL_cleanse(derived.data(), derived.size());
+    SecureWipe::Clear(derived.data(), derived.size());
     return key;
 }
 
@@ -48,7 +47,7 @@ SaveKeyCache::SealingKey SaveKeyCache::ForSealing(std::string_view password) {
         SealingKey fresh;
         fresh.salt = SecureRandom::Bytes(SaveFileCodec::kSaltSize);
         fresh.key = Derive(password, fresh.salt);
-        OPENSSL_cleanse(s.sealing.key.data(), s.sealing.key.size());
+        SecureWipe::Clear(s.sealing.key.data(), s.sealing.key.size());
         s.sealing = std::move(fresh);
         s.password.assign(password);
         s.ready = true;

@@ -1,0 +1,237 @@
+#include "WebGame.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "BuildSettings.h"
+#include "InputScript.h"
+#include "WebLanguage.h"
+#include "WebScriptPlayer.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessDriver.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "online/OnlineLogger.h"
+#include "platform/web/Page.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebInput.h"
+#include "platform/web/WebPlatform.h"
+#include "platform/web/WebRenderer.h"
+#include "platform/web/WebStorage.h"
+#include "platform/web/WebTextMeasurer.h"
+#include "scenes/MainScene.h"
+#include "scenes/TitleScene.h"
+#include "state/SaveFileError.h"
+#include "state/SaveManager.h"
+
+namespace fry {
+namespace {
+// A page that stalled (a slow device, a debugger) slows the game down rather than letting
+// it leap ahead.
+constexpr double kMaxFrameSeconds = 0.1;
+
+void Tick() {
+    if (WebGame* game = WebGame::instance()) {
+        game->Frame(emscripten_get_now());
+    }
+}
+}  // namespace
+
+WebGame::WebGame() = default;
+
+WebGame::~WebGame() {
+    // The game's objects go before the services they draw and play with.
+    script_.reset();
+    input_.reset();
+    runtime_.reset();
+}
+
+std::optional<std::string> WebGame::Option(const char* name) {
+    char* value = fry_page_option(name);
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    std::string text(value);
+    std::free(value);
+    return text;
+}
+
+void WebGame::Start() {
+    instance_ = std::make_unique<WebGame>();
+    instance_->Begin();
+    emscripten_set_main_loop(&Tick, 0, false);
+}
+
+void WebGame::Begin() {
+    Resources::SetContentDir(kContentDir);
+    renderer_ = std::make_unique<WebRenderer>();
+    measurer_ = std::make_unique<WebTextMeasurer>();
+    audio_ = std::make_unique<WebAudio>();
+    platform_ = std::make_unique<WebPlatform>(kDataDir);
+    storage_ = std::make_unique<WebStorage>(kDataDir);
+
+    RuntimeServices services;
+    services.renderer = renderer_.get();
+    services.audio = audio_.get();
+    services.platform = platform_.get();
+    services.textMeasurer = measurer_.get();
+    services.screenWidth = static_cast<int>(Canvas::kReferenceWidth);
+    services.screenHeight = static_cast<int>(Canvas::kReferenceHeight);
+    runtime_ = std::make_unique<Runtime>(services);
+    input_ = std::make_unique<WebInput>(*runtime_, *renderer_);
+
+    if (const auto seed = Option("seed")) {
+        runtime_->random().Seed(std::strtoull(seed->c_str(), nullptr, 10));
+    }
+    exactFrames_ = Option("exact").value_or("0") == "1";
+    if (const auto script = Option("script")) {
+        try {
+            script_ = std::make_unique<WebScriptPlayer>(InputScript::Parse(*script), *runtime_);
+        } catch (const InputScript::Error& e) {
+            Log::Error(std::string("The page's input script cannot be read: ") + e.what());
+        }
+    }
+    language_ = WebLanguage::Choose(Option("lang").value_or(""), kDataDir);
+    Localization::SetLanguage(language_);
+    fry_page_language(language_.c_str());
+    OnlineLogger::listenOnDesktop = Option("log-remote").value_or("0") == "1";
+
+    Log::Info(std::string("FryShop ") + build::kVersion + " in the browser, language " + language_);
+    TitleScene::Register(*runtime_);
+    MainScene::Register(*runtime_);
+    runtime_->LoadSceneImmediately(TitleScene::kName);
+}
+
+void WebGame::Frame(double nowMs) {
+    if (stopped_ || hidden_) {
+        lastMs_ = -1.0;
+        return;
+    }
+    const int fps = runtime_->targetFrameRate() > 0 ? runtime_->targetFrameRate() : 60;
+    // Screens refreshing faster than the game's rate (120 Hz) skip animation frames: the
+    // frying station counts frames. A little slack keeps a 60 Hz screen at every frame.
+    if (lastMs_ >= 0.0 && nowMs - lastMs_ < 1000.0 / fps - 2.0) {
+        return;
+    }
+    double delta = lastMs_ < 0.0 ? 1.0 / fps : (nowMs - lastMs_) / 1000.0;
+    lastMs_ = nowMs;
+    if (exactFrames_) {
+        delta = HeadlessDriver::kFrameSeconds;
+    }
+    delta = std::clamp(delta, 0.0, kMaxFrameSeconds);
+
+    input_->SyncTextInput();
+    const long frame = static_cast<long>(runtime_->frameCount()) + 1;
+    if (script_) {
+        script_->BeforeFrame(frame);
+    }
+    runtime_->Tick(delta);
+    if (script_) {
+        script_->AfterFrame(frame);
+        if (script_->failed()) {
+            Log::Error(script_->error());
+            fry_page_notice(script_->error().c_str());
+            script_.reset();
+        }
+    }
+    if (const std::string now = Localization::CurrentLanguage(); now != language_) {
+        language_ = now;
+        WebLanguage::Remember(kDataDir, now);
+        fry_page_language(now.c_str());
+    }
+    if (platform_->QuitRequested()) {
+        platform_->QuitHandled();
+        if (SaveManager::isLoaded) {
+            SaveManager::SaveData();
+        }
+        storage_->Flush();
+        fry_page_leave();
+    }
+    storage_->FlushIfChanged();
+    fry_page_frame_done(static_cast<double>(frame));
+}
+
+void WebGame::SetHidden(bool hidden) {
+    if (hidden == hidden_ || stopped_) {
+        return;
+    }
+    hidden_ = hidden;
+    audio_->SetMuted(hidden);
+    if (hidden) {
+        // The page may never be shown again (a phone ends hidden pages at will).
+        if (SaveManager::isLoaded) {
+            SaveManager::SaveData();
+        }
+        storage_->Flush();
+    }
+    lastMs_ = -1.0;
+}
+
+void WebGame::ExportSave() {
+    if (SaveManager::isLoaded) {
+        SaveManager::SaveData();
+    }
+    if (!storage_->Export(SaveManager::SaveFilePath(), SaveManager::kFileName)) {
+        Log::Warning("There is no save to export yet");
+    }
+}
+
+std::string WebGame::ImportSave(const std::string& content) {
+    try {
+        WebStorage::Import(content, SaveManager::SaveFilePath(), build::kSavePassword);
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("The chosen file is not a save this game can open: ") + e.what());
+        return e.what();
+    }
+    // Nothing may save over the imported file before the page has reloaded.
+    stopped_ = true;
+    emscripten_cancel_main_loop();
+    return {};
+}
+
+std::string WebGame::StateJson() const {
+    nlohmann::json j;
+    j["scene"] = runtime_->activeSceneName();
+    j["frame"] = runtime_->frameCount();
+    j["time"] = runtime_->time();
+    j["hidden"] = hidden_;
+    j["language"] = language_;
+    j["loaded"] = SaveManager::isLoaded;
+    if (SaveManager::isLoaded) {
+        const MainSave& save = SaveManager::PlayerData();
+        j["date"] = save.inGameDate.Get();
+        j["clock"] = save.inGameTime.Get();
+        j["gold"] = save.gold.Get();
+        j["rawChicken"] = save.rawChicken.Get();
+        j["friedChicken"] = save.friedChicken.Get();
+        j["shopName"] = save.shopName.Get();
+        j["tutorialIndex"] = save.tutorialIndex.Get();
+        j["isChickenBuy"] = save.isChickenBuy.Get();
+    }
+    j["unreadableSave"] = SaveManager::unreadableSaveNotice;
+    j["storageFailing"] = storage_->failing();
+    return j.dump();
+}
+
+std::string WebGame::WhereJson(const std::string& objectName) const {
+    const GameObject* object = runtime_->Find(objectName);
+    if (object == nullptr) {
+        return "null";
+    }
+    const Vec2 p = renderer_->PageLetterbox(runtime_->screenWidth(), runtime_->screenHeight())
+                       .ToOuter(Camera::ScreenCentreOf(object));
+    nlohmann::json j;
+    j["x"] = p.x;
+    j["y"] = p.y;
+    return j.dump();
+}
+
+}  // namespace fry

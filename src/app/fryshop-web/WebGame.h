@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace fry {
+
+class Runtime;
+class WebAudio;
+class WebInput;
+class WebPlatform;
+class WebRenderer;
+class WebScriptPlayer;
+class WebStorage;
+class WebTextMeasurer;
+
+// The game in a browser page: the canvas, input, sound and storage backends, and the frame
+// loop, one frame per animation frame of the page (never a blocking wait) at the frame rate
+// the game asks for, fixed steps as everywhere. A hidden page pauses the game, mutes it and
+// saves. The page's address may ask for a language (lang=ko|en), a seed (seed=N), exact
+// 1/60 s frames (exact=1) and an input script to play (script=...), as the desktop game's
+// command line does; log-remote=1 sends the log to the build's log server.
+class WebGame {
+  public:
+    static constexpr const char* kDataDir = "/fryshop";
+    static constexpr const char* kContentDir = "/content";
+
+    WebGame();
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+    ~WebGame();
+
+    // The page's one game, made by Start.
+    static WebGame* instance() { return instance_.get(); }
+    static void Start();
+
+    // One animation frame at the page's clock (milliseconds).
+    void Frame(double nowMs);
+    void SetHidden(bool hidden);
+
+    WebInput& input() { return *input_; }
+    // Saves, then offers the save file as a download.
+    void ExportSave();
+    // Replaces the save with the content and reloads the page; an error text when the
+    // content is not a save this game can open (the save is then kept as it was).
+    std::string ImportSave(const std::string& content);
+    // What the page shows, for people and tests reading the page: scene, frame, day, time,
+    // money, stock, the shop's name, paused or not, language.
+    std::string StateJson() const;
+    // Where an active object is, in CSS pixels of the canvas ({"x":..,"y":..}), or "null".
+    std::string WhereJson(const std::string& objectName) const;
+
+  private:
+    void Begin();
+    static std::optional<std::string> Option(const char* name);
+
+    static inline std::unique_ptr<WebGame> instance_;
+
+    std::unique_ptr<WebRenderer> renderer_;
+    std::unique_ptr<WebTextMeasurer> measurer_;
+    std::unique_ptr<WebAudio> audio_;
+    std::unique_ptr<WebPlatform> platform_;
+    std::unique_ptr<WebStorage> storage_;
+    std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<WebInput> input_;
+    std::unique_ptr<WebScriptPlayer> script_;
+    std::string language_;
+    double lastMs_ = -1.0;
+    bool exactFrames_ = false;
+    bool hidden_ = false;
+    bool stopped_ = false;  // a save is being imported: the page reloads
+};
+
+}  // namespace fry

@@ -1,0 +1,50 @@
+#pragma once
+
+// The functions of the page's script (fryshop-page.js) that the web backends call.
+// Positions and sizes are in the canvas's device pixels unless said otherwise.
+extern "C" {
+// Makes the browser storage, the font and the pictures ready, then calls fry_web_start.
+void fry_page_prepare(const char* dataDir);
+// The canvas in device pixels (width, height), then in CSS pixels: four floats.
+void fry_page_sizes(float* out);
+void fry_page_language(const char* language);
+// The browser's preferred languages, comma-separated; the caller frees the text.
+char* fry_page_languages();
+int fry_page_online();
+// Asks the browser to keep the screen on (while the page is shown), or lets it go.
+void fry_page_keep_awake(int on);
+void fry_page_leave();
+void fry_page_notice(const char* text);
+void fry_page_frame_done(double frame);
+// Keeps the canvas's picture as a PNG data URL in Module.fryShots under that name.
+void fry_page_screenshot(const char* name);
+// A setting of the page's address (?name=value), or null; the caller frees the text.
+char* fry_page_option(const char* name);
+
+void fry_canvas_begin(float x, float y, float width, float height);
+void fry_canvas_register(int sprite, const char* file);
+int fry_canvas_sprite(int sprite, float x, float y, float width, float height, int rgb, float alpha,
+                      int flip);
+void fry_canvas_box(float x, float y, float width, float height, int r, int g, int b, int a);
+void fry_canvas_text(const char* text, int pixelSize, int r, int g, int b, int a, float x, float y,
+                     float width, float height, int column, int row, int wrap);
+void fry_canvas_end();
+// Two floats: the widest line and the height of the lines, in pixels.
+void fry_text_measure(const char* text, int pixelSize, float* out);
+// The hidden text field, over the game's field (CSS pixels), focused or let go.
+void fry_text_focus(int on, float x, float y, float width, float height);
+
+void fry_storage_flush();
+int fry_storage_error();
+void fry_storage_then_reload();
+void fry_storage_offer(const char* file, const char* downloadName);
+
+// The context's sample rate, 0 without WebAudio.
+int fry_audio_open();
+int fry_audio_running();
+void fry_audio_clip(const char* name, const short* samples, int count, int sampleRate);
+void fry_audio_play(int source, const char* name, int loop, float volume, double offsetSeconds);
+void fry_audio_stop(int source);
+void fry_audio_volume(int source, float volume);
+void fry_audio_mute(int muted);
+}

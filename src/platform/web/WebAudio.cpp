@@ -1,0 +1,157 @@
+#include "platform/web/WebAudio.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "platform/SoundSynth.h"
+#include "platform/web/Page.h"
+
+namespace fry {
+
+WebAudio::WebAudio() : rate_(fry_audio_open()) {
+    if (rate_ < SoundSynth::kMinSampleRate || rate_ > SoundSynth::kMaxSampleRate) {
+        if (rate_ != 0) {
+            Log::Warning("The browser's sound runs at " + std::to_string(rate_) +
+                         " Hz; the game plays silently");
+        }
+        rate_ = 0;
+        return;
+    }
+    for (const std::string& name : SoundSynth::ClipNames()) {
+        if (SoundSynth::Loops(name)) {
+            toMake_.push_back(name);
+        }
+    }
+}
+
+bool WebAudio::MakeClip(const std::string& clip) {
+    if (rate_ == 0) {
+        return false;
+    }
+    if (made_.count(clip) != 0) {
+        return true;
+    }
+    const auto made = SoundSynth::Make(clip, rate_);
+    if (!made) {
+        return false;
+    }
+    fry_audio_clip(clip.c_str(), made->samples.data(), static_cast<int>(made->samples.size()), rate_);
+    made_.insert(clip);
+    toMake_.erase(std::remove(toMake_.begin(), toMake_.end(), clip), toMake_.end());
+    return true;
+}
+
+int WebAudio::CreateSource() {
+    const int id = nextSource_++;
+    sources_[id] = Source{};
+    return id;
+}
+
+void WebAudio::DestroySource(int source) {
+    if (sources_.erase(source) != 0) {
+        fry_audio_stop(source);
+    }
+}
+
+void WebAudio::Sound(int id, Source& s) {
+    s.sounding = running_ && s.playing && (s.loop || s.position < s.length) && MakeClip(s.clip);
+    if (s.sounding) {
+        fry_audio_play(id, s.clip.c_str(), s.loop ? 1 : 0, s.volume, s.position);
+    }
+}
+
+void WebAudio::Play(int source, const std::string& clip, bool loop, float volume) {
+    auto it = sources_.find(source);
+    if (it == sources_.end()) {
+        return;
+    }
+    Source& s = it->second;
+    if (s.sounding) {
+        fry_audio_stop(source);
+    }
+    s = Source{};
+    s.clip = clip;
+    s.loop = loop;
+    s.volume = std::clamp(volume, 0.0f, 1.0f);
+    s.length = SoundSynth::Length(clip);
+    if (s.length <= 0.0) {
+        if (unknown_.insert(clip).second) {
+            Log::Warning("No sound named '" + clip + "'");
+        }
+        return;
+    }
+    s.playing = true;
+    Sound(source, s);
+}
+
+void WebAudio::Stop(int source) {
+    auto it = sources_.find(source);
+    if (it == sources_.end()) {
+        return;
+    }
+    if (it->second.sounding) {
+        fry_audio_stop(source);
+    }
+    it->second.playing = false;
+    it->second.sounding = false;
+}
+
+void WebAudio::SetVolume(int source, float volume) {
+    auto it = sources_.find(source);
+    if (it == sources_.end()) {
+        return;
+    }
+    it->second.volume = std::clamp(volume, 0.0f, 1.0f);
+    if (it->second.sounding) {
+        fry_audio_volume(source, it->second.volume);
+    }
+}
+
+bool WebAudio::IsPlaying(int source) const {
+    auto it = sources_.find(source);
+    return it != sources_.end() && it->second.playing;
+}
+
+void WebAudio::Rewind(int source) {
+    auto it = sources_.find(source);
+    if (it == sources_.end() || !it->second.playing) {
+        return;
+    }
+    it->second.position = 0.0;
+    if (it->second.sounding) {
+        Sound(source, it->second);
+    }
+}
+
+void WebAudio::Advance(double realSeconds) {
+    ++frames_;
+    if (frames_ > 1 && !toMake_.empty()) {
+        MakeClip(toMake_.front());
+    }
+    for (auto& [id, s] : sources_) {
+        if (!s.playing) {
+            continue;
+        }
+        s.position += std::max(0.0, realSeconds);
+        if (!s.loop && s.position >= s.length) {
+            s.playing = false;
+            s.sounding = false;
+        }
+    }
+    const bool running = rate_ != 0 && fry_audio_running() != 0;
+    if (running && !running_) {
+        // The page may sound now (the first touch, or back from hidden): what plays starts
+        // where it has got to.
+        running_ = true;
+        for (auto& [id, s] : sources_) {
+            Sound(id, s);
+        }
+    }
+    running_ = running;
+}
+
+void WebAudio::SetMuted(bool muted) {
+    fry_audio_mute(muted ? 1 : 0);
+}
+
+}  // namespace fry

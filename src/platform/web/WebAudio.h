@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/IAudioBackend.h"
+
+namespace fry {
+
+// Plays the game's sounds through WebAudio: SoundSynth's clips, made at the context's
+// sample rate, as buffers of the page. Browsers let a page sound only after the player
+// first touches it or presses a key; until then, and without WebAudio at all, each
+// source counts as playing for its clip's length (as the game's timing expects), and the
+// looping ones start sounding at the right place once the page may play. The long looping
+// clips are made one per frame from the second frame on, so the first frame waits for none
+// of them; the short ones the first time they play.
+class WebAudio : public IAudioBackend {
+  public:
+    WebAudio();
+
+    int CreateSource() override;
+    void DestroySource(int source) override;
+    void Play(int source, const std::string& clip, bool loop, float volume) override;
+    void Stop(int source) override;
+    void SetVolume(int source, float volume) override;
+    bool IsPlaying(int source) const override;
+    void Rewind(int source) override;
+    void Advance(double realSeconds) override;
+
+    // Silences the page (a hidden page) or lets it sound again.
+    void SetMuted(bool muted);
+    int sampleRate() const { return rate_; }
+
+  private:
+    struct Source {
+        std::string clip;
+        bool loop = false;
+        bool playing = false;
+        bool sounding = false;  // the page is playing it
+        float volume = 1.0f;
+        double position = 0.0;
+        double length = 0.0;
+    };
+
+    bool MakeClip(const std::string& clip);
+    void Sound(int id, Source& s);
+
+    int rate_ = 0;
+    bool running_ = false;
+    long frames_ = 0;
+    std::map<int, Source> sources_;
+    std::set<std::string, std::less<>> made_;
+    std::vector<std::string> toMake_;
+    std::set<std::string, std::less<>> unknown_;
+    int nextSource_ = 1;
+};
+
+}  // namespace fry

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/InputEvent.h"
+
+namespace fry {
+
+class Runtime;
+class WebRenderer;
+
+// Turns the page's input into the game's input events, pushed into the runtime as the
+// window's are:
+// - the primary pointer (mouse's left button, first finger, pen) is the pointer, mapped
+//   from the canvas's CSS pixels through the letterbox to logical screen pixels;
+// - Escape and the phone's back gesture are Escape; Backspace, Return, Delete and the
+//   arrows are passed on (held keys repeat only for editing keys);
+// - typed text and the input method's composition go to the focused text field; the
+//   page's hidden text field has the browser's focus exactly while the game has a field
+//   that wants text, so that a phone shows its keyboard.
+class WebInput {
+  public:
+    // The key codes the page sends.
+    enum PageKey { kEscape = 1, kBackspace, kReturn, kDelete, kLeft, kRight };
+
+    WebInput(Runtime& runtime, const WebRenderer& renderer) : runtime_(runtime), renderer_(renderer) {}
+
+    // type: 0 down, 1 up, 2 move; CSS pixels from the canvas's top left.
+    void Pointer(int type, float x, float y);
+    void Key(int pageKey, bool down, bool repeat);
+    void Text(std::string text);
+    void Editing(std::string text);
+    // Gives the page's text field the focus while the game wants text; once a frame.
+    void SyncTextInput();
+
+  private:
+    Runtime& runtime_;
+    const WebRenderer& renderer_;
+    bool textInput_ = false;
+};
+
+}  // namespace fry

@@ -1,0 +1,68 @@
+#include "platform/web/WebStorage.h"
+
+#include <filesystem>
+
+#include "platform/web/Page.h"
+#include "state/AtomicFileWriter.h"
+#include "state/SaveFileCodec.h"
+
+namespace fry {
+namespace fs = std::filesystem;
+
+std::map<std::string, std::pair<std::uintmax_t, std::int64_t>> WebStorage::Snapshot() const {
+    std::map<std::string, std::pair<std::uintmax_t, std::int64_t>> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(dataDir_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e;
+        if (!it->is_regular_file(e)) {
+            continue;
+        }
+        const auto size = it->file_size(e);
+        const auto time = it->last_write_time(e).time_since_epoch().count();
+        files[it->path().string()] = {size, static_cast<std::int64_t>(time)};
+    }
+    return files;
+}
+
+void WebStorage::FlushIfChanged() {
+    auto now = Snapshot();
+    if (!known_) {
+        // The folder as read back from IndexedDB at the start.
+        stored_ = std::move(now);
+        known_ = true;
+        return;
+    }
+    if (now != stored_) {
+        stored_ = std::move(now);
+        fry_storage_flush();
+    }
+}
+
+void WebStorage::Flush() {
+    stored_ = Snapshot();
+    known_ = true;
+    fry_storage_flush();
+}
+
+bool WebStorage::failing() const {
+    return fry_storage_error() != 0;
+}
+
+bool WebStorage::Export(const std::string& saveFile, const std::string& downloadName) const {
+    std::error_code ec;
+    if (!fs::is_regular_file(saveFile, ec)) {
+        return false;
+    }
+    fry_storage_offer(saveFile.c_str(), downloadName.c_str());
+    return true;
+}
+
+void WebStorage::Import(std::string_view content, const std::string& saveFile, std::string_view password) {
+    SaveFileCodec::Open(content, password);
+    std::error_code ec;
+    fs::create_directories(fs::path(saveFile).parent_path(), ec);
+    AtomicFileWriter::Write(saveFile, content);
+    fry_storage_then_reload();
+}
+
+}  // namespace fry

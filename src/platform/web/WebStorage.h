@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace fry {
+
+// The saves of a browser page. The game writes its files (the save, its language) into a
+// folder of the page's file system exactly as on the desktop; that folder is kept in the
+// browser's IndexedDB. After every frame in which a file of the folder changed, the changed
+// files are copied there in one IndexedDB transaction, which stores all of them or none, so
+// a page closed mid-way keeps the last whole state. The page reads the folder back from
+// IndexedDB before the game starts.
+class WebStorage {
+  public:
+    explicit WebStorage(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+
+    // Copies the folder to IndexedDB when a file in it changed since the last copy.
+    void FlushIfChanged();
+    // Copies it now (the page is being hidden).
+    void Flush();
+    // Whether the last copy to IndexedDB failed (the browser refused, or is out of space).
+    bool failing() const;
+
+    // Offers the save file as a download (the player's own copy, for the desktop game too).
+    // False when there is no save file yet.
+    bool Export(const std::string& saveFile, const std::string& downloadName) const;
+    // Checks that the content is a save this game can open (throws SaveFileError saying
+    // why not), puts it in place of the save file, and reloads the page once it is stored.
+    static void Import(std::string_view content, const std::string& saveFile, std::string_view password);
+
+  private:
+    // Size and modification time of every file of the folder.
+    std::map<std::string, std::pair<std::uintmax_t, std::int64_t>> Snapshot() const;
+
+    std::string dataDir_;
+    std::map<std::string, std::pair<std::uintmax_t, std::int64_t>> stored_;
+    bool known_ = false;
+};
+
+}  // namespace fry
