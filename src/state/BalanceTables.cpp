@@ -1,7 +1,5 @@
 #include "state/BalanceTables.h"
 
-#include <openssl/evp.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -11,6 +9,7 @@
 #include "core/CSVTableError.h"
 #include "core/NumberText.h"
 #include "engine/Resources.h"
+#include "state/Sha256.h"
 
 namespace fry {
 namespace {
@@ -307,14 +306,10 @@ void ReadQuests(const CSVTable& t, BalanceTables& b) {
 }
 
 std::string HashPrefix(const std::string& data) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(data.data(), data.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
-        throw std::runtime_error("the tables cannot be hashed");
-    }
+    const Sha256::Digest digest = Sha256::Of(data);
     std::string hex;
     char pair[3];
-    for (unsigned int i = 0; i < 8 && i < length; ++i) {
+    for (unsigned int i = 0; i < 8; ++i) {
         std::snprintf(pair, sizeof pair, "%02x", digest[i]);
         hex += pair;
     }
