@@ -1,8 +1,7 @@
 #include "state/RecordDigest.h"
 
-#include <openssl/evp.h>
-
 #include "state/SaveFileError.h"
+#include "state/Sha256.h"
 
 namespace fry {
 namespace {
@@ -55,14 +54,12 @@ std::string Body(std::string_view text, std::size_t start) {
 }  // namespace
 
 std::string RecordDigest::Of(std::string_view body) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(body.data(), body.size(), digest, &size, EVP_sha256(), nullptr);
+    const Sha256::Digest digest = Sha256::Of(body);
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string hex;
-    for (unsigned int i = 0; i < size; ++i) {
-        hex += kDigits[digest[i] >> 4];
-        hex += kDigits[digest[i] & 15];
+    for (const unsigned char byte : digest) {
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 15];
     }
     return hex;
 }
