@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/KoreanParticles.h"
 #include "engine/Localize.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -171,7 +172,7 @@ std::string Localization::ApplyParameters(std::string text,
             pos += value.size();
         }
     }
-    return text;
+    return KoreanParticles::Resolve(text);
 }
 
 void Localization::SetTable(const std::string& language, std::map<std::string, std::string> table) {

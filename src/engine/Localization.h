@@ -23,6 +23,8 @@ class Localization {
 
     static std::string Translate(std::string_view term);
     static bool HasTerm(std::string_view term, std::string_view language);
+    // Puts the parameters' values in, then the Korean particles that fit them
+    // (KoreanParticles).
     static std::string ApplyParameters(std::string text, const std::map<std::string, std::string>& params);
 
     // Replaces (or adds) a language's table; for tests and tools.

@@ -5,6 +5,9 @@
 #include "engine/Text.h"
 
 namespace fry {
+namespace {
+const std::map<std::string, std::string> kNoParameters;
+}  // namespace
 
 void Localize::SetTerm(const std::string& term) {
     term_ = term;
@@ -19,11 +22,9 @@ void Localize::OnLocalize() {
     if (text == nullptr) {
         return;
     }
-    std::string translated = Localization::Translate(term_);
-    if (auto* params = GetComponent<LocalizationParams>()) {
-        translated = Localization::ApplyParameters(std::move(translated), params->values());
-    }
-    text->text = std::move(translated);
+    const auto* params = GetComponent<LocalizationParams>();
+    text->text = Localization::ApplyParameters(Localization::Translate(term_),
+                                               params != nullptr ? params->values() : kNoParameters);
 }
 
 void Localize::OnEnable() {

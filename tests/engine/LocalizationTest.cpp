@@ -44,6 +44,19 @@ TEST_F(LocalizationTest, ATermShowsItsTranslationWithParameters) {
     EXPECT_EQ(text->text, "Hire one for 452.5 k?");
 }
 
+TEST_F(LocalizationTest, AParameterTakesTheKoreanParticleThatFitsIt) {
+    Localization::SetTable("ko", {{"isNameOkContent", "가게 이름을 “{[value0]}”(으)로 정할까요?"}});
+    Localization::SetLanguage("ko");
+    GameObject* o = rt.CreateObject("content");
+    auto* text = o->AddComponent<Text>();
+    auto* params = o->AddComponent<LocalizationParams>();
+    o->AddComponent<Localize>()->SetTerm("isNameOkContent");
+    params->SetParameterValue("value0", "바삭치킨");
+    EXPECT_EQ(text->text, "가게 이름을 “바삭치킨”으로 정할까요?");
+    params->SetParameterValue("value0", "치킨나라");
+    EXPECT_EQ(text->text, "가게 이름을 “치킨나라”로 정할까요?");
+}
+
 TEST_F(LocalizationTest, SwitchingTheLanguageRefreshesShownTexts) {
     GameObject* o = rt.CreateObject("title");
     auto* text = o->AddComponent<Text>();

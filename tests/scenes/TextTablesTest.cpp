@@ -292,5 +292,61 @@ TEST(TextTablesTest, BothLanguagesHoldTheSameWellFormedTexts) {
     }
 }
 
+// One word for one thing in each language: the texts that name a thing the screen labels
+// name it as the label does: the chef's role, the salaries, the tax, the staff's training, the
+// like points, and the management tabs by their labels.
+TEST(TextTablesTest, EachLanguageNamesEachThingWithOneWord) {
+    std::vector<std::string> problems;
+    const auto languages = ReadLanguages(problems);
+    std::map<std::string, Table> texts;
+    for (const auto& [language, files] : languages) {
+        for (const auto& [file, table] : files) {
+            texts[language].insert(table.begin(), table.end());
+        }
+    }
+    struct Word {
+        std::string language;
+        std::string word;
+        // Terms that may say it all the same (the chef's class names are ranks, "Cook" in English).
+        std::regex allowed;
+        std::string instead;
+    };
+    const std::vector<Word> words{
+        {"ko", "요리사", std::regex(R"(chefRating\d+)"), "셰프"}, {"ko", "급여", std::regex("^$"), "월급"},
+        {"ko", "종합소득세", std::regex("^$"), "소득세"},         {"ko", "훈련", std::regex("^$"), "교육"},
+        {"en", "likes", std::regex("^$"), "like points"},
+    };
+    for (const Word& w : words) {
+        for (const auto& [term, text] : texts[w.language]) {
+            if (text.find(w.word) != std::string::npos && !std::regex_match(term, w.allowed)) {
+                problems.push_back(w.language + ": '" + term + "' says " + w.word + " where the game says " +
+                                   w.instead + ": " + text);
+            }
+        }
+    }
+    // A tab named in a text is named by its label.
+    const std::vector<std::pair<std::string, std::regex>> tabMentions{{"ko", std::regex(R"((\S+) 탭)")},
+                                                                      {"en", std::regex(R"((\w+) tab\b)")}};
+    for (const auto& [language, mention] : tabMentions) {
+        std::set<std::string> labels;
+        for (const auto& [term, text] : texts[language]) {
+            if (term.rfind("tab", 0) == 0) {
+                labels.insert(text);
+            }
+        }
+        for (const auto& [term, text] : texts[language]) {
+            for (std::sregex_iterator m(text.begin(), text.end(), mention), end; m != end; ++m) {
+                if (!labels.count((*m)[1])) {
+                    problems.push_back(language + ": '" + term + "' names a tab \"" + std::string((*m)[1]) +
+                                       "\" that no tab is labelled");
+                }
+            }
+        }
+    }
+    for (const std::string& p : problems) {
+        ADD_FAILURE() << p;
+    }
+}
+
 }  // namespace
 }  // namespace fry
