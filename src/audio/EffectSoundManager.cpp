@@ -20,6 +20,8 @@ void EffectSoundManager::Awake() {
             myAudios.push_back(source);
         }
     }
+    // The saved volumes hold from the first sound on, not only once a slider has moved.
+    AdjustAudios();
     gameObject()->runtime().DontDestroyOnLoad(gameObject());
 }
 

@@ -286,4 +286,20 @@ std::string ToStringWithUnit::GetValueWithUnit2(double val) {
     return out;
 }
 
+std::string ToStringWithUnit::GetChargeForIndicator(double amount) {
+    const double charged = RoundHalfEven(amount);
+    if (!std::isfinite(charged)) {
+        return GetValueForIndicator(-charged);
+    }
+    return charged == 0.0 ? "0" : "-" + GetValueForIndicator(charged);
+}
+
+std::string ToStringWithUnit::GetChargeWithUnit(double amount) {
+    const double charged = RoundHalfEven(amount);
+    if (!std::isfinite(charged)) {
+        return GetValueWithUnit(-charged);
+    }
+    return charged == 0.0 ? "0" : "-" + GetValueWithUnit(charged);
+}
+
 }  // namespace fry

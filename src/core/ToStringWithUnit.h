@@ -15,6 +15,11 @@ class ToStringWithUnit {
     // Up to three digits after the point, letters before their space, and a sign:
     // 12345 -> "12.345 k", 1e9 -> "1.0A ", -2500 -> "-2.5 k".
     static std::string GetValueWithUnit2(double val);
+    // An amount to be paid, after a minus: 4920000 -> "-4,920,000"; nothing to pay is "0",
+    // never "-0". The amount is rounded to whole gold (ties to even), as it is charged.
+    static std::string GetChargeForIndicator(double amount);
+    // The same with a unit: 600000 -> "-600.0 k", 0 -> "0".
+    static std::string GetChargeWithUnit(double amount);
 };
 
 }  // namespace fry

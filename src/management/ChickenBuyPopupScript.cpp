@@ -133,8 +133,10 @@ void ChickenBuyPopupScript::PopupStart() {
     if (rawChicken != nullptr) {
         rawChicken->text = "1";
     }
+    // The most the purchase takes: the whole limit, not the limit with its fraction rounded
+    // up (142.86 affordable chickens buy 142, and so the popup says).
     if (maxRawChicken != nullptr) {
-        maxRawChicken->text = ToStringWithUnit::GetValueWithUnit(canBuyChicken);
+        maxRawChicken->text = ToStringWithUnit::GetValueWithUnit(WholeLimit());
     }
     if (cost != nullptr) {
         cost->text = ToStringWithUnit::GetValueWithUnit(price);

@@ -87,7 +87,7 @@ void EmployeeTabScript::UpdateInterface() {
         Show(indexText[row], std::to_string(n));
         Show(fryingCounts[row], std::to_string(n));
         Show(pays[row],
-             "-" + ToStringWithUnit::GetValueWithUnit(MonthlySalary(static_cast<double>(n), save.chefLevel)));
+             ToStringWithUnit::GetChargeWithUnit(MonthlySalary(static_cast<double>(n), save.chefLevel)));
     }
     if (employeeLevelButton != nullptr && employeeLevelButton->targetGraphic != nullptr) {
         employeeLevelButton->targetGraphic->sprite =

@@ -52,7 +52,7 @@ void FinanceTabScript::Refresh() {
     const double salaries = TimeManager::GetSalaries(save);
     income -= salaries;
     const double tax = GetTax(income);
-    Show(taxText, "-" + ToStringWithUnit::GetValueForIndicator(std::nearbyint(tax)));
+    Show(taxText, ToStringWithUnit::GetChargeForIndicator(tax));
     if (taxPercentText != nullptr) {
         if (auto* params = taxPercentText->GetComponent<LocalizationParams>()) {
             params->SetParameterValue("rate", std::to_string(GetTaxPercent(income)) + "%", false);
@@ -61,8 +61,11 @@ void FinanceTabScript::Refresh() {
             localize->OnLocalize();
         }
     }
-    Show(monthlyCostText, "-" + ToStringWithUnit::GetValueForIndicator(tax + salaries));
-    Show(employeeCostText, "-" + ToStringWithUnit::GetValueForIndicator(salaries));
+    // The month's end charges the tax and the salaries each rounded to whole gold (ties to
+    // even): the tab shows those amounts, not the salaries with their fraction cut off.
+    Show(monthlyCostText,
+         ToStringWithUnit::GetChargeForIndicator(std::nearbyint(tax) + std::nearbyint(salaries)));
+    Show(employeeCostText, ToStringWithUnit::GetChargeForIndicator(salaries));
 }
 
 void FinanceTabScript::CallTaxInformPopup() {

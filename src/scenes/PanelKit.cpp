@@ -84,8 +84,11 @@ Text* PanelKit::Row(Runtime& rt, GameObject* parent, const std::string& name, co
     const float half = width * 0.5f;
     SceneKit::Term(rt, parent, name + "Label", Vec3(position.x - half * 0.5f, position.y, 0.0f),
                    Vec2(half, fontSize * 1.8f), labelTerm, fontSize, TextAnchor::MiddleLeft);
-    return SceneKit::Label(rt, parent, name, Vec3(position.x + half * 0.5f, position.y, 0.0f),
-                           Vec2(half, fontSize * 1.8f), "", fontSize, TextAnchor::MiddleRight, valueColor);
+    // A figure stays on its row: a long one gets smaller.
+    return SceneKit::ShrinkToFit(
+        SceneKit::Label(rt, parent, name, Vec3(position.x + half * 0.5f, position.y, 0.0f),
+                        Vec2(half, fontSize * 1.8f), "", fontSize, TextAnchor::MiddleRight, valueColor),
+        true);
 }
 
 Text* PanelKit::IconAmount(Runtime& rt, GameObject* parent, const std::string& name, const std::string& icon,
@@ -95,9 +98,11 @@ Text* PanelKit::IconAmount(Runtime& rt, GameObject* parent, const std::string& n
     SceneKit::Picture(rt, parent, name + "Icon",
                       Vec3(position.x - width * 0.5f + iconSize * 0.5f, position.y, 0.0f),
                       Vec2(iconSize, iconSize), icon);
-    return SceneKit::Label(rt, parent, name,
-                           Vec3(position.x + width * 0.5f - textWidth * 0.5f, position.y, 0.0f),
-                           Vec2(textWidth, fontSize * 1.8f), "", fontSize, anchor);
+    return SceneKit::ShrinkToFit(
+        SceneKit::Label(rt, parent, name,
+                        Vec3(position.x + width * 0.5f - textWidth * 0.5f, position.y, 0.0f),
+                        Vec2(textWidth, fontSize * 1.8f), "", fontSize, anchor),
+        true);
 }
 
 void PanelKit::Rule(Runtime& rt, GameObject* parent, const std::string& name, float y, float width) {

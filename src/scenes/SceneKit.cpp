@@ -83,14 +83,15 @@ Text* SceneKit::Term(Runtime& rt, GameObject* parent, const std::string& name, V
     return t;
 }
 
-Text* SceneKit::ShrinkToFit(Text* text, bool oneLine) {
+Text* SceneKit::ShrinkToFit(Text* text, bool oneLine, int minFontSize) {
     if (oneLine) {
         text->wrap = false;
     }
-    if (text->gameObject()->GetComponent<BestFitText>() == nullptr) {
-        text->gameObject()->AddComponent<BestFitText>()->minFontSize =
-            std::min(kMinFitFontSize, text->fontSize);
+    auto* fit = text->gameObject()->GetComponent<BestFitText>();
+    if (fit == nullptr) {
+        fit = text->gameObject()->AddComponent<BestFitText>();
     }
+    fit->minFontSize = std::min(minFontSize, text->fontSize);
     return text;
 }
 

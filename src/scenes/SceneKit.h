@@ -54,9 +54,9 @@ class SceneKit {
     static Text* Term(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position, Vec2 size,
                       const std::string& term, int fontSize = kDefaultFontSize,
                       TextAnchor anchor = TextAnchor::MiddleCenter, Color color = kTextColor);
-    // Lets a text set by code (a name, a description) shrink to fit its box; `oneLine`
-    // keeps it from wrapping. Returns the text.
-    static Text* ShrinkToFit(Text* text, bool oneLine = false);
+    // Lets a text set by code (a name, a description) shrink to fit its box, down to
+    // `minFontSize` at most; `oneLine` keeps it from wrapping. Returns the text.
+    static Text* ShrinkToFit(Text* text, bool oneLine = false, int minFontSize = kMinFitFontSize);
     // A button with a picture; `labelTerm` (optional) adds a localized child text named "Label".
     static Button* MakeButton(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
                               Vec2 size, const std::string& sprite, const std::string& labelTerm = "",

@@ -31,8 +31,11 @@ constexpr float kBuffY = 405.0f;
 Text* Counter(Runtime& rt, GameObject* bar, const std::string& name, float x, float y,
               const std::string& icon, float textWidth = 150.0f) {
     SceneKit::Picture(rt, bar, name + "Icon", Vec3(x, y, 0.0f), Vec2(70.0f, 70.0f), icon);
-    return SceneKit::Label(rt, bar, name + "Text", Vec3(x + 40.0f + textWidth * 0.5f, y, 0.0f),
-                           Vec2(textWidth, 70.0f), "0", 40, TextAnchor::MiddleLeft, kBarText);
+    // A long figure (15 digits of gold) gets smaller rather than wrap onto a second line.
+    return SceneKit::ShrinkToFit(
+        SceneKit::Label(rt, bar, name + "Text", Vec3(x + 40.0f + textWidth * 0.5f, y, 0.0f),
+                        Vec2(textWidth, 70.0f), "0", 40, TextAnchor::MiddleLeft, kBarText),
+        true);
 }
 
 template <class C>
@@ -61,8 +64,10 @@ TopBar::Parts TopBar::Build(Runtime& rt, GameObject* canvas, PopupManager* popup
     GameObject* top = bar->gameObject();
     ui->topUi = top;
 
-    ui->shopName = SceneKit::Label(rt, top, "UserName", Vec3(-260.0f, 50.0f, 0.0f), Vec2(500.0f, 80.0f), "",
-                                   48, TextAnchor::MiddleLeft, kBarText);
+    ui->shopName =
+        SceneKit::ShrinkToFit(SceneKit::Label(rt, top, "UserName", Vec3(-260.0f, 50.0f, 0.0f),
+                                              Vec2(500.0f, 80.0f), "", 48, TextAnchor::MiddleLeft, kBarText),
+                              true);
     ui->goldText = Counter(rt, top, "Gold", 120.0f, 50.0f, "Icons/gold", 340.0f);
 
     static constexpr std::array<const char*, UiManager::kDeltaKinds> kIcons{
@@ -89,8 +94,10 @@ TopBar::Parts TopBar::Build(Runtime& rt, GameObject* canvas, PopupManager* popup
                                         Vec2(86.0f, 86.0f), kBuffIcons[i]);
         Image* badge = SceneKit::Picture(rt, icon->gameObject(), "DaysBadge", Vec3(28.0f, -28.0f, 0.0f),
                                          Vec2(48.0f, 38.0f), "", kBadge);
-        Text* days = SceneKit::Label(rt, badge->gameObject(), "Days", Vec3(), Vec2(48.0f, 38.0f), "", 30,
-                                     TextAnchor::MiddleCenter, kBarText);
+        Text* days =
+            SceneKit::ShrinkToFit(SceneKit::Label(rt, badge->gameObject(), "Days", Vec3(), Vec2(48.0f, 38.0f),
+                                                  "", 30, TextAnchor::MiddleCenter, kBarText),
+                                  true, 20);
         ui->buffObjects.push_back(icon->gameObject());
         ui->buffTexts.push_back(days);
     }

@@ -92,19 +92,20 @@ TEST_F(SoundManagersTest, ASecondCopyOfEachManagerRemovesItselfAndTheFirstSurviv
     EXPECT_EQ(EffectSoundManager::instance, effects);
 }
 
-TEST_F(SoundManagersTest, EffectVolumesWaitForTheFirstAdjustAndThenFollowTheRecord) {
+// A player who turned the effects down hears them so from the first click after a start.
+TEST_F(SoundManagersTest, EffectVolumesFollowTheRecordFromTheStart) {
     MainSave& record = SaveManager::PlayerData();
     record.bgmVolume = 0.8f;
     record.sfxVolume = 0.5f;
     EffectSoundManager* m = MakeEffects();
     ASSERT_EQ(m->myAudios.size(), 6u);
-    EXPECT_FLOAT_EQ(m->myAudios[4]->volume(), 1.0f);
-
-    m->AdjustAudios();
     const float expected[] = {0.8f, 0.2f, 0.0f, 0.5f, 0.5f, 0.5f};
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_FLOAT_EQ(m->myAudios[i]->volume(), expected[i]) << "source " << i;
     }
+    record.sfxVolume = 0.25f;
+    m->AdjustAudios();
+    EXPECT_FLOAT_EQ(m->myAudios[4]->volume(), 0.25f);
 }
 
 TEST_F(SoundManagersTest, CuesUseTheirClipsAndCutOneAnotherOff) {

@@ -141,6 +141,30 @@ TEST(ToStringWithUnit, IndicatorShowsGroupedWholeAmounts) {
     }
 }
 
+// What is to be paid: rounded to whole gold as it is charged, after a minus; nothing is 0.
+TEST(ToStringWithUnit, ChargesShowWhatIsTakenAndNeverMinusZero) {
+    const struct {
+        double amount;
+        const char* indicator;
+        const char* withUnit;
+    } cases[] = {
+        {4920000, "-4,920,000", "-4.9 m"},
+        {600000, "-600,000", "-600.0 k"},
+        {14822999.98551, "-14,823,000", "-14.8 m"},
+        {1.5, "-2", "-2"},
+        {0.5, "0", "0"},
+        {0.4, "0", "0"},
+        {0, "0", "0"},
+        {-0.0, "0", "0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToStringWithUnit::GetChargeForIndicator(c.amount), c.indicator) << c.amount;
+        EXPECT_EQ(ToStringWithUnit::GetChargeWithUnit(c.amount), c.withUnit) << c.amount;
+    }
+    EXPECT_EQ(ToStringWithUnit::GetChargeForIndicator(std::numeric_limits<double>::infinity()), "-Infinity");
+    EXPECT_EQ(ToStringWithUnit::GetChargeWithUnit(std::numeric_limits<double>::quiet_NaN()), "NaN");
+}
+
 TEST(ToStringWithUnit, NonNumbersAreNamedAndNeverHang) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();

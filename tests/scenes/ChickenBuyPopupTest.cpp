@@ -78,11 +78,21 @@ TEST_F(ChickenBuyPopupTest, ANewRecordMayBuyFourteenAndStartsAtOne) {
     Open(100000.0);
     ChickenBuyPopupScript* p = Popup();
     EXPECT_DOUBLE_EQ(p->canBuyChicken, 100000.0 / 7000.0);
-    EXPECT_EQ(p->maxRawChicken->text, ToStringWithUnit::GetValueWithUnit(100000.0 / 7000.0));
+    EXPECT_EQ(p->maxRawChicken->text, "14");
     EXPECT_EQ(p->rawChickenCount, 1.0);
     EXPECT_FLOAT_EQ(p->targetSlider->minValue(), static_cast<float>(7000.0 / 100000.0));
     EXPECT_FLOAT_EQ(p->targetSlider->value(), p->targetSlider->minValue());
     ExpectAtRest("opened");
+}
+
+// The most it says it can buy is the most the purchase takes: 142.86 affordable is 142.
+TEST_F(ChickenBuyPopupTest, TheMostYouCanBuyIsTheMostThePurchaseTakes) {
+    Open(1000000.0);
+    ChickenBuyPopupScript* p = Popup();
+    EXPECT_EQ(p->maxRawChicken->text, "142");
+    p->rawChickenInput->SetText("143");
+    EXPECT_EQ(p->rawChickenCount, 142.0);
+    EXPECT_EQ(p->rawChickenInput->text(), "142");
 }
 
 TEST_F(ChickenBuyPopupTest, TypedNumbersComeToRestWithinTheLimit) {

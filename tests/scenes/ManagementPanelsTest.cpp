@@ -204,7 +204,7 @@ TEST_F(EmployeeTabTest, WithNoEmployeesTheTableStartsAtNobody) {
     EXPECT_EQ(TextOf("EmployeeCountMain"), "0");
     EXPECT_EQ(TextOf("EmployeeCountTable"), "0");
     const char* counts[] = {"", "0", "1"};
-    const char* pays[] = {"", "-0", "-600.0 k"};
+    const char* pays[] = {"", "0", "-600.0 k"};
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
         EXPECT_EQ(TextOf("TableCount" + n), counts[i]);
@@ -349,6 +349,7 @@ TEST_F(FinanceTabTest, TheMonthSoFarWithItsTaxAndRate) {
         double revenue;
         double cost;
         std::int32_t employees;
+        std::int32_t chefLevel;
         const char* profit;
         const char* tax;
         const char* rate;
@@ -356,10 +357,14 @@ TEST_F(FinanceTabTest, TheMonthSoFarWithItsTaxAndRate) {
         const char* salaries;
     };
     const Case cases[] = {
-        {50000000.0, 10000000.0, 0, "40,000,000", "-4,920,000", "15%", "-4,920,000", "-0"},
+        // Nothing to pay shows 0, not -0.
+        {50000000.0, 10000000.0, 0, 0, "40,000,000", "-4,920,000", "15%", "-4,920,000", "0"},
         // A loss: no tax, and the salaries alone are due.
-        {0.0, 5000000.0, 1, "-5,000,000", "-0", "0%", "-600,000", "-600,000"},
-        {1200000000.0, 100000000.0, 0, "1,100,000,000", "-396,920,000", "42%", "-396,920,000", "-0"},
+        {0.0, 5000000.0, 1, 0, "-5,000,000", "0", "0%", "-600,000", "-600,000"},
+        {1200000000.0, 100000000.0, 0, 0, "1,100,000,000", "-396,920,000", "42%", "-396,920,000", "0"},
+        // Three employees under a chef who cuts salaries by 8.5%: 14,822,999.99 is charged as
+        // 14,823,000 at the month's end, and shown so.
+        {0.0, 0.0, 3, 15, "0", "0", "0%", "-14,823,000", "-14,823,000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profit);
@@ -368,6 +373,7 @@ TEST_F(FinanceTabTest, TheMonthSoFarWithItsTaxAndRate) {
         record.monthlyRevenue = c.revenue;
         record.monthlyCost = c.cost;
         record.employeeCount = c.employees;
+        record.chefLevel = c.chefLevel;
         Open(record);
         Press("ManagementButton");
         Press("FinanceTabButton");

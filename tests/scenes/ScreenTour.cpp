@@ -203,6 +203,37 @@ void DayReceipt(ScreenTour& t) {
     t.Look("receipt-day");
 }
 
+// The longest values each screen may meet: a 12-character Korean name, a 15-digit gold
+// figure, the largest purchase it allows and its change figure, a month of 15-digit sums.
+void Longest(ScreenTour& t) {
+    MainSave record = ScreenTour::Record();
+    record.shopName = "가나다라마바사아자차카타";
+    record.gold = 999999999999999.0;
+    record.crystal = 2147483647;
+    record.likePoint = 2147483647;
+    record.rawChicken = 999999999999.0;
+    record.friedChicken = 999999999999.0;
+    record.employeeCount = 9;
+    record.chefLevel = 79;
+    record.isChickenBuy = false;
+    record.inGameDate = 20991231;
+    record.monthlyRevenue = 999999999999999.0;
+    record.monthlyCost = 99999999999999.0;
+    record.buffLeftDays = ObscuredArray<std::int32_t>(std::vector<std::int32_t>{999, 999, 999, 999});
+    t.Open(record);
+    t.game().h().StepSeconds(0.6);
+    t.game().TypeInto("CountInput", "142857142857");
+    t.Look("longest-purchase");
+    t.Press("BuyButton");
+    t.game().h().StepSeconds(0.1);
+    t.Look("longest-shop");
+    t.Press("ManagementButton");
+    t.Press("FinanceTabButton");
+    t.Look("longest-finance");
+    t.Press("EmployeeTabButton");
+    t.Look("longest-employees");
+}
+
 }  // namespace
 
 const std::vector<ScreenTour::Stop>& ScreenTour::Stops() {
@@ -213,7 +244,7 @@ const std::vector<ScreenTour::Stop>& ScreenTour::Stops() {
         {"Quest", &Quest},           {"Chef", &Chef},
         {"Building", &Building},     {"Settings", &Settings},
         {"Notices", &Notices},       {"Receipts", &Receipts},
-        {"DayReceipt", &DayReceipt},
+        {"DayReceipt", &DayReceipt}, {"Longest", &Longest},
     };
     return stops;
 }
