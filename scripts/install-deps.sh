@@ -10,6 +10,8 @@ packages=(
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libspdlog-dev libfmt-dev libfast-float-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum openssl python3
+  # sweeps of the simulator across cores and machines
+  parallel
   # the browser build, its font and its tests
   emscripten node-acorn nodejs chromium chromium-driver libfast-float-dev libfmt-dev
   python3-fonttools python3-brotli woff2

@@ -12,6 +12,7 @@
 #include "ReplayPlayer.h"
 #include "SimOptions.h"
 #include "Simulation.h"
+#include "SweepCli.h"
 #include "app/input-recording/InputRecording.h"
 #include "core/Calendar.h"
 #include "core/NumberText.h"
@@ -154,6 +155,13 @@ int SimCli::Run(int argc, char** argv) {
         "The name of those tables in the day table (default: the folder's name; \"shipped\" without "
         "--tables)");
     app.add_flag("--quiet", quiet, "No progress bar");
+    SweepCli::Options sweepOptions;
+    CLI::App* sweep = app.add_subcommand(
+        "sweep",
+        "Play many runs (seeds x strategies x table sets) in parallel processes and summarise them by day: "
+        "percentiles in summary.csv, a text in summary.txt, a band plot in bands.svg");
+    sweep->add_option("--content", content, "The game's content folder, as for a single run");
+    SweepCli::Register(*sweep, sweepOptions);
     for (const char* botOnly :
          {"--days", "--strategy", "--start", "--csv", "--plot", "--record", "--tables-name"}) {
         replay->excludes(app.get_option(botOnly));
@@ -167,6 +175,15 @@ int SimCli::Run(int argc, char** argv) {
     options.progress = !quiet;
     // The game's own log lines (warnings of a new game and the like) would drown the table.
     Log::SetConsoleLevel("error");
+    if (sweep->parsed()) {
+        try {
+            ContentFolder::Open(content, {"csvSheet", "i18n", "art"});
+            return SweepCli::Run(sweepOptions);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "fryshop-sim: %s\n", e.what());
+            return 1;
+        }
+    }
     try {
         // Figures played without a table would look real and be wrong: no content, no run.
         // The font is the only content a run without a window does not read.

@@ -6,7 +6,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "core/NumberText.h"
+#include "PlotAxis.h"
 
 namespace fry {
 namespace {
@@ -19,75 +19,8 @@ constexpr const char* kGoldColour = "#d08a1a";
 constexpr const char* kLikeColour = "#c0392b";
 
 std::string Fixed(double v) {
-    return NumberText::Fixed(v, 1);
+    return PlotAxis::Coordinate(v);
 }
-
-// 1,500 as "1.5k", 2,000,000 as "2M": thousands, millions, billions and trillions, then
-// powers of ten.
-std::string Short(double v) {
-    static constexpr struct {
-        double size;
-        const char* suffix;
-    } kUnits[] = {{1e12, "T"}, {1e9, "B"}, {1e6, "M"}, {1e3, "k"}};
-    if (std::fabs(v) >= 1e15) {
-        return NumberText::Scientific(v, 0);
-    }
-    for (const auto& u : kUnits) {
-        if (std::fabs(v) >= u.size) {
-            return NumberText::General(v / u.size, 4) + u.suffix;
-        }
-    }
-    return NumberText::General(v, 4);
-}
-
-// A scale from values to the plot's height.
-struct Axis {
-    double low = 0.0;
-    double high = 1.0;
-    bool log = false;
-
-    static Axis For(const std::vector<double>& values, bool allowLog) {
-        Axis a;
-        double lo = values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
-        double hi = values.empty() ? 1.0 : *std::max_element(values.begin(), values.end());
-        if (allowLog && lo > 0.0 && hi / lo > 100.0) {
-            a.log = true;
-            a.low = std::floor(std::log10(lo));
-            a.high = std::ceil(std::log10(hi));
-        } else {
-            lo = std::min(lo, 0.0);
-            if (hi <= lo) {
-                hi = lo + 1.0;
-            }
-            a.low = lo;
-            a.high = hi * 1.05;
-        }
-        if (a.high <= a.low) {
-            a.high = a.low + 1.0;
-        }
-        return a;
-    }
-
-    // 0 at the bottom, 1 at the top.
-    double Fraction(double v) const {
-        const double x = log ? std::log10(std::max(v, 1e-9)) : v;
-        return std::clamp((x - low) / (high - low), 0.0, 1.0);
-    }
-
-    std::vector<double> Ticks() const {
-        std::vector<double> ticks;
-        if (log) {
-            for (double e = low; e <= high; e += 1.0) {
-                ticks.push_back(std::pow(10.0, e));
-            }
-            return ticks;
-        }
-        for (int i = 0; i <= 4; ++i) {
-            ticks.push_back(low + (high - low) * i / 4.0);
-        }
-        return ticks;
-    }
-};
 
 }  // namespace
 
@@ -121,8 +54,8 @@ std::string SvgPlot::Render(const std::string& title, const std::vector<Point>& 
         gold.push_back(std::isfinite(p.gold) ? p.gold : 0.0);
         like.push_back(std::isfinite(p.likePoint) ? p.likePoint : 0.0);
     }
-    const Axis goldAxis = Axis::For(gold, true);
-    const Axis likeAxis = Axis::For(like, false);
+    const PlotAxis goldAxis = PlotAxis::For(gold, true);
+    const PlotAxis likeAxis = PlotAxis::For(like, false);
     const double plotW = kWidth - kLeft - kRight;
     const double plotH = kHeight - kTop - kBottom;
     const auto x = [&](std::size_t i) {
@@ -130,7 +63,7 @@ std::string SvgPlot::Render(const std::string& title, const std::vector<Point>& 
                             ? 0.0
                             : plotW * static_cast<double>(i) / static_cast<double>(days.size() - 1));
     };
-    const auto y = [&](const Axis& a, double v) { return kTop + plotH * (1.0 - a.Fraction(v)); };
+    const auto y = [&](const PlotAxis& a, double v) { return kTop + plotH * (1.0 - a.Fraction(v)); };
 
     std::string s;
     s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(kWidth) + "\" height=\"" +
@@ -145,8 +78,8 @@ std::string SvgPlot::Render(const std::string& title, const std::vector<Point>& 
         s += "<line x1=\"" + Fixed(kLeft) + "\" x2=\"" + Fixed(kLeft + plotW) + "\" y1=\"" + ty + "\" y2=\"" +
              ty + "\" stroke=\"#e4ddd0\"/>\n";
         s += "<text x=\"" + Fixed(kLeft - 8) + "\" y=\"" + ty +
-             "\" text-anchor=\"end\" dominant-baseline=\"middle\" fill=\"" + kGoldColour + "\">" + Short(t) +
-             "</text>\n";
+             "\" text-anchor=\"end\" dominant-baseline=\"middle\" fill=\"" + kGoldColour + "\">" +
+             PlotAxis::Short(t) + "</text>\n";
     }
     for (const double t : likeAxis.Ticks()) {
         s += "<text x=\"" + Fixed(kLeft + plotW + 8) + "\" y=\"" + Fixed(y(likeAxis, t)) +
@@ -164,7 +97,7 @@ std::string SvgPlot::Render(const std::string& title, const std::vector<Point>& 
     }
     s += "<text x=\"" + Fixed(kLeft + plotW / 2.0) + "\" y=\"" + Fixed(kHeight - 12.0) +
          "\" text-anchor=\"middle\">day</text>\n";
-    const auto line = [&](const std::vector<double>& values, const Axis& a, const char* colour) {
+    const auto line = [&](const std::vector<double>& values, const PlotAxis& a, const char* colour) {
         std::string points;
         for (std::size_t i = 0; i < values.size(); ++i) {
             points += (i ? " " : "") + Fixed(x(i)) + "," + Fixed(y(a, values[i]));

@@ -1,0 +1,270 @@
+#include "SweepPlan.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <set>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "core/NumberText.h"
+#include "engine/WholeFile.h"
+#include "state/AtomicFileWriter.h"
+#include "state/BalanceTables.h"
+
+namespace fry {
+namespace fs = std::filesystem;
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+bool IsNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-';
+}
+
+bool IsName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && std::all_of(name.begin(), name.end(), IsNameChar);
+}
+
+std::uint64_t Seed(std::string_view text, std::string_view whole) {
+    const auto seed = NumberText::ParseUnsigned(text, std::numeric_limits<std::uint64_t>::max());
+    if (!seed) {
+        throw std::invalid_argument("\"" + std::string(whole) + "\": \"" + std::string(text) +
+                                    "\" is not a seed (a whole number of 0 or more)");
+    }
+    return *seed;
+}
+
+std::string Absolute(const std::string& path) {
+    return fs::absolute(path).lexically_normal().string();
+}
+
+[[noreturn]] void Damaged(const std::string& file, const std::string& why) {
+    throw std::runtime_error(file + ": " + why);
+}
+
+}  // namespace
+
+std::vector<std::uint64_t> SweepPlan::ParseSeeds(std::string_view text) {
+    std::vector<std::uint64_t> seeds;
+    std::set<std::uint64_t> seen;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string_view part = text.substr(start, comma - start);
+        const std::size_t dash = part.find('-');
+        const std::uint64_t first = Seed(part.substr(0, dash), text);
+        const std::uint64_t last = dash == std::string_view::npos ? first : Seed(part.substr(dash + 1), text);
+        if (last < first) {
+            throw std::invalid_argument("\"" + std::string(text) + "\": the range \"" + std::string(part) +
+                                        "\" runs backwards");
+        }
+        if (last - first >= kMaxRuns || seeds.size() + (last - first) >= kMaxRuns) {
+            throw std::invalid_argument("\"" + std::string(text) + "\": more than " +
+                                        std::to_string(kMaxRuns) + " seeds");
+        }
+        for (std::uint64_t s = first;; ++s) {
+            if (!seen.insert(s).second) {
+                throw std::invalid_argument("\"" + std::string(text) + "\": the seed " + std::to_string(s) +
+                                            " is given twice");
+            }
+            seeds.push_back(s);
+            if (s == last) {
+                break;
+            }
+        }
+        start = comma + 1;
+    }
+    return seeds;
+}
+
+SweepPlan::TableSet SweepPlan::ParseTableSet(std::string_view text) {
+    TableSet set;
+    const std::size_t equals = text.find('=');
+    if (equals != std::string_view::npos && IsName(text.substr(0, equals))) {
+        set.name = std::string(text.substr(0, equals));
+        set.dir = std::string(text.substr(equals + 1));
+    } else {
+        set.dir = std::string(text);
+        const fs::path dir = fs::path(set.dir).lexically_normal();
+        set.name = (dir.has_filename() ? dir : dir.parent_path()).filename().string();
+    }
+    if (set.dir.empty()) {
+        throw std::invalid_argument("\"" + std::string(text) + "\": no tables folder");
+    }
+    if (!IsName(set.name)) {
+        throw std::invalid_argument("\"" + std::string(text) +
+                                    "\": a table set needs a name of letters, digits, \".\", \"_\" and \"-\" "
+                                    "(write NAME=DIR)");
+    }
+    return set;
+}
+
+void SweepPlan::Complete() {
+    if (days < 1) {
+        throw std::invalid_argument("a sweep plays at least one day");
+    }
+    if (seeds.empty() || strategies.empty() || tableSets.empty()) {
+        throw std::invalid_argument("a sweep needs at least one seed, one strategy and one table set");
+    }
+    for (std::size_t i = 0; i < strategies.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (strategies[i].kind() == strategies[j].kind()) {
+                throw std::invalid_argument("the strategy " + strategies[i].name() + " is given twice");
+            }
+        }
+    }
+    if (seeds.size() * strategies.size() * tableSets.size() > kMaxRuns) {
+        throw std::invalid_argument("more than " + std::to_string(kMaxRuns) + " runs");
+    }
+    program = Absolute(program);
+    contentDir = Absolute(contentDir);
+    outDir = Absolute(outDir);
+    std::set<std::string> names;
+    for (TableSet& set : tableSets) {
+        if (!names.insert(set.name).second) {
+            throw std::invalid_argument("two table sets are named \"" + set.name + "\" (write NAME=DIR)");
+        }
+        set.dir = Absolute(set.dir);
+        const BalanceTables tables = BalanceTables::Load(set.dir);
+        set.content = tables.contentHash;
+        set.quests = tables.questChain.size();
+    }
+}
+
+std::vector<SweepPlan::Run> SweepPlan::Runs() const {
+    std::vector<Run> runs;
+    for (std::size_t t = 0; t < tableSets.size(); ++t) {
+        for (const Strategy& strategy : strategies) {
+            for (const std::uint64_t seed : seeds) {
+                runs.push_back({t, strategy, seed});
+            }
+        }
+    }
+    return runs;
+}
+
+std::string SweepPlan::RunTable(const Run& run) const {
+    return (fs::path(outDir) / "runs" / tableSets[run.tables].name / run.strategy.name() /
+            ("seed-" + std::to_string(run.seed) + ".csv"))
+        .string();
+}
+
+std::string SweepPlan::Command(const Run& run) const {
+    const TableSet& set = tableSets[run.tables];
+    return ShellQuote(program) + " --content " + ShellQuote(contentDir) + " --tables " + ShellQuote(set.dir) +
+           " --tables-name " + ShellQuote(set.name) + " --strategy " + run.strategy.name() + " --seed " +
+           std::to_string(run.seed) + " --days " + std::to_string(days) + " --quiet --csv " +
+           ShellQuote(RunTable(run));
+}
+
+void SweepPlan::Write() const {
+    Json j = Json::object();
+    j["format"] = kFormat;
+    j["version"] = kVersion;
+    j["build"] = build;
+    j["program"] = program;
+    j["content"] = contentDir;
+    j["days"] = days;
+    j["seeds"] = seeds;
+    j["strategies"] = Json::array();
+    for (const Strategy& s : strategies) {
+        j["strategies"].push_back(s.name());
+    }
+    j["tables"] = Json::array();
+    for (const TableSet& set : tableSets) {
+        j["tables"].push_back(
+            {{"name", set.name}, {"dir", set.dir}, {"content", set.content}, {"quests", set.quests}});
+    }
+    fs::create_directories(outDir);
+    AtomicFileWriter::Write((fs::path(outDir) / kManifest).string(), j.dump(2) + "\n");
+    for (const TableSet& set : tableSets) {
+        for (const Strategy& s : strategies) {
+            fs::create_directories(fs::path(outDir) / "runs" / set.name / s.name());
+        }
+    }
+}
+
+SweepPlan SweepPlan::Read(const std::string& outDir) {
+    const std::string file = (fs::path(outDir) / kManifest).string();
+    Json j;
+    try {
+        j = Json::parse(WholeFile::Read(file));
+    } catch (const Json::exception&) {
+        Damaged(file, "not JSON");
+    }
+    const auto text = [&](const Json& o, const char* key) {
+        if (!o.is_object() || !o.contains(key) || !o[key].is_string()) {
+            Damaged(file, std::string("\"") + key + "\" must be a text");
+        }
+        return o[key].get<std::string>();
+    };
+    if (!j.is_object() || !j.contains("format") || j["format"] != kFormat) {
+        Damaged(file, "not the plan of a sweep");
+    }
+    if (!j.contains("version") || j["version"] != kVersion) {
+        Damaged(file, "the plan of a sweep of another version (this one reads version " +
+                          std::to_string(kVersion) + ")");
+    }
+    SweepPlan plan;
+    plan.build = text(j, "build");
+    plan.program = text(j, "program");
+    plan.contentDir = text(j, "content");
+    plan.outDir = Absolute(outDir);
+    if (!j.contains("days") || !j["days"].is_number_unsigned() || j["days"].get<std::uint64_t>() < 1 ||
+        j["days"].get<std::uint64_t>() > 1000000) {
+        Damaged(file, "\"days\" must be a whole number from 1 to 1000000");
+    }
+    plan.days = j["days"].get<int>();
+    if (!j.contains("seeds") || !j["seeds"].is_array() || j["seeds"].empty() ||
+        j["seeds"].size() > kMaxRuns) {
+        Damaged(file, "\"seeds\" must be a list of seeds");
+    }
+    for (const Json& s : j["seeds"]) {
+        if (!s.is_number_unsigned()) {
+            Damaged(file, "\"seeds\" must be a list of whole numbers");
+        }
+        plan.seeds.push_back(s.get<std::uint64_t>());
+    }
+    if (!j.contains("strategies") || !j["strategies"].is_array() || j["strategies"].empty()) {
+        Damaged(file, "\"strategies\" must be a list of strategies");
+    }
+    for (const Json& s : j["strategies"]) {
+        try {
+            plan.strategies.push_back(Strategy::FromName(s.is_string() ? s.get<std::string>() : s.dump()));
+        } catch (const std::invalid_argument& e) {
+            Damaged(file, e.what());
+        }
+    }
+    if (!j.contains("tables") || !j["tables"].is_array() || j["tables"].empty()) {
+        Damaged(file, "\"tables\" must be a list of table sets");
+    }
+    for (const Json& t : j["tables"]) {
+        TableSet set{text(t, "name"), text(t, "dir"), text(t, "content"), 0};
+        if (!IsName(set.name)) {
+            Damaged(file, "\"" + set.name + "\" is not a table set's name");
+        }
+        if (!t.contains("quests") || !t["quests"].is_number_unsigned()) {
+            Damaged(file, "\"quests\" of a table set must be a whole number");
+        }
+        set.quests = t["quests"].get<std::size_t>();
+        plan.tableSets.push_back(std::move(set));
+    }
+    return plan;
+}
+
+std::string SweepPlan::ShellQuote(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
+}
+
+}  // namespace fry

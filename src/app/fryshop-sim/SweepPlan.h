@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Strategy.h"
+
+namespace fry {
+
+// A sweep: every seed of a list played by every strategy with every set of balance tables,
+// each run the simulator's own single run, in a process of its own. The plan names the
+// runs, the command line of each (self-contained: the program, the content, the tables and
+// the output all by absolute path), where each run's table goes, and keeps itself in the
+// sweep's folder (sweep.json) so that runs made elsewhere (GNU parallel, a cluster's job
+// array) can be merged afterwards. The folder holds:
+//   sweep.json                              the plan
+//   runs/<tables>/<strategy>/seed-<n>.csv   one table per run, as fryshop-sim --csv writes it
+//   summary.csv, summary.txt, bands.svg     the merged results
+class SweepPlan {
+  public:
+    static constexpr const char* kFormat = "fryshop-sweep";
+    static constexpr int kVersion = 1;
+    static constexpr const char* kManifest = "sweep.json";
+    // Far beyond any sweep a machine or a cluster plays, short of a typo's.
+    static constexpr std::size_t kMaxRuns = 1000000;
+
+    // A named set of balance tables: a folder of the tables of content/csvSheet.
+    struct TableSet {
+        std::string name;
+        std::string dir;
+        // The hash of its tables (BalanceTables::contentHash).
+        std::string content;
+        // The length of its quest chain.
+        std::size_t quests = 0;
+    };
+    struct Run {
+        std::size_t tables = 0;  // into tableSets
+        Strategy strategy;
+        std::uint64_t seed = 0;
+    };
+
+    std::string build;
+    // The simulator and the content folder the runs use.
+    std::string program;
+    std::string contentDir;
+    std::string outDir;
+    int days = 30;
+    std::vector<std::uint64_t> seeds;
+    std::vector<Strategy> strategies;
+    std::vector<TableSet> tableSets;
+
+    // "1-200", "3,5,8", "1-10,20-25": whole numbers and inclusive ranges, each seed once.
+    // Throws std::invalid_argument saying what is wrong.
+    static std::vector<std::uint64_t> ParseSeeds(std::string_view text);
+    // "DIR" or "NAME=DIR"; without a name the folder's own name is taken. Names are letters,
+    // digits, ".", "_" and "-" (they become folder names). Throws std::invalid_argument.
+    static TableSet ParseTableSet(std::string_view text);
+
+    // Makes every path absolute, reads every table set (a damaged table is a CSVTableError)
+    // to keep its hash, and checks the plan: at least one of each, unique names, at least
+    // one day, no more than kMaxRuns runs. Throws std::invalid_argument.
+    void Complete();
+
+    // Table set by table set, strategy by strategy, seed by seed.
+    std::vector<Run> Runs() const;
+    std::string RunTable(const Run& run) const;
+    // The shell command line that plays the run and writes its table.
+    std::string Command(const Run& run) const;
+
+    // Writes sweep.json and makes the runs' folders.
+    void Write() const;
+    // The plan kept in a sweep's folder. Throws std::runtime_error naming the file.
+    static SweepPlan Read(const std::string& outDir);
+
+    // A text for a POSIX shell that stands for exactly `text`.
+    static std::string ShellQuote(const std::string& text);
+};
+
+}  // namespace fry

@@ -1,0 +1,343 @@
+#include "SweepSummary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+
+#include "CsvWriter.h"
+#include "PlotAxis.h"
+#include "core/CSVTable.h"
+#include "core/NumberText.h"
+#include "state/AtomicFileWriter.h"
+
+namespace fry {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr double kFractions[] = {0.1, 0.5, 0.9};
+
+// The names of the metrics in the text, and whether they are amounts (compared in percent)
+// or levels (compared as they are).
+struct Shown {
+    const char* name;
+    bool amount;
+};
+constexpr Shown kShown[] = {
+    {"gold", true},          {"like points", true}, {"sold pieces", true},     {"recipe level", false},
+    {"frying level", false}, {"employees", false},  {"employee level", false}, {"chef level", false},
+    {"building", false},     {"quest", false}};
+static_assert(std::size(kShown) == SweepSummary::kMetrics.size());
+
+std::string Level(double v) {
+    return NumberText::General(v, 6);
+}
+
+// Gold in short ("44.1B"), other amounts as they are.
+std::string Amount(std::size_t metric, double v) {
+    return metric == SweepSummary::kGold ? PlotAxis::Short(v) : Level(v);
+}
+
+std::string Day(double v) {
+    return std::isinf(v) ? std::string("never") : NumberText::General(v, 6);
+}
+
+// "1 run", "2 runs".
+std::string Counted(std::size_t n, const std::string& one, const std::string& many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string Padded(std::string text, std::size_t width) {
+    while (text.size() < width) {
+        text += ' ';
+    }
+    return text + "  ";
+}
+
+// "1 to 200" for a run of seeds, else their number.
+std::string SeedsText(const std::vector<std::uint64_t>& seeds) {
+    bool consecutive = !seeds.empty();
+    for (std::size_t i = 1; i < seeds.size() && consecutive; ++i) {
+        consecutive = seeds[i] == seeds[i - 1] + 1;
+    }
+    const std::string count = Counted(seeds.size(), "seed", "seeds");
+    if (consecutive && seeds.size() > 1) {
+        return count + " (" + std::to_string(seeds.front()) + " to " + std::to_string(seeds.back()) + ")";
+    }
+    return seeds.size() == 1 ? count + " (" + std::to_string(seeds.front()) + ")" : count;
+}
+
+std::string Change(std::size_t metric, double from, double to) {
+    if (from == 0.0) {
+        return Amount(metric, from) + " -> " + Amount(metric, to);
+    }
+    const double percent = (to - from) / std::fabs(from) * 100.0;
+    return (percent >= 0.0 ? "+" : "") + NumberText::Fixed(percent, 1) + " %";
+}
+
+}  // namespace
+
+double SweepSummary::Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    std::sort(values.begin(), values.end());
+    const double at = std::clamp(fraction, 0.0, 1.0) * static_cast<double>(values.size() - 1);
+    const auto below = static_cast<std::size_t>(std::floor(at));
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    const double share = at - static_cast<double>(below);
+    if (share == 0.0 || values[above] == values[below]) {
+        return values[below];
+    }
+    if (std::isinf(values[above])) {
+        return kNever;
+    }
+    return values[below] + (values[above] - values[below]) * share;
+}
+
+BandPlot::Band SweepSummary::Band(const std::vector<double>& values) {
+    return {Percentile(values, kFractions[0]), Percentile(values, kFractions[1]),
+            Percentile(values, kFractions[2])};
+}
+
+SweepSummary SweepSummary::Read(const SweepPlan& plan) {
+    SweepSummary summary;
+    summary.plan_ = plan;
+    const auto days = static_cast<std::size_t>(plan.days);
+    for (std::size_t t = 0; t < plan.tableSets.size(); ++t) {
+        for (const Strategy& strategy : plan.strategies) {
+            Series s;
+            s.tables = t;
+            s.strategy = strategy;
+            s.values.assign(kMetrics.size(), std::vector<std::vector<double>>(days));
+            summary.series_.push_back(std::move(s));
+        }
+    }
+    std::vector<std::string> missing;
+    const std::vector<SweepPlan::Run> runs = plan.Runs();
+    for (const SweepPlan::Run& run : runs) {
+        const std::string file = plan.RunTable(run);
+        std::error_code ec;
+        if (!fs::exists(file, ec)) {
+            missing.push_back(file);
+            continue;
+        }
+        const SweepPlan::TableSet& set = plan.tableSets[run.tables];
+        std::size_t strategy = 0;
+        while (plan.strategies[strategy].kind() != run.strategy.kind()) {
+            ++strategy;
+        }
+        Series& series = summary.series_[run.tables * plan.strategies.size() + strategy];
+
+        const CSVTable table = CSVTable::ReadFile(file);
+        if (table.rows().size() != days) {
+            table.FailFile("the run has " + std::to_string(table.rows().size()) + " of the sweep's " +
+                           std::to_string(days) + " days (it did not finish)");
+        }
+        const struct {
+            const char* column;
+            std::string expected;
+            std::string why;
+        } label[] = {
+            {"build", plan.build, "the sweep is FryShop " + plan.build + "'s"},
+            {"content", set.content, "the sweep's tables \"" + set.name + "\" hash to " + set.content},
+            {"tables", set.name, "the run belongs to the table set \"" + set.name + "\""},
+            {"strategy", run.strategy.name(), "the run belongs to the strategy " + run.strategy.name()},
+            {"seed", std::to_string(run.seed), "the run belongs to the seed " + std::to_string(run.seed)},
+        };
+        std::array<std::size_t, kMetrics.size()> metric{};
+        for (std::size_t m = 0; m < kMetrics.size(); ++m) {
+            metric[m] = table.Column(kMetrics[m]);
+        }
+        const std::size_t dayColumn = table.Column("day");
+        double questsDone = kNever;
+        for (std::size_t d = 0; d < days; ++d) {
+            const CSVTable::Row& row = table.rows()[d];
+            for (const auto& l : label) {
+                const std::size_t c = table.Column(l.column);
+                if (table.Text(row, c) != l.expected) {
+                    table.Fail(row, c, "\"" + row.cells[c] + "\" does not fit the sweep: " + l.why);
+                }
+            }
+            if (table.Int(row, dayColumn) != static_cast<std::int32_t>(d + 1)) {
+                table.Fail(row, dayColumn, "day " + std::to_string(d + 1) + " was expected here");
+            }
+            for (std::size_t m = 0; m < kMetrics.size(); ++m) {
+                series.values[m][d].push_back(table.Double(row, metric[m]));
+            }
+            if (std::isinf(questsDone) &&
+                series.values[kQuestIndex][d].back() >= static_cast<double>(set.quests)) {
+                questsDone = static_cast<double>(d + 1);
+            }
+        }
+        series.questsDone.push_back(questsDone);
+    }
+    if (!missing.empty()) {
+        throw std::runtime_error(std::to_string(missing.size()) + " of the sweep's " +
+                                 std::to_string(runs.size()) + " runs have no table yet (" + missing.front() +
+                                 (missing.size() > 1 ? " and more" : "") +
+                                 "): play them before merging, or play the sweep again");
+    }
+    return summary;
+}
+
+std::string SweepSummary::SeriesLabel(const Series& s) const {
+    return plan_.tableSets[s.tables].name + ", " + s.strategy.name();
+}
+
+std::string SweepSummary::Table() const {
+    std::vector<std::string> header = {"build", "tables", "content", "strategy", "day", "runs"};
+    for (const char* m : kMetrics) {
+        for (const char* p : {"_p10", "_p50", "_p90"}) {
+            header.push_back(std::string(m) + p);
+        }
+    }
+    std::string text = CsvWriter::Row(header);
+    for (const Series& s : series_) {
+        const SweepPlan::TableSet& set = plan_.tableSets[s.tables];
+        for (std::size_t d = 0; d < static_cast<std::size_t>(plan_.days); ++d) {
+            std::vector<std::string> cells = {plan_.build,           set.name,
+                                              set.content,           s.strategy.name(),
+                                              std::to_string(d + 1), std::to_string(s.values[0][d].size())};
+            for (std::size_t m = 0; m < kMetrics.size(); ++m) {
+                const BandPlot::Band b = Band(s.values[m][d]);
+                for (const double v : {b.low, b.median, b.high}) {
+                    cells.push_back(NumberText::ShortestFixed(v));
+                }
+            }
+            text += CsvWriter::Row(cells);
+        }
+    }
+    return text;
+}
+
+std::string SweepSummary::Text() const {
+    const std::size_t last = static_cast<std::size_t>(plan_.days) - 1;
+    std::string t = "FryShop " + plan_.build + ": a sweep of " + SeedsText(plan_.seeds) + ", " +
+                    Counted(static_cast<std::size_t>(plan_.days), "day", "days") + " each; " +
+                    Counted(plan_.strategies.size(), "strategy", "strategies") + " x " +
+                    Counted(plan_.tableSets.size(), "table set", "table sets") + " = " +
+                    Counted(plan_.Runs().size(), "run", "runs") + "\n";
+    std::size_t nameWidth = 7;
+    for (const SweepPlan::TableSet& set : plan_.tableSets) {
+        nameWidth = std::max(nameWidth, set.name.size());
+    }
+    for (const SweepPlan::TableSet& set : plan_.tableSets) {
+        t += "  " + Padded(set.name, nameWidth) + "tables " + set.content + "  " + set.dir + "\n";
+    }
+    for (std::size_t k = 0; k < plan_.strategies.size(); ++k) {
+        const auto of = [&](std::size_t tables) -> const Series& {
+            return series_[tables * plan_.strategies.size() + k];
+        };
+        const auto median = [&](const Series& s, std::size_t m) {
+            return Percentile(s.values[m][last], 0.5);
+        };
+        t += "\n" + plan_.strategies[k].name() + " on day " + std::to_string(last + 1) +
+             " (10th / 50th / 90th percentile over the seeds)\n";
+        t += "  " + Padded("tables", nameWidth) + Padded("gold", 26) + Padded("like points", 26) +
+             "sold pieces\n";
+        for (std::size_t i = 0; i < plan_.tableSets.size(); ++i) {
+            t += "  " + Padded(plan_.tableSets[i].name, nameWidth);
+            for (const std::size_t m : {kGold, kLikePoint, kSold}) {
+                const BandPlot::Band b = Band(of(i).values[m][last]);
+                t += Padded(Amount(m, b.low) + " / " + Amount(m, b.median) + " / " + Amount(m, b.high), 26);
+            }
+            t.erase(t.find_last_not_of(' ') + 1);
+            t += "\n";
+        }
+        t += "  " + Padded("medians", nameWidth);
+        for (std::size_t m = kSold + 1; m < kMetrics.size(); ++m) {
+            t += Padded(kShown[m].name, 0);
+        }
+        t.erase(t.find_last_not_of(' ') + 1);
+        t += "\n";
+        for (std::size_t i = 0; i < plan_.tableSets.size(); ++i) {
+            t += "  " + Padded(plan_.tableSets[i].name, nameWidth);
+            for (std::size_t m = kSold + 1; m < kMetrics.size(); ++m) {
+                t += Padded(Level(median(of(i), m)), std::string(kShown[m].name).size());
+            }
+            t.erase(t.find_last_not_of(' ') + 1);
+            t += "\n";
+        }
+        std::string done;
+        for (std::size_t i = 0; i < plan_.tableSets.size(); ++i) {
+            const Series& s = of(i);
+            const auto reached = std::count_if(s.questsDone.begin(), s.questsDone.end(),
+                                               [](double d) { return !std::isinf(d); });
+            const BandPlot::Band b = Band(s.questsDone);
+            done += (i ? "; " : "") + plan_.tableSets[i].name + " in " + std::to_string(reached) + " of " +
+                    std::to_string(s.questsDone.size()) + " runs";
+            if (reached > 0) {
+                done += ", on day " + Day(b.median) + " (" + Day(b.low) + " to " + Day(b.high) + ")";
+            }
+        }
+        t += "  every quest done: " + done + "\n";
+        // Where each table set differs from the first, by the medians of the last day.
+        for (std::size_t i = 1; i < plan_.tableSets.size(); ++i) {
+            std::vector<std::string> changed;
+            std::vector<std::string> same;
+            for (std::size_t m = 0; m < kMetrics.size(); ++m) {
+                const double a = median(of(0), m);
+                const double b = median(of(i), m);
+                if (a == b) {
+                    same.emplace_back(kShown[m].name);
+                } else if (kShown[m].amount) {
+                    changed.push_back(std::string(kShown[m].name) + " " + Change(m, a, b));
+                } else {
+                    changed.push_back(std::string(kShown[m].name) + " " + Level(a) + " -> " + Level(b));
+                }
+            }
+            const double a = Percentile(of(0).questsDone, 0.5);
+            const double b = Percentile(of(i).questsDone, 0.5);
+            if (a == b) {
+                same.emplace_back("the day every quest is done");
+            } else if (std::isinf(a) || std::isinf(b)) {
+                changed.push_back("every quest done on day " + Day(a) + " -> " + Day(b));
+            } else {
+                changed.push_back("every quest done " + Level(std::fabs(b - a)) +
+                                  (b < a ? " days sooner" : " days later"));
+            }
+            std::string line = "  " + plan_.tableSets[i].name + " against " + plan_.tableSets[0].name + ": ";
+            for (std::size_t c = 0; c < changed.size(); ++c) {
+                line += (c ? ", " : "") + changed[c];
+            }
+            if (changed.empty()) {
+                line += "no median differs";
+            }
+            if (!same.empty() && !changed.empty()) {
+                line += "; the same: ";
+                for (std::size_t c = 0; c < same.size(); ++c) {
+                    line += (c ? ", " : "") + same[c];
+                }
+            }
+            t += line + "\n";
+        }
+    }
+    return t;
+}
+
+std::string SweepSummary::Plot() const {
+    std::vector<BandPlot::Series> shown;
+    for (const Series& s : series_) {
+        BandPlot::Series b;
+        b.label = SeriesLabel(s);
+        for (std::size_t d = 0; d < static_cast<std::size_t>(plan_.days); ++d) {
+            b.gold.push_back(Band(s.values[kGold][d]));
+            b.likePoint.push_back(Band(s.values[kLikePoint][d]));
+        }
+        shown.push_back(std::move(b));
+    }
+    return BandPlot::Render(
+        "FryShop sweep: " + SeedsText(plan_.seeds) + ", " + std::to_string(plan_.days) + " days", shown);
+}
+
+void SweepSummary::Write() const {
+    const fs::path dir = plan_.outDir;
+    AtomicFileWriter::Write((dir / "summary.csv").string(), Table());
+    AtomicFileWriter::Write((dir / "summary.txt").string(), Text());
+    AtomicFileWriter::Write((dir / "bands.svg").string(), Plot());
+}
+
+}  // namespace fry
