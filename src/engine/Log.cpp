@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <vector>
+
+#include "engine/Runtime.h"
 
 namespace fry {
 namespace {
@@ -19,6 +22,12 @@ namespace {
 struct ListenerEntry {
     int id;
     Log::Listener fn;
+};
+
+struct EarlyLine {
+    LogType type;
+    std::string message;
+    std::string stackTrace;
 };
 
 // A level by its name; none for a name that is not one (spdlog would read it as "off").
@@ -34,6 +43,10 @@ struct LogState {
     std::mutex mutex;
     std::vector<ListenerEntry> listeners;
     int nextId = 1;
+    // Lines kept for the first listener that asks for them; off once one has.
+    std::deque<EarlyLine> early;
+    bool earlyTaken = false;
+    bool earlyResetRegistered = false;
     std::atomic<int> errors{0};
     std::shared_ptr<spdlog::logger> logger;
     std::shared_ptr<spdlog::sinks::sink> console;
@@ -84,6 +97,14 @@ LogState& State() {
 // A listener that logs would re-enter Write; such nested lines reach the console only.
 thread_local bool inListener = false;
 
+// A new run keeps its early lines again.
+void ResetEarlyLines() {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.early.clear();
+    state.earlyTaken = false;
+}
+
 }  // namespace
 
 void Log::Info(std::string_view message) {
@@ -122,6 +143,17 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
     {
         std::lock_guard lock(state.mutex);
         copy = state.listeners;
+        if (!state.earlyTaken) {
+            if (!state.earlyResetRegistered) {
+                // The early lines belong to one run: a runtime that ends takes them along.
+                state.earlyResetRegistered = true;
+                Runtime::RegisterStaticReset(&ResetEarlyLines);
+            }
+            if (state.early.size() >= Log::kMaxEarlyLines) {
+                state.early.pop_front();
+            }
+            state.early.push_back({type, std::string(message), std::string(stackTrace)});
+        }
     }
     if (copy.empty()) {
         return;
@@ -140,6 +172,30 @@ int Log::AddListener(Listener listener) {
     std::lock_guard lock(state.mutex);
     const int id = state.nextId++;
     state.listeners.push_back({id, std::move(listener)});
+    return id;
+}
+
+int Log::AddListenerWithEarlierLines(Listener listener) {
+    LogState& state = State();
+    std::deque<EarlyLine> early;
+    int id = 0;
+    {
+        // One step: a line logged meanwhile reaches the listener either way, never twice.
+        std::lock_guard lock(state.mutex);
+        id = state.nextId++;
+        state.listeners.push_back({id, listener});
+        early.swap(state.early);
+        state.earlyTaken = true;
+        if (!state.earlyResetRegistered) {
+            state.earlyResetRegistered = true;
+            Runtime::RegisterStaticReset(&ResetEarlyLines);
+        }
+    }
+    inListener = true;
+    for (const EarlyLine& line : early) {
+        listener(line.message, line.stackTrace, line.type);
+    }
+    inListener = false;
     return id;
 }
 

@@ -27,6 +27,12 @@ class Log {
 
     // Returns an id for RemoveListener.
     static int AddListener(Listener listener);
+    // AddListener, and the listener first gets the lines logged before the first such call
+    // (the newest kMaxEarlyLines of them), so that a listener that starts after the game
+    // (the remote log) also hears of what went wrong at the start. Later calls get none,
+    // until the runtime ends.
+    static int AddListenerWithEarlierLines(Listener listener);
+    static constexpr std::size_t kMaxEarlyLines = 100;
     static void RemoveListener(int id);
 
     // Errors and exceptions logged since the last reset; tests use it to catch silent failures.

@@ -32,6 +32,13 @@ std::size_t CollectBody(char* data, std::size_t size, std::size_t count, void* u
     return n;
 }
 
+// Asked by curl several times a second while a transfer runs or waits; a non-zero answer
+// aborts it.
+int CheckCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* cancel = static_cast<const std::atomic<bool>*>(user);
+    return cancel->load() ? 1 : 0;
+}
+
 NetworkReachability CurrentReachability(const FakeWWW::Options& options) {
     if (options.reachability) {
         return *options.reachability;
@@ -113,6 +120,11 @@ FakeWWW::FakeWWW(const std::string& url, bool post, const std::string& postData,
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.totalTimeoutSeconds);
     // Worker threads may post; no signal-based DNS time-outs there.
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    if (options.cancel != nullptr) {
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CheckCancel);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, options.cancel);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    }
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CollectBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     if (post) {

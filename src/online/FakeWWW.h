@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,9 @@ class FakeWWW {
         // The network state to act on; when unset the current runtime's platform is asked
         // (and the network is taken as present when no runtime runs).
         std::optional<NetworkReachability> reachability;
+        // When set, the request ends (as a failure) soon after this becomes true, whatever
+        // it is waiting for: the log's worker is stopped this way at exit.
+        const std::atomic<bool>* cancel = nullptr;
     };
 
     // The largest response body kept; a longer one counts as a failed transfer.

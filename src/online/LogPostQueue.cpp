@@ -11,10 +11,14 @@ LogPostQueue::LogPostQueue(std::string url, FakeWWW::Options options, std::size_
 
 LogPostQueue::~LogPostQueue() {
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         stopping_ = true;
+        wake_.notify_all();
+        // A stalled server must not hold the game's exit up for its time-outs.
+        idle_.wait_for(lock, kExitWait, [this] { return items_.empty() && !busy_; });
         dropped_ += items_.size();
         items_.clear();
+        cancel_ = true;
     }
     wake_.notify_all();
     if (worker_.joinable()) {
@@ -62,7 +66,7 @@ void LogPostQueue::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !items_.empty(); });
-        if (stopping_) {
+        if (items_.empty() || cancel_) {
             break;
         }
         Item item = std::move(items_.front());
@@ -72,6 +76,7 @@ void LogPostQueue::Run() {
 
         FakeWWW::Options options = options_;
         options.reachability = item.reachability;
+        options.cancel = &cancel_;
         // Without a network nothing is sent; that is neither a post nor a failure.
         const bool offline = item.reachability == NetworkReachability::NotReachable;
         const FakeWWW request(url_, true, item.body, options);

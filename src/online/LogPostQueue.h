@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -21,12 +22,14 @@ namespace fry {
 class LogPostQueue {
   public:
     static constexpr std::size_t kDefaultCapacity = 256;
+    // How long the end of the queue (the game's exit) waits for the posts still to go.
+    static constexpr std::chrono::milliseconds kExitWait{1000};
 
     LogPostQueue(std::string url, FakeWWW::Options options, std::size_t capacity = kDefaultCapacity);
     LogPostQueue(const LogPostQueue&) = delete;
     LogPostQueue& operator=(const LogPostQueue&) = delete;
-    // Lets a post in flight end (its time-outs bound the wait); bodies still waiting are
-    // dropped and counted.
+    // Tries the bodies still queued, the last lines before exit among them, for at most
+    // kExitWait; then the post in flight is cut off and what is left is dropped and counted.
     ~LogPostQueue();
 
     // Queues one body, to be sent while the network is in the given state.
@@ -58,6 +61,7 @@ class LogPostQueue {
     std::deque<Item> items_;
     bool busy_ = false;
     bool stopping_ = false;
+    std::atomic<bool> cancel_{false};
     std::uint64_t sent_ = 0;
     std::uint64_t failed_ = 0;
     std::uint64_t dropped_ = 0;

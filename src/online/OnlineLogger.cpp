@@ -1,5 +1,7 @@
 #include "online/OnlineLogger.h"
 
+#include <algorithm>
+#include <cctype>
 #include <mutex>
 #include <string_view>
 #include <utility>
@@ -53,6 +55,55 @@ std::string OnlineLogger::DefaultEndpoint() {
     return (server.back() == '/' ? server.substr(0, server.size() - 1) : server) + "/postLog";
 }
 
+bool OnlineLogger::IsSecureEndpoint(const std::string& url) {
+    std::string lower = url;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    if (lower.rfind("https://", 0) == 0) {
+        return true;
+    }
+    constexpr std::string_view kPlain = "http://";
+    if (lower.rfind(kPlain, 0) != 0) {
+        return false;
+    }
+    // The host of the authority, after any user part ("http://127.0.0.1@example.org" goes
+    // to example.org) and without the port.
+    std::string_view authority = std::string_view(lower).substr(kPlain.size());
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const auto at = authority.rfind('@'); at != std::string_view::npos) {
+        authority.remove_prefix(at + 1);
+    }
+    std::string_view host = authority;
+    if (host.rfind("[", 0) == 0) {
+        host = host.substr(0, host.find(']') + 1);
+    } else {
+        host = host.substr(0, host.find(':'));
+    }
+    if (host == "localhost" || host == "[::1]") {
+        return true;
+    }
+    // 127.x.y.z written as four decimal numbers.
+    if (host.rfind("127.", 0) != 0) {
+        return false;
+    }
+    int parts = 0;
+    std::size_t digits = 0;
+    for (const char c : host) {
+        if (c == '.') {
+            if (digits == 0 || digits > 3) {
+                return false;
+            }
+            ++parts;
+            digits = 0;
+        } else if (c >= '0' && c <= '9') {
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    return parts == 3 && digits >= 1 && digits <= 3;
+}
+
 void OnlineLogger::Configure(std::string endpoint, FakeWWW::Options options) {
     Runtime::RegisterStaticReset(&OnlineLogger::ResetStatics);
     std::shared_ptr<LogPostQueue> old;
@@ -70,18 +121,31 @@ void OnlineLogger::Configure(std::string endpoint, FakeWWW::Options options) {
 
 std::shared_ptr<LogPostQueue> OnlineLogger::Sink() {
     SinkState& state = State();
-    std::lock_guard lock(state.mutex);
-    if (!state.configured) {
-        state.configured = true;
-        state.endpoint = DefaultEndpoint();
+    std::string refused;
+    {
+        std::lock_guard lock(state.mutex);
+        if (!state.configured) {
+            state.configured = true;
+            state.endpoint = DefaultEndpoint();
+        }
+        if (!state.endpoint.empty() && !IsSecureEndpoint(state.endpoint)) {
+            refused = std::move(state.endpoint);
+            state.endpoint.clear();
+        }
+        if (refused.empty()) {
+            if (state.endpoint.empty()) {
+                return nullptr;
+            }
+            if (!state.queue) {
+                state.queue = std::make_shared<LogPostQueue>(state.endpoint, state.options);
+            }
+            return state.queue;
+        }
     }
-    if (state.endpoint.empty()) {
-        return nullptr;
-    }
-    if (!state.queue) {
-        state.queue = std::make_shared<LogPostQueue>(state.endpoint, state.options);
-    }
-    return state.queue;
+    // Said once, outside the lock: the warning itself reaches this sink's listener.
+    fry::Log::Warning("The log server " + refused +
+                      " is not HTTPS: the log would travel in clear text, so it is not sent");
+    return nullptr;
 }
 
 void OnlineLogger::Log(const std::string& message) {
@@ -136,7 +200,8 @@ void OnlineLogger::Awake() {
     if (phone || (desktop && listenOnDesktop)) {
         // Lines may be logged on any thread and after this component is gone (a listener
         // copy can still be running), so the listener holds nothing of the component.
-        listenerId_ = fry::Log::AddListener(&OnlineLogger::Post);
+        // Also the lines logged before the logger existed: an unreadable save is found then.
+        listenerId_ = fry::Log::AddListenerWithEarlierLines(&OnlineLogger::Post);
     }
 }
 

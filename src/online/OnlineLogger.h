@@ -26,6 +26,10 @@ class OnlineLogger : public Component {
     // An empty endpoint turns remote logging off. Replaces the worker.
     static void Configure(std::string endpoint, FakeWWW::Options options = {});
     static std::string DefaultEndpoint();
+    // Whether posts may go to `url`: HTTPS, or plain HTTP to this machine only (127.0.0.0/8,
+    // localhost, [::1]), since a plain log post crosses the network in clear text. Any
+    // other endpoint turns remote logging off, with a warning.
+    static bool IsSecureEndpoint(const std::string& url);
 
     // Posts "log=" + `message` to the log endpoint.
     static void Log(const std::string& message);

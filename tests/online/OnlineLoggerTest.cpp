@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BuildSettings.h"
@@ -227,6 +229,60 @@ TEST_F(OnlineLoggerTest, EmptyEndpointTurnsRemoteLoggingOff) {
     EXPECT_EQ(server_.Connections(), 0);
 }
 
+// A line logged before the logger exists (the unreadable save is found then) is posted
+// once the logger starts, and only once.
+TEST_F(OnlineLoggerTest, LinesFromBeforeTheLoggerArePostedToo) {
+    h_.emplace();
+    h_->platform().platform = RuntimePlatform::Android;
+    h_->platform().reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    Log::Error("found before the logger");
+    OnlineLogger::Configure(server_.Url("/postLog"), options_);
+    h_->runtime().CreateObject("Logger")->AddComponent<OnlineLogger>();
+    Log::Warning("after");
+    h_->runtime().CreateObject("Second")->AddComponent<OnlineLogger>();
+    ASSERT_TRUE(Flush());
+    const auto messages = Messages();
+    ASSERT_EQ(std::count(messages.begin(), messages.end(),
+                         "<p class='error'>Error</p> : found before the logger</br></br>"),
+              1);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Warning : after</br></br>"), 1);
+}
+
+// Plain HTTP would carry the log in clear text: only this machine may be reached so.
+TEST(OnlineLoggerEndpoint, PlainHttpIsRefusedExceptOnThisMachine) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://logs.example.org/postLog", true},
+        {"HTTPS://logs.example.org/postLog", true},
+        {"http://127.0.0.1:8080/postLog", true},
+        {"http://127.12.0.3/postLog", true},
+        {"http://localhost/postLog", true},
+        {"http://[::1]:9/postLog", true},
+        {"http://logs.example.org/postLog", false},
+        {"http://127.0.0.1@logs.example.org/postLog", false},
+        {"http://127.0.0.1.example.org/postLog", false},
+        {"http://localhost.example.org/postLog", false},
+        {"http://10.0.0.1/postLog", false},
+        {"ftp://127.0.0.1/postLog", false},
+        {"logs.example.org/postLog", false},
+    };
+    for (const auto& [url, allowed] : cases) {
+        EXPECT_EQ(OnlineLogger::IsSecureEndpoint(url), allowed) << url;
+    }
+    HeadlessRuntime h;
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](const std::string& m, const std::string&, LogType type) {
+        if (type == LogType::Warning) {
+            warnings.push_back(m);
+        }
+    });
+    OnlineLogger::Configure("http://logs.example.org/postLog");
+    EXPECT_EQ(OnlineLogger::Sink(), nullptr);
+    EXPECT_EQ(OnlineLogger::Sink(), nullptr);
+    Log::RemoveListener(listener);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("is not HTTPS"), std::string::npos);
+}
+
 TEST(OnlineLoggerEndpoint, FollowsTheBuildSetting) {
     const std::string server = build::kLogServer;
     EXPECT_EQ(OnlineLogger::DefaultEndpoint(), server.empty() ? "" : server + "/postLog");
@@ -258,6 +314,33 @@ TEST_F(OnlineLoggerTest, FullQueueDropsTheOldestAndCountsThem) {
     }
     EXPECT_EQ(bodies, (std::vector<std::string>{"log=first", "log=5", "log=6"}));
     EXPECT_EQ(queue.sent(), 3u);
+}
+
+// At exit the lines still queued, the last ones before it, are posted all the same.
+TEST_F(OnlineLoggerTest, TheEndStillPostsTheLastLines) {
+    auto queue = std::make_unique<LogPostQueue>(server_.Url("/postLog"), options_);
+    for (const char* body : {"log=1", "log=2", "log=last"}) {
+        queue->Enqueue(body, NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+    queue.reset();
+    ASSERT_EQ(server_.Requests().size(), 3u);
+    EXPECT_EQ(server_.Requests().back().body, "log=last");
+}
+
+// A server that takes a post and never answers holds the exit up for about a second, not
+// for the post's connect and transfer time-outs.
+TEST_F(OnlineLoggerTest, TheEndWaitsOnlyBrieflyForAStalledServer) {
+    auto queue = std::make_unique<LogPostQueue>(server_.Url("/postLog"), options_);
+    server_.Hold();
+    queue->Enqueue("log=stuck", NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_TRUE(server_.WaitForRequests(1, kWait));
+    queue->Enqueue("log=behind", NetworkReachability::ReachableViaLocalAreaNetwork);
+    const auto start = std::chrono::steady_clock::now();
+    queue.reset();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    server_.Release();
+    EXPECT_LT(waited, 5s) << "the post's own time-outs are " << options_.connectTimeoutSeconds << " and "
+                          << options_.totalTimeoutSeconds << " s";
 }
 
 TEST_F(OnlineLoggerTest, RequestResultsFillTextOnlyOnSuccess) {
