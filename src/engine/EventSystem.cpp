@@ -176,15 +176,17 @@ void EventSystem::Process(const InputEvent& event) {
             break;
         }
         case InputEvent::Type::PointerUp: {
-            UpdateHover(event.position);
             const PointerEventData data{event.position, pressPosition_};
             PointerReceiver* target = pressed_.get();
             pressed_.Reset(nullptr);
+            // Released first, so that a pressed look (a button held smaller) has gone when
+            // what lies under the pointer decides whether this is a click.
             if (target != nullptr) {
                 target->OnPointerUp(data);
-                if (hovered_.get() == target) {
-                    target->OnPointerClick(data);
-                }
+            }
+            UpdateHover(event.position);
+            if (target != nullptr && hovered_.get() == target) {
+                target->OnPointerClick(data);
             }
             // A lifted finger is over nothing.
             if (PointerReceiver* h = hovered_.get()) {

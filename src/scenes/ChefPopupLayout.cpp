@@ -9,7 +9,6 @@
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "management/ChefPopupScript.h"
-#include "scenes/InteractableTint.h"
 #include "scenes/PanelKit.h"
 #include "scenes/PopupLayer.h"
 #include "scenes/SceneKit.h"
@@ -25,8 +24,9 @@ void Bind(Button* button, C* component, void (C::*method)()) {
     button->onClick.Add(Action::Method(component, method));
 }
 
+// These buttons keep one picture: they grey while they cannot be used.
 void Tint(Button* button) {
-    button->gameObject()->AddComponent<InteractableTint>()->button = button;
+    button->tintWhenDisabled = true;
 }
 
 void BuildEffects(Runtime& rt, GameObject* frame, ChefPopupScript* chef) {

@@ -145,6 +145,7 @@ void TitleScene::Build(Runtime& rt) {
     Button* touch =
         SceneKit::MakeButton(rt, canvas, "TouchButton", Vec3(), Vec2(Canvas::kReferenceWidth, height), "");
     touch->targetGraphic->color = Color::Clear();
+    touch->showsState = false;
     touch->onClick.Add(Action::Method(script, &StartScript::Touched));
 }
 
