@@ -49,6 +49,10 @@ void ObjectPooler::ResetStatics() {
 }
 
 GameObject* ObjectPooler::Instantiate(std::string_view objectName) {
+    return Instantiate(objectName, nullptr);
+}
+
+GameObject* ObjectPooler::Instantiate(std::string_view objectName, GameObject* parent) {
     GameObject* object = nullptr;
     if (auto it = prefabsList.find(objectName); it != prefabsList.end()) {
         auto& idle = it->second;
@@ -59,12 +63,12 @@ GameObject* ObjectPooler::Instantiate(std::string_view objectName) {
         }
     }
     if (object != nullptr) {
-        object->SetParent(nullptr);
+        object->SetParent(parent, false);
         object->SetActive(true);
     } else {
         for (const Template& tmpl : poolingPrefab) {
             if (tmpl.name == objectName) {
-                object = gameObject()->runtime().Instantiate(tmpl);
+                object = gameObject()->runtime().Instantiate(tmpl, parent);
                 break;
             }
         }
@@ -72,30 +76,30 @@ GameObject* ObjectPooler::Instantiate(std::string_view objectName) {
             return nullptr;
         }
     }
-    pooledObjects.emplace_back(object);
+    if (pooledObjects.size() >= sweepAt_) {
+        std::erase_if(pooledObjects, [](const auto& entry) { return !entry.second; });
+        sweepAt_ = std::max<std::size_t>(64, 2 * pooledObjects.size());
+    }
+    pooledObjects[object] = object;
     return object;
+}
+
+bool ObjectPooler::IsOut(const GameObject* object) const {
+    const auto it = pooledObjects.find(object);
+    return it != pooledObjects.end() && it->second.get() == object;
 }
 
 bool ObjectPooler::ReturnThePrefab(GameObject* object) {
     if (object == nullptr) {
         return false;
     }
-    // Most objects come back in the order they went out (the fried pieces and the top bar's
-    // effects are out for one second each), behind the few that stay out long (the figures
-    // on the street), so the search from the oldest is short. Objects destroyed elsewhere,
-    // met on the way, are dropped with the return.
-    const std::size_t count = pooledObjects.size();
-    std::size_t index = count;
-    bool gone = false;
-    for (std::size_t i = 0; i < count && index == count; ++i) {
-        const GameObject* o = pooledObjects[i].get();
-        if (o == nullptr) {
-            gone = true;
-        } else if (o == object) {
-            index = i;
-        }
+    const auto it = pooledObjects.find(object);
+    if (it == pooledObjects.end()) {
+        return false;
     }
-    if (index == count) {
+    if (it->second.get() != object) {
+        // The entry of an object destroyed while out, whose place a new object took.
+        pooledObjects.erase(it);
         return false;
     }
     // The group is looked up by name once and then remembered while it stays in the scene.
@@ -109,11 +113,8 @@ bool ObjectPooler::ReturnThePrefab(GameObject* object) {
     }
     // The entry goes with the return: a second return of the same object would otherwise
     // park it twice and hand one object to two callers.
-    pooledObjects.erase(pooledObjects.begin() + static_cast<std::ptrdiff_t>(index));
-    if (gone) {
-        std::erase_if(pooledObjects, [](const WeakRef<GameObject>& r) { return !r; });
-    }
-    object->SetParent(group);
+    pooledObjects.erase(it);
+    object->SetParent(group, false);
     object->SetActive(false);
     StackOf(TemplateNameOf(object->name)).push(object);
     return true;

@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/Component.h"
 #include "engine/Log.h"
@@ -52,12 +53,13 @@ void GameObject::PropagateActive(bool parentActive) {
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     auto& list = parent_ != nullptr ? parent_->children_ : runtime_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
-    if (it == list.end()) {
+    // From the back: the objects that come and go (pooled ones) are mostly the latest added.
+    auto it = std::find_if(list.rbegin(), list.rend(), [this](const auto& p) { return p.get() == this; });
+    if (it == list.rend()) {
         return nullptr;
     }
     std::unique_ptr<GameObject> self = std::move(*it);
-    list.erase(it);
+    list.erase(std::next(it).base());
     return self;
 }
 

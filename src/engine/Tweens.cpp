@@ -4,49 +4,64 @@
 #include "engine/Runtime.h"
 
 namespace fry {
+namespace {
+
+using Property = TweenManager::Property;
+
+TweenHandle Start(Property p, float duration, Ease ease) {
+    if (!p.fromAtFirstStep) {
+        p.from = TweenManager::Read(p);
+    }
+    GameObject* owner = p.object != nullptr ? p.object : p.graphic->gameObject();
+    return owner->runtime().tweens().Add(p, duration, ease);
+}
+
+Property OfObject(Property::Kind kind, GameObject* target, Vec3 to) {
+    Property p;
+    p.kind = kind;
+    p.object = target;
+    p.to = {to.x, to.y, to.z, 0.0f};
+    return p;
+}
+
+Property OfGraphic(Property::Kind kind, Graphic* target, Color to) {
+    Property p;
+    p.kind = kind;
+    p.graphic = target;
+    p.to = {to.r, to.g, to.b, to.a};
+    return p;
+}
+
+}  // namespace
 
 TweenHandle Tweens::LocalMove(GameObject* target, Vec3 to, float duration, Ease ease) {
-    const Vec3 from = target->localPosition;
-    return target->runtime().tweens().Add(target, target, duration, ease, [target, from, to](float t) {
-        target->localPosition = Vec3::Lerp(from, to, t);
-    });
+    return Start(OfObject(Property::Kind::LocalPosition, target, to), duration, ease);
+}
+
+TweenHandle Tweens::LocalMoveFromFirstStep(GameObject* target, Vec3 to, float duration, Ease ease) {
+    Property p = OfObject(Property::Kind::LocalPosition, target, to);
+    p.fromAtFirstStep = true;
+    return Start(p, duration, ease);
 }
 
 TweenHandle Tweens::LocalMoveY(GameObject* target, float toY, float duration, Ease ease) {
-    const float from = target->localPosition.y;
-    return target->runtime().tweens().Add(target, target, duration, ease, [target, from, toY](float t) {
-        target->localPosition.y = from + (toY - from) * t;
-    });
+    return Start(OfObject(Property::Kind::LocalY, target, Vec3(toY, 0.0f, 0.0f)), duration, ease);
 }
 
 TweenHandle Tweens::Move(GameObject* target, Vec3 to, float duration, Ease ease) {
-    const Vec3 from = target->position();
-    return target->runtime().tweens().Add(target, target, duration, ease, [target, from, to](float t) {
-        target->SetPosition(Vec3::Lerp(from, to, t));
-    });
+    return Start(OfObject(Property::Kind::Position, target, to), duration, ease);
 }
 
 TweenHandle Tweens::Scale(GameObject* target, Vec3 to, float duration, Ease ease) {
-    const Vec3 from = target->localScale;
-    return target->runtime().tweens().Add(target, target, duration, ease, [target, from, to](float t) {
-        target->localScale = Vec3::Lerp(from, to, t);
-    });
+    return Start(OfObject(Property::Kind::LocalScale, target, to), duration, ease);
 }
 
 TweenHandle Tweens::ColorTo(Graphic* target, Color to, float duration, Ease ease) {
-    const Color from = target->color;
-    GameObject* owner = target->gameObject();
-    return owner->runtime().tweens().Add(target, owner, duration, ease, [target, from, to](float t) {
-        target->color = Color::Lerp(from, to, t);
-    });
+    return Start(OfGraphic(Property::Kind::Color, target, to), duration, ease);
 }
 
 TweenHandle Tweens::Fade(Graphic* target, float alpha, float duration, Ease ease) {
-    const float from = target->color.a;
-    GameObject* owner = target->gameObject();
-    return owner->runtime().tweens().Add(target, owner, duration, ease, [target, from, alpha](float t) {
-        target->color.a = from + (alpha - from) * t;
-    });
+    return Start(OfGraphic(Property::Kind::Alpha, target, Color(alpha, 0.0f, 0.0f, 0.0f)), duration, ease);
 }
 
 void Tweens::Kill(const GameObject* target) {

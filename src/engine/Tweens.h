@@ -16,6 +16,10 @@ class Graphic;
 class Tweens {
   public:
     static TweenHandle LocalMove(GameObject* target, Vec3 to, float duration, Ease ease = Ease::OutQuad);
+    // Starts from where the target stands at the tween's first step (its caller may still
+    // place it in the same frame).
+    static TweenHandle LocalMoveFromFirstStep(GameObject* target, Vec3 to, float duration,
+                                              Ease ease = Ease::OutQuad);
     static TweenHandle LocalMoveY(GameObject* target, float toY, float duration, Ease ease = Ease::OutQuad);
     // World position (screen pixels for UI objects).
     static TweenHandle Move(GameObject* target, Vec3 to, float duration, Ease ease = Ease::OutQuad);

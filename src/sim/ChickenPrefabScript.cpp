@@ -1,10 +1,6 @@
 #include "sim/ChickenPrefabScript.h"
 
-#include <memory>
-#include <optional>
-
 #include "core/ObjectPooler.h"
-#include "engine/Runtime.h"
 #include "engine/Tweens.h"
 
 namespace fry {
@@ -14,17 +10,7 @@ void ChickenPrefabScript::OnEnable() {
     Tweens::Kill(piece);
     // The pool enables the piece before the frying station places it, so the flight takes
     // its start at its first step, not now.
-    auto from = std::make_shared<std::optional<Vec3>>();
-    const Vec3 to(0.0f, kFlightHeight, 0.0f);
-    piece->runtime()
-        .tweens()
-        .Add(piece, piece, kFlightSeconds, Ease::OutQuad,
-             [piece, from, to](float t) {
-                 if (!from->has_value()) {
-                     *from = piece->localPosition;
-                 }
-                 piece->localPosition = Vec3::Lerp(**from, to, t);
-             })
+    Tweens::LocalMoveFromFirstStep(piece, Vec3(0.0f, kFlightHeight, 0.0f), kFlightSeconds, Ease::OutQuad)
         .OnComplete([this] { TweenEnd(); });
 }
 

@@ -117,12 +117,10 @@ void CustomerScript::InitSpeechBubble() {
         !gameObject()->runtime().showsView()) {
         return;
     }
-    GameObject* bubble = ObjectPooler::instance->Instantiate("SpeechBubble");
+    GameObject* bubble = ObjectPooler::instance->Instantiate(
+        "SpeechBubble", gameObject()->runtime().Find("SpeechBubbleCanvas"));
     if (bubble == nullptr) {
         return;
-    }
-    if (GameObject* layer = gameObject()->runtime().Find("SpeechBubbleCanvas")) {
-        bubble->SetParent(layer, false);
     }
     Tweens::Kill(bubble);
     bubble->localScale = Vec3(0.0f, 0.0f, 1.0f);

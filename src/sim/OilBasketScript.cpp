@@ -179,11 +179,10 @@ GameObject* OilBasketScript::TakePiece() {
     if (ObjectPooler::instance == nullptr || !gameObject()->runtime().showsView()) {
         return nullptr;
     }
-    GameObject* piece = ObjectPooler::instance->Instantiate("ChickenPrefab");
+    GameObject* piece = ObjectPooler::instance->Instantiate("ChickenPrefab", gameObject()->parent());
     if (piece == nullptr) {
         return nullptr;
     }
-    piece->SetParent(gameObject()->parent());
     piece->localScale = Vec3(1.0f, 1.0f, 1.0f);
     return piece;
 }

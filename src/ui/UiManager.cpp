@@ -112,11 +112,10 @@ void UiManager::CreateDeltaEffectPrefab(int index, double quantity) {
     if (pool == nullptr || !gameObject()->runtime().showsView()) {
         return;
     }
-    GameObject* effect = pool->Instantiate("UiPrefab");
+    GameObject* effect = pool->Instantiate("UiPrefab", gameObject());
     if (effect == nullptr) {
         return;
     }
-    effect->SetParent(gameObject(), false);
     effect->localScale = Vec3(1.0f, 1.0f, 1.0f);
     effect->localPosition = Vec3(kDeltaX[static_cast<std::size_t>(index)], kDeltaStartY, 0.0f);
 

@@ -115,17 +115,42 @@ TEST_F(ObjectPoolerTest, ReturnsInAnyOrderKeepTheOthersOutAndDropTheDestroyed) {
     h.Step();
     ASSERT_EQ(pool->pooledObjects.size(), 4u);
 
-    // The search meets the destroyed one on its way to the third; its entry goes too.
     EXPECT_TRUE(pool->ReturnThePrefab(c));
-    ASSERT_EQ(pool->pooledObjects.size(), 2u);
-    EXPECT_EQ(pool->pooledObjects[0].get(), a);
-    EXPECT_EQ(pool->pooledObjects[1].get(), d);
+    EXPECT_TRUE(pool->IsOut(a));
+    EXPECT_FALSE(pool->IsOut(c));
+    EXPECT_TRUE(pool->IsOut(d));
     EXPECT_TRUE(pool->ReturnThePrefab(d));
     EXPECT_FALSE(pool->ReturnThePrefab(c));
     EXPECT_TRUE(pool->ReturnThePrefab(a));
-    EXPECT_TRUE(pool->pooledObjects.empty());
+    // Only the destroyed one's entry is left, and it counts as nothing.
+    EXPECT_LE(pool->pooledObjects.size(), 1u);
+    for (const auto& [object, ref] : pool->pooledObjects) {
+        EXPECT_FALSE(ref);
+    }
     EXPECT_EQ(pool->prefabsList.at("HumanM").size(), 1u);
     EXPECT_EQ(pool->prefabsList.at("SpeechBubble").size(), 2u);
+}
+
+TEST_F(ObjectPoolerTest, HandsOutStraightUnderAParentAndForgetsTheDestroyedWhileItGrows) {
+    GameObject* layer = h.runtime().CreateObject("layer");
+    GameObject* idle = pool->prefabsList.at("SpeechBubble").top().get();
+    GameObject* bubble = pool->Instantiate("SpeechBubble", layer);
+    EXPECT_EQ(bubble, idle);
+    EXPECT_EQ(bubble->parent(), layer);
+    EXPECT_TRUE(bubble->activeInHierarchy());
+    GameObject* made = pool->Instantiate("SpeechBubble", layer);
+    EXPECT_EQ(made->parent(), layer);
+    EXPECT_EQ(made->GetComponent<EnableCounter>()->enables, 1);
+    EXPECT_TRUE(pool->ReturnThePrefab(bubble));
+    EXPECT_EQ(bubble->parent(), group);
+
+    // Objects destroyed while out do not pile up in the pool's books.
+    for (int i = 0; i < 300; ++i) {
+        h.runtime().Destroy(pool->Instantiate("HumanM"));
+        h.Step();
+    }
+    EXPECT_LT(pool->pooledObjects.size(), 150u);
+    EXPECT_TRUE(pool->IsOut(made));
 }
 
 TEST_F(ObjectPoolerTest, UnknownNamesGiveNothing) {

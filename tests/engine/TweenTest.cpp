@@ -115,6 +115,29 @@ TEST_F(TweenTest, ATweenOnADestroyedObjectIsDropped) {
     EXPECT_EQ(rt.tweens().ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, AHandleOfAnEndedTweenReachesNoOtherTween) {
+    TweenHandle ended = Tweens::Scale(o, Vec3(2, 2, 2), 0.1f);
+    h.Step(10);
+    EXPECT_FALSE(ended.IsActive());
+    // The next tween may take the ended one's place; the old handle still reaches nothing.
+    bool completed = false;
+    TweenHandle next = Tweens::LocalMove(o, Vec3(4, 0, 0), 0.5f, Ease::Linear);
+    ended.OnComplete([&] { completed = true; }).SetRealtime();
+    EXPECT_TRUE(next.IsActive());
+    h.Step(30);
+    EXPECT_FALSE(completed);
+    EXPECT_FLOAT_EQ(o->localPosition.x, 4.0f);
+}
+
+TEST_F(TweenTest, APieceFlightStartsWhereThePieceStandsAtItsFirstStep) {
+    o->localPosition = Vec3(0, 0, 0);
+    Tweens::LocalMoveFromFirstStep(o, Vec3(0, 100, 0), 1.0f, Ease::Linear);
+    o->localPosition = Vec3(10, 50, 0);  // placed after the tween was made, in the same frame
+    h.Step(30);
+    EXPECT_NEAR(o->localPosition.x, 5.0f, 1e-3);
+    EXPECT_NEAR(o->localPosition.y, 75.0f, 1e-3);
+}
+
 TEST_F(TweenTest, CompletionsArriveInStartOrder) {
     std::vector<int> order;
     GameObject* p = rt.CreateObject("p");

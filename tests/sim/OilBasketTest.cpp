@@ -20,7 +20,7 @@ class OilBasketTest : public testing::ShopFixture {
     double Fried() { return save().friedChicken; }
     int PiecesInFlight() {
         int n = 0;
-        for (const auto& ref : pool->pooledObjects) {
+        for (const auto& [object, ref] : pool->pooledObjects) {
             if (ref && ObjectPooler::TemplateNameOf(ref.get()->name) == "ChickenPrefab") {
                 ++n;
             }
@@ -141,7 +141,7 @@ TEST_F(OilBasketTest, EmployeesFryOnTheirOwnAndShowAtMostThreePieces) {
     EXPECT_EQ(save().rawChicken, 90.0);
     EXPECT_EQ(PiecesInFlight(), 3);
     // Placed at random over the basket; a frame into their flight they have only risen.
-    for (const auto& ref : pool->pooledObjects) {
+    for (const auto& [object, ref] : pool->pooledObjects) {
         const Vec3 p = ref.get()->position();
         EXPECT_GE(p.x, -2.0f);
         EXPECT_LE(p.x, 0.0f);
@@ -206,7 +206,7 @@ TEST_F(OilBasketTest, APieceFliesUpForOneSecondFromWhereItWasPlacedThenReturns) 
     PressBasket();
     h.Step();
     ASSERT_EQ(PiecesInFlight(), 1);
-    GameObject* piece = pool->pooledObjects.front().get();
+    GameObject* piece = pool->pooledObjects.begin()->second.get();
     EXPECT_EQ(piece->parent(), basket->gameObject()->parent());
     ReleaseBasket();
     const float startY = piece->localPosition.y;
@@ -218,7 +218,7 @@ TEST_F(OilBasketTest, APieceFliesUpForOneSecondFromWhereItWasPlacedThenReturns) 
     // Handed out again, it starts from its new place.
     PressBasket();
     h.Step();
-    GameObject* again = pool->pooledObjects.front().get();
+    GameObject* again = pool->pooledObjects.begin()->second.get();
     EXPECT_EQ(again, piece);
     EXPECT_LT(again->localPosition.y, 200.0f);
 }

@@ -101,6 +101,7 @@ int RunReplay(const SimOptions& options) {
     gameOptions.seed = recording.seed;
     gameOptions.screenWidth = recording.screenWidth;
     gameOptions.screenHeight = recording.screenHeight;
+    gameOptions.showView = options.showView;
     HeadlessGame game(gameOptions);
     ReplayPlayer::Prepare(game, recording);
     ReplayPlayer::Play(game, recording);
@@ -155,6 +156,9 @@ int SimCli::Run(int argc, char** argv) {
         "The name of those tables in the day table (default: the folder's name; \"shipped\" without "
         "--tables)");
     app.add_flag("--quiet", quiet, "No progress bar");
+    app.add_flag("--show-view", options.showView,
+                 "Also run what only a player sees (the top bar's figures, the flying pieces, the "
+                 "bubbles, the walk animations): slower, with the same results");
     SweepCli::Options sweepOptions;
     CLI::App* sweep = app.add_subcommand(
         "sweep",
