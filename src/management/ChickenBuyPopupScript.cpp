@@ -211,6 +211,17 @@ void ChickenBuyPopupScript::OnConfirmButtonClicked() {
     HidePopup();
 }
 
+void ChickenBuyPopupScript::OnCloseButtonClicked() {
+    const MainSave& record = SaveManager::PlayerData();
+    PopupManager* popups = PopupManager::instance;
+    if (record.rawChicken > 0.0 || record.friedChicken > 0.0 || popups == nullptr) {
+        HidePopup();
+        return;
+    }
+    popups->Popup(objectIndex::selectAlertPopup, {"openWithoutChickenTitle", "openWithoutChickenContent"},
+                  true, Action::Method(this, &ChickenBuyPopupScript::HidePopup), Action());
+}
+
 void ChickenBuyPopupScript::HidePopup() {
     if (PopupManager* popups = PopupManager::instance) {
         popups->HidePopup(objectIndex::newChickenPopup, true);

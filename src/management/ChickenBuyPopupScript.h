@@ -32,6 +32,9 @@ class ChickenBuyPopupScript : public PopupObjectParent {
     void OnSliderChanged();
     void OnConfirmButtonClicked();
     void HidePopup();
+    // The popup's cross. Without stock, closing opens a day with nothing to sell, which
+    // the first customer ends: the player is asked first, and only a yes closes.
+    void OnCloseButtonClicked();
     void PopupDestoryed() override;
 
     // A typed number: decimal text (white space around it and a leading sign allowed) as a

@@ -43,7 +43,7 @@ constexpr LayoutElement kElements[] = {
 void ChickenBuyPopupLayout::Build(Runtime& rt, GameObject* slot) {
     auto* popup = slot->AddComponent<ChickenBuyPopupScript>();
     GameObject* frame = PanelKit::Frame(rt, slot, kFrameSize, "buyChickenTitle");
-    PanelKit::Bind(PanelKit::CloseButton(rt, frame), popup, &ChickenBuyPopupScript::HidePopup);
+    PanelKit::Bind(PanelKit::CloseButton(rt, frame), popup, &ChickenBuyPopupScript::OnCloseButtonClicked);
     const LayoutElements e = LayoutElements::Build(rt, frame, kElements);
 
     popup->rawChickenInput = e.Get<InputField>("CountInput");

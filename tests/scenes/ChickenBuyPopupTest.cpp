@@ -229,11 +229,44 @@ TEST_F(ChickenBuyPopupTest, BelowALimitOfOneNothingIsBoughtAndThePopupCanBeClose
         ui.Settle();
         ui.ClickIn(objectIndex::alertPopup, "Frame/OkButton");
         ui.ClickIn(objectIndex::newChickenPopup, "Frame/CloseButton");
+        ui.Settle();
+        ui.ClickIn(objectIndex::selectAlertPopup, "Frame/YesButton");
         EXPECT_FALSE(ui.IsOpen(objectIndex::newChickenPopup));
         ui.Settle();
     }
     EXPECT_EQ(counter->resumes, 3);
     EXPECT_DOUBLE_EQ(SaveManager::PlayerData().rawChicken, 0.0);
+}
+
+// Closed with its cross on a day without stock, the purchase asks first: a day opened
+// without chicken ends at its first customer. A no keeps it open; with stock it just closes.
+TEST_F(ChickenBuyPopupTest, ClosingWithoutStockAsksFirst) {
+    PauseCounter* counter = h.runtime().CreateObject("Shop")->AddComponent<PauseCounter>();
+    Open(100000.0);
+    ui.ClickIn(objectIndex::newChickenPopup, "Frame/CloseButton");
+    ui.Settle();
+    ASSERT_TRUE(ui.IsOpen(objectIndex::selectAlertPopup));
+    EXPECT_EQ(ui.Slot(objectIndex::selectAlertPopup)->GetComponent<PopupObjectParent>()->myArgs,
+              (std::vector<std::string>{"openWithoutChickenTitle", "openWithoutChickenContent"}));
+    ui.ClickIn(objectIndex::selectAlertPopup, "Frame/NoButton");
+    ui.Settle();
+    EXPECT_TRUE(ui.IsOpen(objectIndex::newChickenPopup));
+    EXPECT_EQ(counter->resumes, 0);
+
+    ui.ClickIn(objectIndex::newChickenPopup, "Frame/CloseButton");
+    ui.Settle();
+    ui.ClickIn(objectIndex::selectAlertPopup, "Frame/YesButton");
+    ui.Settle();
+    EXPECT_FALSE(ui.IsOpen(objectIndex::newChickenPopup));
+    EXPECT_FALSE(ui.IsOpen(objectIndex::selectAlertPopup));
+    EXPECT_EQ(counter->resumes, 1);
+
+    // Fried chicken left from before: nothing to ask.
+    SaveManager::PlayerData().friedChicken = 3.0;
+    Open(100000.0);
+    ui.ClickIn(objectIndex::newChickenPopup, "Frame/CloseButton");
+    EXPECT_FALSE(ui.IsOpen(objectIndex::newChickenPopup));
+    EXPECT_FALSE(ui.IsOpen(objectIndex::selectAlertPopup));
 }
 
 TEST_F(ChickenBuyPopupTest, AZeroPriceDoesNotMakeTheLimitEndless) {

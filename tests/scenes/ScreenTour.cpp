@@ -181,6 +181,9 @@ void Receipts(ScreenTour& t) {
     record.monthlyRevenue = 6120000.0;
     record.monthlyCost = 2400000.0;
     record.pendingReceipt = TimeManager::kMonthEnd;
+    // The day's stock was thrown away when it ended.
+    record.rawChicken = 0.0;
+    record.friedChicken = 0.0;
     t.Open(record);
     t.game().h().StepSeconds(0.6);
     t.Look("receipt-month");
@@ -191,6 +194,8 @@ void Receipts(ScreenTour& t) {
         t.game().StepUntil([&] { return !TransitionManager::instance->isInTransition; }, 10 * kSecond));
     t.game().h().StepSeconds(1.2);
     t.Look("next-day-purchase");
+    t.Press("CloseButton");
+    t.Look("open-without-chicken");
 }
 
 void DayReceipt(ScreenTour& t) {
