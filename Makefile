@@ -8,7 +8,7 @@ WEB_PORT ?= 8080
 FUZZ_SECONDS ?= 60
 CTEST_FLAGS := --output-on-failure --timeout 900 -j $(JOBS)
 
-.PHONY: all deps configure build play test bench asan fuzz soak format clean web web-serve
+.PHONY: all deps configure build play test package bench asan fuzz soak format clean web web-serve
 
 all: build
 
@@ -28,6 +28,10 @@ play: build
 
 test: build
 	@ctest --test-dir $(BUILD_RELEASE) $(CTEST_FLAGS) -LE soak
+
+# The Debian package of the release build, in build/release/.
+package: build
+	@cmake --build $(BUILD_RELEASE) --target package
 
 soak: build
 	@FRYSHOP_SOAK_FULL=1 ctest --test-dir $(BUILD_RELEASE) $(CTEST_FLAGS) -L soak

@@ -36,6 +36,7 @@ function(fry_content_manifest target)
     string(APPEND _entries "    \"${_file}\",\n")
   endforeach()
   list(LENGTH _files FRYSHOP_CONTENT_FILE_COUNT)
+  set_property(GLOBAL PROPERTY FRYSHOP_CONTENT_FILE_COUNT ${FRYSHOP_CONTENT_FILE_COUNT})
   set(FRYSHOP_CONTENT_FILE_LIST "${_entries}")
   # Written only when the list changes, so that a reconfigure rebuilds nothing.
   configure_file("${PROJECT_SOURCE_DIR}/cmake/ContentManifest.cpp.in"

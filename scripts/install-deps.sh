@@ -15,6 +15,8 @@ packages=(
   # the browser build, its font and its tests
   emscripten node-acorn nodejs chromium chromium-driver libfast-float-dev libfmt-dev
   python3-fonttools python3-brotli woff2
+  # installing and packaging: icons, man pages, the Debian package and its checks
+  librsvg2-bin help2man gzip dpkg-dev file desktop-file-utils appstream util-linux
 )
 
 missing=()

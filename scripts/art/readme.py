@@ -34,6 +34,7 @@ a matching `viewBox`; each file is smaller than 40 KB.
 |---|---|---|
 | Title/background | 1080x1920 | the shop street at dusk; the upper sky (y 100..650) is kept free for the logo |
 | Title/logo | 900x420 | round badge with a golden drumstick over an empty ribbon banner |
+| App/icon | 512x512 | the game's icon (desktop menu and window): a golden drumstick on a red badge, on a rounded square |
 | Sky/0 .. Sky/3 | 1080x1920 | early evening, sunset, dusk, night with stars and moon; the distant town has the same shapes on every layer so the layers crossfade cleanly |
 | Street/road | 1080x760 | shop forecourt, the grey walking band, kerb and road |
 | Street/counter | 260x220 | the stall front where customers pay |

@@ -231,7 +231,29 @@ def logo():
     return s
 
 
+def app_icon():
+    """The game's icon for the desktop and the window: a golden drumstick on a red badge with a
+    sun-burst, on a rounded square. Bold shapes and outlines, so it still reads at 16 px."""
+    n = 512
+    s = Svg(n, n)
+    c = n / 2
+    s.path(round_rect_path(8, 8, n - 16, n - 16, 104), fill=s.lin([(0, "#ff7a4a"), (1, "#d8321f")]), stroke=INK,
+           stroke_width=12)
+    for i in range(16):
+        a, b = 2 * math.pi * (i - 0.25) / 16, 2 * math.pi * (i + 0.25) / 16
+        s.polygon([(c, c), (c + 232 * math.cos(a), c + 232 * math.sin(a)), (c + 232 * math.cos(b), c + 232 * math.sin(b))],
+                  fill="#ffc94a", opacity=0.9)
+    s.circle(c, c, 176, fill="#fff1d0", stroke=INK, stroke_width=12)
+    s.circle(c, c, 150, fill="none", stroke="#e2453a", stroke_width=10)
+    food.drumstick(s, c - 40, c + 36, 88, -40, "honey", seed=3, sw=10)
+    s.polygon(star_points(c - 92, c - 88, 32, 10, 4), fill="#ffffff", stroke=INK, stroke_width=5)
+    # a soft gloss along the top edge of the square
+    s.path(round_rect_path(40, 26, n - 80, 70, 35), fill="#ffffff", opacity=0.18)
+    return s
+
+
 def build(out):
+    out("App/icon", app_icon())
     out("UI/button_enabled", button(400, 140, ORANGE))
     out("UI/button_disabled", button(400, 140, "#a9a4a0"))
     out("UI/button_small_enabled", button(240, 100, ORANGE))

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "platform/DisplayFit.h"
 #include "platform/GlDriver.h"
 
@@ -92,6 +93,7 @@ void SdlRenderer::OpenWindow(const Options& options) {
         Fail("Cannot open the window");
     }
     SDL_SetWindowMinimumSize(window_, 90, 160);
+    SetIcon();
     if (!options.software) {
         renderer_ = AcceleratedRenderer();
     }
@@ -172,6 +174,21 @@ SDL_Point SdlRenderer::WindowCorner(const Options& options) {
         }
     }
     return centred;
+}
+
+void SdlRenderer::SetIcon() {
+    const Sprite icon = Resources::LoadSprite(kIconSprite);
+    SDL_Surface* picture = icon.exists() ? SpriteTextureCache::LoadPicture(Resources::SpriteFile(icon.id()),
+                                                                           kIconSize, kIconSize)
+                                         : nullptr;
+    if (picture == nullptr) {
+        Log::Warning(std::string("The window has no icon: ") +
+                     (icon.exists() ? SDL_GetError() : "no picture"));
+        return;
+    }
+    SDL_SetWindowIcon(window_, picture);
+    SDL_FreeSurface(picture);
+    hasIcon_ = true;
 }
 
 std::string SdlRenderer::rendererName() const {

@@ -47,6 +47,10 @@ class SdlRenderer : public IRenderer {
         std::string fontFile;
     };
 
+    // The game's icon (the one the desktop's menu shows), set on the window.
+    static constexpr const char* kIconSprite = "App/icon";
+    static constexpr int kIconSize = 128;
+
     // Throws std::runtime_error when SDL cannot make the window or the renderer, and
     // std::invalid_argument for a size outside 1..16384.
     SdlRenderer();
@@ -89,12 +93,15 @@ class SdlRenderer : public IRenderer {
     Vec2 outputSize() const;
 
     std::uint64_t framesDrawn() const { return frame_; }
+    // Whether the window shows the game's icon (false offscreen, or without the picture).
+    bool hasIcon() const { return hasIcon_; }
     const SpriteTextureCache& spriteTextures() const { return *sprites_; }
     const TextTextureCache& textTextures() const { return *texts_; }
 
   private:
     // The asked-for corner when a display shows the window's top edge there, else centred.
     static SDL_Point WindowCorner(const Options& options);
+    void SetIcon();
     // Clears the frame before its first drawing, unless that drawing is opaque and covers
     // the whole output by itself.
     void ClearUnlessCovered(const SDL_FRect& drawn, bool opaque);
@@ -114,6 +121,7 @@ class SdlRenderer : public IRenderer {
     SDL_FRect viewport_{};
     std::uint64_t frame_ = 0;
     bool clearPending_ = false;
+    bool hasIcon_ = false;
     std::string softwareGlDriver_;
 };
 

@@ -194,15 +194,16 @@ bool SpriteTextureCache::Steady(Entry& entry, int width, int height, std::uint64
     return false;
 }
 
-SDL_Surface* SpriteTextureCache::Load(const Entry& entry, int width, int height) {
+SDL_Surface* SpriteTextureCache::LoadPicture(const std::string& file, int width, int height) {
+    const bool vector = EndsWith(file, ".svg") || EndsWith(file, ".SVG");
     std::string bytes;
     try {
-        bytes = WholeFile::Read(entry.file);
+        bytes = WholeFile::Read(file);
     } catch (const WholeFile::Error& e) {
         SDL_SetError("%s", e.what());
         return nullptr;
     }
-    if (entry.vector && !SvgWithSize(bytes)) {
+    if (vector && !SvgWithSize(bytes)) {
         SDL_SetError("not an SVG picture with a width and height or a viewBox");
         return nullptr;
     }
@@ -210,7 +211,7 @@ SDL_Surface* SpriteTextureCache::Load(const Entry& entry, int width, int height)
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw != nullptr) {
         // Rasterised at the largest size that fits (the SVG keeps its proportions).
-        surface = entry.vector ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+        surface = vector ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
         SDL_RWclose(rw);
     }
     if (surface == nullptr || surface->w < 1 || surface->h < 1) {
@@ -237,7 +238,7 @@ SDL_Surface* SpriteTextureCache::Load(const Entry& entry, int width, int height)
 SpriteTextureCache::Raster* SpriteTextureCache::Rasterise(Entry& entry, int width, int height, bool exact,
                                                           int bucket) {
     ++rasterisations_;
-    SDL_Surface* surface = Load(entry, width, height);
+    SDL_Surface* surface = LoadPicture(entry.file, width, height);
     const bool opaque = surface != nullptr && FullyOpaque(surface);
     if (opaque) {
         // Without an alpha channel the software renderer fades a picture (a sky layer) with

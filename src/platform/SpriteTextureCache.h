@@ -53,6 +53,10 @@ class SpriteTextureCache {
     // Rasters made so far (a measure of the work scale animations cost).
     std::uint64_t rasterisations() const { return rasterisations_; }
 
+    // The picture in a file (SVG, or PNG) as an ARGB surface of that size, for the caller to
+    // free; null, with SDL's error set, when it cannot be read.
+    static SDL_Surface* LoadPicture(const std::string& file, int width, int height);
+
     // The bucket of a raster scale (1 = the picture's own size): ceil(4 * log2(scale)).
     static int BucketOf(float scale);
     static float ScaleOf(int bucket);
@@ -84,7 +88,6 @@ class SpriteTextureCache {
     Raster* Scalable(Entry& entry, float width, float height);
     bool Steady(Entry& entry, int width, int height, std::uint64_t frame);
     Raster* Rasterise(Entry& entry, int width, int height, bool exact, int bucket);
-    SDL_Surface* Load(const Entry& entry, int width, int height);
     static void Release(Entry& entry);
 
     SDL_Renderer* renderer_;

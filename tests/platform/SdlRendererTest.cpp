@@ -393,6 +393,7 @@ TEST(SdlRenderer, WindowModeOpensAResizableLetterboxedWindow) {
     ASSERT_NE(renderer.window(), nullptr);
     EXPECT_FALSE(renderer.offscreen());
     EXPECT_EQ(renderer.rendererName(), "software");
+    EXPECT_TRUE(renderer.hasIcon());
     renderer.BeginFrame(1080, 1920);
     renderer.DrawText("FryShop", 80, Color::White(), Rect{0, 0, 1080, 1920}, TextAnchor::MiddleCenter, false);
     renderer.EndFrame();
