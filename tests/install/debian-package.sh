@@ -78,8 +78,10 @@ done
 env -u FRYSHOP_CONTENT_DIR "$root/bin/fryshop-sim" --days 1 --quiet >/dev/null || fail "the packaged simulator did not run"
 # Installed with dpkg as a player would, into overlays of /usr and /var in a private mount
 # namespace, so that the machine itself is left untouched. That takes the real root.
-if [ "$(id -u)" = 0 ] && unshare --mount true 2>/dev/null; then
-  mkdir -p "$work"/overlay/{usr,var}/{upper,work}
+mkdir -p "$work"/overlay/{usr,var,probe}/{upper,work} "$work/overlay/probe/lower"
+if [ "$(id -u)" = 0 ] && unshare --mount mount -t overlay fryshop-probe -o \
+     "lowerdir=$work/overlay/probe/lower,upperdir=$work/overlay/probe/upper,workdir=$work/overlay/probe/work" \
+     "$work/overlay/probe/lower" 2>/dev/null; then
   unshare --mount bash -c '
     set -e
     for d in usr var; do
@@ -96,6 +98,6 @@ if [ "$(id -u)" = 0 ] && unshare --mount true 2>/dev/null; then
     test ! -e /usr/bin/fryshop && test ! -e /usr/share/fryshop
   ' _ "$work" "$deb" "$version" "$app_id" || fail "dpkg could not install, run or remove the package"
 else
-  echo "debian-package: without the real root, installing the package with dpkg is not tried"
+  echo "debian-package: without the real root and overlay mounts, installing with dpkg is not tried"
 fi
 echo "debian-package: $(basename "$deb"), $(stat -c %s "$deb") bytes; Depends: $depends"

@@ -49,7 +49,8 @@ case "$build_dir/" in
   *) hide="$hide && mount -t tmpfs fryshop-hidden '$build_dir'" ;;
 esac
 hide="$hide && test ! -e '$source_dir/content' && test ! -e '$build_dir/bin'"
-if unshare --map-root-user --mount true 2>/dev/null; then
+mkdir "$work/probe"
+if unshare --map-root-user --mount mount -t tmpfs fryshop-probe "$work/probe" 2>/dev/null; then
   unshare --map-root-user --mount bash -c "$hide && cd / && ${clean_env[*]@Q} bash '$work/play.sh' \"\$@\"" \
     _ "$work/prefix/bin" "$work" "${sim_args[@]}" || fail "the installed programs failed with the tree hidden"
 else
