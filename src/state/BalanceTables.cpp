@@ -20,6 +20,7 @@ constexpr std::array<const char*, 14> kCounterNames = {
     "SetName",       "BuyRawChickenCount", "SellingChickenCount", "FryingChickenCount", "TotalRevenue",
     "EarningLike",   "MarketingCount",     "FinancialTab",        "ChangeOil",          "EmployeeCount",
     "ResearchLevel", "EmployeeLevel",      "PlayerLevel",         "EndOfMonth"};
+static_assert(kCounterNames.size() == static_cast<std::size_t>(QuestIndexEnum::EndOfMonth) + 1);
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
