@@ -26,7 +26,7 @@ build: deps configure
 play: build
 	@./$(BUILD_RELEASE)/bin/fryshop $(ARGS)
 
-test: build
+test: build web
 	@ctest --test-dir $(BUILD_RELEASE) $(CTEST_FLAGS) -LE soak
 
 # The Debian package of the release build, in build/release/.
@@ -53,11 +53,11 @@ fuzz: deps
 # The browser build (emscripten) into $(BUILD_WEB)/page; `make web-serve` serves it on
 # this machine only, for a browser to open.
 $(BUILD_WEB)/build.ninja: | deps
-	@emcmake cmake -S . -B $(BUILD_WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(BUILD_WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 		-DFRYSHOP_BUILD_TESTS=OFF -DFRYSHOP_BUILD_BENCH=OFF >/dev/null
 
 web: $(BUILD_WEB)/build.ninja
-	@cmake --build $(BUILD_WEB) -j $(JOBS)
+	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD_WEB) -j $(JOBS)
 
 web-serve: web
 	@echo "FryShop in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"

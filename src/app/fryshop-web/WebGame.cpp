@@ -77,6 +77,9 @@ void WebGame::Begin() {
     audio_ = std::make_unique<WebAudio>();
     platform_ = std::make_unique<WebPlatform>(kDataDir);
     storage_ = std::make_unique<WebStorage>(kDataDir);
+    // Whatever the game changes from here on (a save kept aside at its first load too)
+    // goes back to the browser's storage.
+    storage_->Stored();
 
     RuntimeServices services;
     services.renderer = renderer_.get();

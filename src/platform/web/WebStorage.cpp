@@ -24,14 +24,12 @@ std::map<std::string, std::pair<std::uintmax_t, std::int64_t>> WebStorage::Snaps
     return files;
 }
 
+void WebStorage::Stored() {
+    stored_ = Snapshot();
+}
+
 void WebStorage::FlushIfChanged() {
     auto now = Snapshot();
-    if (!known_) {
-        // The folder as read back from IndexedDB at the start.
-        stored_ = std::move(now);
-        known_ = true;
-        return;
-    }
     if (now != stored_) {
         stored_ = std::move(now);
         fry_storage_flush();
@@ -40,7 +38,6 @@ void WebStorage::FlushIfChanged() {
 
 void WebStorage::Flush() {
     stored_ = Snapshot();
-    known_ = true;
     fry_storage_flush();
 }
 

@@ -17,6 +17,8 @@ class WebStorage {
   public:
     explicit WebStorage(std::string dataDir) : dataDir_(std::move(dataDir)) {}
 
+    // Takes the folder as IndexedDB gave it back at the start; call before the game runs.
+    void Stored();
     // Copies the folder to IndexedDB when a file in it changed since the last copy.
     void FlushIfChanged();
     // Copies it now (the page is being hidden).
@@ -37,7 +39,6 @@ class WebStorage {
 
     std::string dataDir_;
     std::map<std::string, std::pair<std::uintmax_t, std::int64_t>> stored_;
-    bool known_ = false;
 };
 
 }  // namespace fry

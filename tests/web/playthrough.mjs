@@ -1,0 +1,107 @@
+// A first evening in the browser on a phone (390x844 CSS pixels at 3 device pixels each,
+// touch), through real touch events and a Korean input method's composition: the title,
+// the shop's name, the tutorial, five raw chickens bought by typing the count, the basket
+// held until they are fried, customers buying until the shop is sold out, the receipt
+// confirmed; then a reload keeps the next day, and a hidden page pauses the game.
+import fs from 'node:fs';
+import path from 'node:path';
+
+import {check, launch, open, root, run, serve, skipUnlessBuilt, sleep, state, tap, until, where} from './browser.mjs';
+
+skipUnlessBuilt();
+const shots = path.join(root, 'build/web/screens');
+fs.mkdirSync(shots, {recursive: true});
+
+await run('Browser playthrough', async () => {
+  const server = await serve();
+  const browser = await launch();
+  try {
+    const page = await open(browser, server.url + '?lang=ko');
+    const cdp = await page.createCDPSession();
+    const shot = (name) => page.screenshot({path: path.join(shots, name)});
+    await shot('1-title-ko.png');
+
+    await tap(page, 'TouchButton');
+    await tap(page, 'NameInput');
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'text-entry');
+    // The input method composes a syllable, then another, then commits the word.
+    await cdp.send('Input.imeSetComposition', {text: '치', selectionStart: 1, selectionEnd: 1});
+    await sleep(150);
+    await cdp.send('Input.imeSetComposition', {text: '치킨', selectionStart: 2, selectionEnd: 2});
+    await sleep(250);
+    await shot('2-composing-ko.png');
+    await cdp.send('Input.insertText', {text: '치킨집'});
+    await sleep(150);
+    // A letter too many, taken back with the keyboard's Backspace.
+    await page.keyboard.type('X');
+    await sleep(100);
+    await page.keyboard.press('Backspace');
+    await sleep(150);
+    await tap(page, 'NameConfirmButton');
+    await tap(page, 'YesButton');
+    await until(page, 'the shop named', (s) => s.shopName === '치킨집');
+
+    // The tutorial's pages, read one by one, until the day's purchase shows.
+    let pages = 0;
+    while (!(await page.evaluate(() => Module.fryWhere('CountInput'))) && pages < 20) {
+      await tap(page, 'NextButton');
+      pages++;
+      await sleep(400);
+    }
+    check(pages === 11, `the tutorial had ${pages} pages, not 11`);
+    await shot('3-purchase-ko.png');
+
+    // The count typed on the phone's keyboard.
+    await tap(page, 'CountInput');
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'text-entry');
+    await page.keyboard.type('5');
+    await sleep(150);
+    await tap(page, 'BuyButton');
+    const bought = await until(page, 'five chickens bought', (s) => s.isChickenBuy && s.rawChicken === 5);
+
+    // The basket held by a finger until every chicken is fried.
+    const basket = await where(page, 'OilBasket');
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: basket.x, y: basket.y}]});
+    await until(page, 'the chickens fried', (s) => s.rawChicken === 0, 60000);
+    await shot('4-frying-ko.png');
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+
+    // Customers buy them all; the sold-out shop ends the day with its receipt.
+    await where(page, 'ConfirmButton', 90000);
+    await shot('5-receipt-ko.png');
+    const beforeReceipt = await state(page);
+    check(beforeReceipt.gold > bought.gold, `the customers paid nothing: ${JSON.stringify(beforeReceipt)}`);
+    await tap(page, 'ConfirmButton');
+    const nextDay = await until(page, 'the next day', (s) => s.date === 20200102 && s.scene === 'Main', 30000);
+    check(!nextDay.isChickenBuy, 'the next day starts with its chicken bought');
+    await sleep(500);
+
+    // A reload keeps the day, the name and the money.
+    await page.reload();
+    await page.waitForFunction(() => window.fryFirstFrameAt, {timeout: 30000});
+    const reloaded = await until(page, 'the save read back', (s) => s.loaded);
+    check(reloaded.date === 20200102, `the day was not kept: ${JSON.stringify(reloaded)}`);
+    check(reloaded.shopName === '치킨집', `the name was not kept: ${JSON.stringify(reloaded)}`);
+    check(reloaded.gold === nextDay.gold, `the money was not kept: ${reloaded.gold} vs ${nextDay.gold}`);
+
+    // A hidden page (another tab in front) stands still; shown again, it goes on.
+    await tap(page, 'TouchButton');
+    await until(page, 'the shop', (s) => s.scene === 'Main');
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await until(page, 'the page hidden', (s) => s.hidden);
+    const hidden = await state(page);
+    await sleep(1500);
+    const still = await state(page);
+    check(still.frame === hidden.frame && still.time === hidden.time,
+          `the hidden game went on: ${JSON.stringify(hidden)} then ${JSON.stringify(still)}`);
+    await page.bringToFront();
+    await until(page, 'the game going on', (s) => !s.hidden && s.frame > still.frame + 10);
+    await other.close();
+
+    check(page.errors.length === 0, 'the page reported errors:\n' + page.errors.join('\n'));
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});

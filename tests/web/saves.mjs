@@ -1,0 +1,130 @@
+// Saves travel both ways between the browser and the desktop game, as the player's own
+// file: a save made in the browser and exported opens in the desktop game, and a save the
+// desktop game wrote, imported in the browser, is the game the page plays. A file that is
+// no save is refused and changes nothing; a stored save that cannot be read is kept aside
+// and reported, as on the desktop.
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+import {check, launch, open, root, run, serve, skipUnlessBuilt, sleep, state, tap, until} from './browser.mjs';
+
+skipUnlessBuilt();
+const buildDir = process.env.FRYSHOP_BUILD_DIR || path.join(root, 'build/release');
+const game = path.join(buildDir, 'bin/fryshop');
+const saveTool = path.join(buildDir, 'bin/fryshop-save');
+
+function desktop(args) {
+  return execFileSync(game, args, {env: {...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'offscreen'},
+                                   stdio: 'pipe'}).toString();
+}
+const decode = (file) => JSON.parse(execFileSync(saveTool, ['decode', file]).toString());
+
+async function importSave(page, file) {
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#import-save')]);
+  await Promise.all([page.waitForNavigation(), chooser.accept([file])]);
+  await page.waitForFunction(() => window.fryFirstFrameAt, {timeout: 30000});
+}
+
+await run('Browser saves travel both ways', async () => {
+  check(fs.existsSync(game) && fs.existsSync(saveTool), `the desktop game is not built in ${buildDir}`);
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'fryshop-saves-'));
+  const server = await serve();
+  const browser = await launch();
+  try {
+    // The browser to the desktop: a shop named in the page, exported, opened by the desktop.
+    const context = await browser.createBrowserContext();
+    const page = await open(context, server.url + '?lang=ko');
+    await tap(page, 'TouchButton');
+    await tap(page, 'NameInput');
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'text-entry');
+    const cdp = await page.createCDPSession();
+    await cdp.send('Input.insertText', {text: '웹가게'});
+    await sleep(150);
+    await tap(page, 'NameConfirmButton');
+    await tap(page, 'YesButton');
+    await until(page, 'the shop named', (s) => s.shopName === '웹가게');
+    const downloads = path.join(work, 'downloads');
+    fs.mkdirSync(downloads);
+    const browserCdp = await browser.target().createCDPSession();
+    await browserCdp.send('Browser.setDownloadBehavior',
+                          {behavior: 'allow', downloadPath: downloads, browserContextId: context.id});
+    await page.click('#export-save');
+    const exported = path.join(downloads, 'SaveManager.PlayerData');
+    for (let i = 0; i < 100 && !fs.existsSync(exported); i++) await sleep(100);
+    check(fs.existsSync(exported), 'the export offered no file');
+    await sleep(200);
+    check(decode(exported).shopName === '웹가게', 'the exported save does not hold the shop');
+    const desktopData = path.join(work, 'desktop');
+    fs.mkdirSync(desktopData);
+    fs.copyFileSync(exported, path.join(desktopData, 'SaveManager.PlayerData'));
+    const log = desktop(['--offscreen', '--frames', '60', '--lang', 'ko', '--data-dir', desktopData,
+                         '--config-dir', path.join(work, 'config')]);
+    check(!/cannot be read/.test(log), 'the desktop game could not read the browser save:\n' + log);
+    const reopened = decode(path.join(desktopData, 'SaveManager.PlayerData'));
+    check(reopened.shopName === '웹가게', `the desktop game did not keep the browser's shop: ${reopened.shopName}`);
+
+    // The desktop to the browser: a save the desktop game wrote, imported in the page.
+    const record = path.join(work, 'record.json');
+    fs.writeFileSync(record, JSON.stringify({shopName: 'Desk Shop', inGameDate: 20200315, gold: 123456,
+                                             isChickenBuy: false, tutorialIndex: 11}));
+    const deskData = path.join(work, 'desk');
+    fs.mkdirSync(deskData);
+    execFileSync(saveTool, ['encode', record, '-o', path.join(deskData, 'SaveManager.PlayerData')]);
+    desktop(['--offscreen', '--frames', '30', '--lang', 'en', '--data-dir', deskData, '--config-dir', path.join(work, 'c2')]);
+    await importSave(page, path.join(deskData, 'SaveManager.PlayerData'));
+    const imported = await until(page, 'the imported save', (s) => s.loaded);
+    check(imported.shopName === 'Desk Shop' && imported.date === 20200315 && imported.gold === 123456,
+          `the page does not play the desktop's save: ${JSON.stringify(imported)}`);
+
+    // A file that is no save: refused with a notice, nothing changed, no reload.
+    const junk = path.join(work, 'junk.txt');
+    fs.writeFileSync(junk, 'not a save at all');
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#import-save')]);
+    await chooser.accept([junk]);
+    await page.waitForFunction(() => !document.getElementById('notice').hidden, {timeout: 10000});
+    const notice = await page.$eval('#notice', (n) => n.textContent);
+    check(/세이브|save/.test(notice), `no notice for a file that is no save: "${notice}"`);
+    const after = await state(page);
+    check(after.shopName === 'Desk Shop' && after.frame > imported.frame, 'refusing the file changed the game');
+
+    // A stored save that cannot be read (damaged in the browser's storage) is kept aside.
+    // The game's page goes first (it saves as it closes); a plain page of the same site
+    // damages the stored file; a new game page reads the storage back.
+    await page.close();
+    const plain = await context.newPage();
+    await plain.goto(server.url + 'LICENSE-OFL.txt');
+    await plain.evaluate(() => new Promise((resolve, reject) => {
+      const req = indexedDB.open('/fryshop');
+      req.onsuccess = () => {
+        const tx = req.result.transaction(['FILE_DATA'], 'readwrite');
+        tx.objectStore('FILE_DATA').put({timestamp: new Date(), mode: 33206, contents: new TextEncoder().encode('garbage')},
+                                        '/fryshop/SaveManager.PlayerData');
+        tx.oncomplete = () => { req.result.close(); resolve(); };
+        tx.onerror = () => reject(tx.error);
+      };
+      req.onerror = () => reject(req.error);
+    }));
+    await plain.close();
+    const fresh = await open(context, server.url + '?lang=ko');
+    const damaged = await until(fresh, 'the save read back', (s) => s.loaded);
+    check(damaged.unreadableSave.startsWith('SaveManager.PlayerData.unreadable-'),
+          `the unreadable save was not kept aside: ${JSON.stringify(damaged)}`);
+    check(damaged.shopName === '', 'a new game did not start');
+    await sleep(300);
+    const kept = await fresh.evaluate(() => new Promise((resolve) => {
+      const req = indexedDB.open('/fryshop');
+      req.onsuccess = () => {
+        const keys = req.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').getAllKeys();
+        keys.onsuccess = () => resolve(keys.result);
+      };
+    }));
+    check(kept.some((k) => k.includes('.unreadable-')), `the kept file is not in the storage: ${kept.join(', ')}`);
+    await context.close();
+  } finally {
+    await browser.close();
+    await server.close();
+    fs.rmSync(work, {recursive: true, force: true});
+  }
+});
