@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "core/NumberText.h"
 #include "core/ToStringWithUnit.h"
@@ -136,8 +137,11 @@ TEST(NumberText, ReadsAsFromCharsDoes) {
         }
     }
     float f = 0.0f;
-    EXPECT_EQ(NumberText::FromChars("1e39", "1e39" + 4, f).ec, std::errc::result_out_of_range);
-    EXPECT_EQ(NumberText::FromChars("0.1", "0.1" + 3, f).ec, std::errc());
+    const std::string_view tooLarge = "1e39";
+    const std::string_view tenth = "0.1";
+    EXPECT_EQ(NumberText::FromChars(tooLarge.data(), tooLarge.data() + tooLarge.size(), f).ec,
+              std::errc::result_out_of_range);
+    EXPECT_EQ(NumberText::FromChars(tenth.data(), tenth.data() + tenth.size(), f).ec, std::errc());
     EXPECT_EQ(f, 0.1f);
 }
 
