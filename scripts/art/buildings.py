@@ -3,6 +3,8 @@
 Each picture is 900x900 with the ground at the bottom edge. The fryer window of
 each level is where the frying progress bars go; its centre is written to
 Buildings/markers.json in pixels from the picture's centre, y pointing up.
+The lights of each level (lamps, bulbs, lit windows) are written to
+Buildings/lights.json the same way, with the radius of their glow at night.
 """
 
 import math
@@ -12,6 +14,13 @@ from svglib import Rng, Svg, round_rect_path, shade, smooth_open, tf
 
 INK = "#3b2418"
 LIGHT = [(0, "#fff4cf"), (0.6, "#ffd77a"), (1, "#ffb54d")]
+
+# The lights of the level being drawn: (x, y, glow radius) in picture pixels.
+_lights = []
+
+
+def light(x, y, r):
+    _lights.append((x, y, r))
 
 
 def emblem(s, x, y, r, ring="#e2453a", face="#fff4dc"):
@@ -45,6 +54,8 @@ def window(s, x, y, w, h, lit=True, frame="#6b3f22", cross=True, curtain=None):
     s.rect(x - 8, y - 8, w + 16, h + 16, rx=6, fill=frame, stroke=INK, stroke_width=4)
     paint = s.lin(LIGHT) if lit else s.lin([(0, "#6d88b5"), (1, "#3e557f")])
     s.rect(x, y, w, h, fill=paint, stroke=INK, stroke_width=3)
+    if lit:
+        light(x + w / 2, y + h / 2, max(w, h) * 0.75)
     if curtain:
         s.path("M%.1f,%.1f L%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z" % (x, y, x + w * 0.3, y, x + w * 0.1, y + h * 0.5, x,
                                                                y + h * 0.75), fill=curtain, opacity=0.9)
@@ -63,6 +74,7 @@ def fryer_window(s, x, y, w, h, frame="#6b3f22", seed=0):
     rng = Rng(seed)
     s.rect(x - 12, y - 12, w + 24, h + 24, rx=8, fill=frame, stroke=INK, stroke_width=5)
     s.rect(x, y, w, h, fill=s.lin(LIGHT), stroke=INK, stroke_width=3)
+    light(x + w / 2, y + h / 2, max(w, h) * 0.7)
     # tiled back wall
     with s.g(stroke="#f0b763", stroke_width=2, opacity=0.7):
         for yy in range(int(y + 30), int(y + h * 0.62), 28):
@@ -134,6 +146,7 @@ def string_lights(s, x0, x1, y, sag, n, rng, colours=("#ffd84a", "#ff7a59", "#7a
         bx = x0 + (x1 - x0) * t
         by = y + sag * math.sin(math.pi * t) + 7
         c = colours[i % len(colours)]
+        light(bx, by, 26)
         s.circle(bx, by, 14, fill=c, opacity=0.25)
         s.circle(bx, by, 6, fill=c, stroke=INK, stroke_width=1.5)
 
@@ -149,6 +162,7 @@ def planter(s, x, y, w, rng):
 
 
 def lamp(s, x, y, h):
+    light(x, y - h - 13, 90)
     s.rect(x - 5, y - h, 10, h, fill="#3d3f46", stroke=INK, stroke_width=2)
     s.circle(x, y - h - 10, 34, fill="#ffe7a0", opacity=0.35)
     s.path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (x - 16, y - h, x + 16, y - h, x + 10, y - h - 26, x - 10,
@@ -168,6 +182,7 @@ def level0(s, rng):
     stripes_awning(s, 200, 420, 500, 60, "#e86a2b", "#fff4dc", n=8)
     # bulb hanging from the canopy
     s.line(450, 480, 450, 505, stroke=INK, stroke_width=2.5)
+    light(450, 515, 80)
     s.circle(450, 515, 40, fill="#fff1b0", opacity=0.35)
     s.circle(450, 515, 11, fill="#fff1b0", stroke=INK, stroke_width=2.5)
     # cart body
@@ -177,6 +192,7 @@ def level0(s, rng):
     for x in (290, 610):
         s.rect(x - 40, 742, 80, 70, rx=8, fill="#ffffff", opacity=0.18)
     # the fryer on the cart, behind a glass front
+    light(450, 625, 210)
     s.rect(250, 560, 400, 130, fill=s.lin(LIGHT), stroke=INK, stroke_width=4)
     s.rect(270, 610, 160, 80, fill="#b6bec8", stroke=INK, stroke_width=3)
     s.ellipse(350, 612, 70, 8, fill="#f2b53a", stroke=INK, stroke_width=2)
@@ -254,6 +270,7 @@ def level3(s, rng):
     s.rect(60, 200, 780, 700, fill=brick, stroke=INK, stroke_width=5)
     bricks(s, 60, 200, 780, 420, brick, rows=14)
     # roof sign with glow
+    light(450, 105, 150)
     s.circle(450, 110, 110, fill="#fff1b0", opacity=0.3)
     for px in (390, 510):
         s.rect(px - 6, 150, 12, 60, fill="#3d3f46", stroke=INK, stroke_width=3)
@@ -289,6 +306,7 @@ def level4(s, rng):
     """The grand chicken restaurant: golden trim, a drumstick statue and lights everywhere."""
     s.ellipse(450, 894, 440, 10, fill="#000000", opacity=0.2)
     # glow behind the statue
+    light(450, 110, 170)
     s.circle(450, 120, 150, fill=s.rad([(0, "#fff3b0", 0.8), (1, "#fff3b0", 0)]))
     # wings of the building
     wall = "#f4e3c1"
@@ -307,6 +325,7 @@ def level4(s, rng):
     with s.g(tf(450, 80, -60)):
         food.drumstick(s, -35, 0, 42, 0, "gold", seed=4, sw=4)
     # marquee sign with bulbs
+    light(450, 325, 200)
     s.rect(290, 250, 320, 150, rx=20, fill="#8a2b2b", stroke=INK, stroke_width=5)
     emblem(s, 450, 325, 58, ring="#f2c335", face="#fff4dc")
     with s.g(fill="#fff6c4", stroke=INK, stroke_width=1.5):
@@ -315,6 +334,7 @@ def level4(s, rng):
             s.circle(302 + i * 22.7, 388, 5)
     # big arched windows of the dining hall
     for x in (275, 475):
+        light(x + 75, 490, 120)
         s.path("M%d,580 L%d,470 A75,75 0 0 1 %d,470 L%d,580 Z" % (x, x, x + 150, x + 150), fill=s.lin(LIGHT),
                stroke=INK, stroke_width=4)
         s.line(x + 75, 395, x + 75, 580, stroke="#8a2b2b", stroke_width=6)
@@ -346,12 +366,25 @@ def level4(s, rng):
 LEVELS = [level0, level1, level2, level3, level4]
 
 
+def light_glow():
+    """The warm glow a light casts at night, laid over the darkened street."""
+    s = Svg(200, 200)
+    s.circle(100, 100, 100, fill=s.rad([(0, "#fff6d0", 0.95), (0.25, "#ffe7a0", 0.6), (0.6, "#ffc864", 0.2),
+                                        (1, "#ffb54d", 0)]))
+    return s
+
+
 def build(out, write_json):
     markers = {}
+    lights = {}
     for lv, fn in enumerate(LEVELS):
         s = Svg(900, 900)
+        del _lights[:]
         mx, my = fn(s, Rng(200 + lv))
         out("Buildings/%d" % lv, s)
         markers[str(lv)] = [round(mx - 450), round(450 - my)]
+        lights[str(lv)] = [[round(x - 450), round(450 - y), round(r)] for x, y, r in _lights]
     write_json("Buildings/markers.json", markers)
+    write_json("Buildings/lights.json", lights)
+    out("World/light_glow", light_glow())
     return markers

@@ -40,6 +40,7 @@ a matching `viewBox`; each file is smaller than 40 KB.
 | Street/counter | 260x220 | the stall front where customers pay |
 | Buildings/0 .. 4 | 900x900 | street stall, small shop, two-storey shop, brick restaurant, grand restaurant; ground at the bottom edge |
 | Buildings/markers.json | | centre of each building's fryer window |
+| Buildings/lights.json | | each building's lamps, bulbs and lit windows, with the radius of their glow |
 | Basket/basket, oil, bubble | 420x300, 360x110, 220x220 | fryer with wire basket; oil surface and bubbling splash in light greys |
 | Chickens/0 .. 55 | 400x400 | the recipes (list below) |
 | Customers/Male/s/f, Female/s/f | 120x220 | 7 male and 6 female outfits, four walking frames each, bald |
@@ -48,6 +49,7 @@ a matching `viewBox`; each file is smaller than 40 KB.
 | Icons/* | 96x96 | currencies, stock, the four buffs, menu buttons |
 | UI/* | various | buttons, tabs, panels, bars, slider, bubble, receipt, glow, red mark |
 | World/chicken_piece | 100x100 | the golden drumstick that flies up when a batch is done |
+| World/light_glow | 200x200 | the warm glow of a light at night, fading to nothing at its edge |
 | Tutorial/0 .. 10 | 800x800 | one illustration per tutorial page |
 
 ## What the scenes need to know
@@ -56,6 +58,9 @@ a matching `viewBox`; each file is smaller than 40 KB.
   fryer window in pixels from the picture's centre with y pointing up: %(markers)s.
   The "ProgressHere" child of each building goes there (divide by the pixels per world unit when
   the building is a world sprite).
+- **Lights at night.** `Buildings/lights.json` gives, per building level, a list of [x, y, radius]
+  in the same pixels: where a `World/light_glow` of that radius goes over the building as the
+  evening darkens the street, so that lamps, bulbs and lit windows seem to shine.
 - **Street.** The customers' walking band of `Street/road` runs from %(band_top)d px to %(band_bot)d px
   above the picture's bottom edge (grey tiles); above it is the shop's forecourt, below it kerb and
   road. The top 32 px are a dark plinth on which the building's bottom edge can sit.

@@ -26,8 +26,9 @@ class TintedTextureCache {
 
     static constexpr std::uint64_t kKeepFrames = 120;
     static constexpr std::size_t kMaxEntries = 256;
-    // Larger pictures are tinted as they are drawn.
-    static constexpr int kMaxPixels = 256 * 256;
+    // Larger pictures are tinted as they are drawn. The street and the shop at night are
+    // tinted whole, a few times an evening.
+    static constexpr int kMaxPixels = 1024 * 1024;
 
     explicit TintedTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     TintedTextureCache(const TintedTextureCache&) = delete;

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "scenes/NightTint.h"
 #include "sim/BuildingManager.h"
 
 namespace fry {
@@ -53,9 +54,55 @@ std::array<Vec2, BuildingTemplates::kLevels> BuildingTemplates::LoadMarkers() {
     return ParseMarkers(*text).value_or(DefaultMarkers());
 }
 
-Template BuildingTemplates::Level(int level, Vec2 marker) {
+std::optional<std::array<BuildingTemplates::Lights, BuildingTemplates::kLevels>>
+BuildingTemplates::ParseLights(std::string_view json) {
+    const auto doc = nlohmann::json::parse(json, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::Error(std::string(kLightsPath) + ": not a JSON object of level -> [[x, y, radius], ...]");
+        return std::nullopt;
+    }
+    std::array<Lights, kLevels> lights;
+    for (int level = 0; level < kLevels; ++level) {
+        const auto it = doc.find(std::to_string(level));
+        if (it == doc.end()) {
+            continue;
+        }
+        if (!it->is_array()) {
+            Log::Error(std::string(kLightsPath) + ": the lights of level " + std::to_string(level) +
+                       " are not a list");
+            return std::nullopt;
+        }
+        for (const auto& entry : *it) {
+            const bool numbers = entry.is_array() && entry.size() == 3 && entry[0].is_number() &&
+                                 entry[1].is_number() && entry[2].is_number();
+            const auto within = [&](std::size_t i, double low) {
+                const double v = entry[i].get<double>();
+                return std::isfinite(v) && v >= low && v <= kPictureSize;
+            };
+            if (!numbers || !within(0, -kPictureSize) || !within(1, -kPictureSize) || !within(2, 0.0)) {
+                Log::Error(std::string(kLightsPath) + ": a light of level " + std::to_string(level) +
+                           " is not [x, y, radius] within the picture");
+                return std::nullopt;
+            }
+            lights[static_cast<std::size_t>(level)].push_back(
+                Vec3(static_cast<float>(entry[0].get<double>()), static_cast<float>(entry[1].get<double>()),
+                     static_cast<float>(entry[2].get<double>())));
+        }
+    }
+    return lights;
+}
+
+std::array<BuildingTemplates::Lights, BuildingTemplates::kLevels> BuildingTemplates::LoadLights() {
+    const auto text = Resources::LoadText(kLightsPath);
+    if (!text) {
+        return {};
+    }
+    return ParseLights(*text).value_or(std::array<Lights, kLevels>{});
+}
+
+Template BuildingTemplates::Level(int level, Vec2 marker, Lights lights) {
     const std::string name = "Building" + std::to_string(level);
-    return {name, [name, level, marker](Runtime& rt) {
+    return {name, [name, level, marker, lights](Runtime& rt) {
                 GameObject* root = rt.CreateObject(name);
                 root->size = Vec2(kSize, kSize);
                 auto* picture = root->AddComponent<Image>();
@@ -64,15 +111,30 @@ Template BuildingTemplates::Level(int level, Vec2 marker) {
                 GameObject* here = rt.CreateObject(BuildingManager::kMarkerName, root);
                 const float scale = kSize / kPictureSize;
                 here->localPosition = Vec3(marker.x * scale, marker.y * scale, 0.0f);
+                auto* night = root->AddComponent<NightTint>();
+                night->tinted.push_back(picture);
+                const Sprite glow = Resources::LoadSprite(kGlowSprite);
+                for (std::size_t i = 0; i < lights.size(); ++i) {
+                    GameObject* o = rt.CreateObject("Light" + std::to_string(i), root);
+                    o->localPosition = Vec3(lights[i].x * scale, lights[i].y * scale, 0.0f);
+                    o->size = Vec2(2.0f * lights[i].z * scale, 2.0f * lights[i].z * scale);
+                    auto* image = o->AddComponent<Image>();
+                    image->sprite = glow;
+                    image->color = Color::Clear();
+                    image->raycastTarget = false;
+                    night->glows.push_back(image);
+                }
                 return root;
             }};
 }
 
 std::vector<Template> BuildingTemplates::All() {
     const auto markers = LoadMarkers();
+    const auto lights = LoadLights();
     std::vector<Template> all;
     for (int level = 0; level < kLevels; ++level) {
-        all.push_back(Level(level, markers[static_cast<std::size_t>(level)]));
+        const auto at = static_cast<std::size_t>(level);
+        all.push_back(Level(level, markers[at], lights[at]));
     }
     return all;
 }

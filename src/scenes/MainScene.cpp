@@ -19,6 +19,7 @@
 #include "scenes/ChickenPieceTemplate.h"
 #include "scenes/CustomerTemplates.h"
 #include "scenes/ManagementPopupLayout.h"
+#include "scenes/NightTint.h"
 #include "scenes/PopupLayer.h"
 #include "scenes/QuestPopupLayout.h"
 #include "scenes/ReceiptPopupLayout.h"
@@ -92,6 +93,7 @@ void BuildStreet(Runtime& rt) {
         SceneKit::WorldSprite(rt, street, "Counter", Vec3(CustomerScript::kCounterX, -1.25f, -13.0f),
                               "Street/counter", 0, Vec3(kScreenScale, kScreenScale, 1.0f));
     counter->fallbackSize = Vec2(2.6f, 2.2f);
+    street->AddComponent<NightTint>()->tinted = {road, counter};
     // The shop's side of the counter, under the basket.
     SpriteRenderer* kitchen =
         SceneKit::WorldSprite(rt, street, "Kitchen", Vec3(0.0f, -4.05f, 15.0f), "", kStreetOrder + 1);

@@ -80,5 +80,38 @@ TEST(ScreenLookTest, AHeldButtonLooksPressed) {
     EXPECT_LT(Brightness(frames[1], area), Brightness(frames[0], area) - 10.0);
 }
 
+// At night the street, the shop and its counter take the sky's darkness: the same street
+// is darker at 23:50 than at 18:10, and the shop's lights glow.
+TEST(ScreenLookTest, TheNightStreetIsDarkerThanTheEveningStreet) {
+    std::vector<std::vector<std::uint32_t>> frames;
+    Rect bulb;
+    for (const int time : {1810, 2350}) {
+        // A tour for each: it plays one game.
+        ScreenTour tour("en", [&](ScreenTour& t, const std::string&) {
+            frames.push_back(Pixels(t.renderer().sdlRenderer()));
+        });
+        MainSave record = ScreenTour::Record();
+        record.inGameTime = time;
+        tour.Open(record);
+        tour.game().h().StepSeconds(1.0);
+        tour.Look(std::to_string(time));
+        // The lamp under the cart's canopy, the first of its lights.
+        const GameObject* lamp = tour.game().rt().FindIncludingInactive("Light0");
+        ASSERT_NE(lamp, nullptr);
+        bulb = lamp->GetComponent<Graphic>()->ScreenRect();
+    }
+    ASSERT_EQ(frames.size(), 2u);
+    // The forecourt under the shop and the walking band, across the screen (picture pixels).
+    const Area street{0, 560, 540, 700};
+    EXPECT_LT(Brightness(frames[1], street), Brightness(frames[0], street) - 30.0);
+    // The lamp keeps its light while the cart around it darkens.
+    const Rect core{bulb.x + bulb.width * 0.4f, bulb.y + bulb.height * 0.4f, bulb.width * 0.2f,
+                    bulb.height * 0.2f};
+    const Area lamp = PictureArea(core);
+    const Area cart{160, 380, 380, 560};
+    EXPECT_GT(Brightness(frames[1], lamp), 0.9 * Brightness(frames[0], lamp));
+    EXPECT_GT(Brightness(frames[1], lamp), Brightness(frames[1], cart) + 50.0);
+}
+
 }  // namespace
 }  // namespace fry
