@@ -2,13 +2,14 @@
 JOBS ?= $(shell nproc)
 BUILD_RELEASE := build/release
 BUILD_ASAN := build/asan
+BUILD_TSAN := build/tsan
 BUILD_FUZZ := build/fuzz
 BUILD_WEB := build/web
 WEB_PORT ?= 8080
 FUZZ_SECONDS ?= 60
 CTEST_FLAGS := --output-on-failure --timeout 900 -j $(JOBS)
 
-.PHONY: all deps configure build play test package bench asan fuzz soak format clean web web-serve
+.PHONY: all deps configure build play test package bench asan tsan fuzz soak format clean web web-serve
 
 all: build
 
@@ -44,6 +45,13 @@ asan: deps
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(BUILD_ASAN) $(CTEST_FLAGS) -LE soak
+
+# The threaded tests (online, audio, app) under ThreadSanitizer.
+tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build $(BUILD_TSAN) -j $(JOBS)
+	@TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+		ctest --test-dir $(BUILD_TSAN) $(CTEST_FLAGS) -LE soak
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null

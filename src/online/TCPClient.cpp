@@ -120,11 +120,28 @@ bool TCPClient::enabled() const {
 }
 
 void TCPClient::Send(const std::string& data) {
-    std::lock_guard lock(link_->socketMutex);
-    const int fd = link_->socketConnection;
+    // One send at a time keeps each text's bytes together; the socket's lock is held only
+    // to take a descriptor of our own, so that a slow peer never holds up IsConnected, the
+    // listener or a Disconnect. Closing the connection shuts the socket down, which ends a
+    // send that is waiting for room.
+    std::lock_guard sending(link_->sendMutex);
+    int fd = -1;
+    {
+        std::lock_guard lock(link_->socketMutex);
+        if (link_->socketConnection < 0) {
+            return;
+        }
+        fd = fcntl(link_->socketConnection, F_DUPFD_CLOEXEC, 0);
+    }
     if (fd < 0) {
+        Log::Info("Send Socket Execption : " + ErrorText(errno));
         return;
     }
+    SendAll(fd, data);
+    close(fd);
+}
+
+void TCPClient::SendAll(int fd, const std::string& data) {
     std::size_t at = 0;
     while (at < data.size()) {
         const ssize_t n = send(fd, data.data() + at, data.size() - at, MSG_NOSIGNAL);
@@ -202,6 +219,8 @@ int TCPClient::OpenConnection(Link& link, const std::string& host, std::int32_t 
 void TCPClient::CloseConnection(Link& link) {
     std::lock_guard lock(link.socketMutex);
     if (link.socketConnection >= 0) {
+        // Also ends a Send waiting on its own descriptor of the socket.
+        shutdown(link.socketConnection, SHUT_RDWR);
         close(link.socketConnection);
         link.socketConnection = -1;
     }

@@ -58,8 +58,9 @@ class TCPClient {
     // client destroyed from its own callback leaves nothing dangling.
     struct Link {
         std::atomic<bool> enable{true};
-        std::mutex socketMutex;  // held to write or close, so Send never uses a closed socket
+        std::mutex socketMutex;  // held briefly, to read, set or close the socket
         int socketConnection = -1;
+        std::mutex sendMutex;  // one Send at a time
         std::mutex sleepMutex;
         std::condition_variable sleepWake;
     };
@@ -73,6 +74,7 @@ class TCPClient {
     static void Listen(std::shared_ptr<Link> link, std::string host, std::int32_t port, Callbacks callbacks);
     static int OpenConnection(Link& link, const std::string& host, std::int32_t port, std::string& error);
     static void CloseConnection(Link& link);
+    static void SendAll(int fd, const std::string& data);
 
     std::shared_ptr<Link> link_ = std::make_shared<Link>();
     std::thread recThread;

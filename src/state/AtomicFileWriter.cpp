@@ -12,7 +12,7 @@ namespace fry {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
-    throw std::runtime_error(what + " " + path + ": " + std::strerror(error));
+    throw AtomicFileWriter::Error(what + " " + path + ": " + std::strerror(error), error);
 }
 
 class Descriptor {

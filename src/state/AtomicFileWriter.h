@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,18 @@ namespace fry {
 // the rename itself is durable.
 class AtomicFileWriter {
   public:
-    // Throws std::runtime_error (naming the step and the system's reason) when the file
-    // cannot be written; the old file is then left as it was.
+    // A write that failed: the message names the step and the system's reason, code() is
+    // the system's error number.
+    class Error : public std::runtime_error {
+      public:
+        Error(const std::string& what, int code) : std::runtime_error(what), code_(code) {}
+        int code() const { return code_; }
+
+      private:
+        int code_;
+    };
+
+    // Throws Error when the file cannot be written; the old file is then left as it was.
     static void Write(const std::string& path, std::string_view content);
 };
 

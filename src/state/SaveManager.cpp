@@ -1,5 +1,6 @@
 #include "state/SaveManager.h"
 
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -84,6 +85,7 @@ void SaveManager::KeepBackup(const std::string& path) {
 bool SaveManager::SaveData() {
     const std::string path = SaveFilePath();
     if (savingBlocked_) {
+        lastSaveProblem_ = SaveProblem::SavingOff;
         Log::Error("The game was not saved: the unreadable save at " + path +
                    " could not be moved aside and is kept as it is");
         return false;
@@ -92,17 +94,39 @@ bool SaveManager::SaveData() {
         std::error_code ec;
         fs::create_directories(fs::path(path).parent_path(), ec);
         if (ec) {
-            throw std::runtime_error("cannot create the folder " + fs::path(path).parent_path().string() +
-                                     ": " + ec.message());
+            throw AtomicFileWriter::Error(
+                "cannot create the folder " + fs::path(path).parent_path().string() + ": " + ec.message(),
+                ec.value());
         }
         const std::string content =
             SaveFileCodec::Seal(RecordJson<MainSave>::ToText(PlayerData()), build::kSavePassword);
         KeepBackup(path);
         AtomicFileWriter::Write(path, content);
+        lastSaveProblem_ = SaveProblem::None;
         return true;
-    } catch (const std::exception& e) {
+    } catch (const AtomicFileWriter::Error& e) {
+        lastSaveProblem_ = ProblemOf(e.code());
         Log::Error(std::string("The game could not be saved; the previous save is kept: ") + e.what());
         return false;
+    } catch (const std::exception& e) {
+        lastSaveProblem_ = SaveProblem::Other;
+        Log::Error(std::string("The game could not be saved; the previous save is kept: ") + e.what());
+        return false;
+    }
+}
+
+SaveManager::SaveProblem SaveManager::ProblemOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return SaveProblem::StorageFull;
+        case EROFS:
+            return SaveProblem::ReadOnly;
+        case EACCES:
+        case EPERM:
+            return SaveProblem::NotAllowed;
+        default:
+            return SaveProblem::Other;
     }
 }
 
@@ -249,6 +273,7 @@ void SaveManager::ResetStatics() {
     playerData_.reset();
     savingBlocked_ = false;
     backupOffered = false;
+    lastSaveProblem_ = SaveProblem::None;
     holdBackup_ = false;
 }
 

@@ -34,6 +34,14 @@ class SaveManager : public Component {
     // offers the backup to the player.
     static inline bool backupOffered = false;
 
+    // Why the last SaveData failed, so that the player is told what happened.
+    enum class SaveProblem { None, StorageFull, ReadOnly, NotAllowed, SavingOff, Other };
+    static SaveProblem lastSaveProblem() { return lastSaveProblem_; }
+    // The kind of a system error number of a failed write.
+    static SaveProblem ProblemOf(int error);
+    // True when an unreadable save could not be moved aside: saving is off for the run.
+    static bool savingBlocked() { return savingBlocked_; }
+
     // The quest reward table (empty, with an error logged, when the table is missing).
     std::vector<CSVRow> questRewardTable;
     // Copied into the record at load; the record's check clears it outside the editor.
@@ -80,6 +88,7 @@ class SaveManager : public Component {
     // Set when the load failed: the backup then stays as it is for the run, so that the
     // offer stands until the player has answered it.
     static inline bool holdBackup_ = false;
+    static inline SaveProblem lastSaveProblem_ = SaveProblem::None;
 };
 
 }  // namespace fry

@@ -238,12 +238,30 @@ bool PopupManager::IsOpen(objectIndex index) const {
     return i < isPopupObjectsAreOpened.size() && isPopupObjectsAreOpened[i];
 }
 
+std::string PopupManager::SaveProblemTerm(SaveManager::SaveProblem problem) {
+    switch (problem) {
+        case SaveManager::SaveProblem::StorageFull:
+            return "saveUnwritableContent";
+        case SaveManager::SaveProblem::ReadOnly:
+            return "saveUnwritableReadOnlyContent";
+        case SaveManager::SaveProblem::NotAllowed:
+            return "saveUnwritableDeniedContent";
+        case SaveManager::SaveProblem::SavingOff:
+            return "saveUnwritableOffContent";
+        case SaveManager::SaveProblem::None:
+        case SaveManager::SaveProblem::Other:
+            break;
+    }
+    return "saveUnwritableOtherContent";
+}
+
 void PopupManager::QuitGame() {
     if (!SaveManager::SaveData() && !quitWarned_) {
         // The quit question promises that progress is kept: when the save fails, say so and
         // stay. Asked again after the notice, the game quits all the same.
         quitWarned_ = true;
-        Popup(objectIndex::alertPopup, {"saveUnwritableTitle", "saveUnwritableContent"}, true, Action(),
+        Popup(objectIndex::alertPopup,
+              {"saveUnwritableTitle", SaveProblemTerm(SaveManager::lastSaveProblem())}, true, Action(),
               Action());
         return;
     }

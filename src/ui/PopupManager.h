@@ -10,6 +10,7 @@
 #include "engine/ActionList.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
+#include "state/SaveManager.h"
 #include "ui/objectIndex.h"
 
 namespace fry {
@@ -81,6 +82,9 @@ class PopupManager : public Component {
     // Saves the record, then asks the platform to quit. A failed save is reported first,
     // once, instead of quitting.
     void QuitGame();
+    // The notice's text for why a save failed: full or read-only storage, no right to
+    // write, saving turned off to keep an unreadable save, or another reason.
+    static std::string SaveProblemTerm(SaveManager::SaveProblem problem);
 
     static void CallPopupStart(GameObject* popupObject);
     static void CallPopupDestroy(GameObject* popupObject);

@@ -47,8 +47,11 @@ void StartPointScript::GameStart() {
             popups->Popup(objectIndex::selectAlertPopup, {"saveBackupTitle", "saveBackupContent", kept}, true,
                           MakeAction(&StartPointScript::LoadBackup), Action());
         } else {
-            popups->Popup(objectIndex::alertPopup, {"saveUnreadableTitle", "saveUnreadableContent", kept},
-                          true, Action(), Action());
+            // A file that could not even be moved aside stays where it was, and saving is off.
+            const char* content =
+                SaveManager::savingBlocked() ? "saveUnreadableSavingOffContent" : "saveUnreadableContent";
+            popups->Popup(objectIndex::alertPopup, {"saveUnreadableTitle", content, kept}, true, Action(),
+                          Action());
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -163,6 +164,28 @@ TEST_F(TCPClientTest, SendWorksOnlyOnceConnected) {
     EXPECT_EQ(server_.Receive(expected.size(), kWait), expected);
 }
 
+// A peer that reads nothing fills the socket's buffers, so a long send waits for room; the
+// client's other callers (here IsConnected, then Disconnect) go on meanwhile, and closing
+// the connection ends the waiting send.
+TEST_F(TCPClientTest, ASendWaitingOnASlowPeerHoldsNobodyElseUp) {
+    Connect();
+    std::atomic<bool> sendReturned{false};
+    const auto start = std::chrono::steady_clock::now();
+    std::thread sender([&] {
+        client_->Send(std::string(64u << 20, 'x'));
+        sendReturned = true;
+    });
+    // The peer takes nothing; wait until the send has surely run into full buffers.
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(client_->IsConnected());
+    // A send gives a peer 5 s to make room: answering before that means nobody waited on it.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s) << "IsConnected waited for the send";
+    EXPECT_FALSE(sendReturned.load()) << "the send did not wait for the peer";
+    client_->Disconnect();
+    sender.join();
+    EXPECT_TRUE(sendReturned.load());
+}
+
 TEST_F(TCPClientTest, DisconnectClosesTheQuietConnection) {
     Connect();
     client_->Disconnect();
@@ -190,9 +213,12 @@ TEST_F(TCPClientTest, ClientMayBeDestroyedFromItsOwnCallback) {
         {
             std::lock_guard lock(m);
             gone = std::move(self);
-            done = true;
         }
         gone.reset();
+        // Told under the lock: the test may end (and its condition variable go) as soon
+        // as it sees the flag.
+        std::lock_guard lock(m);
+        done = true;
         cv.notify_all();
     });
     {

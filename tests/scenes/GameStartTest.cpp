@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -155,6 +156,22 @@ TEST(GameStartTest, AnUnreadableSaveIsExplainedOnceAtTheNextStart) {
     s.h->StepSeconds(0.7);
     EXPECT_FALSE(s.ui->IsOpen(objectIndex::alertPopup));
     EXPECT_TRUE(s.ui->IsOpen(objectIndex::namePopup));
+}
+
+// A data folder that cannot even be searched (here a link that loops) keeps whatever is in
+// it untouched: the player learns that the game will not be saved, not that a file was kept.
+TEST(GameStartTest, ADataFolderThatCannotBeSearchedSaysSavingIsOff) {
+    TempDir dir;
+    std::filesystem::create_symlink(dir.File("loop"), dir.File("loop"));
+    Started s = StartShop(dir.File("loop"));
+    ASSERT_TRUE(SaveManager::savingBlocked());
+    s.h->StepSeconds(0.6);
+    ASSERT_TRUE(s.ui->IsOpen(objectIndex::alertPopup));
+    const auto args = s.ui->Slot(objectIndex::alertPopup)->GetComponent<PopupObjectParent>()->myArgs;
+    ASSERT_EQ(args.size(), 3u);
+    EXPECT_EQ(args[1], "saveUnreadableSavingOffContent");
+    EXPECT_FALSE(SaveManager::SaveData());
+    EXPECT_EQ(SaveManager::lastSaveProblem(), SaveManager::SaveProblem::SavingOff);
 }
 
 // When the save cannot be read but the backup beside it can, the start offers the backup;

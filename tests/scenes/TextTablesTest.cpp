@@ -225,7 +225,12 @@ TEST(TextTablesTest, BothLanguagesHoldTheSameWellFormedTexts) {
           "saveUnwritableContent",
           "saveBackupTitle",
           "saveBackupContent",
-          "saveBackupUnreadableContent"}},
+          "saveBackupUnreadableContent",
+          "saveUnwritableReadOnlyContent",
+          "saveUnwritableDeniedContent",
+          "saveUnwritableOffContent",
+          "saveUnwritableOtherContent",
+          "saveUnreadableSavingOffContent"}},
     };
     for (const auto& [file, terms] : required) {
         for (const auto& [language, where] : homes) {
@@ -245,6 +250,7 @@ TEST(TextTablesTest, BothLanguagesHoldTheSameWellFormedTexts) {
                                                                 {"RecruitContent", "value0"},
                                                                 {"saveUnreadableContent", "value0"},
                                                                 {"saveBackupContent", "value0"},
+                                                                {"saveUnreadableSavingOffContent", "value0"},
                                                                 {"tutorialHead", "pages"}};
     for (const auto& [term, parameter] : requiredParameters) {
         for (const auto& [language, table] : texts) {

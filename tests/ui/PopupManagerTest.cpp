@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -341,10 +343,26 @@ TEST(PopupManagerQuitTest, AFailedSaveIsReportedBeforeQuittingAndASecondRequestQ
     manager->QuitGame();
     EXPECT_EQ(h.platform().quitCount, 0);
     EXPECT_TRUE(manager->IsOpen(objectIndex::alertPopup));
+    // A file in the folder's way is no matter of free storage: the notice does not say so.
     EXPECT_EQ(manager->popupObjects[8]->GetComponent<ProbePopup>()->myArgs,
-              (std::vector<std::string>{"saveUnwritableTitle", "saveUnwritableContent"}));
+              (std::vector<std::string>{"saveUnwritableTitle", "saveUnwritableOtherContent"}));
     manager->QuitGame();
     EXPECT_EQ(h.platform().quitCount, 1);
+}
+
+// Each kind of failed save has its own words: only full storage asks for free space.
+TEST(PopupManagerQuitTest, TheNoticeSaysWhyTheSaveFailed) {
+    using Problem = SaveManager::SaveProblem;
+    const std::pair<int, const char*> cases[] = {
+        {ENOSPC, "saveUnwritableContent"},        {EDQUOT, "saveUnwritableContent"},
+        {EROFS, "saveUnwritableReadOnlyContent"}, {EACCES, "saveUnwritableDeniedContent"},
+        {EPERM, "saveUnwritableDeniedContent"},   {ENOTDIR, "saveUnwritableOtherContent"},
+        {EIO, "saveUnwritableOtherContent"},
+    };
+    for (const auto& [error, term] : cases) {
+        EXPECT_EQ(PopupManager::SaveProblemTerm(SaveManager::ProblemOf(error)), term) << error;
+    }
+    EXPECT_EQ(PopupManager::SaveProblemTerm(Problem::SavingOff), "saveUnwritableOffContent");
 }
 
 TEST_F(PopupManagerTest, ManagerRegistersAndClearsItsInstance) {
