@@ -1,6 +1,10 @@
 // A whole shop day in the headless runtime, from the start of the evening to the receipt,
-// with the player holding the basket all day: a young shop at 100 like points, and a
-// popular one at 2,000 (a figure every 0.3 s, each standing for several customers).
+// with the player holding the basket all day and everything a player sees shown: a young
+// shop at 100 like points, a popular one at 2,000 (a figure every 0.3 s, each standing for
+// several customers), and a late-game one at 9,442 with 51 employees (as the greedy bot's
+// shop is after a year: dozens of batches and sales a second). For the late shop it also
+// counts what the view held back in that day: the top bar's changes joined into a figure
+// already shown, the pieces not shown flying, the remarks not shown in the bubbles' lane.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,10 +14,13 @@
 #include "engine/Runtime.h"
 #include "engine/headless/HeadlessRuntime.h"
 #include "scenes/MainScene.h"
+#include "scenes/SpeechBubbleLane.h"
 #include "scenes/TitleScene.h"
+#include "sim/OilBasketScript.h"
 #include "state/QuestIndexEnum.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
+#include "ui/UiManager.h"
 
 namespace {
 
@@ -38,6 +45,15 @@ std::unique_ptr<MainSave> Shop(int likePoint) {
         // A shop that popular has stocked up to serve its crowd until midnight.
         record->friedChicken = 1e6;
     }
+    if (likePoint >= 5000) {
+        record->rawChicken = 1e6;
+        record->chickenLevel = 33;
+        record->chickenMakeLevel = 95;
+        record->employeeCount = 51;
+        record->employeeLevel = 38;
+        record->chefLevel = 42;
+        record->building = 3;
+    }
     return record;
 }
 
@@ -47,6 +63,9 @@ void BM_ShopDay(benchmark::State& state) {
     const bool autosave = state.range(1) != 0;
     std::int64_t frames = 0;
     double sold = 0.0;
+    double joined = 0.0;
+    double piecesNotShown = 0.0;
+    double remarksNotShown = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto h = std::make_unique<fry::HeadlessRuntime>();
@@ -74,18 +93,30 @@ void BM_ShopDay(benchmark::State& state) {
         state.PauseTiming();
         frames += dayFrames;
         sold += SaveManager::PlayerData().questProgress[fry::QuestIndexEnum::SellingChickenCount];
+        joined += fry::UiManager::instance->joinedDeltas();
+        piecesNotShown += fry::OilBasketScript::instance->piecesNotShown();
+        remarksNotShown +=
+            rt.Find("SpeechBubbleCanvas")->GetComponent<fry::SpeechBubbleLane>()->remarksNotShown();
         h.reset();
         state.ResumeTiming();
     }
     state.counters["frames/day"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     state.counters["sold/day"] = benchmark::Counter(sold, benchmark::Counter::kAvgIterations);
+    if (likePoint >= 5000) {
+        state.counters["joined figures/day"] = benchmark::Counter(joined, benchmark::Counter::kAvgIterations);
+        state.counters["pieces not shown/day"] =
+            benchmark::Counter(piecesNotShown, benchmark::Counter::kAvgIterations);
+        state.counters["remarks not shown/day"] =
+            benchmark::Counter(remarksNotShown, benchmark::Counter::kAvgIterations);
+    }
 }
 BENCHMARK(BM_ShopDay)
     ->Args({100, 0})
     ->Args({100, 1})
     ->Args({2000, 0})
     ->Args({2000, 1})
+    ->Args({9442, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

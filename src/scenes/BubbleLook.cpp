@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 
 namespace fry {
@@ -15,39 +14,30 @@ constexpr float kBodyBottom = 86.0f;
 constexpr float kTailX = 34.0f / 260.0f;
 }  // namespace
 
+BubbleLook::Extent BubbleLook::Around(Vec2 remark) {
+    // The body holds the remark with a margin; the tail hangs below it to the anchor.
+    const float body = remark.y + 2.0f * kMarginY;
+    const float height = body * kPictureHeight / (kBodyBottom - kBodyTop);
+    // Widths in steps: bubbles of a few sizes share their pictures' rasters.
+    const float width = std::ceil((remark.x + 2.0f * kMarginX) / kWidthStep) * kWidthStep;
+    return {-kTailX * width + 8.0f, width, height};
+}
+
 void BubbleLook::Update() {
     GameObject* bubble = gameObject();
     const Vec3 scale = bubble->localScale;
     if (picture == nullptr || text == nullptr || (scale.x == 0.0f && scale.y == 0.0f)) {
         return;
     }
-    // The body holds the remark with a margin; the tail hangs below it to the anchor.
     const Vec2 remark = bubble->size;
-    const float body = remark.y + 2.0f * kMarginY;
-    const float height = body * kPictureHeight / (kBodyBottom - kBodyTop);
-    // Widths in steps: bubbles of a few sizes share their pictures' rasters.
-    const float width = std::ceil((remark.x + 2.0f * kMarginX) / kWidthStep) * kWidthStep;
-    const float bodyCentre = height * (kPictureHeight - (kBodyTop + kBodyBottom) * 0.5f) / kPictureHeight;
+    const Extent e = Around(remark);
+    const float bodyCentre = e.height * (kPictureHeight - (kBodyTop + kBodyBottom) * 0.5f) / kPictureHeight;
     // Positions below are from the anchor (the bubble's pivot, its bottom-left corner).
-    const float left = -kTailX * width + 8.0f;
     picture->pivot = Vec2(0.0f, 0.0f);
-    picture->size = Vec2(width, height);
-    picture->localPosition = Vec3(left, 0.0f, 0.0f);
+    picture->size = Vec2(e.width, e.height);
+    picture->localPosition = Vec3(e.left, 0.0f, 0.0f);
     text->size = remark;
-    text->localPosition = Vec3(left + width * 0.5f, bodyCentre, 0.0f);
-
-    // Kept inside the screen: a bubble near an edge slides along its customer's head.
-    const float half = Canvas::kReferenceWidth * 0.5f - kScreenMargin;
-    const float s = scale.x > 0.0f ? scale.x : 1.0f;
-    Vec3 p = bubble->localPosition;
-    const float low = p.x + left * s;
-    const float high = p.x + (left + width) * s;
-    if (high > half) {
-        p.x -= high - half;
-    } else if (low < -half) {
-        p.x += -half - low;
-    }
-    bubble->localPosition = p;
+    text->localPosition = Vec3(e.left + e.width * 0.5f, bodyCentre, 0.0f);
 }
 
 }  // namespace fry

@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
+#include "scenes/CrowdLimit.h"
 #include "sim/CustomerAnimator.h"
 #include "sim/CustomerScript.h"
 #include "ui/AdvancedAnimator.h"
@@ -85,6 +86,9 @@ Template CustomerTemplates::Figure(bool male) {
                     customer->tailHair = Layer(rt, body, "TailHair", kTail);
                 }
                 customer->frontHair = Layer(rt, body, "FrontHair", kFront);
+                if (rt.showsView()) {
+                    root->AddComponent<CrowdLimit>();
+                }
                 return root;
             }};
 }

@@ -27,6 +27,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/ShopPopupLayout.h"
 #include "scenes/SkyOcclusion.h"
+#include "scenes/SpeechBubbleLane.h"
 #include "scenes/SpeechBubbleTemplate.h"
 #include "scenes/TopBar.h"
 #include "scenes/UiPrefabTemplate.h"
@@ -61,6 +62,16 @@ void BuildCamera(Runtime& rt) {
     GameObject* o = rt.CreateObject("Main Camera");
     o->localPosition = Vec3(0.0f, 0.0f, -10.0f);
     o->AddComponent<Camera>()->orthographicSize = 5.0f;
+}
+
+// The bubbles' lane runs over the heads of the street's upper edge, from the screen's left
+// edge to the column of buttons.
+void BuildBubbleLane(Runtime& rt) {
+    GameObject* layer = SceneKit::ScreenCanvas(rt, "SpeechBubbleCanvas", MainScene::kBubbleOrder);
+    auto* lane = layer->AddComponent<SpeechBubbleLane>();
+    lane->left = -Canvas::kReferenceWidth * 0.5f;
+    lane->right = TopBar::kButtonColumnLeft;
+    lane->streetTop = MainScene::kStreetHigh;
 }
 
 void BuildSky(Runtime& rt) {
@@ -231,7 +242,7 @@ void MainScene::Build(Runtime& rt) {
     bar.building->onClick.Add(Action::Method(building, &BuildingUpgradePopup::ShowPopup));
     QuestPopupLayout::BindQuestButton(rt, bar, popups);
     RecipePresentationLayout::Build(rt, kPresentationOrder);
-    SceneKit::ScreenCanvas(rt, "SpeechBubbleCanvas", kBubbleOrder);
+    BuildBubbleLane(rt);
 
     BuildSky(rt);
     BuildStreet(rt);

@@ -118,7 +118,7 @@ TopBar::Parts TopBar::Build(Runtime& rt, GameObject* canvas, PopupManager* popup
         {"SettingButton", "Icons/settings", "menuSetting", &parts.settings},
     }};
     GameObject* column =
-        SceneKit::Node(rt, element, "Buttons", Vec3(465.0f, 280.0f, 0.0f), Vec2(130.0f, 900.0f));
+        SceneKit::Node(rt, element, "Buttons", Vec3(kButtonColumnX, 280.0f, 0.0f), Vec2(130.0f, 900.0f));
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const float y = 385.0f - 150.0f * static_cast<float>(i);
         Button* b = SceneKit::MakeButton(rt, column, buttons[i].name, Vec3(0.0f, y, 0.0f),
@@ -126,7 +126,7 @@ TopBar::Parts TopBar::Build(Runtime& rt, GameObject* canvas, PopupManager* popup
         SceneKit::Picture(rt, b->gameObject(), "Icon", Vec3(), Vec2(76.0f, 76.0f), buttons[i].icon);
         // The name on a dark tag, readable over the sky and the building alike.
         Image* tag = SceneKit::Picture(rt, b->gameObject(), "Tag", Vec3(0.0f, -66.0f, 0.0f),
-                                       Vec2(140.0f, 38.0f), "", kBadge);
+                                       Vec2(kButtonTagWidth, 38.0f), "", kBadge);
         SceneKit::Term(rt, tag->gameObject(), "Label", Vec3(), Vec2(132.0f, 38.0f), buttons[i].label, 28,
                        TextAnchor::MiddleCenter, kBarText);
         *buttons[i].out = b;

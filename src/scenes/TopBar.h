@@ -15,6 +15,12 @@ class UiManager;
 // left for their panels to bind.
 class TopBar {
   public:
+    // The left edge of the column of buttons (of their name tags, the widest part), in
+    // reference pixels from the screen's centre.
+    static constexpr float kButtonColumnX = 465.0f;
+    static constexpr float kButtonTagWidth = 140.0f;
+    static constexpr float kButtonColumnLeft = kButtonColumnX - kButtonTagWidth * 0.5f;
+
     struct Parts {
         UiManager* ui = nullptr;
         Button* management = nullptr;

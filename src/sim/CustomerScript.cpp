@@ -181,8 +181,11 @@ void CustomerScript::SoldOutCheck() {
 }
 
 void CustomerScript::PopInBubble() {
-    if (speechBubble != nullptr) {
-        Tweens::Scale(speechBubble, Vec3(1.0f, 1.0f, 1.0f), kBubblePopSeconds, Ease::OutBounce);
+    if (speechBubble == nullptr) {
+        return;
+    }
+    if (auto* bubble = speechBubble->GetComponent<SpeechBubbleScript>()) {
+        bubble->PopIn();
     }
 }
 

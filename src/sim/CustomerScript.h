@@ -15,7 +15,6 @@ class CustomerScript : public Component {
     static constexpr float kCounterX = -1.0f;
     static constexpr float kStreetEndX = 3.5f;
     static constexpr float kBuildingScale = 0.75f;
-    static constexpr float kBubblePopSeconds = 0.5f;
 
     // World units walked per frame.
     float speed = 0.02f;

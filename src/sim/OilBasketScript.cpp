@@ -176,13 +176,20 @@ void OilBasketScript::Update() {
 }
 
 GameObject* OilBasketScript::TakePiece() {
-    if (ObjectPooler::instance == nullptr || !gameObject()->runtime().showsView()) {
+    ObjectPooler* pool = ObjectPooler::instance;
+    if (pool == nullptr || !gameObject()->runtime().showsView()) {
         return nullptr;
     }
-    GameObject* piece = ObjectPooler::instance->Instantiate("ChickenPrefab", gameObject()->parent());
+    std::erase_if(inFlight_, [pool](const WeakRef<GameObject>& p) { return !pool->IsOut(p.get()); });
+    if (inFlight_.size() >= kMostPiecesInFlight) {
+        ++piecesNotShown_;
+        return nullptr;
+    }
+    GameObject* piece = pool->Instantiate("ChickenPrefab", gameObject()->parent());
     if (piece == nullptr) {
         return nullptr;
     }
+    inFlight_.emplace_back(piece);
     piece->localScale = Vec3(1.0f, 1.0f, 1.0f);
     return piece;
 }

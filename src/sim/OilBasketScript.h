@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Vec3.h"
+#include "engine/WeakRef.h"
 
 namespace fry {
 
@@ -19,6 +22,9 @@ class OilBasketScript : public Component {
     static inline OilBasketScript* instance = nullptr;
     static constexpr float kBatchFrames = 120.0f;
     static constexpr float kTouchDepth = 100.0f;
+    // At most this many fried pieces fly at once: a late shop fries dozens a second, and a
+    // stream of them would hide the street. The stock counts every one all the same.
+    static constexpr std::size_t kMostPiecesInFlight = 8;
 
     // Shown (scale 1) under the finger while frying, hidden at scale 0.
     GameObject* oilBubble = nullptr;
@@ -45,6 +51,9 @@ class OilBasketScript : public Component {
     // Tells the player that the oil is cared for automatically; counts as the oil quest's step.
     void RequestChangeOil();
 
+    // How many pieces were not shown flying because enough were in the air.
+    int piecesNotShown() const { return piecesNotShown_; }
+
     // The grade's term: 4 "최상" down to 0 "최하".
     static const char* OilTerm(int grade);
 
@@ -64,6 +73,8 @@ class OilBasketScript : public Component {
 
     // The grade the display shows; none yet.
     int shownGrade_ = -1;
+    std::vector<WeakRef<GameObject>> inFlight_;
+    int piecesNotShown_ = 0;
 };
 
 }  // namespace fry

@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "engine/Tweens.h"
 
 namespace fry {
 
@@ -39,7 +40,16 @@ int SpeechBubbleScript::DrawVariant(SpeedIndex index) {
 
 void SpeechBubbleScript::Init(GameObject* customer) {
     targetCustomer.Reset(customer);
+    turn = Turn::Silent;
     Follow();
+}
+
+void SpeechBubbleScript::PopIn() {
+    Tweens::Scale(gameObject(), Vec3(1.0f, 1.0f, 1.0f), kPopSeconds, Ease::OutBounce);
+    if (turn == Turn::Silent) {
+        turn = Turn::Asking;
+        turnSince = gameObject()->runtime().time();
+    }
 }
 
 void SpeechBubbleScript::SetText(SpeedIndex index) {

@@ -103,13 +103,32 @@ void UiManager::UpdateBuffs() {
     }
 }
 
+std::string UiManager::DeltaText(double quantity) {
+    std::string text = ToStringWithUnit::GetValueForIndicator(quantity);
+    if (text.empty() || text.front() != '-') {
+        text.insert(text.begin(), '+');
+    }
+    return text;
+}
+
 void UiManager::CreateDeltaEffectPrefab(int index, double quantity) {
     if (index < 0 || index >= kDeltaKinds) {
         Log::Error("UiManager: no delta effect of kind " + std::to_string(index));
         return;
     }
     ObjectPooler* pool = ObjectPooler::instance;
-    if (pool == nullptr || !gameObject()->runtime().showsView()) {
+    Runtime& rt = gameObject()->runtime();
+    if (pool == nullptr || !rt.showsView()) {
+        return;
+    }
+    Figure& newest = newest_[static_cast<std::size_t>(index)];
+    if (GameObject* shown = newest.effect.get();
+        shown != nullptr && shown->activeInHierarchy() && rt.time() - newest.since < kDeltaJoinSeconds) {
+        newest.sum += quantity;
+        if (newest.label != nullptr) {
+            newest.label->text = DeltaText(newest.sum);
+        }
+        ++joinedDeltas_;
         return;
     }
     GameObject* effect = pool->Instantiate("UiPrefab", gameObject());
@@ -127,14 +146,11 @@ void UiManager::CreateDeltaEffectPrefab(int index, double quantity) {
         Tweens::ColorTo(icon, Color::Clear(), kDeltaSeconds, Ease::Linear);
     }
     if (label != nullptr) {
-        std::string text = ToStringWithUnit::GetValueForIndicator(quantity);
-        if (text.empty() || text.front() != '-') {
-            text.insert(text.begin(), '+');
-        }
-        label->text = std::move(text);
+        label->text = DeltaText(quantity);
         label->color = Color::White();
         Tweens::ColorTo(label, Color::Clear(), kDeltaSeconds, Ease::Linear);
     }
+    newest = Figure{effect, label, quantity, rt.time()};
     WeakRef<GameObject> handle(effect);
     Tweens::LocalMoveY(effect, kDeltaEndY, kDeltaSeconds, Ease::Linear).OnComplete([handle] {
         if (GameObject* o = handle.get(); o != nullptr && ObjectPooler::instance != nullptr) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Sprite.h"
+#include "engine/WeakRef.h"
 
 namespace fry {
 
@@ -24,6 +26,10 @@ class UiManager : public Component {
     static constexpr float kDeltaStartY = 685.0f;
     static constexpr float kDeltaEndY = 585.0f;
     static constexpr float kDeltaSeconds = 1.0f;
+    // Changes of one kind that come within this time of a figure's start join that figure:
+    // a busy shop changes its stock many times a second, and one figure with the sum reads
+    // where a column of them would not.
+    static constexpr double kDeltaJoinSeconds = 0.5;
     static constexpr float kTallScreenShift = 90.0f;
 
     GameObject* topUi = nullptr;
@@ -39,8 +45,13 @@ class UiManager : public Component {
     std::vector<GameObject*> buffObjects;
     std::vector<Text*> buffTexts;
 
-    // Shows one floating delta of a kind (0 fried, 1 raw chicken, 2 crystals, 3 likes).
+    // Shows one floating delta of a kind (0 fried, 1 raw chicken, 2 crystals, 3 likes), or
+    // adds it to the figure of that kind that has just started.
     void CreateDeltaEffectPrefab(int index, double quantity);
+    // How many changes joined a figure already shown instead of getting their own.
+    int joinedDeltas() const { return joinedDeltas_; }
+    // The figure's text for a change: signed, in the indicator form.
+    static std::string DeltaText(double quantity);
     void UpdateBuffs();
 
     void Awake() override;
@@ -65,6 +76,15 @@ class UiManager : public Component {
         }
     };
     Shown shownGold_, shownCrystal_, shownFried_, shownRaw_, shownLike_;
+    // The newest figure of each kind, the sum it shows and when it started.
+    struct Figure {
+        WeakRef<GameObject> effect;
+        Text* label = nullptr;
+        double sum = 0.0;
+        double since = 0.0;
+    };
+    std::array<Figure, kDeltaKinds> newest_{};
+    int joinedDeltas_ = 0;
     std::string shownName_;
 };
 

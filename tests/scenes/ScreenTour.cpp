@@ -65,6 +65,29 @@ void Buildings(ScreenTour& t) {
     t.Look("shop-night-grand");
 }
 
+// A shop of the late game, as the greedy bot has it after a year: dozens of employees, a
+// street full of customers buying many pieces each, the stock changing every frame.
+void LateStreet(ScreenTour& t) {
+    MainSave record = ScreenTour::Record();
+    record.gold = 999882618203.0;
+    record.likePoint = 9442;
+    record.chickenLevel = 33;
+    record.chickenMakeLevel = 95;
+    record.employeeCount = 51;
+    record.employeeLevel = 38;
+    record.chefLevel = 42;
+    record.building = 3;
+    record.rawChicken = 200000.0;
+    record.friedChicken = 50000.0;
+    record.inGameTime = 1930;
+    t.Open(record);
+    t.game().HoldBasket();
+    t.game().h().StepSeconds(6.0);
+    t.Look("shop-late");
+    t.game().h().StepSeconds(4.0);
+    t.Look("shop-late-busy");
+}
+
 void FirstRun(ScreenTour& t) {
     t.OpenNew();
     t.game().h().StepSeconds(0.6);
@@ -243,13 +266,14 @@ void Longest(ScreenTour& t) {
 
 const std::vector<ScreenTour::Stop>& ScreenTour::Stops() {
     static const std::vector<Stop> stops{
-        {"Title", &Title},           {"Shop", &Shop},
-        {"Buildings", &Buildings},   {"FirstRun", &FirstRun},
-        {"Management", &Management}, {"ShopPopup", &ShopPopup},
-        {"Quest", &Quest},           {"Chef", &Chef},
-        {"Building", &Building},     {"Settings", &Settings},
-        {"Notices", &Notices},       {"Receipts", &Receipts},
-        {"DayReceipt", &DayReceipt}, {"Longest", &Longest},
+        {"Title", &Title},         {"Shop", &Shop},
+        {"Buildings", &Buildings}, {"LateStreet", &LateStreet},
+        {"FirstRun", &FirstRun},   {"Management", &Management},
+        {"ShopPopup", &ShopPopup}, {"Quest", &Quest},
+        {"Chef", &Chef},           {"Building", &Building},
+        {"Settings", &Settings},   {"Notices", &Notices},
+        {"Receipts", &Receipts},   {"DayReceipt", &DayReceipt},
+        {"Longest", &Longest},
     };
     return stops;
 }

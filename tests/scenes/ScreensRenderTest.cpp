@@ -8,12 +8,14 @@
 #include <tuple>
 #include <vector>
 
+#include "BubbleCheck.h"
 #include "ScreenTour.h"
 #include "engine/Log.h"
 
 namespace fry {
 namespace {
 
+using testing::BubbleCheck;
 using testing::ScreenTour;
 using testing::TextFit;
 
@@ -60,6 +62,9 @@ TEST_P(ScreensRenderTest, DrawsAndEveryTextFits) {
         EXPECT_TRUE(t.renderer().SaveFrame(PictureDir(language) + "/" + screen + ".png"));
         for (const TextFit::Problem& p : t.fit().Check(t.game().rt())) {
             ADD_FAILURE() << screen << ": " << TextFit::Describe(p);
+        }
+        for (const std::string& p : BubbleCheck::Problems(t.game().rt())) {
+            ADD_FAILURE() << screen << ": " << p;
         }
     });
     stop.visit(tour);

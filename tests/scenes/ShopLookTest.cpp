@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BubbleCheck.h"
 #include "ShopDayDriver.h"
 #include "core/ObjectPooler.h"
 #include "engine/Button.h"
@@ -22,6 +23,8 @@
 #include "scenes/BubbleLook.h"
 #include "scenes/PanelKit.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SpeechBubbleLane.h"
+#include "sim/CustomerManager.h"
 #include "sim/DayNightManager.h"
 #include "sim/SpeechBubbleScript.h"
 
@@ -159,6 +162,72 @@ TEST_F(ShopLookTest, BubblesHoldTheirRemarkAndStayOnTheScreen) {
         EXPECT_LE(text.y + text.height, picture.y + picture.height) << x;
         EXPECT_GT(picture.y, Camera::ScreenFromWorld(customer->position()).y) << x;
     }
+}
+
+// Many customers speaking at once share one lane over the heads: a few bubbles side by side,
+// none over another or under the buttons; the others wait a moment and are let go, and the
+// shown ones make room after a while.
+TEST_F(ShopLookTest, TheRemarksOfACrowdShareOneLaneOverTheHeads) {
+    Open(Record());
+    Runtime& rt = game->rt();
+    // The street's own customers keep out of it.
+    CustomerManager::instance->StopCreateCustomers();
+    for (GameObject* figure : rt.FindGameObjectsWithTag("customer")) {
+        ObjectPooler::instance->ReturnThePrefab(figure);
+    }
+    auto* lane = rt.Find("SpeechBubbleCanvas")->GetComponent<SpeechBubbleLane>();
+    ASSERT_NE(lane, nullptr);
+    std::vector<SpeechBubbleScript*> bubbles;
+    for (int i = 0; i < 8; ++i) {
+        GameObject* walker = rt.CreateObject("Walker" + std::to_string(i));
+        walker->localPosition =
+            Vec3(-2.5f + 0.7f * static_cast<float>(i), -2.0f - 0.05f * static_cast<float>(i), 0.0f);
+        GameObject* bubble =
+            ObjectPooler::instance->Instantiate("SpeechBubble", rt.Find("SpeechBubbleCanvas"));
+        auto* script = bubble->GetComponent<SpeechBubbleScript>();
+        script->Init(walker);
+        script->SetText(SpeedIndex::perfect);
+        script->PopIn();
+        bubbles.push_back(script);
+    }
+    const auto shown = [&] {
+        int n = 0;
+        for (const SpeechBubbleScript* b : bubbles) {
+            n += b->turn == SpeechBubbleScript::Turn::Shown ? 1 : 0;
+        }
+        return n;
+    };
+    game->h().StepSeconds(0.6);
+    EXPECT_GE(shown(), 1);
+    EXPECT_LE(static_cast<int>(testing::BubbleCheck::Seen(rt).size()), SpeechBubbleLane::kMostShown);
+    for (const std::string& p : testing::BubbleCheck::Problems(rt)) {
+        ADD_FAILURE() << p;
+    }
+    float tail = 0.0f;
+    for (const SpeechBubbleScript* b : bubbles) {
+        if (b->turn == SpeechBubbleScript::Turn::Shown) {
+            // Over every head, whichever row of the street its customer walks in.
+            EXPECT_GT(b->gameObject()->FindChild("Picture")->GetComponent<Image>()->ScreenRect().y,
+                      Camera::ScreenFromWorld(b->targetCustomer.get()->position()).y);
+            if (tail != 0.0f) {
+                EXPECT_FLOAT_EQ(b->gameObject()->localPosition.y, tail);
+            }
+            tail = b->gameObject()->localPosition.y;
+        }
+    }
+    // Those that found no room waited and were let go; the shown ones leave after a while.
+    game->h().StepSeconds(1.0);
+    EXPECT_GE(lane->remarksNotShown(), 8 - SpeechBubbleLane::kMostShown);
+    game->h().StepSeconds(SpeechBubbleLane::kShownSeconds);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_TRUE(testing::BubbleCheck::Seen(rt).empty());
+    // A new remark finds the lane free.
+    bubbles[0]->Init(bubbles[0]->targetCustomer.get());
+    bubbles[0]->SetText(SpeedIndex::good);
+    bubbles[0]->PopIn();
+    game->h().StepSeconds(0.6);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(testing::BubbleCheck::Seen(rt).size(), 1u);
 }
 
 // The settings show which language is spoken; choosing the other one turns every text

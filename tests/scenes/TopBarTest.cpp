@@ -108,6 +108,33 @@ TEST_F(TopBarTest, RecordOperationsFloatSignedDeltasUnderTheirCounters) {
     EXPECT_EQ(deltas[0]->parent()->name, std::string(ObjectPooler::kGroupName));
 }
 
+TEST_F(TopBarTest, ChangesOfOneKindThatComeTogetherJoinOneFigure) {
+    MainSave& record = SaveManager::PlayerData();
+    record.rawChicken = 10000.0;
+    // A late shop's frame: a hundred batches and sales of one kind at once.
+    for (int i = 0; i < 100; ++i) {
+        record.AddFriedChicken(34.0);
+        record.AddRawChicken(-34.0);
+    }
+    record.AddFriedChicken(-400.0);
+    auto deltas = Deltas();
+    ASSERT_EQ(deltas.size(), 2u);
+    EXPECT_EQ(DeltaText(deltas[0]), "+3,000");
+    EXPECT_EQ(DeltaText(deltas[1]), "-3,400");
+    EXPECT_EQ(Ui()->joinedDeltas(), 199);
+    // Within the first half second the figure keeps adding; after it a new one starts.
+    h.StepSeconds(0.3);
+    record.AddFriedChicken(34.0);
+    EXPECT_EQ(Deltas().size(), 2u);
+    EXPECT_EQ(DeltaText(deltas[0]), "+3,034");
+    h.StepSeconds(0.3);
+    record.AddFriedChicken(34.0);
+    deltas = Deltas();
+    ASSERT_EQ(deltas.size(), 3u);
+    EXPECT_EQ(DeltaText(deltas[2]), "+34");
+    EXPECT_EQ(deltas[2]->localPosition, Vec3(UiManager::kDeltaX[0], UiManager::kDeltaStartY, 0.0f));
+}
+
 TEST_F(TopBarTest, DeltasReuseThePooledObjects) {
     MainSave& record = SaveManager::PlayerData();
     record.AddCrystal(1);

@@ -130,6 +130,29 @@ TEST_F(OilBasketTest, WithoutRawChickenTouchingDoesNothing) {
     EXPECT_EQ(sizzle->volume(), 0.0f);
 }
 
+TEST_F(OilBasketTest, ALateShopFriesEveryPieceButShowsOnlyAFewInTheAir) {
+    // Sixty employees of level 120 fry a batch every other frame, the player every frame.
+    save().rawChicken = 1e6;
+    save().employeeCount = 60;
+    save().employeeLevel = 120;
+    save().chickenMakeLevel = 120;
+    PressBasket();
+    h.Step(120);
+    EXPECT_GT(Fried(), 2000.0);
+    EXPECT_EQ(Fried() + save().rawChicken, 1e6);
+    EXPECT_LE(PiecesInFlight(), static_cast<int>(OilBasketScript::kMostPiecesInFlight));
+    EXPECT_GT(PiecesInFlight(), 0);
+    EXPECT_GT(basket->piecesNotShown(), 100);
+    // Once they have landed, new ones fly again.
+    ReleaseBasket();
+    save().employeeCount = 0;
+    h.Step(70);
+    EXPECT_EQ(PiecesInFlight(), 0);
+    PressBasket();
+    h.Step(2);
+    EXPECT_GT(PiecesInFlight(), 0);
+}
+
 TEST_F(OilBasketTest, EmployeesFryOnTheirOwnAndShowAtMostThreePieces) {
     save().employeeCount = 10;
     h.Step(120);
