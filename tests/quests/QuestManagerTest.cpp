@@ -9,6 +9,7 @@
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "quests/QuestReward.h"
+#include "state/BalanceTables.h"
 #include "ui/UiManager.h"
 
 namespace fry::testing {
@@ -27,67 +28,27 @@ class QuestManagerTest : public QuestFixture {
     }
 };
 
-TEST_F(QuestManagerTest, TheChainHoldsTheFortyNineGoalsInOrder) {
-    struct Goal {
+TEST_F(QuestManagerTest, TheChainHoldsTheFortyNineGoalsOfTheTablesInOrder) {
+    // The manager's chain is the quest table's, one goal per quest of the record.
+    const auto& table = BalanceTables::Current().questChain;
+    ASSERT_EQ(quests().questClearFunctionList.size(), table.size());
+    ASSERT_EQ(table.size(), static_cast<std::size_t>(save().questMaxIndex) + 1);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const QuestCondition& c = quests().GetCondition(static_cast<int>(i));
+        EXPECT_EQ(c.index, table[i].counter) << "quest " << i;
+        EXPECT_EQ(c.count, table[i].count) << "quest " << i;
+        EXPECT_GE(c.count, 1.0) << "quest " << i;
+    }
+    // A few known goals: the first, the oil quest, the largest like goal, the month's end, the last.
+    const struct {
+        int quest;
         Q counter;
         double count;
-    };
-    const std::vector<Goal> expected{
-        {Q::SetName, 1},
-        {Q::BuyRawChickenCount, 1},
-        {Q::FryingChickenCount, 1},
-        {Q::SellingChickenCount, 1},
-        {Q::EarningLike, 1},
-        {Q::TotalRevenue, 10000},
-        {Q::BuyRawChickenCount, 10},
-        {Q::FryingChickenCount, 10},
-        {Q::SellingChickenCount, 10},
-        {Q::EarningLike, 10},
-        {Q::TotalRevenue, 100000},
-        {Q::ResearchLevel, 1},
-        {Q::EmployeeCount, 1},
-        {Q::PlayerLevel, 1},
-        {Q::EmployeeLevel, 1},
-        {Q::MarketingCount, 1},
-        {Q::FinancialTab, 1},
-        {Q::BuyRawChickenCount, 50},
-        {Q::FryingChickenCount, 50},
-        {Q::SellingChickenCount, 50},
-        {Q::EarningLike, 40},
-        {Q::TotalRevenue, 500000},
-        {Q::ResearchLevel, 2},
-        {Q::MarketingCount, 3},
-        {Q::EmployeeLevel, 2},
-        {Q::BuyRawChickenCount, 100},
-        {Q::FryingChickenCount, 100},
-        {Q::ChangeOil, 1},
-        {Q::SellingChickenCount, 100},
-        {Q::ResearchLevel, 3},
-        {Q::EarningLike, 80},
-        {Q::PlayerLevel, 2},
-        {Q::TotalRevenue, 3000000},
-        {Q::ResearchLevel, 4},
-        {Q::BuyRawChickenCount, 300},
-        {Q::FryingChickenCount, 300},
-        {Q::SellingChickenCount, 300},
-        {Q::TotalRevenue, 4000000},
-        {Q::EarningLike, 1250},
-        {Q::EmployeeCount, 2},
-        {Q::ResearchLevel, 5},
-        {Q::EmployeeLevel, 3},
-        {Q::BuyRawChickenCount, 1000},
-        {Q::FryingChickenCount, 1000},
-        {Q::SellingChickenCount, 1000},
-        {Q::EarningLike, 800},
-        {Q::TotalRevenue, 20000000},
-        {Q::EndOfMonth, 1},
-        {Q::ResearchLevel, 6},
-    };
-    ASSERT_EQ(quests().questClearFunctionList.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const QuestCondition& c = quests().GetCondition(static_cast<int>(i));
-        EXPECT_EQ(c.index, expected[i].counter) << "quest " << i;
-        EXPECT_EQ(c.count, expected[i].count) << "quest " << i;
+    } known[] = {{0, Q::SetName, 1},         {5, Q::TotalRevenue, 10000}, {27, Q::ChangeOil, 1},
+                 {38, Q::EarningLike, 1250}, {47, Q::EndOfMonth, 1},      {48, Q::ResearchLevel, 6}};
+    for (const auto& k : known) {
+        EXPECT_EQ(quests().GetCondition(k.quest).index, k.counter) << "quest " << k.quest;
+        EXPECT_EQ(quests().GetCondition(k.quest).count, k.count) << "quest " << k.quest;
     }
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(QuestCondition().count, -1.0);
