@@ -30,6 +30,12 @@ CSVTable CSVTable::ReadFile(const std::string& path) {
 CSVTable CSVTable::Parse(std::string file, std::string_view text) {
     CSVTable table;
     table.file_ = std::move(file);
+    // Spreadsheets often save their text with a byte order mark, which is not part of the
+    // first column's name.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     const auto lines = CSVReader::SplitLines(text);
     if (lines.empty() || lines[0].empty()) {
         table.FailFile("the table has no header line");

@@ -156,6 +156,8 @@ TEST(SweepCliTest, ASweepPlaysTheSameRunsAsSingleRunsAndSumsThemUp) {
     EXPECT_NE(svg.find("rich, greedy"), std::string::npos);
     EXPECT_NE(svg.find("<polygon"), std::string::npos);
     EXPECT_FALSE(fs::exists(out + "/runs/rich/greedy/seed-5.log"));
+    // The program the runs used is let go once they are merged.
+    EXPECT_FALSE(fs::exists(out + "/program"));
 }
 
 // The same sweep as a job list played by GNU parallel and merged afterwards: the merge is
@@ -175,6 +177,10 @@ TEST(SweepCliTest, AJobListPlayedByGnuParallelMergesToTheSameSummary) {
     EXPECT_NE(planned.output.find("parallel <"), std::string::npos) << planned.output;
     const std::string lines = WholeFile::Read(jobs);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
+    // Every job plays the program kept with the sweep, whatever is built meanwhile.
+    const std::string kept = dir.File("spread/program/fryshop-sim");
+    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_EQ(lines.rfind(Quoted(kept) + " --content ", 0), 0u) << lines;
 
     // Merging before the runs are played names what is missing.
     const Result early = RunTool("sweep --merge --out " + Quoted(dir.File("spread")));

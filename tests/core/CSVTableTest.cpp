@@ -38,6 +38,8 @@ TEST(CSVTable, KeepsCellTextsAndTheLinesTheyCameFrom) {
     // A double cell reads as the nearest double, not through a float.
     const CSVTable d = CSVTable::Parse("d.csv", "V\n0.06\n");
     EXPECT_EQ(d.Double(d.rows()[0], 0), 0.06);
+    // A spreadsheet's byte order mark is not part of the first column's name.
+    EXPECT_EQ(CSVTable::Parse("bom.csv", "\xEF\xBB\xBFName,Value\nA,1\n").Column("Name"), 0u);
 }
 
 TEST(CSVTable, NamesTheFileLineAndColumnOfWhatItCannotRead) {

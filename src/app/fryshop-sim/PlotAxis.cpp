@@ -42,8 +42,8 @@ std::vector<double> PlotAxis::Ticks() const {
         }
         return ticks;
     }
-    // Round steps (1, 2 or 5 times a power of ten) of about a quarter of the axis.
-    const double rough = (high - low) / 4.0;
+    // Round steps (1, 2 or 5 times a power of ten) of about a fifth of the axis.
+    const double rough = (high - low) / 5.0;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     double step = 10.0 * power;
     for (const double m : {1.0, 2.0, 5.0}) {

@@ -19,7 +19,7 @@ class PlotAxis {
     // 0 at the bottom, 1 at the top; values outside the axis are held at its ends.
     double Fraction(double v) const;
     // Powers of ten on a logarithmic axis, round steps (1, 2 or 5 times a power of ten) of
-    // about a quarter of a linear one.
+    // about a fifth of a linear one.
     std::vector<double> Ticks() const;
 
     // 1,500 as "1.5k", 2,000,000 as "2M": thousands, millions, billions and trillions, then

@@ -153,6 +153,7 @@ int SweepCli::Run(const Options& options) {
     }
     const SweepSummary summary = SweepSummary::Read(plan);
     summary.Write();
+    plan.ReleaseProgram();
     std::printf("%s\n", summary.Text().c_str());
     std::printf(
         "fryshop-sim: the summary is in %s (summary.csv, summary.txt, bands.svg); each run's table is under "

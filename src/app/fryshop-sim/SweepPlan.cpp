@@ -160,7 +160,18 @@ std::string SweepPlan::Command(const Run& run) const {
            ShellQuote(RunTable(run));
 }
 
-void SweepPlan::Write() const {
+void SweepPlan::Write() {
+    const fs::path kept = fs::path(outDir) / "program" / "fryshop-sim";
+    if (fs::path(program) != kept) {
+        fs::create_directories(kept.parent_path());
+        fs::remove(kept);
+        std::error_code ec;
+        fs::create_hard_link(program, kept, ec);
+        if (ec) {
+            fs::copy_file(program, kept);
+        }
+        program = kept.string();
+    }
     Json j = Json::object();
     j["format"] = kFormat;
     j["version"] = kVersion;
@@ -178,13 +189,17 @@ void SweepPlan::Write() const {
         j["tables"].push_back(
             {{"name", set.name}, {"dir", set.dir}, {"content", set.content}, {"quests", set.quests}});
     }
-    fs::create_directories(outDir);
     AtomicFileWriter::Write((fs::path(outDir) / kManifest).string(), j.dump(2) + "\n");
     for (const TableSet& set : tableSets) {
         for (const Strategy& s : strategies) {
             fs::create_directories(fs::path(outDir) / "runs" / set.name / s.name());
         }
     }
+}
+
+void SweepPlan::ReleaseProgram() const {
+    std::error_code ec;
+    fs::remove_all(fs::path(outDir) / "program", ec);
 }
 
 SweepPlan SweepPlan::Read(const std::string& outDir) {

@@ -16,6 +16,7 @@ namespace fry {
 // sweep's folder (sweep.json) so that runs made elsewhere (GNU parallel, a cluster's job
 // array) can be merged afterwards. The folder holds:
 //   sweep.json                              the plan
+//   program/fryshop-sim                     the simulator every run uses, kept until the merge
 //   runs/<tables>/<strategy>/seed-<n>.csv   one table per run, as fryshop-sim --csv writes it
 //   summary.csv, summary.txt, bands.svg     the merged results
 class SweepPlan {
@@ -69,8 +70,12 @@ class SweepPlan {
     // The shell command line that plays the run and writes its table.
     std::string Command(const Run& run) const;
 
-    // Writes sweep.json and makes the runs' folders.
-    void Write() const;
+    // Keeps the program in the sweep's folder (a link to it where the file system allows, a
+    // copy elsewhere), so that every run plays the same build even when the program is built
+    // anew meanwhile; then writes sweep.json and makes the runs' folders.
+    void Write();
+    // Lets go of the kept program once the runs are merged.
+    void ReleaseProgram() const;
     // The plan kept in a sweep's folder. Throws std::runtime_error naming the file.
     static SweepPlan Read(const std::string& outDir);
 
