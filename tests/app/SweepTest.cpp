@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "BuildSettings.h"
 #include "SweepPlan.h"
 #include "SweepRunner.h"
 #include "SweepSummary.h"
@@ -155,6 +156,7 @@ TEST(SweepCliTest, ASweepPlaysTheSameRunsAsSingleRunsAndSumsThemUp) {
     const std::string svg = WholeFile::Read(out + "/bands.svg");
     EXPECT_NE(svg.find("rich, greedy"), std::string::npos);
     EXPECT_NE(svg.find("<polygon"), std::string::npos);
+    EXPECT_NE(svg.find("FryShop " + std::string(build::kVersion) + "; tables shipped "), std::string::npos);
     EXPECT_FALSE(fs::exists(out + "/runs/rich/greedy/seed-5.log"));
     // The program the runs used is let go once they are merged.
     EXPECT_FALSE(fs::exists(out + "/program"));

@@ -42,7 +42,8 @@ const char* BandPlot::Colour(std::size_t n) {
     return kColours[n % std::size(kColours)];
 }
 
-std::string BandPlot::Render(const std::string& title, const std::vector<Series>& series) {
+std::string BandPlot::Render(const std::string& title, const std::vector<Series>& series,
+                             const std::string& note) {
     std::size_t days = 0;
     std::vector<double> gold;
     std::vector<double> like;
@@ -126,6 +127,10 @@ std::string BandPlot::Render(const std::string& title, const std::vector<Series>
     }
     s += "<text x=\"" + At(kLeft + plotW / 2.0) + "\" y=\"" + At(kHeight - 12.0) +
          "\" text-anchor=\"middle\">day</text>\n";
+    if (!note.empty()) {
+        s += "<text x=\"10\" y=\"" + At(kHeight - 6.0) + "\" font-size=\"10\" fill=\"" + kInk + "\">" +
+             SvgPlot::Escape(note) + "</text>\n";
+    }
     s += "</svg>\n";
     return s;
 }

@@ -26,8 +26,10 @@ class BandPlot {
     static constexpr int kWidth = 960;
     static constexpr int kHeight = 760;
 
-    // The picture's text; the title and labels are escaped.
-    static std::string Render(const std::string& title, const std::vector<Series>& series);
+    // The picture's text; `note` is a small line at the foot (what made the runs). The
+    // texts are escaped.
+    static std::string Render(const std::string& title, const std::vector<Series>& series,
+                              const std::string& note = {});
     // The colour of the n-th series.
     static const char* Colour(std::size_t n);
 };

@@ -329,8 +329,13 @@ std::string SweepSummary::Plot() const {
         }
         shown.push_back(std::move(b));
     }
+    std::string note = "FryShop " + plan_.build + "; tables";
+    for (std::size_t i = 0; i < plan_.tableSets.size(); ++i) {
+        note += (i ? ", " : " ") + plan_.tableSets[i].name + " " + plan_.tableSets[i].content;
+    }
     return BandPlot::Render(
-        "FryShop sweep: " + SeedsText(plan_.seeds) + ", " + std::to_string(plan_.days) + " days", shown);
+        "FryShop sweep: " + SeedsText(plan_.seeds) + ", " + std::to_string(plan_.days) + " days", shown,
+        note);
 }
 
 void SweepSummary::Write() const {
