@@ -37,8 +37,9 @@ package: build
 soak: build
 	@FRYSHOP_SOAK_FULL=1 ctest --test-dir $(BUILD_RELEASE) $(CTEST_FLAGS) -L soak
 
-bench: build
+bench: build web
 	@./scripts/run-benchmarks.sh $(BUILD_RELEASE)
+	@node bench/web/web-bench.mjs $(BUILD_RELEASE)
 
 asan: deps
 	@cmake --preset asan >/dev/null

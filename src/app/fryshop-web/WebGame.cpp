@@ -131,6 +131,7 @@ void WebGame::Frame(double nowMs) {
     }
     delta = std::clamp(delta, 0.0, kMaxFrameSeconds);
 
+    const double workStart = emscripten_get_now();
     input_->SyncTextInput();
     const long frame = static_cast<long>(runtime_->frameCount()) + 1;
     if (script_) {
@@ -159,7 +160,7 @@ void WebGame::Frame(double nowMs) {
         fry_page_leave();
     }
     storage_->FlushIfChanged();
-    fry_page_frame_done(static_cast<double>(frame));
+    fry_page_frame_done(static_cast<double>(frame), emscripten_get_now() - workStart);
 }
 
 void WebGame::SetHidden(bool hidden) {
@@ -219,6 +220,7 @@ std::string WebGame::StateJson() const {
         j["tutorialIndex"] = save.tutorialIndex.Get();
         j["isChickenBuy"] = save.isChickenBuy.Get();
     }
+    j["customers"] = runtime_->FindGameObjectsWithTag("customer").size();
     j["unreadableSave"] = SaveManager::unreadableSaveNotice;
     j["storageFailing"] = storage_->failing();
     return j.dump();

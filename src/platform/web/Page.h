@@ -15,7 +15,8 @@ int fry_page_online();
 void fry_page_keep_awake(int on);
 void fry_page_leave();
 void fry_page_notice(const char* text);
-void fry_page_frame_done(double frame);
+// A frame is done: its number and the milliseconds its work took.
+void fry_page_frame_done(double frame, double milliseconds);
 // Keeps the canvas's picture as a PNG data URL in Module.fryShots under that name.
 void fry_page_screenshot(const char* name);
 // A setting of the page's address (?name=value), or null; the caller frees the text.

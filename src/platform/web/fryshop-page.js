@@ -421,8 +421,8 @@ mergeInto(LibraryManager.library, {
     history.go(-2);
   },
 
-  fry_page_frame_done: function(frame) {
-    if (Module.fryFrameDone) Module.fryFrameDone(frame);
+  fry_page_frame_done: function(frame, ms) {
+    if (Module.fryFrameDone) Module.fryFrameDone(frame, ms);
   },
 
   fry_canvas_begin__deps: ['$FryPage'],
