@@ -37,7 +37,8 @@ a matching `viewBox`; each file is smaller than 40 KB.
 | App/icon | 512x512 | the game's icon (desktop menu and window): a golden drumstick on a red badge, on a rounded square |
 | Sky/0 .. Sky/3 | 1080x1920 | early evening, sunset, dusk, night with stars and moon; the distant town has the same shapes on every layer so the layers crossfade cleanly |
 | Street/road | 1080x760 | shop forecourt, the grey walking band, kerb and road |
-| Street/counter | 260x220 | the stall front where customers pay |
+| Street/counter | 260x220 | the stall front where customers pay, its tray empty |
+| Street/counter_piece | 40x40 | a drumstick on the counter's tray; the game shows one per fried piece in stock, up to five |
 | Buildings/0 .. 4 | 900x900 | street stall, small shop, two-storey shop, brick restaurant, grand restaurant; ground at the bottom edge |
 | Buildings/markers.json | | centre of each building's fryer window |
 | Buildings/lights.json | | each building's lamps, bulbs and lit windows, with the radius of their glow |

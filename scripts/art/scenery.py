@@ -138,8 +138,15 @@ def street(prefix="g"):
     return s
 
 
-def counter(prefix="g"):
-    """The stall front where customers pay."""
+# Where the tray on the counter holds its pieces (centres, in the counter's pixels), left to
+# right; the game shows as many as the shop has fried, up to all of them.
+TRAY_PIECES = ((52, 51), (74, 49), (96, 51), (118, 49), (140, 51))
+PIECE_SIZE = 40
+
+
+def counter(prefix="g", pieces=3):
+    """The stall front where customers pay; `pieces` drumsticks on its tray (the game's own
+    counter has none: it puts Street/counter_piece there for its stock)."""
     s = Svg(260, 220, prefix)
     ink = buildings.INK
     s.ellipse(130, 212, 120, 8, fill="#000000", opacity=0.2)
@@ -152,7 +159,7 @@ def counter(prefix="g"):
     buildings.emblem(s, 130, 146, 40)
     # a tray of chicken and a little bell on top
     s.path("M30,62 L40,40 L150,40 L160,62 Z", fill="#f7ecd2", stroke=ink, stroke_width=4, stroke_linejoin="round")
-    for k in range(3):
+    for k in range(pieces):
         food.drumstick(s, 60 + k * 30, 50, 12, -60, "classic", seed=40 + k, sw=2)
     s.path("M190,58 A22,22 0 0 1 234,58 Z", fill="#f2c335", stroke=ink, stroke_width=4)
     s.rect(184, 56, 56, 8, rx=3, fill="#c9932c", stroke=ink, stroke_width=3)
@@ -199,10 +206,18 @@ def title_background():
     return s
 
 
+def counter_piece():
+    """One drumstick lying on the counter's tray, centred."""
+    s = Svg(PIECE_SIZE, PIECE_SIZE)
+    food.drumstick(s, 15, 23, 10, -60, "classic", seed=40, sw=2)
+    return s
+
+
 def build(out):
     for layer in range(4):
         out("Sky/%d" % layer, sky(layer))
     out("Street/road", street())
-    out("Street/counter", counter())
+    out("Street/counter", counter(pieces=0))
+    out("Street/counter_piece", counter_piece())
     out("Title/background", title_background())
 

@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "scenes/BuildingTemplates.h"
 #include "scenes/ChefPopupLayout.h"
 #include "scenes/ChickenPieceTemplate.h"
+#include "scenes/CounterStock.h"
 #include "scenes/CustomerTemplates.h"
 #include "scenes/ManagementPopupLayout.h"
 #include "scenes/NightTint.h"
@@ -104,7 +106,24 @@ void BuildStreet(Runtime& rt) {
         SceneKit::WorldSprite(rt, street, "Counter", Vec3(CustomerScript::kCounterX, -1.25f, -13.0f),
                               "Street/counter", 0, Vec3(kScreenScale, kScreenScale, 1.0f));
     counter->fallbackSize = Vec2(2.6f, 2.2f);
-    street->AddComponent<NightTint>()->tinted = {road, counter};
+    std::vector<Graphic*> tinted{road, counter};
+    // The tray on the counter shows the stock. Its places are the tray's in the counter's
+    // picture (scripts/art/scenery.py, TRAY_PIECES), in pixels from its top left; the
+    // pieces lie just in front of the counter and behind the figures.
+    constexpr std::array<Vec2, 5> kTray{Vec2(52, 51), Vec2(74, 49), Vec2(96, 51), Vec2(118, 49),
+                                        Vec2(140, 51)};
+    auto* stock = counter->gameObject()->AddComponent<CounterStock>();
+    for (std::size_t i = 0; i < kTray.size(); ++i) {
+        SpriteRenderer* piece =
+            SceneKit::WorldSprite(rt, counter->gameObject(), "TrayPiece" + std::to_string(i),
+                                  Vec3((kTray[i].x - 130.0f) / Sprite::kPixelsPerUnit,
+                                       (110.0f - kTray[i].y) / Sprite::kPixelsPerUnit, -0.01f),
+                                  "Street/counter_piece", 0);
+        piece->SetEnabled(false);
+        stock->pieces.push_back(piece);
+        tinted.push_back(piece);
+    }
+    street->AddComponent<NightTint>()->tinted = tinted;
     // The shop's side of the counter, under the basket.
     SpriteRenderer* kitchen =
         SceneKit::WorldSprite(rt, street, "Kitchen", Vec3(0.0f, -4.05f, 15.0f), "", kStreetOrder + 1);

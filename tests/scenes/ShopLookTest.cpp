@@ -27,6 +27,7 @@
 #include "sim/CustomerManager.h"
 #include "sim/DayNightManager.h"
 #include "sim/SpeechBubbleScript.h"
+#include "state/SaveManager.h"
 
 namespace fry {
 namespace {
@@ -161,6 +162,29 @@ TEST_F(ShopLookTest, BubblesHoldTheirRemarkAndStayOnTheScreen) {
         EXPECT_GT(text.y, picture.y) << x;
         EXPECT_LE(text.y + text.height, picture.y + picture.height) << x;
         EXPECT_GT(picture.y, Camera::ScreenFromWorld(customer->position()).y) << x;
+    }
+}
+
+// The counter's tray shows what is fried: one drumstick a piece, a full tray from five on,
+// an empty one when the customers would find nothing.
+TEST_F(ShopLookTest, TheCountersTrayShowsTheFriedStock) {
+    Open(Record());
+    Runtime& rt = game->rt();
+    GameObject* counter = rt.Find("Counter");
+    ASSERT_NE(counter, nullptr);
+    const auto onTray = [&] {
+        int n = 0;
+        for (const auto& child : counter->children()) {
+            const auto* piece = child->GetComponent<SpriteRenderer>();
+            n += piece != nullptr && piece->enabled() ? 1 : 0;
+        }
+        return n;
+    };
+    for (const auto& [fried, shown] :
+         std::vector<std::pair<double, int>>{{50.0, 5}, {3.0, 3}, {1.0, 1}, {0.0, 0}, {5.0, 5}}) {
+        SaveManager::PlayerData().friedChicken = fried;
+        game->h().Step();
+        EXPECT_EQ(onTray(), shown) << fried;
     }
 }
 
