@@ -23,7 +23,9 @@ written as percentages), `fill-rule`, and groups with transforms and opacities. 
 `<text>`, `<use>`/`<symbol>`, filters (blur, shadows), masks, `clipPath`, patterns, CSS (`style`,
 `class`) or embedded images, so none of them appear here. Opacity on nested groups does not
 multiply in nanosvg, so only one level of group opacity is used. There is no text in any picture:
-every text is localized and drawn by the game.
+every text is localized and drawn by the game, except the game's name on the title's logo, which
+is drawn art in each language (its letters are outlines taken from the game's own font, Nanum
+Gothic Bold).
 
 Each file has `width` and `height` in px, the intended size at the 1080x1920 reference screen, and
 a matching `viewBox`; each file is smaller than 40 KB.
@@ -33,7 +35,7 @@ a matching `viewBox`; each file is smaller than 40 KB.
 | Path | Size | Content |
 |---|---|---|
 | Title/background | 1080x1920 | the shop street at dusk; the upper sky (y 100..650) is kept free for the logo |
-| Title/logo | 900x420 | round badge with a golden drumstick over an empty ribbon banner |
+| Title/logo_ko, Title/logo_en | 900x420 | round badge with a golden drumstick over a ribbon banner that carries the game's name in drawn letters, one per language |
 | App/icon | 512x512 | the game's icon (desktop menu and window): a golden drumstick on a red badge, on a rounded square |
 | Sky/0 .. Sky/3 | 1080x1920 | early evening, sunset, dusk, night with stars and moon; the distant town has the same shapes on every layer so the layers crossfade cleanly |
 | Street/road | 1080x760 | shop forecourt, the grey walking band, kerb and road |
@@ -48,7 +50,7 @@ a matching `viewBox`; each file is smaller than 40 KB.
 | Customers/Man/Hair/... | 120x220 | 8 front hair, 6 long back hair, 6 tails, light grey |
 | Chef/0 .. 7 | 400x400 | the chef from apprentice to legend |
 | Icons/* | 96x96 | currencies, stock, the four buffs, menu buttons |
-| UI/* | various | buttons, tabs, panels, bars, slider, bubble, receipt, glow, red mark |
+| UI/* | various | buttons, tabs, panels, bars, slider, bubble, receipt, glow, red mark, the menu buttons' name tags, the clock's board, the buffs' day badges, the title's touch ribbon |
 | World/chicken_piece | 100x100 | the golden drumstick that flies up when a batch is done |
 | World/light_glow | 200x200 | the warm glow of a light at night, fading to nothing at its edge |
 | Tutorial/0 .. 10 | 800x800 | one illustration per tutorial page |

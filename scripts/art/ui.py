@@ -1,9 +1,11 @@
 """Buttons, tabs, panels, bars and the other interface pieces."""
 
 import math
+import os
 
 import food
-from svglib import Svg, round_rect_path, shade, star_points
+import lettering
+from svglib import Svg, round_rect_path, shade, star_points, tf
 
 INK = "#4a2612"
 ORANGE = "#f28c28"
@@ -181,6 +183,62 @@ def glow():
     return s
 
 
+WOOD = [(0, "#6a3d27"), (1, "#3f2418")]
+
+
+def label_tag(w, h):
+    """The wooden tag under a menu button that carries its name."""
+    s = Svg(w, h)
+    r = (h - 4) / 2
+    s.path(round_rect_path(2, 3, w - 4, h - 4, r), fill="#000000", opacity=0.25)
+    s.path(round_rect_path(2, 1, w - 4, h - 4, r), fill=s.lin(WOOD), stroke="#2a170f", stroke_width=3)
+    s.path(round_rect_path(r * 0.8, 4, w - r * 1.6, (h - 4) * 0.28, r * 0.3), fill="#ffffff", opacity=0.16)
+    return s
+
+
+def clock_panel(w, h):
+    """The board behind the date and the time: dark wood in a frame, with two brass pins."""
+    s = Svg(w, h)
+    r = 20
+    s.path(round_rect_path(3, 5, w - 6, h - 7, r), fill="#000000", opacity=0.25)
+    s.path(round_rect_path(3, 2, w - 6, h - 7, r), fill=s.lin(WOOD), stroke="#2a170f", stroke_width=4)
+    s.path(round_rect_path(10, 8, w - 20, h - 19, r - 7), fill="none", stroke="#8a5a3a", stroke_width=2)
+    s.path(round_rect_path(22, 9, w - 44, (h - 19) * 0.3, 8), fill="#ffffff", opacity=0.12)
+    for x in (20, w - 20):
+        s.circle(x, (h - 5) / 2, 5, fill="#e0b04a", stroke="#2a170f", stroke_width=2)
+    return s
+
+
+def badge(w, h):
+    """The little plate that counts a buff's days."""
+    s = Svg(w, h)
+    r = (h - 6) / 2
+    s.path(round_rect_path(3, 3, w - 6, h - 6, r), fill=s.lin(WOOD), stroke="#fff6e4", stroke_width=3)
+    return s
+
+
+def touch_banner(w, h):
+    """The ribbon under the title's shop that asks for a touch: red with golden trim and
+    folded ends, as the logo's."""
+    s = Svg(w, h)
+    fold = 70
+    mid = h / 2
+    for side in (-1, 1):
+        x_in = w / 2 + side * (w / 2 - fold - 20)
+        x_out = w / 2 + side * (w / 2 - 4)
+        s.polygon([(x_in, 18), (x_out, 18), (x_out - side * 34, mid + 9), (x_out, h - 4), (x_in, h - 4)],
+                  fill="#b8231a", stroke=INK, stroke_width=5, stroke_linejoin="round")
+        s.polygon([(x_in, h - 4), (x_in + side * 26, h - 18), (x_in, h - 18)], fill="#7a140e", stroke=INK,
+                  stroke_width=4, stroke_linejoin="round")
+    s.path(round_rect_path(fold, 4, w - 2 * fold, h - 22, 14), fill=s.lin([(0, "#ff6a4f"), (1, "#d8321f")]),
+           stroke=INK, stroke_width=5)
+    with s.g(fill="none", stroke="#ffd27a", stroke_width=4):
+        s.line(fold + 16, 14, w - fold - 16, 14)
+        s.line(fold + 16, h - 32, w - fold - 16, h - 32)
+    s.path(round_rect_path(fold + 20, 17, w - 2 * fold - 40, (h - 22) * 0.22, 8), fill="#ffffff", opacity=0.18)
+    return s
+
+
 def mark():
     s = Svg(48, 48)
     s.circle(24, 24, 21, fill="#e8302a", stroke="#ffffff", stroke_width=4)
@@ -194,8 +252,51 @@ def chicken_piece():
     return s
 
 
-def logo():
-    """Title emblem: a round badge with a big golden drumstick over a ribbon banner (no letters)."""
+FONT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "fonts", "NanumGothicBold.ttf")
+# The game's name on the title's ribbon, by language.
+TITLES = {"ko": "프라이샵", "en": "FryShop"}
+
+
+def word_on_arc(s, word, cx, y_ends, y_mid, half, height):
+    """The word in bold drawn letters along the ribbon's arch: a dark shadow, a thick ink
+    outline and a cream-to-gold face, each letter turned with the curve."""
+    font = lettering.Font(FONT)
+    _path, width, _base = lettering.word_path(font, word, height)
+    # Letters no wider than the ribbon between its folds.
+    size = height * min(1.0, 2 * half * 0.82 / width)
+    scale = size / font.ascent
+    glyphs, x = [], 0.0
+    for ch in word:
+        g = font.cmap.get(ord(ch), 0)
+        adv = font.advance(g) * scale
+        glyphs.append((g, x, adv))
+        x += adv
+    total = x
+    placed = []
+    for g, gx, adv in glyphs:
+        # Along the quadratic arch from (cx - half, y_ends) over (cx, 2 * y_mid - y_ends).
+        px = cx - total / 2 + gx + adv / 2
+        t = (px - (cx - half)) / (2 * half)
+        ctrl = 2 * y_mid - y_ends
+        py = (1 - t) ** 2 * y_ends + 2 * t * (1 - t) * ctrl + t * t * y_ends
+        slope = (2 * (1 - t) * (ctrl - y_ends) + 2 * t * (y_ends - ctrl)) / (2 * half)
+        angle = math.degrees(math.atan(slope))
+        d = "".join(lettering.contour_path(c, -adv / 2, size * 0.36, scale) for c in font.contours(g) if len(c) >= 2)
+        placed.append((px, py, angle, d))
+    for px, py, angle, d in placed:
+        with s.g(tf(px + 3, py + 5, angle)):
+            s.path(d, fill="#7a140e", stroke="#7a140e", stroke_width=12, stroke_linejoin="round")
+    for px, py, angle, d in placed:
+        with s.g(tf(px, py, angle)):
+            s.path(d, fill=INK, stroke=INK, stroke_width=11, stroke_linejoin="round")
+    for px, py, angle, d in placed:
+        with s.g(tf(px, py, angle)):
+            s.path(d, fill=s.lin([(0, "#ffffff"), (0.55, "#fff3cf"), (1, "#ffd45a")]))
+
+
+def logo(word=None):
+    """Title emblem: a round badge with a big golden drumstick over a ribbon banner, the game's
+    name drawn along the ribbon (without a word: the emblem alone)."""
     s = Svg(900, 420)
     cx, cy = 450, 175
     # sun-burst behind the badge
@@ -228,6 +329,9 @@ def logo():
            stroke_width=5)
     s.path("M%d,%d Q%d,%d %d,%d" % (cx - 300, y0 + 66, cx, y0 + 28, cx + 300, y0 + 66), fill="none", stroke="#ffd27a",
            stroke_width=5)
+    if word:
+        # The ribbon's middle runs from y0 + 40 at its ends to y0 + 20 at the top of its arch.
+        word_on_arc(s, word, cx, y0 + 40, y0 + 20, 330, 86)
     return s
 
 
@@ -268,6 +372,10 @@ def build(out):
     out("UI/slot", slot())
     out("UI/input_field", input_field())
     out("UI/receipt", receipt())
+    out("UI/label_tag", label_tag(140, 38))
+    out("UI/clock_panel", clock_panel(400, 70))
+    out("UI/badge", badge(48, 38))
+    out("UI/touch_banner", touch_banner(760, 110))
     out("UI/bar_back", bar(400, 44, False))
     out("UI/bar_fill", bar(400, 44, True))
     out("UI/slider_back", slider(700, 40, False))
@@ -277,4 +385,5 @@ def build(out):
     out("UI/glow", glow())
     out("UI/mark", mark())
     out("World/chicken_piece", chicken_piece())
-    out("Title/logo", logo())
+    for language, word in TITLES.items():
+        out("Title/logo_" + language, logo(word))

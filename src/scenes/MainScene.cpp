@@ -214,11 +214,14 @@ void BuildClock(Runtime& rt) {
     GameObject* o = rt.CreateObject("TimeManager", hud);
     auto* clock = o->AddComponent<TimeManager>();
     // At the top left, under the top bar's floating deltas and over the buff icons, clear of
-    // the tallest building's roof; on a dark band so that it reads over every sky.
+    // the tallest building's roof; on a wooden board so that it reads over every sky.
     Image* band = SceneKit::Picture(rt, hud, "DateTimePanel", Vec3(-320.0f, 505.0f, 0.0f),
-                                    Vec2(400.0f, 70.0f), "", Color(0.16f, 0.10f, 0.06f, 0.6f));
-    clock->dateTimeText = SceneKit::Label(rt, band->gameObject(), "DateTimeText", Vec3(), Vec2(380.0f, 70.0f),
-                                          "", 42, TextAnchor::MiddleCenter, kTextOnDark);
+                                    Vec2(400.0f, 70.0f), "UI/clock_panel");
+    // Between the board's two pins, on its face above the shadow.
+    clock->dateTimeText = SceneKit::ShrinkToFit(
+        SceneKit::Label(rt, band->gameObject(), "DateTimeText", Vec3(0.0f, 2.0f, 0.0f), Vec2(330.0f, 60.0f),
+                        "", 42, TextAnchor::MiddleCenter, kTextOnDark),
+        true);
 }
 
 void BuildCustomers(Runtime& rt) {

@@ -10,12 +10,13 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Localization.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "online/AdmobManager.h"
 #include "online/OnlineLogger.h"
 #include "quests/QuestManager.h"
-#include "scenes/PulseAlpha.h"
+#include "scenes/Pulse.h"
 #include "scenes/SceneKit.h"
 #include "state/GPGSSystem.h"
 #include "state/SaveManager.h"
@@ -125,17 +126,18 @@ void TitleScene::Build(Runtime& rt) {
     const float height = ScreenHeightInReference(rt);
     SceneKit::Picture(rt, canvas, "Background", Vec3(), Vec2(Canvas::kReferenceWidth, height),
                       "Title/background", Color(0.98f, 0.85f, 0.55f, 1.0f));
-    // The logo in the sky above the shop; the game's name on its ribbon.
-    Image* logo =
-        SceneKit::Picture(rt, canvas, "Logo", Vec3(0.0f, 585.0f, 0.0f), Vec2(900.0f, 420.0f), "Title/logo");
-    SceneKit::Term(rt, logo->gameObject(), "GameTitle", Vec3(0.0f, -100.0f, 0.0f), Vec2(560.0f, 80.0f),
-                   "gameTitle", 60, TextAnchor::MiddleCenter, Color::White());
-    // On the forecourt under the shop, on a dark band, breathing to ask for the touch.
+    // The logo in the sky above the shop: the game's name drawn on its ribbon, in the language
+    // of the texts.
+    SceneKit::Picture(rt, canvas, "Logo", Vec3(0.0f, 585.0f, 0.0f), Vec2(900.0f, 420.0f),
+                      "Title/logo_" + Localization::CurrentLanguage());
+    // On the forecourt under the shop, on a ribbon that breathes to ask for the touch.
     Image* band = SceneKit::Picture(rt, canvas, "TouchBand", Vec3(0.0f, -430.0f, 0.0f), Vec2(760.0f, 110.0f),
-                                    "", Color(0.16f, 0.10f, 0.06f, 0.55f));
-    Text* touchText = SceneKit::Term(rt, band->gameObject(), "TouchToStart", Vec3(), Vec2(720.0f, 100.0f),
-                                     "touchToStart", 60, TextAnchor::MiddleCenter, Color::White());
-    band->gameObject()->AddComponent<PulseAlpha>()->target = touchText;
+                                    "UI/touch_banner");
+    Text* touchText =
+        SceneKit::Term(rt, band->gameObject(), "TouchToStart", Vec3(0.0f, 9.0f, 0.0f), Vec2(560.0f, 80.0f),
+                       "touchToStart", 56, TextAnchor::MiddleCenter, Color::White());
+    auto* pulse = band->gameObject()->AddComponent<Pulse>();
+    pulse->target = touchText;
 
     GameObject* start = rt.CreateObject("StartScript");
     auto* script = start->AddComponent<StartScript>();

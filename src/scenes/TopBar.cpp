@@ -23,7 +23,6 @@ constexpr float kBarHeight = 230.0f;
 constexpr float kBarY = Canvas::kReferenceHeight * 0.5f - kBarHeight * 0.5f;
 constexpr float kCounterY = -50.0f;  // in the bar
 constexpr Color kBarText = Color::White();
-constexpr Color kBadge{0.16f, 0.10f, 0.06f, 0.72f};
 // The buff icons' row, under the clock (MainScene) and the floating deltas.
 constexpr float kBuffY = 405.0f;
 
@@ -93,7 +92,7 @@ TopBar::Parts TopBar::Build(Runtime& rt, GameObject* canvas, PopupManager* popup
                                         Vec3(-480.0f + 100.0f * static_cast<float>(i), kBuffY, 0.0f),
                                         Vec2(86.0f, 86.0f), kBuffIcons[i]);
         Image* badge = SceneKit::Picture(rt, icon->gameObject(), "DaysBadge", Vec3(28.0f, -28.0f, 0.0f),
-                                         Vec2(48.0f, 38.0f), "", kBadge);
+                                         Vec2(48.0f, 38.0f), "UI/badge");
         Text* days =
             SceneKit::ShrinkToFit(SceneKit::Label(rt, badge->gameObject(), "Days", Vec3(), Vec2(48.0f, 38.0f),
                                                   "", 30, TextAnchor::MiddleCenter, kBarText),
@@ -124,9 +123,9 @@ TopBar::Parts TopBar::Build(Runtime& rt, GameObject* canvas, PopupManager* popup
         Button* b = SceneKit::MakeButton(rt, column, buttons[i].name, Vec3(0.0f, y, 0.0f),
                                          Vec2(112.0f, 112.0f), "UI/button_round");
         SceneKit::Picture(rt, b->gameObject(), "Icon", Vec3(), Vec2(76.0f, 76.0f), buttons[i].icon);
-        // The name on a dark tag, readable over the sky and the building alike.
+        // The name on a wooden tag, readable over the sky and the building alike.
         Image* tag = SceneKit::Picture(rt, b->gameObject(), "Tag", Vec3(0.0f, -66.0f, 0.0f),
-                                       Vec2(kButtonTagWidth, 38.0f), "", kBadge);
+                                       Vec2(kButtonTagWidth, 38.0f), "UI/label_tag");
         SceneKit::Term(rt, tag->gameObject(), "Label", Vec3(), Vec2(132.0f, 38.0f), buttons[i].label, 28,
                        TextAnchor::MiddleCenter, kBarText);
         *buttons[i].out = b;
