@@ -38,6 +38,20 @@ class Descriptor {
 
 }  // namespace
 
+void AtomicFileWriter::RemoveTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = "." + target.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) == 0) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
 void AtomicFileWriter::Write(const std::string& path, std::string_view content) {
     namespace fs = std::filesystem;
     const fs::path target(path);

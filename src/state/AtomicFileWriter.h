@@ -25,6 +25,9 @@ class AtomicFileWriter {
 
     // Throws Error when the file cannot be written; the old file is then left as it was.
     static void Write(const std::string& path, std::string_view content);
+    // Removes the temporary files that writes of `path` killed before their rename left
+    // beside it. The file itself is whole either way. Call it when no write of `path` runs.
+    static void RemoveTemporaries(const std::string& path);
 };
 
 }  // namespace fry

@@ -152,25 +152,12 @@ void SaveManager::KeepUnreadable(const std::string& path, const std::string& rea
                (folder / name).string() + " and a new game starts");
 }
 
-void SaveManager::RemoveStaleTemporaries(const std::string& path) {
-    // A save killed before its rename leaves its temporary file behind; the save file
-    // itself is whole either way.
-    const std::string prefix = "." + std::string(kFileName) + ".tmp-";
-    std::error_code ec;
-    for (fs::directory_iterator it(fs::path(path).parent_path(), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        if (it->path().filename().string().rfind(prefix, 0) == 0) {
-            std::error_code ignored;
-            fs::remove(it->path(), ignored);
-        }
-    }
-}
-
 void SaveManager::LoadData() {
     Runtime::RegisterStaticReset(&SaveManager::ResetStatics);
     auto record = std::make_unique<MainSave>();
     const std::string path = SaveFilePath();
-    RemoveStaleTemporaries(path);
+    // A save killed before its rename leaves its temporary file behind.
+    AtomicFileWriter::RemoveTemporaries(path);
     std::error_code ec;
     const bool exists = fs::exists(path, ec);
     if (ec) {

@@ -77,7 +77,6 @@ class SaveManager : public Component {
   private:
     Routine Autosave();
     static void KeepUnreadable(const std::string& path, const std::string& reason);
-    static void RemoveStaleTemporaries(const std::string& path);
     static void KeepBackup(const std::string& path);
     static std::unique_ptr<MainSave> ReadRecord(const std::string& path);
 

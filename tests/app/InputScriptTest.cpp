@@ -48,6 +48,11 @@ TEST(InputScript, ReadsEveryCommandInFrameOrder) {
     EXPECT_EQ(script.lastFrame(), 500);
     EXPECT_EQ(InputScript::Parse("at 7 click A\n").lastFrame(), 8);
     EXPECT_EQ(InputScript::Parse("").lastFrame(), 0);
+    // A byte-order mark that an editor put first is no part of the first command.
+    EXPECT_EQ(InputScript::Parse("\xEF\xBB\xBF"
+                                 "at 7 click A\r\n")
+                  .lastFrame(),
+              8);
 }
 
 TEST(InputScript, RejectsWhatItCannotReadNamingTheLine) {

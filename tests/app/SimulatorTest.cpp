@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -282,6 +284,35 @@ TEST(SimulatorCliTest, PlaysDaysAndSaysHowTheyWent) {
     EXPECT_NE(again.output.find("date 2020.1.4"), std::string::npos) << again.output;
 }
 
+// A run killed by a signal leaves its scratch folder in memory and half-written outputs;
+// the next run clears them, and leaves alone those of runs that still go on.
+TEST(SimulatorCliTest, ClearsWhatKilledRunsLeftBehind) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::is_directory("/dev/shm") && access("/dev/shm", W_OK) == 0
+                              ? fs::path("/dev/shm")
+                              : fs::temp_directory_path();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const fs::path dead = base / ("fryshop-sim-" + std::to_string(child) + "-killed");
+    const fs::path live = base / ("fryshop-sim-" + std::to_string(getpid()) + "-running");
+    fs::create_directories(dead / "inside");
+    fs::create_directories(live);
+    TempDir dir;
+    Simulation::WriteTextFile(dir.File(".o.csv.tmp-AbC123"), "half a table");
+    Simulation::WriteTextFile(dir.File("other.tmp-keep"), "not ours");
+    const Result r = RunTool("--days 0 --quiet --csv '" + dir.File("o.csv") + "'");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_FALSE(fs::exists(dir.File(".o.csv.tmp-AbC123")));
+    EXPECT_TRUE(fs::exists(dir.File("other.tmp-keep")));
+    fs::remove_all(live);
+}
+
 TEST(SimulatorCliTest, RejectsWhatItCannotUse) {
     TempDir dir;
     Simulation::WriteTextFile(dir.File("junk.save"), "not a save file");
@@ -304,6 +335,9 @@ TEST(SimulatorCliTest, RejectsWhatItCannotUse) {
         {"--days 1 --start '" + dir.File("deep.save") + "' --record '" + dir.File("r.rec") + "'", 1,
          "nests deeper than 64 levels"},
         {"--replay '" + dir.File("junk.save") + "' --days 3", 106, "excludes"},
+        {"--days 0 --seed -1", 105, "the seed is a whole number from 0 to 18446744073709551615, not '-1'"},
+        {"--days 0 --seed 18446744073709551616", 105, "not '18446744073709551616'"},
+        {"--days 0 --seed 0x10", 105, "not '0x10'"},
         {"--days 1 --csv '" + dir.File("no/such/folder/o.csv") + "'", 1, "cannot write the table"},
         {"--days 1 --tables '" + dir.File("no-tables") + "'", 105, "no-tables"},
     };
@@ -350,6 +384,26 @@ TEST(SimulatorCliTest, AReplayWithOtherTablesOrFromAnUnknownBuildIsRefusedUnless
         EXPECT_EQ(r.code, c.code) << c.arguments << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << "\n" << r.output;
     }
+}
+
+// A run killed before its end line replays up to its last event, and says so.
+TEST(SimulatorCliTest, AReplayWithoutItsEndLineSaysItStopsAtTheLastEvent) {
+    TempDir dir;
+    const std::string whole = dir.File("whole.recording");
+    ASSERT_EQ(RunTool("--days 1 --quiet --seed 18446744073709551615 --record '" + whole + "'").code, 0);
+    std::string text = Simulation::ReadFile(whole);
+    text.resize(text.rfind("{\"end\""));
+    Simulation::WriteTextFile(dir.File("cut.recording"), text);
+    const Result full = RunTool("--replay '" + whole + "'");
+    ASSERT_EQ(full.code, 0) << full.output;
+    EXPECT_EQ(full.output.find("no end line"), std::string::npos) << full.output;
+    const Result cut = RunTool("--replay '" + dir.File("cut.recording") + "'");
+    ASSERT_EQ(cut.code, 0) << cut.output;
+    EXPECT_NE(
+        cut.output.find("cut.recording has no end line, so the run did not end cleanly; it is played up to "
+                        "its last event"),
+        std::string::npos)
+        << cut.output;
 }
 
 }  // namespace

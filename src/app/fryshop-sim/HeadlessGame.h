@@ -52,8 +52,11 @@ class HeadlessGame {
     static std::string RecordText();
     static MainSave& record();
 
+    // The scratch folders of the runs are "fryshop-sim-<pid>-..." in memory.
+    static constexpr const char* kScratchPrefix = "fryshop-sim";
+
   private:
-    TempDir scratch_{TempDir::Place::Memory};
+    TempDir scratch_{TempDir::Place::Memory, kScratchPrefix};
     std::unique_ptr<HeadlessRuntime> h_;
 };
 

@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <limits>
 
 #include "BuildSettings.h"
 #include "HeadlessGame.h"
@@ -20,6 +22,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/headless/TempDir.h"
+#include "state/AtomicFileWriter.h"
 #include "state/BalanceTables.h"
 #include "state/MainSave.h"
 
@@ -97,6 +101,14 @@ int RunReplay(const SimOptions& options) {
         }
         std::fprintf(stderr, "fryshop-sim: played anyway: its end may differ from the recorded run's\n");
     }
+    if (!recording.endFrame) {
+        // A run that did not end cleanly (the program was killed) has no end line: what it
+        // did after its last event is not known, so the replay stops there.
+        std::fprintf(stderr,
+                     "fryshop-sim: %s has no end line, so the run did not end cleanly; it is played up to "
+                     "its last event (%llu frames)\n",
+                     options.replayFile.c_str(), static_cast<unsigned long long>(recording.FrameCount()));
+    }
     HeadlessGame::Options gameOptions;
     gameOptions.seed = recording.seed;
     gameOptions.screenWidth = recording.screenWidth;
@@ -129,7 +141,15 @@ int SimCli::Run(int argc, char** argv) {
                  "fryshop-sim"};
     app.set_version_flag("--version", std::string("fryshop-sim ") + build::kVersion);
     app.add_option("--days", options.days, "Shop days to play")->check(CLI::Range(0, 1000000));
-    app.add_option("--seed", options.seed, "Seed of the game's random source");
+    app.add_option("--seed", options.seed, "Seed of the game's random source")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                // Whole decimal numbers only: "-1" and numbers past the top would wrap silently.
+                return NumberText::ParseUnsigned(text, std::numeric_limits<std::uint64_t>::max())
+                           ? std::string()
+                           : "the seed is a whole number from 0 to 18446744073709551615, not '" + text + "'";
+            },
+            "SEED"));
     app.add_option("--strategy", strategy, "How the bot plays: idle, fryer or greedy")
         ->check(CLI::IsMember(Strategy::Names()));
     app.add_option("--start", options.startFile, "A save file to start from")->check(CLI::ExistingFile);
@@ -177,6 +197,15 @@ int SimCli::Run(int argc, char** argv) {
     }
     options.strategy = Strategy::FromName(strategy);
     options.progress = !quiet;
+    // Runs killed before they could clean up leave their scratch folders in memory and the
+    // temporary files of half-written outputs; this start clears them.
+    TempDir::RemoveStale(TempDir::Place::Memory, HeadlessGame::kScratchPrefix);
+    for (const std::string* target :
+         {&options.saveFile, &options.csvFile, &options.plotFile, &options.recordJsonFile}) {
+        if (!target->empty()) {
+            AtomicFileWriter::RemoveTemporaries(*target);
+        }
+    }
     // The game's own log lines (warnings of a new game and the like) would drown the table.
     Log::SetConsoleLevel("error");
     if (sweep->parsed()) {

@@ -1,10 +1,13 @@
 #include "GameOptions.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 
+#include "core/NumberText.h"
 #include "online/DesktopGameServices.h"
 
 namespace fry {
@@ -13,7 +16,15 @@ void GameOptions::Register(CLI::App& app) {
     app.add_option("--scale", scale,
                    "Window size as a multiple of 540x960 (0.25 .. 4; default: as it was left, the first "
                    "time fitting the display)")
-        ->check(CLI::Range(0.25f, 4.0f))
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                // Read as the game reads numbers; "nan" would slip through a range check.
+                const auto value = NumberText::ParseDouble(text, {});
+                return value && *value >= 0.25 && *value <= 4.0
+                           ? std::string()
+                           : "the scale is a number from 0.25 to 4, not '" + text + "'";
+            },
+            "0.25..4"))
         ->each([this](const std::string&) { hasScale = true; });
     app.add_flag("--fullscreen", fullscreen, "Fill the screen (the picture keeps its shape)");
     app.add_option("--lang", language, "Language of the texts: ko or en (default: the system's)")
@@ -31,9 +42,16 @@ void GameOptions::Register(CLI::App& app) {
     app.add_flag("--log-remote", logRemote, "Send the log to the log server on the desktop too");
     app.add_flag("--software", software, "Draw with the software renderer");
     app.add_option("--record", record, "Record the run for fryshop-sim --replay (frames of exactly 1/60 s)");
-    app.add_option("--seed", seed, "Seed of the game's random source")->each([this](const std::string&) {
-        hasSeed = true;
-    });
+    app.add_option("--seed", seed, "Seed of the game's random source")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                // Whole decimal numbers only: "-1" and numbers past the top would wrap silently.
+                return NumberText::ParseUnsigned(text, std::numeric_limits<std::uint64_t>::max())
+                           ? std::string()
+                           : "the seed is a whole number from 0 to 18446744073709551615, not '" + text + "'";
+            },
+            "SEED"))
+        ->each([this](const std::string&) { hasSeed = true; });
 }
 
 void GameOptions::Check() const {

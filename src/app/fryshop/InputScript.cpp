@@ -203,6 +203,11 @@ class LineParser {
 }  // namespace
 
 InputScript InputScript::Parse(std::string_view text) {
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is no command.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     InputScript script;
     int number = 0;
     std::size_t start = 0;

@@ -16,10 +16,16 @@ class TempDir {
         Memory,
     };
 
-    explicit TempDir(Place place = Place::Disk);
+    // The folder is named "<prefix>-<process id>-<random>", so that one left by a killed
+    // process can be told from a live one's.
+    explicit TempDir(Place place = Place::Disk, const std::string& prefix = "fryshop");
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     ~TempDir();
+
+    // Removes the folders of that place and prefix whose process has ended (killed before
+    // it could clean up); folders of live processes stay.
+    static void RemoveStale(Place place, const std::string& prefix);
 
     const std::string& path() const { return path_; }
     std::string File(const std::string& name) const { return path_ + "/" + name; }
