@@ -239,6 +239,16 @@ def touch_banner(w, h):
     return s
 
 
+def sparkle():
+    """A four-pointed golden star with a white heart: the sparks of a reward."""
+    s = Svg(64, 64)
+    s.circle(32, 32, 30, fill=s.rad([(0, "#fff6c8", 0.9), (0.45, "#ffd75a", 0.35), (1, "#ffd75a", 0)]))
+    s.path("M32,2 L38,26 L62,32 L38,38 L32,62 L26,38 L2,32 L26,26 Z", fill="#ffd24a", stroke="#fff3b0",
+           stroke_width=2, stroke_linejoin="round")
+    s.circle(32, 32, 7, fill="#ffffff")
+    return s
+
+
 def mark():
     s = Svg(48, 48)
     s.circle(24, 24, 21, fill="#e8302a", stroke="#ffffff", stroke_width=4)
@@ -383,6 +393,7 @@ def build(out):
     out("UI/slider_handle", slider_handle())
     out("UI/speech_bubble", speech_bubble())
     out("UI/glow", glow())
+    out("UI/sparkle", sparkle())
     out("UI/mark", mark())
     out("World/chicken_piece", chicken_piece())
     for language, word in TITLES.items():

@@ -12,6 +12,7 @@
 #include "state/QuestIndexEnum.h"
 #include "state/RecordSlots.h"
 #include "state/SaveManager.h"
+#include "ui/RewardEffects.h"
 
 namespace fry {
 
@@ -50,6 +51,7 @@ void AdButtonScript::Purchase() {
     }
     RecordSlots::AddQuestProgress(save, QuestIndexEnum::MarketingCount, 1.0);
     save.MinusGold(PriceToPay(price, save.building));
+    RewardEffects::Paid(RewardEffects::Figure::Gold);
     save.AddLikePoint(like);
     EffectSoundManager::PlayEndOfMonth();
 }

@@ -5,6 +5,7 @@
 #include "engine/Image.h"
 #include "state/BalanceTables.h"
 #include "state/SaveManager.h"
+#include "ui/RewardEffects.h"
 #include "ui/UiManager.h"
 
 namespace fry {
@@ -31,6 +32,7 @@ bool BuffTab::Purchase(int index) {
     if (UiManager* ui = UiManager::instance) {
         ui->UpdateBuffs();
     }
+    RewardEffects::Won(RewardEffects::BuffFigure(index));
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "state/BalanceTables.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
+#include "ui/RewardEffects.h"
 
 namespace fry {
 namespace {
@@ -135,6 +136,7 @@ void BuildingUpgradePopup::UpgradeBuilding() {
         }
     }
     save.MinusGold(cost);
+    RewardEffects::Paid(RewardEffects::Figure::Gold);
     save.building += 1;
     EffectSoundManager::PlayEndOfMonth();
     if (BuildingManager* buildings = BuildingManager::instance) {

@@ -16,6 +16,7 @@
 #include "state/BalanceTables.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
+#include "ui/RewardEffects.h"
 
 namespace fry {
 namespace {
@@ -138,6 +139,7 @@ void ChefPopupScript::Upgrade() {
     if (withinClass && save.chefLevel < save.chefMaxLevel && save.GetGold() >= price) {
         EffectSoundManager::PlayEndOfMonth();
         save.MinusGold(price);
+        RewardEffects::Paid(RewardEffects::Figure::Gold);
         save.chefLevel += 1;
         SaveManager::SaveData();
     }
@@ -173,6 +175,7 @@ void ChefPopupScript::ClassUpgrade() {
     const float chance = ratingUpgradePercent[static_cast<std::size_t>(c)];
     EffectSoundManager::PlayEndOfMonth();
     save.MinusGold(PromotionPrice(price));
+    RewardEffects::Paid(RewardEffects::Figure::Gold);
     SetActive(classUpPopup, false);
     const bool success = PromotionSucceeds(chance, Random::Game().Range(0.0f, 100.0f));
     if (success) {
@@ -203,6 +206,7 @@ void ChefPopupScript::ClassUpgradeCristal() {
     }
     EffectSoundManager::PlayEndOfMonth();
     save.crystal -= cost;
+    RewardEffects::Paid(RewardEffects::Figure::Crystal);
     save.chefLevel += 1;
     SetActive(classUpPopup, false);
     SaveManager::SaveData();

@@ -14,6 +14,7 @@
 #include "state/RecordSlots.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
+#include "ui/RewardEffects.h"
 
 namespace fry {
 
@@ -203,6 +204,7 @@ void ChickenBuyPopupScript::OnConfirmButtonClicked() {
     }
     MainSave& record = SaveManager::PlayerData();
     record.MinusGold(n * static_cast<double>(record.rawChickenPrice));
+    RewardEffects::Paid(RewardEffects::Figure::Gold);
     record.AddRawChicken(n);
     RecordSlots::AddQuestProgress(record, QuestIndexEnum::BuyRawChickenCount, n);
     record.isChickenBuy = true;

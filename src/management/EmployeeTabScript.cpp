@@ -16,6 +16,7 @@
 #include "state/RecordSlots.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
+#include "ui/RewardEffects.h"
 
 namespace fry {
 namespace {
@@ -101,6 +102,7 @@ void EmployeeTabScript::PurchaseFryingUpgrade() {
         return;
     }
     save.MinusGold(upgradeCost);
+    RewardEffects::Paid(RewardEffects::Figure::Gold);
     save.employeeLevel += 1;
     SaveManager::SaveData();
     UpdateInterface();
@@ -120,6 +122,7 @@ void EmployeeTabScript::PurchaseRecruit() {
     // The price is paid rounded to whole gold, and exactly that amount is enough.
     if (save.GetGold() >= std::nearbyint(recruitCost)) {
         save.MinusGold(recruitCost);
+        RewardEffects::Paid(RewardEffects::Figure::Gold);
         save.employeeCount += 1;
         SaveManager::SaveData();
         UpdateInterface();

@@ -6,6 +6,7 @@
 #include "core/ToStringWithUnit.h"
 #include "engine/Text.h"
 #include "state/SaveManager.h"
+#include "ui/RewardEffects.h"
 
 namespace fry {
 
@@ -35,6 +36,7 @@ void ExchangeTabScript::Exchange() {
     save.crystal -= price;
     EffectSoundManager::PlayEndOfMonth();
     save.AddGoldWithoutAccounting(Payout(multiplier, save.sellingChickenMaxCount, save.chickenPrice));
+    RewardEffects::Won(RewardEffects::Figure::Gold);
     SaveManager::SaveData();
     UpdateStatusAll();
 }

@@ -19,6 +19,7 @@
 #include "state/QuestIndexEnum.h"
 #include "state/RecordSlots.h"
 #include "state/SaveManager.h"
+#include "ui/RewardEffects.h"
 
 namespace fry {
 namespace {
@@ -131,6 +132,7 @@ void ResearchTabScript::BuyChickenLevelUp() {
         return;
     }
     save.MinusGold(price);
+    RewardEffects::Paid(RewardEffects::Figure::Gold);
     save.chickenLevel = save.chickenLevel + 1;
     save.chickenPrice = RecipePrice(save.chickenLevel);
 
@@ -154,6 +156,7 @@ void ResearchTabScript::UpgradeMakeLevel() {
         return;
     }
     save.MinusGold(fryingLevelCost);
+    RewardEffects::Paid(RewardEffects::Figure::Gold);
     save.chickenMakeLevel = save.chickenMakeLevel + 1;
     EffectSoundManager::PlayEndOfMonth();
     SaveManager::SaveData();

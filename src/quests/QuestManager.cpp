@@ -11,6 +11,7 @@
 #include "quests/QuestReward.h"
 #include "state/BalanceTables.h"
 #include "state/SaveManager.h"
+#include "ui/RewardEffects.h"
 #include "ui/UiManager.h"
 
 namespace fry {
@@ -121,11 +122,13 @@ void QuestManager::ExecuteReward(int questIndex) {
     MainSave& record = SaveManager::PlayerData();
     if (reward->letter == 'd') {
         record.AddCrystal(amount);
+        RewardEffects::Won(RewardEffects::Figure::Crystal);
         return;
     }
     if (reward->letter == 'm') {
         // A money reward is a gift, not revenue: no accounting and no delta effect.
         record.AddGoldWithoutAccounting(amount);
+        RewardEffects::Won(RewardEffects::Figure::Gold);
         return;
     }
     if (static_cast<std::size_t>(buff) >= record.buffLeftDays.size()) {
@@ -138,6 +141,7 @@ void QuestManager::ExecuteReward(int questIndex) {
     if (UiManager::instance != nullptr) {
         UiManager::instance->UpdateBuffs();
     }
+    RewardEffects::Won(RewardEffects::BuffFigure(buff));
 }
 
 }  // namespace fry

@@ -40,6 +40,7 @@
 #include "sim/OilBasketScript.h"
 #include "sim/ProgressBarScript.h"
 #include "sim/TimeManager.h"
+#include "ui/RewardEffects.h"
 #include "ui/StartPointScript.h"
 
 namespace fry {
@@ -264,6 +265,7 @@ void MainScene::Build(Runtime& rt) {
     bar.building->onClick.Add(Action::Method(building, &BuildingUpgradePopup::ShowPopup));
     QuestPopupLayout::BindQuestButton(rt, bar, popups);
     RecipePresentationLayout::Build(rt, kPresentationOrder);
+    SceneKit::ScreenCanvas(rt, "EffectsCanvas", kEffectsOrder)->AddComponent<RewardEffects>();
     BuildBubbleLane(rt);
 
     BuildSky(rt);

@@ -22,6 +22,8 @@ class MainScene {
     static constexpr int kHudOrder = 40;
     static constexpr int kTopBarOrder = 50;
     static constexpr int kPopupOrder = 100;
+    // Coins and sparks answer payments made in popups too.
+    static constexpr int kEffectsOrder = 110;
     // The new recipe's presentation shows over the popup where research is bought.
     static constexpr int kPresentationOrder = 120;
 

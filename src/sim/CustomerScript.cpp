@@ -18,6 +18,7 @@
 #include "state/RecordSlots.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
+#include "ui/RewardEffects.h"
 
 namespace fry {
 
@@ -283,6 +284,7 @@ void CustomerScript::Sale(int count) {
         w += 3.0 * v;
     }
     save.AddGold(w);
+    RewardEffects::Sale();
     save.AddFriedChicken(-n);
     save.sellingChickenCount += static_cast<std::int32_t>(n);
     RecordSlots::AddQuestProgress(save, QuestIndexEnum::SellingChickenCount, n);

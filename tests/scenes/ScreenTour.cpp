@@ -134,6 +134,11 @@ void ShopPopup(ScreenTour& t) {
     t.Open(record);
     t.Press("ShopButton");
     t.Look("shop-buffs");
+    // Bought: sparks at the button, the buff flying to its place.
+    t.game().h().Click("BuffButton0");
+    t.game().h().StepSeconds(0.3);
+    t.Look("buff-bought");
+    t.game().h().StepSeconds(0.6);
     t.Press("ExchangeTabButton");
     t.Look("shop-exchange");
     t.Press("MarketingTabButton");
