@@ -72,7 +72,7 @@ export async function serve(dir = pageDir()) {
 
 export async function launch() {
   const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-                '--no-first-run', '--disable-quic', '--disable-gpu', '--autoplay-policy=user-gesture-required'];
+                '--no-first-run', '--disable-quic', '--disable-gpu'];
   // Chromium refuses to run as root inside its sandbox; players are never root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'fryshop-chromium-'));

@@ -22,6 +22,7 @@ await run('Browser playthrough', async () => {
     await shot('1-title-ko.png');
 
     await tap(page, 'TouchButton');
+    await until(page, 'the sound on after the first touch', (s) => s.sound, 5000);
     await tap(page, 'NameInput');
     await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'text-entry');
     // The input method composes a syllable, then another, then commits the word.
@@ -89,7 +90,7 @@ await run('Browser playthrough', async () => {
     await until(page, 'the shop', (s) => s.scene === 'Main');
     const other = await browser.newPage();
     await other.bringToFront();
-    await until(page, 'the page hidden', (s) => s.hidden);
+    await until(page, 'the page hidden and muted', (s) => s.hidden && !s.sound);
     const hidden = await state(page);
     await sleep(1500);
     const still = await state(page);

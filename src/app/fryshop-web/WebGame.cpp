@@ -221,6 +221,7 @@ std::string WebGame::StateJson() const {
         j["isChickenBuy"] = save.isChickenBuy.Get();
     }
     j["customers"] = runtime_->FindGameObjectsWithTag("customer").size();
+    j["sound"] = fry_audio_running() != 0;
     j["unreadableSave"] = SaveManager::unreadableSaveNotice;
     j["storageFailing"] = storage_->failing();
     return j.dump();

@@ -46,7 +46,7 @@ class WebGame {
     // content is not a save this game can open (the save is then kept as it was).
     std::string ImportSave(const std::string& content);
     // What the page shows, for people and tests reading the page: scene, frame, day, time,
-    // money, stock, the shop's name, paused or not, language.
+    // money, stock, the shop's name, paused or not, language, customers, sound on or not.
     std::string StateJson() const;
     // Where an active object is, in CSS pixels of the canvas ({"x":..,"y":..}), or "null".
     std::string WhereJson(const std::string& objectName) const;
