@@ -226,12 +226,27 @@ def icon(name, prefix="g"):
             s.line(72, 30, 84, 22)
             s.line(74, 48, 88, 48)
             s.line(72, 66, 84, 74)
+    elif name == "trophy":
+        gold = "#f7c531"
+        for side in (-1, 1):
+            s.path("M%d,26 Q%d,28 %d,40 Q%d,54 %d,56" % (48 + side * 22, 48 + side * 40, 48 + side * 36, 48 + side * 32,
+                                                        48 + side * 18), fill="none", stroke=INK, stroke_width=9,
+                   stroke_linecap="round")
+            s.path("M%d,26 Q%d,28 %d,40 Q%d,54 %d,56" % (48 + side * 22, 48 + side * 40, 48 + side * 36, 48 + side * 32,
+                                                        48 + side * 18), fill="none", stroke=gold, stroke_width=4,
+                   stroke_linecap="round")
+        s.path("M24,16 L72,16 L70,40 Q66,64 48,66 Q30,64 26,40 Z", fill=s.lin([(0, "#ffe27a"), (1, "#e0a526")]),
+               stroke=INK, stroke_width=SW, stroke_linejoin="round")
+        s.rect(42, 64, 12, 12, fill="#e0a526", stroke=INK, stroke_width=2.5)
+        s.path(round_rect_path(28, 74, 40, 14, 4), fill="#8b4f2a", stroke=INK, stroke_width=SW)
+        s.polygon(star_points(48, 38, 12, 5, 5), fill="#fff6d0", stroke=INK, stroke_width=2)
+        s.ellipse(34, 26, 4, 8, fill="#ffffff", opacity=0.6)
     return s
 
 
 NAMES = ["gold", "crystal", "raw_chicken", "fried_chicken", "like", "buff_frying", "buff_employee", "buff_like",
          "buff_price", "quest", "management", "shop", "chef", "building", "settings", "close", "info", "oil",
-         "research", "employee", "finance", "exchange", "marketing"]
+         "research", "employee", "finance", "exchange", "marketing", "trophy"]
 
 
 def build(out):

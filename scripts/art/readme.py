@@ -49,8 +49,8 @@ a matching `viewBox`; each file is smaller than 40 KB.
 | Customers/Male/s/f, Female/s/f | 120x220 | 7 male and 6 female outfits, four walking frames each, bald |
 | Customers/Man/Hair/... | 120x220 | 8 front hair, 6 long back hair, 6 tails, light grey |
 | Chef/0 .. 7 | 400x400 | the chef from apprentice to legend |
-| Icons/* | 96x96 | currencies, stock, the four buffs, menu buttons |
-| UI/* | various | buttons, tabs, panels, bars, slider, bubble, receipt, glow, sparkle, red mark, the menu buttons' name tags, the clock's board, the buffs' day badges, the title's touch ribbon |
+| Icons/* | 96x96 | currencies, stock, the four buffs, menu buttons, the trophy of a finished quest chain |
+| UI/* | various | buttons, tabs, panels, bars, slider, bubble, receipt, glow, sparkle, red mark, the menu buttons' name tags, the clock's board, the buffs' day badges, the title's touch ribbon, the receipt's stamp, the sky behind the building popup's picture |
 | World/chicken_piece | 100x100 | the golden drumstick that flies up when a batch is done |
 | World/light_glow | 200x200 | the warm glow of a light at night, fading to nothing at its edge |
 | Tutorial/0 .. 10 | 800x800 | one illustration per tutorial page |

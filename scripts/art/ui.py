@@ -249,6 +249,41 @@ def sparkle():
     return s
 
 
+def stamp(w, h):
+    """The red stamp on a receipt that names the kind of settlement: a double border of
+    stamp ink, worn here and there, over a faint wash."""
+    s = Svg(w, h)
+    red = "#c92d24"
+    s.path(round_rect_path(5, 5, w - 10, h - 10, 16), fill=red, opacity=0.06)
+    s.path(round_rect_path(5, 5, w - 10, h - 10, 16), fill="none", stroke=red, stroke_width=6, opacity=0.9)
+    s.path(round_rect_path(14, 14, w - 28, h - 28, 9), fill="none", stroke=red, stroke_width=2.5, opacity=0.9)
+    # where the ink did not take
+    with s.g(fill="#fbf8f2"):
+        for x, y, ww, hh in ((w * 0.18, 3, 22, 5), (w * 0.63, h - 8, 30, 5), (w - 9, h * 0.4, 5, 12),
+                             (w * 0.41, 12, 14, 4), (6, h * 0.62, 5, 10)):
+            s.rect(x, y, ww, hh, rx=2)
+    return s
+
+
+def building_backdrop(w, h, ground):
+    """The view behind a building in its popup: a window on an evening sky over a strip of
+    pavement, so the sky above a low building is part of the picture."""
+    s = Svg(w, h)
+    r = 36
+    s.path(round_rect_path(4, 4, w - 8, h - 8, r), fill=s.lin([(0, "#bfe0f5"), (0.7, "#fdf0d8"), (1, "#ffe2b8")]),
+           stroke="#c98a4f", stroke_width=5)
+    with s.g(fill="#ffffff", opacity=0.7):
+        for x, y, k in ((w * 0.2, h * 0.2, 1.0), (w * 0.78, h * 0.32, 0.75)):
+            s.ellipse(x, y, 60 * k, 18 * k)
+            s.circle(x - 18 * k, y - 10 * k, 22 * k)
+            s.circle(x + 14 * k, y - 14 * k, 26 * k)
+    s.path("M%d,%d L%d,%d L%d,%d Q%d,%d %d,%d L%d,%d Q%d,%d %d,%d Z"
+           % (6, h - ground, w - 6, h - ground, w - 6, h - 6 - r, w - 6, h - 6, w - 6 - r, h - 6, 6 + r, h - 6, 6,
+              h - 6, 6, h - 6 - r), fill="#e9c99a")
+    s.line(6, h - ground, w - 6, h - ground, stroke="#c98a4f", stroke_width=3)
+    return s
+
+
 def mark():
     s = Svg(48, 48)
     s.circle(24, 24, 21, fill="#e8302a", stroke="#ffffff", stroke_width=4)
@@ -386,6 +421,8 @@ def build(out):
     out("UI/clock_panel", clock_panel(400, 70))
     out("UI/badge", badge(48, 38))
     out("UI/touch_banner", touch_banner(760, 110))
+    out("UI/stamp", stamp(520, 96))
+    out("UI/building_backdrop", building_backdrop(620, 468, 40))
     out("UI/bar_back", bar(400, 44, False))
     out("UI/bar_fill", bar(400, 44, True))
     out("UI/slider_back", slider(700, 40, False))

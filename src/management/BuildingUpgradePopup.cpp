@@ -92,6 +92,17 @@ void BuildingUpgradePopup::Init() {
     }
 
     Localize* name = nextBuildingText != nullptr ? nextBuildingText->GetComponent<Localize>() : nullptr;
+    if (nextBuildingLabel != nullptr) {
+        nextBuildingLabel->SetActive(canGoUp);
+    }
+    if (topBuildingImage != nullptr) {
+        // Entry b - 1 shows building b.
+        const bool top = !canGoUp && b >= 1 && static_cast<std::size_t>(b - 1) < buildingImages.size();
+        if (top) {
+            topBuildingImage->sprite = buildingImages[static_cast<std::size_t>(b - 1)];
+        }
+        topBuildingImage->gameObject()->SetActive(top);
+    }
     if (canGoUp) {
         if (name != nullptr) {
             name->SetTerm("BuildingName" + std::to_string(b + 1));

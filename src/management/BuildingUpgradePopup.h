@@ -32,6 +32,10 @@ class BuildingUpgradePopup : public PopupObjectParent, public BuildingEffects {
     // Entry b shows building b + 1.
     std::vector<Sprite> buildingImages;
     Image* nextBuildingImage = nullptr;
+    // At the top level there is no next building: the label that says "next" is hidden and
+    // the shop's own building is shown where the next one would be.
+    GameObject* nextBuildingLabel = nullptr;
+    Image* topBuildingImage = nullptr;
     Sprite buttonEnabledImage;
     Sprite buttonDisabledImage;
     Button* upgradeButton = nullptr;

@@ -86,7 +86,15 @@ void QuestPopup::SetRewardButton(bool usable) {
     }
 }
 
+void QuestPopup::ShowQuestParts(bool shown) {
+    for (GameObject* part : questParts) {
+        Show(part, shown);
+    }
+    Show(endMark, !shown);
+}
+
 void QuestPopup::ShowEnd() {
+    ShowQuestParts(false);
     SetTerm(titleText, "QuestTitleEnd");
     SetTerm(contentText, "QuestContentEnd");
     Show(cristalImage, true);
@@ -105,6 +113,7 @@ void QuestPopup::PopupStart() {
         ShowEnd();
         return;
     }
+    ShowQuestParts(true);
     SetRewardButton(quests->IsQuestCleared(q));
     SetTerm(titleText, "QuestTitle" + std::to_string(q));
     SetTerm(contentText, "QuestContent" + std::to_string(q));

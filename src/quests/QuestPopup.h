@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Sprite.h"
 #include "ui/PopupObjectParent.h"
 
@@ -33,6 +35,11 @@ class QuestPopup : public PopupObjectParent {
     Text* buffRewardCountText = nullptr;
     Sprite enableSprite;
     Sprite disableSprite;
+    // What belongs to a quest under way: the bar, its count, the reward and its button. Once
+    // every quest is done they are hidden, so the end shows no empty bar and no reward of 0,
+    // and `endMark` (a trophy) stands in their place.
+    std::vector<GameObject*> questParts;
+    GameObject* endMark = nullptr;
 
     // Bound to the quest button of the shop screen.
     void ShowPopup();
@@ -45,6 +52,8 @@ class QuestPopup : public PopupObjectParent {
   private:
     void SetRewardButton(bool usable);
     void ShowEnd();
+    // Shows the parts of a quest under way, or the end's mark in their place.
+    void ShowQuestParts(bool shown);
 };
 
 }  // namespace fry

@@ -80,6 +80,14 @@ void QuestPopupLayout::Build(const PopupLayer::SlotContext& context) {
     popup->buttonText = SceneKit::Label(rt, button, "Amount", Vec3(0.0f, -28.0f, 0.0f), Vec2(380.0f, 56.0f),
                                         "0", 38, TextAnchor::MiddleCenter, Color::White());
     Bind(popup->rewardButton, popup, &QuestPopup::GetReward);
+
+    // Once the chain is done: a trophy under the congratulations, where the bar and the
+    // reward were.
+    popup->questParts = {popup->progressSlider->gameObject(), popup->sliderCount->gameObject(), box, button};
+    popup->endMark = SceneKit::Picture(rt, frame, "QuestEndTrophy", Vec3(0.0f, -250.0f, 0.0f),
+                                       Vec2(360.0f, 360.0f), "Icons/trophy")
+                         ->gameObject();
+    popup->endMark->SetActive(false);
 }
 
 void QuestPopupLayout::BindQuestButton(Runtime& rt, const TopBar::Parts& topBar, PopupManager* popups) {

@@ -13,7 +13,6 @@ namespace fry {
 namespace {
 constexpr Color kInk{0.2f, 0.2f, 0.22f, 1.0f};
 constexpr Color kStamp{0.78f, 0.18f, 0.14f, 0.9f};
-constexpr Color kPaper{0.99f, 0.98f, 0.96f, 1.0f};
 constexpr float kRowWidth = 620.0f;
 
 // A row of the receipt: its label on the left and the amount on the right.
@@ -38,12 +37,13 @@ ReceiptPopupScript* ReceiptPopupLayout::Build(Runtime& rt, GameObject* slot) {
     receipt->dateText = SceneKit::Label(rt, p, "Date", Vec3(0.0f, 310.0f, 0.0f), Vec2(400.0f, 80.0f), "", 56,
                                         TextAnchor::MiddleCenter, kInk);
     SceneKit::Picture(rt, p, "Rule", Vec3(0.0f, 190.0f, 0.0f), Vec2(kRowWidth, 4.0f), "", kInk);
-    // The kind of settlement is stamped on the paper under the total, in red.
+    // The kind of settlement is stamped on the paper under the total, in red, on one line.
     Image* stamp =
-        SceneKit::Picture(rt, p, "Stamp", Vec3(0.0f, -275.0f, 0.0f), Vec2(340.0f, 84.0f), "", kStamp);
-    SceneKit::Picture(rt, stamp->gameObject(), "StampInside", Vec3(), Vec2(328.0f, 72.0f), "", kPaper);
-    receipt->billType = SceneKit::Term(rt, stamp->gameObject(), "BillType", Vec3(), Vec2(310.0f, 64.0f), "",
-                                       40, TextAnchor::MiddleCenter, kStamp);
+        SceneKit::Picture(rt, p, "Stamp", Vec3(0.0f, -275.0f, 0.0f), Vec2(520.0f, 96.0f), "UI/stamp");
+    receipt->billType =
+        SceneKit::ShrinkToFit(SceneKit::Term(rt, stamp->gameObject(), "BillType", Vec3(), Vec2(460.0f, 70.0f),
+                                             "", 42, TextAnchor::MiddleCenter, kStamp),
+                              true);
     receipt->revenueText = Row(rt, p, "Revenue", "receiptRevenue", 110.0f, 44);
     receipt->costText = Row(rt, p, "Cost", "receiptCost", 15.0f, 44);
     SceneKit::Picture(rt, p, "TotalRule", Vec3(0.0f, -55.0f, 0.0f), Vec2(kRowWidth, 4.0f), "", kInk);

@@ -250,6 +250,14 @@ TEST_F(BuildingPopupTest, TheRowsShowFromTheLevelBeforeTheirEffectComes) {
             EXPECT_EQ(Object("NextBuildingPicture")->GetComponent<Image>()->sprite,
                       Resources::LoadSprite("Buildings/" + std::to_string(c.building + 1)));
         }
+        // At the top the shop's own building stands where the next one would, without the
+        // word "next".
+        EXPECT_EQ(Shown("TopBuildingPicture"), top);
+        EXPECT_EQ(Shown("NextBuildingLabel"), !top);
+        if (top) {
+            EXPECT_EQ(Object("TopBuildingPicture")->GetComponent<Image>()->sprite,
+                      Resources::LoadSprite("Buildings/4"));
+        }
         EXPECT_TRUE(Shows("BuildingUpgradeButton", top ? kOff : kOn));
         EXPECT_EQ(Usable("BuildingUpgradeButton"), !top);
         for (int i = 0; i < 4; ++i) {

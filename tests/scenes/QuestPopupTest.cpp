@@ -183,6 +183,13 @@ TEST_F(QuestPopupTest, AfterTheLastRewardThePopupShowsTheEndAndTheMarkGoes) {
     EXPECT_FALSE(popup->moneyImage->activeSelf());
     EXPECT_TRUE(ShowsDisabled());
     EXPECT_EQ(popup->buttonText->text, "0");
+    // What is shown says the chain is done: no empty bar, no reward of 0 to claim.
+    for (GameObject* part : popup->questParts) {
+        EXPECT_FALSE(part->activeInHierarchy()) << part->name;
+    }
+    EXPECT_FALSE(popup->progressSlider->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(popup->rewardButton->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(popup->endMark->activeInHierarchy());
     h.Step(2);
     EXPECT_FALSE(bar.questMark->activeSelf());
 

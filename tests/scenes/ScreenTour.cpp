@@ -153,6 +153,14 @@ void Quest(ScreenTour& t) {
     t.Look("quest");
 }
 
+void QuestEnd(ScreenTour& t) {
+    MainSave record = ScreenTour::Record();
+    record.questIndex = record.questMaxIndex + 1;
+    t.Open(record);
+    t.Press("QuestButton");
+    t.Look("quest-end");
+}
+
 void Chef(ScreenTour& t) {
     MainSave record = ScreenTour::Record();
     record.chefLevel = 9;
@@ -175,6 +183,14 @@ void Building(ScreenTour& t) {
     t.Open(record);
     t.Press("BuildingButton");
     t.Look("building");
+}
+
+void BuildingTop(ScreenTour& t) {
+    MainSave record = ScreenTour::Record();
+    record.building = record.buildingMax;
+    t.Open(record);
+    t.Press("BuildingButton");
+    t.Look("building-top");
 }
 
 void Settings(ScreenTour& t) {
@@ -275,7 +291,8 @@ const std::vector<ScreenTour::Stop>& ScreenTour::Stops() {
         {"Buildings", &Buildings}, {"LateStreet", &LateStreet},
         {"FirstRun", &FirstRun},   {"Management", &Management},
         {"ShopPopup", &ShopPopup}, {"Quest", &Quest},
-        {"Chef", &Chef},           {"Building", &Building},
+        {"QuestEnd", &QuestEnd},   {"Chef", &Chef},
+        {"Building", &Building},   {"BuildingTop", &BuildingTop},
         {"Settings", &Settings},   {"Notices", &Notices},
         {"Receipts", &Receipts},   {"DayReceipt", &DayReceipt},
         {"Longest", &Longest},
