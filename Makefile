@@ -9,7 +9,7 @@ WEB_PORT ?= 8080
 FUZZ_SECONDS ?= 60
 CTEST_FLAGS := --output-on-failure --timeout 900 -j $(JOBS)
 
-.PHONY: all deps configure build play test package bench asan tsan fuzz soak format clean web web-serve
+.PHONY: all deps configure build play test package bench asan tsan fuzz soak format tidy clean web web-serve
 
 all: build
 
@@ -74,6 +74,11 @@ web-serve: web
 
 format:
 	@find src tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+# The checks of .clang-tidy over every file the release build compiles (several minutes, so
+# not part of `make test`).
+tidy: build
+	@./scripts/run-tidy.sh $(BUILD_RELEASE) $(JOBS)
 
 clean:
 	@rm -rf build

@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libspdlog-dev libfmt-dev libfast-float-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-nanum openssl python3
+  clang-tidy fonts-nanum openssl python3
   # sweeps of the simulator across cores and machines
   parallel
   # the browser build, its font and its tests

@@ -151,7 +151,7 @@ KoreanParticles::Ending KoreanParticles::EndingOf(std::string_view text) {
 }
 
 std::string KoreanParticles::Resolve(std::string_view text) {
-    if (text.find(")") == std::string_view::npos) {
+    if (text.find(')') == std::string_view::npos) {
         return std::string(text);
     }
     std::string out;

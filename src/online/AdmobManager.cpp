@@ -90,9 +90,9 @@ void AdmobManager::CreateAndLoadRewardedAd() {
     rewardedAd->Load(request);
 }
 
-void AdmobManager::StartVideo(Action rewardFunction, Action closeFunction) {
-    this->rewardFunction = std::move(rewardFunction);
-    this->closeFunction = std::move(closeFunction);
+void AdmobManager::StartVideo(Action onReward, Action onClose) {
+    rewardFunction = std::move(onReward);
+    closeFunction = std::move(onClose);
     if (rewardedAd && rewardedAd->IsLoaded()) {
         rewardedAd->Show();
         return;

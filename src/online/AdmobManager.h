@@ -23,7 +23,7 @@ class AdmobManager : public Component {
     // Takes effect for managers that become active afterwards.
     static void SetAdvertising(std::shared_ptr<IAdvertising> advertising);
 
-    void StartVideo(Action rewardFunction, Action closeFunction);
+    void StartVideo(Action onReward, Action onClose);
     void CreateAndLoadRewardedAd();
     void HandleReward(IRewardedAd& sender, const AdReward& args);
     void HandleClose(IRewardedAd& sender);

@@ -9,8 +9,8 @@ namespace fry {
 // A chat-style channel: its index, the room and the other users in it.
 class ChannelData {
   public:
-    ChannelData(std::string channelIndex, std::string roomId)
-        : channelIndex(std::move(channelIndex)), roomId(std::move(roomId)) {}
+    ChannelData(std::string index, std::string room)
+        : channelIndex(std::move(index)), roomId(std::move(room)) {}
 
     void SetOtherUsers(std::vector<std::string> users) { otherUsers = std::move(users); }
 

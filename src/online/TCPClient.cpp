@@ -63,9 +63,9 @@ int FinishConnect(int fd, const std::atomic<bool>& enable) {
 
 }  // namespace
 
-TCPClient::TCPClient(std::string destIp, std::int32_t destPort,
+TCPClient::TCPClient(std::string ip, std::int32_t port,
                      std::function<void(const std::string&)> onPacketReceived)
-    : destIp(std::move(destIp)), destPort(destPort), OnPacketReceived(std::move(onPacketReceived)) {}
+    : destIp(std::move(ip)), destPort(port), OnPacketReceived(std::move(onPacketReceived)) {}
 
 TCPClient::~TCPClient() {
     Disconnect();

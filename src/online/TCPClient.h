@@ -27,8 +27,7 @@ class TCPClient {
     static constexpr std::size_t kReceiveBufferSize = 1024;
     static constexpr int kPollMilliseconds = 30;
 
-    TCPClient(std::string destIp, std::int32_t destPort,
-              std::function<void(const std::string&)> onPacketReceived);
+    TCPClient(std::string ip, std::int32_t port, std::function<void(const std::string&)> onPacketReceived);
     TCPClient(const TCPClient&) = delete;
     TCPClient& operator=(const TCPClient&) = delete;
     // Disconnects and waits for the listener to end (from inside one of the callbacks it

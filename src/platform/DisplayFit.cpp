@@ -13,8 +13,8 @@ Vec2 DisplayFit::FirstWindowSize(Vec2 usableArea, Vec2 shape) {
     if (!(usableArea.x > 0.0f && usableArea.y > 0.0f)) {
         return {std::round(shape.x), std::round(shape.y)};
     }
-    const float scale =
-        std::min(usableArea.y * kShareOfHeight / shape.y, usableArea.x * kShareOfHeight / shape.x);
+    const auto scale = static_cast<float>(
+        std::min(usableArea.y * kShareOfHeight / shape.y, usableArea.x * kShareOfHeight / shape.x));
     return {std::max(1.0f, std::floor(shape.x * scale)), std::max(1.0f, std::floor(shape.y * scale))};
 }
 

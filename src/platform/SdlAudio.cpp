@@ -46,9 +46,9 @@ SdlAudio::SdlAudio(Options options) {
     mixerChannels_ = Mix_AllocateChannels(16);
     for (const std::string& name : SoundSynth::ClipNames()) {
         if (SoundSynth::Loops(name)) {
-            const int rate = rate_;
-            making_.emplace(
-                name, std::async(std::launch::async, [name, rate] { return SoundSynth::Make(name, rate); }));
+            const int clipRate = rate_;
+            making_.emplace(name, std::async(std::launch::async,
+                                             [name, clipRate] { return SoundSynth::Make(name, clipRate); }));
         }
     }
 }

@@ -62,10 +62,10 @@ class Noise {
 // start, so every sound that crosses the loop point is whole on both sides of it.
 class Track {
   public:
-    Track(double seconds, int rate, bool circular)
-        : s(static_cast<std::size_t>(std::max(1L, std::lround(seconds * rate)))),
-          rate(rate),
-          circular(circular) {}
+    Track(double seconds, int sampleRate, bool loops)
+        : s(static_cast<std::size_t>(std::max(1L, std::lround(seconds * sampleRate)))),
+          rate(sampleRate),
+          circular(loops) {}
 
     void Add(long i, double v) {
         const long n = static_cast<long>(s.size());

@@ -12,7 +12,7 @@ class QuestCondition {
     double count = -1.0;
 
     QuestCondition() = default;
-    QuestCondition(QuestIndexEnum index, double count) : index(index), count(count) {}
+    QuestCondition(QuestIndexEnum counter, double goal) : index(counter), count(goal) {}
 };
 
 }  // namespace fry

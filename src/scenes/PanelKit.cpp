@@ -83,11 +83,13 @@ Text* PanelKit::Row(Runtime& rt, GameObject* parent, const std::string& name, co
                     Vec3 position, float width, int fontSize, Color valueColor) {
     const float half = width * 0.5f;
     SceneKit::Term(rt, parent, name + "Label", Vec3(position.x - half * 0.5f, position.y, 0.0f),
-                   Vec2(half, fontSize * 1.8f), labelTerm, fontSize, TextAnchor::MiddleLeft);
+                   Vec2(half, static_cast<float>(fontSize) * 1.8f), labelTerm, fontSize,
+                   TextAnchor::MiddleLeft);
     // A figure stays on its row: a long one gets smaller.
     return SceneKit::ShrinkToFit(
         SceneKit::Label(rt, parent, name, Vec3(position.x + half * 0.5f, position.y, 0.0f),
-                        Vec2(half, fontSize * 1.8f), "", fontSize, TextAnchor::MiddleRight, valueColor),
+                        Vec2(half, static_cast<float>(fontSize) * 1.8f), "", fontSize,
+                        TextAnchor::MiddleRight, valueColor),
         true);
 }
 
@@ -101,7 +103,7 @@ Text* PanelKit::IconAmount(Runtime& rt, GameObject* parent, const std::string& n
     return SceneKit::ShrinkToFit(
         SceneKit::Label(rt, parent, name,
                         Vec3(position.x + width * 0.5f - textWidth * 0.5f, position.y, 0.0f),
-                        Vec2(textWidth, fontSize * 1.8f), "", fontSize, anchor),
+                        Vec2(textWidth, static_cast<float>(fontSize) * 1.8f), "", fontSize, anchor),
         true);
 }
 

@@ -85,7 +85,7 @@ Sha1::Digest Sha1::Finish() {
     const std::uint64_t bits = length_ * 8;
     unsigned char pad[kBlockSize + 8] = {0x80};
     const std::size_t padLength = (buffered_ < 56 ? 56 : 120) - buffered_;
-    for (int i = 0; i < 8; ++i) {
+    for (std::size_t i = 0; i < 8; ++i) {
         pad[padLength + i] = static_cast<unsigned char>(bits >> (56 - 8 * i));
     }
     Update(std::string_view(reinterpret_cast<const char*>(pad), padLength + 8));

@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeptRun{Strategy::Kind::Fryer, 1}, KeptRun{Strategy::Kind::Fryer, 2},
                       KeptRun{Strategy::Kind::Fryer, 3}, KeptRun{Strategy::Kind::Greedy, 1},
                       KeptRun{Strategy::Kind::Greedy, 2}, KeptRun{Strategy::Kind::Greedy, 3}),
-    [](const ::testing::TestParamInfo<KeptRun>& info) {
-        std::string name = info.param.Name();
+    [](const ::testing::TestParamInfo<KeptRun>& run) {
+        std::string name = run.param.Name();
         std::erase(name, '-');
         return name;
     });

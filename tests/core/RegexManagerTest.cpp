@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "core/RegexManager.h"
@@ -63,13 +64,14 @@ TEST(RegexManager, AcceptsExactlyTheirCharacterSets) {
 }
 
 TEST(RegexManager, WhiteSpaceIsTheUnicodeSet) {
-    for (char32_t c : {0x20, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x85, 0xA0, 0x1680, 0x2000, 0x2005, 0x200A, 0x2028,
-                       0x2029, 0x202F, 0x205F, 0x3000}) {
+    for (char32_t c :
+         std::initializer_list<char32_t>{0x20, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x85, 0xA0, 0x1680, 0x2000,
+                                         0x2005, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000}) {
         EXPECT_TRUE(RegexManager::IsEnglish("a" + Cp(c) + "b")) << std::hex << static_cast<unsigned>(c);
         EXPECT_TRUE(RegexManager::IsKorean(Cp(c))) << std::hex << static_cast<unsigned>(c);
     }
     // Format characters and look-alikes are not white space.
-    for (char32_t c : {0x200B, 0x180E, 0xFEFF, 0x1C, 0x1F, 0x2060}) {
+    for (char32_t c : std::initializer_list<char32_t>{0x200B, 0x180E, 0xFEFF, 0x1C, 0x1F, 0x2060}) {
         EXPECT_FALSE(RegexManager::IsKoreanOrEnglishOrInt("a" + Cp(c)))
             << std::hex << static_cast<unsigned>(c);
     }

@@ -32,8 +32,9 @@ TEST(MainThreadQueueTest, RunsWorkFromOtherThreadsInOrderOnTheDrainingThread) {
     // Each thread's work keeps its own order.
     std::vector<int> last(4, -1);
     for (const int v : ran) {
-        EXPECT_GT(v % 1000, last[v / 1000]);
-        last[v / 1000] = v % 1000;
+        const auto thread = static_cast<std::size_t>(v / 1000);
+        EXPECT_GT(v % 1000, last[thread]);
+        last[thread] = v % 1000;
     }
 }
 

@@ -28,7 +28,9 @@ void Check(bool ok, const char* what) {
 }
 
 Key MakeKey() {
-    Key key(EVP_EC_gen("P-256"));
+    // The curve's name goes as a plain char* (OpenSSL's EVP_EC_gen would cast the const away).
+    std::string curve = "P-256";
+    Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", curve.data()));
     Check(key != nullptr, "key generation");
     return key;
 }

@@ -81,9 +81,9 @@ std::vector<std::size_t> AllStops() {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreensRenderTest,
                          ::testing::Combine(::testing::ValuesIn(AllStops()), ::testing::Values("ko", "en")),
-                         [](const auto& info) {
-                             return ScreenTour::Stops()[std::get<0>(info.param)].name + "_" +
-                                    std::get<1>(info.param);
+                         [](const auto& screen) {
+                             return ScreenTour::Stops()[std::get<0>(screen.param)].name + "_" +
+                                    std::get<1>(screen.param);
                          });
 
 }  // namespace

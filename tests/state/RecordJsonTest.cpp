@@ -15,8 +15,8 @@ using Json = RecordJson<MainSave>;
 TEST(RecordJson, WritesEveryFieldInOrderAsPureAscii) {
     const MainSave record = testing::FullRecord();
     const std::string text = Json::ToText(record);
-    for (unsigned char c : text) {
-        ASSERT_LT(c, 0x80) << "non-ASCII byte in " << text;
+    for (char c : text) {
+        ASSERT_LT(static_cast<unsigned char>(c), 0x80) << "non-ASCII byte in " << text;
     }
     EXPECT_NE(text.find("\\uac00\\uac8c/"), std::string::npos);  // 가게/
     const auto parsed = nlohmann::ordered_json::parse(text);

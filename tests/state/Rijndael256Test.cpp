@@ -19,7 +19,8 @@ std::string FromHex(const std::string& hex) {
 std::string ToHex(const std::string& bytes) {
     static const char* digits = "0123456789abcdef";
     std::string out;
-    for (unsigned char c : bytes) {
+    for (char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
         out.push_back(digits[c >> 4]);
         out.push_back(digits[c & 15]);
     }

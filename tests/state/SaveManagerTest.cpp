@@ -62,10 +62,10 @@ class SaveManagerTest : public ::testing::Test {
         }
     }
 
-    // A fresh runtime over `dir` (a new run of the game) with a manager in it.
-    std::unique_ptr<HeadlessRuntime> Start(const std::string& dir, SaveManager** manager = nullptr) {
+    // A fresh runtime over `dataDir` (a new run of the game) with a manager in it.
+    std::unique_ptr<HeadlessRuntime> Start(const std::string& dataDir, SaveManager** manager = nullptr) {
         HeadlessRuntime::Options options;
-        options.dataDir = dir;
+        options.dataDir = dataDir;
         auto h = std::make_unique<HeadlessRuntime>(options);
         auto* object = h->runtime().CreateObject("SaveManager");
         auto* m = object->AddComponent<SaveManager>();
