@@ -60,9 +60,15 @@ def main():
     def add(label, value, unit, fmt="{:.1f}"):
         rows.append((label, "n/a" if value is None else fmt.format(value), unit))
 
-    for like in (100, 2000):
-        b = find(results, "BM_SimulatedDays/%d" % like)
-        add("simulated days per second, shop of %d like points" % like, b and b.get("days/s"), "days/s")
+    year = find(results, "BM_GreedyYear")
+    add("simulator: a 365-day greedy run on one core (goal 2 s)", year and ms(year) / 1000.0, "s", "{:.2f}")
+    add("simulated days per second over that year", year and year.get("days/s"), "days/s")
+    late = find(results, "BM_ShopDay/9442/1")
+    add("a late-game shop day with everything shown (51 employees, 9,442 like points)", late and ms(late), "ms")
+    for counter, label in (("joined figures/day", "top bar changes joined into a figure shown"),
+                           ("pieces not shown/day", "fried pieces not shown flying"),
+                           ("remarks not shown/day", "remarks not shown in the bubbles' lane")):
+        add("  that day: " + label, late and late.get(counter), "", "{:.0f}")
     for like in (100, 2000):
         b = find(results, "BM_ShopFrameOffscreen/%d" % like)
         add("shop frame offscreen 540x960, %d like points, p50" % like, b and b.get("p50_ms"), "ms", "{:.2f}")
@@ -100,8 +106,12 @@ def main():
         _, peak = run([game, "--offscreen", "--frames", "600", "--lang", "en", "--script", script,
                        "--data-dir", os.path.join(tmp, "game")])
         add("peak memory of the game (offscreen, title then 9 s of the shop)", peak, "MiB")
-        _, peak = run([sim, "--days", "120", "--strategy", "greedy", "--quiet"])
-        add("peak memory of the simulator (120 days, greedy)", peak, "MiB")
+        _, peak = run([sim, "--days", "365", "--strategy", "greedy", "--quiet"])
+        add("peak memory of the simulator (365 days, greedy; goal 20 MiB)", peak, "MiB")
+        jobs = os.cpu_count() or 1
+        seconds, _ = run([sim, "sweep", "--seeds", "1-1000", "--strategy", "greedy", "--days", "120",
+                          "--jobs", str(jobs), "--out", os.path.join(tmp, "sweep"), "--quiet"])
+        add("sweep: 1,000 greedy runs of 120 days on %d cores (goal 2 min on 15)" % jobs, seconds, "s")
 
     width = max(len(r[0]) for r in rows)
     print("%-*s  %12s  %s" % (width, "figure", "value", "unit"))
