@@ -100,10 +100,12 @@ void ChefPopupScript::CalcPrice() {
 void ChefPopupScript::PopupStart() {
     PopupObjectParent::PopupStart();
     CalcPrice();
-    Show(upgradeCostText, ToStringWithUnit::GetValueForIndicator(price));
-
     const MainSave& save = SaveManager::PlayerData();
     const std::int32_t level = save.chefLevel;
+    const bool atMax = level >= save.chefMaxLevel;
+    // At the top there is no next level to price: it says so, as the building popup does.
+    Show(upgradeCostText, atMax ? std::string("Max") : ToStringWithUnit::GetValueForIndicator(price));
+
     if (chefRatingNameText != nullptr) {
         if (auto* localize = chefRatingNameText->GetComponent<Localize>()) {
             localize->SetTerm("chefRating" + std::to_string(level / 10));
@@ -113,7 +115,6 @@ void ChefPopupScript::PopupStart() {
     if (chefImage != nullptr) {
         chefImage->sprite = Resources::LoadSprite("Chef/" + std::to_string(level / 10));
     }
-    const bool atMax = level >= save.chefMaxLevel;
     for (int i = 0; i < kRowCount; ++i) {
         const auto row = static_cast<std::size_t>(i);
         Show(currentEffects[row], PercentText::Of(ChefEffect(i, level)));

@@ -153,10 +153,11 @@ TEST_F(ChefPopupTest, CrystalsPromoteWithCertaintyAndTheTopLevelIsTheEnd) {
     EXPECT_FALSE(IsOpen(objectIndex::alertPopup));
     EXPECT_FALSE(Shown("ClassUpPopup"));
 
-    // At the top, with all the gold in the world, nothing more is sold.
+    // At the top, with all the gold in the world, nothing more is sold, nor priced.
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(Effect("Next", i), "Max");
     }
+    EXPECT_EQ(TextOf("ChefUpgradeCost"), "Max");
     EXPECT_FALSE(Usable("ChefUpgradeButton"));
     Press("ChefUpgradeButton");
     EXPECT_EQ(save().chefLevel, 70);

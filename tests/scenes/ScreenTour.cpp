@@ -263,7 +263,7 @@ void Longest(ScreenTour& t) {
     record.rawChicken = 999999999999.0;
     record.friedChicken = 999999999999.0;
     record.employeeCount = 9;
-    record.chefLevel = 79;
+    record.chefLevel = record.chefMaxLevel;
     record.isChickenBuy = false;
     record.inGameDate = 20991231;
     record.monthlyRevenue = 999999999999999.0;
@@ -281,6 +281,18 @@ void Longest(ScreenTour& t) {
     t.Look("longest-finance");
     t.Press("EmployeeTabButton");
     t.Look("longest-employees");
+    t.Press("CloseButton");
+    t.Press("ChefButton");
+    t.Look("longest-chef");
+}
+
+// The longest name the field takes, asked about and then on the top bar.
+void LongestName(ScreenTour& t) {
+    t.OpenNew();
+    t.game().h().StepSeconds(0.6);
+    t.game().TypeInto("NameInput", t.language() == "ko" ? "가나다라마바사아자차카타" : "WWWWWWWWWWWW");
+    t.Press("NameConfirmButton");
+    t.Look("longest-name-confirm");
 }
 
 }  // namespace
@@ -295,7 +307,7 @@ const std::vector<ScreenTour::Stop>& ScreenTour::Stops() {
         {"Building", &Building},   {"BuildingTop", &BuildingTop},
         {"Settings", &Settings},   {"Notices", &Notices},
         {"Receipts", &Receipts},   {"DayReceipt", &DayReceipt},
-        {"Longest", &Longest},
+        {"Longest", &Longest},     {"LongestName", &LongestName},
     };
     return stops;
 }
