@@ -118,12 +118,13 @@ void InputField::ReplaceSelection(const std::string& utf8) {
     next.insert(next.end(), cps.begin() + to, cps.end());
     const std::string nextText = Utf8::Encode(next);
     RestartBlink();
+    // The caret is placed first: handlers that set another text move it to that text's end.
+    // It moves past what was typed also when that was the very text it replaced.
+    caret_ = anchor_ = from + static_cast<int>(inserted.size());
     if (nextText == text_) {
         return;
     }
-    // The caret is placed first: handlers that set another text move it to that text's end.
     text_ = nextText;
-    caret_ = anchor_ = from + static_cast<int>(inserted.size());
     if (depth_ >= Slider::kMaxNestedChanges) {
         Log::Error("InputField: value-changed handlers did not settle; nested change refused");
         return;

@@ -155,10 +155,13 @@ void ChickenBuyPopupScript::OnInputFieldChanged() {
     rawChickenCount = std::floor(ParseCount(rawChickenInput->text()));
     const double whole = WholeLimit();
     // Below a limit of 1 nothing can be bought: the number stays at 1, which the purchase
-    // refuses.
+    // refuses. A field the player has emptied stays empty and stands for 1, so that what
+    // they type next is the whole number.
     if (!(rawChickenCount >= 1.0) || whole < 1.0) {
         rawChickenCount = 1.0;
-        rawChickenInput->SetText("1");
+        if (!rawChickenInput->text().empty()) {
+            rawChickenInput->SetText("1");
+        }
     }
     // Clamped straight to the whole limit, the number the fraction-dropping nested run
     // would reach anyway.
@@ -181,9 +184,11 @@ void ChickenBuyPopupScript::OnSliderChanged() {
     }
     // Ties go to the even neighbour (12.5 -> 12, 13.5 -> 14).
     rawChickenCount = std::nearbyint(canBuyChicken * static_cast<double>(targetSlider->value()));
-    const std::string text = DecimalText(rawChickenCount);
-    if (rawChickenInput != nullptr) {
-        rawChickenInput->SetText(text);
+    // An emptied field already stands for the 1 it would be given.
+    const bool emptiedForOne =
+        rawChickenInput != nullptr && rawChickenInput->text().empty() && rawChickenCount == 1.0;
+    if (rawChickenInput != nullptr && !emptiedForOne) {
+        rawChickenInput->SetText(DecimalText(rawChickenCount));
     }
     // The nested run may have moved the number on.
     if (rawChicken != nullptr) {

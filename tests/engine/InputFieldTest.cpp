@@ -121,6 +121,9 @@ TEST_F(InputFieldTest, KeySequencesEditAroundTheCaret) {
         {"1", 0, "click del type:5", "5", 1, 1},
         {"14", 0, "click bs bs type:5", "5", 1, 1},
         {"", 0, "click type:15", "15", 2, 2},
+        // Typing the very text that was selected still moves the caret past it.
+        {"1", 0, "click type:1 type:2", "12", 2, 2},
+        {"ab", 0, "click type:ab type:c", "abc", 3, 3},
         // The caret keys collapse the selection first, then move.
         {"abc", 0, "click left", "abc", 0, 0},
         {"abc", 0, "click right", "abc", 3, 3},

@@ -55,7 +55,10 @@ class ChickenBuyPopupTest : public ::testing::Test {
             EXPECT_LE(n, std::floor(p->canBuyChicken)) << context;
             EXPECT_FLOAT_EQ(p->targetSlider->value(), static_cast<float>(n / p->canBuyChicken)) << context;
         }
-        EXPECT_EQ(p->rawChickenInput->text(), ChickenBuyPopupScript::DecimalText(n)) << context;
+        // An emptied field shows nothing and stands for 1.
+        const std::string& shown = p->rawChickenInput->text();
+        EXPECT_TRUE(shown == ChickenBuyPopupScript::DecimalText(n) || (shown.empty() && n == 1.0))
+            << context << ": the field shows '" << shown << "'";
         EXPECT_EQ(p->rawChicken->text, ChickenBuyPopupScript::DecimalText(n)) << context;
         EXPECT_EQ(p->cost->text,
                   ToStringWithUnit::GetValueWithUnit(n * SaveManager::PlayerData().rawChickenPrice))
@@ -98,17 +101,68 @@ TEST_F(ChickenBuyPopupTest, TheMostYouCanBuyIsTheMostThePurchaseTakes) {
 TEST_F(ChickenBuyPopupTest, TypedNumbersComeToRestWithinTheLimit) {
     Open(100000.0);
     ChickenBuyPopupScript* p = Popup();
-    // The field never empties (a cleared field reads as one), so typing goes after the 1.
     ui.TypeInto(p->rawChickenInput, "4");
-    EXPECT_EQ(p->rawChickenCount, 14.0);
-    EXPECT_EQ(p->cost->text, ToStringWithUnit::GetValueWithUnit(98000.0));
-    ExpectAtRest("typed 14");
+    EXPECT_EQ(p->rawChickenCount, 4.0);
+    EXPECT_EQ(p->cost->text, ToStringWithUnit::GetValueWithUnit(28000.0));
+    ExpectAtRest("typed 4");
     ui.TypeInto(p->rawChickenInput, "20");
     EXPECT_EQ(p->rawChickenCount, 14.0);
     EXPECT_EQ(p->rawChickenInput->text(), "14");
     for (const char* typed : {"1e309", "NaN", "-0", "한", "x"}) {
         ui.TypeInto(p->rawChickenInput, typed);
         ExpectAtRest(std::string("typed ") + typed);
+    }
+}
+
+// What the player's keys leave in the field, and what the purchase then buys. A touch on the
+// field selects its text; typing replaces the selection, Backspace takes it or the character
+// before the caret. The limit here is 14.
+TEST_F(ChickenBuyPopupTest, TheCountFieldHoldsWhatWasTypedAndBuysIt) {
+    struct Case {
+        std::vector<std::string> keys;  // "tap", "<bs>", "<end>", or text typed
+        const char* field;
+        double bought;
+    };
+    const Case cases[] = {
+        {{"tap", "5"}, "5", 5},
+        {{"tap", "<bs>", "5"}, "5", 5},
+        {{"tap", "<bs>"}, "", 1},
+        {{"tap", "<bs>", "<bs>", "12"}, "12", 12},
+        {{"tap", "<bs>", "5", "<bs>", "3"}, "3", 3},
+        {{"tap", "1", "2"}, "12", 12},
+        {{"tap", "<end>", "2"}, "12", 12},
+        {{"tap", "<bs>", "99"}, "14", 14},
+        {{"tap", "<bs>", "0"}, "1", 1},
+        {{"tap", "<bs>", "x"}, "1", 1},
+    };
+    for (const Case& c : cases) {
+        std::string keys;
+        for (const std::string& k : c.keys) {
+            keys += k + " ";
+        }
+        SCOPED_TRACE(keys);
+        Open(100000.0);
+        ChickenBuyPopupScript* p = Popup();
+        for (const std::string& k : c.keys) {
+            if (k == "tap") {
+                h.Click(p->rawChickenInput->gameObject());
+            } else if (k == "<bs>" || k == "<end>") {
+                const KeyCode key = k == "<bs>" ? KeyCode::Backspace : KeyCode::End;
+                h.runtime().PushInput(InputEvent::KeyDown(key));
+                h.runtime().PushInput(InputEvent::KeyUp(key));
+                h.Step();
+            } else {
+                h.Type(k);
+            }
+        }
+        EXPECT_EQ(p->rawChickenInput->text(), c.field);
+        EXPECT_EQ(p->rawChickenCount, c.bought);
+        ExpectAtRest(keys);
+        const double before = SaveManager::PlayerData().rawChicken;
+        ui.ClickIn(objectIndex::newChickenPopup, "Frame/BuyButton");
+        EXPECT_FALSE(ui.IsOpen(objectIndex::newChickenPopup));
+        EXPECT_EQ(SaveManager::PlayerData().rawChicken - before, c.bought);
+        ui.Settle();
     }
 }
 

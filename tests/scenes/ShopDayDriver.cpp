@@ -108,9 +108,11 @@ void ShopDayDriver::FinishTutorial() {
 
 void ShopDayDriver::BuyChicken(int count) {
     ASSERT_TRUE(IsOpen(objectIndex::newChickenPopup));
+    const double before = save().rawChicken;
     TypeInto("CountInput", std::to_string(count));
     Click("BuyButton");
     ASSERT_FALSE(IsOpen(objectIndex::newChickenPopup));
+    ASSERT_EQ(save().rawChicken - before, count) << "asked to buy " << count;
     // The popup shrinks away before the basket can be reached.
     h_->StepSeconds(0.55);
 }

@@ -42,6 +42,8 @@ class ShopDayDriver {
     void TypeInto(const std::string& fieldName, const std::string& text);
     void NameShop(const std::string& name);
     void FinishTutorial();
+    // Clears the count field, types `count` and buys: the test fails unless exactly that many
+    // were bought.
     void BuyChicken(int count);
     void HoldBasket();
     void ReleaseBasket();

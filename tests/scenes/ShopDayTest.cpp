@@ -90,6 +90,22 @@ TEST_F(ShopDayTest, AFirstRunFromTheNameToTheNextDay) {
     EXPECT_EQ(game.rt().Find("DateTimeText")->GetComponent<Text>()->text, "2020.1.2 18:0");
 }
 
+// Clearing the count and typing buys what was typed, below the limit as at it.
+TEST_F(ShopDayTest, ThePurchaseBuysTheCountTypedAfterClearingTheField) {
+    for (const int count : {1, 5, 11, 14}) {
+        SCOPED_TRACE(count);
+        TempDir runDir;
+        MainSave record = ShopReadyToOpen(20200101, 0.0);
+        record.isChickenBuy = false;
+        testing::WriteSave(runDir.path(), record);
+        ShopDayDriver game(runDir.path());
+        game.OpenShop();
+        game.BuyChicken(count);
+        EXPECT_EQ(ShopDayDriver::save().rawChicken, count);
+        EXPECT_EQ(ShopDayDriver::save().gold, 100000.0 - count * 7000.0);
+    }
+}
+
 TEST_F(ShopDayTest, TheSameSeedAndInputsGiveTheSameRecord) {
     std::string first;
     for (int run = 0; run < 2; ++run) {
