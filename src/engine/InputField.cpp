@@ -69,9 +69,12 @@ void InputField::Set(const std::string& value, bool notify) {
     }
     text_ = next;
     caret_ = anchor_ = static_cast<int>(Utf8::Decode(text_).size());
-    if (!notify) {
-        return;
+    if (notify) {
+        Notify();
     }
+}
+
+void InputField::Notify() {
     if (depth_ >= Slider::kMaxNestedChanges) {
         Log::Error("InputField: value-changed handlers did not settle; nested change refused");
         return;
@@ -125,13 +128,7 @@ void InputField::ReplaceSelection(const std::string& utf8) {
         return;
     }
     text_ = nextText;
-    if (depth_ >= Slider::kMaxNestedChanges) {
-        Log::Error("InputField: value-changed handlers did not settle; nested change refused");
-        return;
-    }
-    ++depth_;
-    onValueChanged.Invoke(text_);
-    --depth_;
+    Notify();
 }
 
 void InputField::InsertText(const std::string& utf8) {

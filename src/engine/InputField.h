@@ -72,6 +72,8 @@ class InputField : public PointerReceiver {
 
   private:
     void Set(const std::string& value, bool notify);
+    // Runs the value-changed handlers, refusing a change nested deeper than handlers settle.
+    void Notify();
     std::string Limited(const std::string& value) const;
     // Replaces the selection with `utf8` (cut to what the limit leaves room for), puts
     // the caret after it and reports the change.

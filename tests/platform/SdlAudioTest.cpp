@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -161,6 +162,20 @@ TEST(SdlAudio, WithoutADeviceSoundsKeepTheirTimingSilently) {
     audio.Stop(loop);
     EXPECT_FALSE(audio.IsPlaying(loop));
     audio.Advance(std::numeric_limits<double>::quiet_NaN());
+}
+
+TEST(SdlAudio, MutingSilencesEverySourceAndKeepsTheirVolumes) {
+    SdlAudio audio;
+    ASSERT_TRUE(audio.deviceOpen());
+    const int music = audio.CreateSource();
+    audio.Play(music, "click", true, 0.5f);
+    audio.SetMuted(true);
+    EXPECT_TRUE(audio.muted());
+    EXPECT_EQ(Mix_MasterVolume(-1), 0);
+    EXPECT_TRUE(audio.IsPlaying(music));
+    audio.SetMuted(false);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
+    EXPECT_FLOAT_EQ(audio.Volume(music), 0.5f);
 }
 
 }  // namespace

@@ -79,12 +79,24 @@ class SdlInputTest : public ::testing::Test {
         e.tfinger.y = y;
         Push(e);
     }
-    void Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+    void Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
         SDL_Event e{};
         e.type = type;
+        e.key.type = type;
         e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
         e.key.repeat = repeat;
         Push(e);
+    }
+    void Window(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        Push(e);
+    }
+    // Counts the full-screen switches and notes the background changes asked for.
+    void WatchWindow() {
+        input_.SetWindowHooks({[this] { ++toggles; }, [this](bool b) { background.push_back(b); }});
     }
     // Delivers the events and runs the frame that reads them.
     bool Frame() {
@@ -107,6 +119,8 @@ class SdlInputTest : public ::testing::Test {
     RecordingAudio audio_;
     Runtime runtime_;
     SdlInput input_;
+    int toggles = 0;
+    std::vector<bool> background;
 };
 
 TEST_F(SdlInputTest, MouseMapsThroughTheLetterboxToTheScreenFromTheBottomLeft) {
@@ -269,6 +283,76 @@ TEST_F(SdlInputTest, ClosingTheWindowQuitsAndEndsTheDriver) {
 TEST_F(SdlInputTest, PumpWithoutEventsKeepsGoing) {
     EXPECT_TRUE(Frame());
     EXPECT_TRUE(Frame());
+}
+
+TEST_F(SdlInputTest, F11AndAltEnterSwitchTheFullScreenAndNeverReachTheGame) {
+    WatchWindow();
+    Key(SDL_KEYDOWN, SDLK_F11);
+    Key(SDL_KEYDOWN, SDLK_RETURN, 0, KMOD_LALT);
+    Key(SDL_KEYUP, SDLK_RETURN, 0, KMOD_LALT);
+    Key(SDL_KEYDOWN, SDLK_KP_ENTER, 0, KMOD_RALT);
+    Key(SDL_KEYDOWN, SDLK_F11, 1);  // a held key switches once
+    Frame();
+    EXPECT_EQ(toggles, 3);
+    EXPECT_FALSE(runtime_.GetKey(KeyCode::Return));
+    Key(SDL_KEYDOWN, SDLK_RETURN);
+    Frame();
+    EXPECT_EQ(toggles, 3);
+    EXPECT_TRUE(runtime_.GetKey(KeyCode::Return));
+}
+
+TEST_F(SdlInputTest, FocusMinimisingAndTheBackgroundAreReportedWhenTheyTurn) {
+    WatchWindow();
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Window(SDL_WINDOWEVENT_MINIMIZED);  // still away: nothing new
+    Frame();
+    EXPECT_TRUE(input_.inBackground());
+    Window(SDL_WINDOWEVENT_FOCUS_GAINED);  // still minimised
+    Frame();
+    EXPECT_TRUE(input_.inBackground());
+    Window(SDL_WINDOWEVENT_RESTORED);
+    Frame();
+    EXPECT_FALSE(input_.inBackground());
+    SDL_Event app{};
+    app.type = SDL_APP_WILLENTERBACKGROUND;
+    Push(app);
+    app.type = SDL_APP_DIDENTERFOREGROUND;
+    Push(app);
+    Frame();
+    EXPECT_EQ(background, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(SdlInputTest, APointerHeldWhenTheWindowGoesAwayIsLetGo) {
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 100;
+    down.button.y = 200;
+    Push(down);
+    Frame();
+    ASSERT_TRUE(runtime_.pointerHeld());
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Frame();
+    EXPECT_FALSE(runtime_.pointerHeld());
+}
+
+// While held, the driver keeps reading the window but runs no frame, and the frame after
+// counts one frame's time, not the time away.
+TEST_F(SdlInputTest, AHeldDriverRunsNoFrameAndLosesNoTime) {
+    int pumps = 0;
+    bool held = true;
+    RealtimeDriver driver(runtime_, [&] {
+        ++pumps;
+        if (pumps == 4) {
+            held = false;
+        }
+        return input_.Pump();
+    });
+    driver.SetHeldWhile([&] { return held; });
+    EXPECT_EQ(driver.Run(1), 1);
+    EXPECT_EQ(pumps, 4);
+    EXPECT_EQ(runtime_.frameCount(), 1u);
+    EXPECT_LT(runtime_.time(), 0.1);
 }
 
 }  // namespace
