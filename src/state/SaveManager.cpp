@@ -83,6 +83,9 @@ void SaveManager::KeepBackup(const std::string& path) {
 }
 
 bool SaveManager::SaveData() {
+    if (savesSkipped) {
+        return true;
+    }
     const std::string path = SaveFilePath();
     if (savingBlocked_) {
         lastSaveProblem_ = SaveProblem::SavingOff;
@@ -262,6 +265,7 @@ void SaveManager::ResetStatics() {
     backupOffered = false;
     lastSaveProblem_ = SaveProblem::None;
     holdBackup_ = false;
+    savesSkipped = false;
 }
 
 }  // namespace fry

@@ -33,6 +33,9 @@ class SaveManager : public Component {
     // Set at load when the save could not be read but its backup can: the game start
     // offers the backup to the player.
     static inline bool backupOffered = false;
+    // A run that nobody goes on playing later (the simulator's) keeps its record in memory
+    // only: while set, SaveData writes nothing and reports success. Off for the game.
+    static inline bool savesSkipped = false;
 
     // Why the last SaveData failed, so that the player is told what happened.
     enum class SaveProblem { None, StorageFull, ReadOnly, NotAllowed, SavingOff, Other };

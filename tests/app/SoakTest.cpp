@@ -49,6 +49,7 @@ void Soak(int days, std::uint64_t seed) {
     options.seed = seed;
     // With everything a player would see: the pool and the scene are checked for leaks.
     options.showView = true;
+    options.keepSaves = true;
     HeadlessGame game(options);
     RandomPlayer player(game, seed * 7919 + 1);
     player.OpenShop();

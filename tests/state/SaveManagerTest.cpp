@@ -106,6 +106,25 @@ TEST_F(SaveManagerTest, FirstRunStartsANewRecordAndAutosavesAfterTenRealSeconds)
     EXPECT_TRUE(errors.empty());
 }
 
+// A run that keeps its record in memory (the simulator's) writes no save, autosave or not,
+// and goes on as if it had; the next run saves again.
+TEST_F(SaveManagerTest, SkippedSavesWriteNothingUntilTheRunEnds) {
+    const std::string path = dir.File("SaveManager.PlayerData");
+    {
+        auto h = Start(dir.path());
+        SaveManager::savesSkipped = true;
+        EXPECT_TRUE(SaveManager::SaveData());
+        h->StepSeconds(25.0);
+        EXPECT_FALSE(fs::exists(path));
+        SaveManager::savesSkipped = false;
+        EXPECT_TRUE(SaveManager::SaveData());
+        EXPECT_TRUE(fs::exists(path));
+        SaveManager::savesSkipped = true;
+    }
+    EXPECT_FALSE(SaveManager::savesSkipped);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(SaveManagerTest, ARecordSurvivesARestart) {
     MainSave expected = testing::FullRecord();
     {

@@ -22,6 +22,7 @@ HeadlessGame::HeadlessGame(Options options) {
     o.showView = options.showView;
     o.dataDir = scratch_.path();
     h_ = std::make_unique<HeadlessRuntime>(o);
+    SaveManager::savesSkipped = !options.keepSaves;
     TitleScene::Register(rt());
     MainScene::Register(rt());
 }
@@ -51,7 +52,11 @@ void HeadlessGame::Start() {
 }
 
 void HeadlessGame::ExportSave(const std::string& path) {
-    if (!SaveManager::SaveData()) {
+    const bool skipped = SaveManager::savesSkipped;
+    SaveManager::savesSkipped = false;
+    const bool saved = SaveManager::SaveData();
+    SaveManager::savesSkipped = skipped;
+    if (!saved) {
         throw std::runtime_error("the game could not save its record");
     }
     AtomicFileWriter::Write(path, WholeFile::Read(SaveFilePath()));

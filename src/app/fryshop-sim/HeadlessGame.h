@@ -14,7 +14,8 @@ class MainSave;
 // The real game without a window: the title and shop scenes in the headless runtime
 // (no renderer, recording audio, a seeded random source), with its saves in a scratch
 // folder of its own that goes with the object. The scratch folder is in memory where the
-// system has one, so the durable writes of the autosave cost nothing.
+// system has one. Nothing reads the saves of a run back while it plays, so by default the
+// game's own saves are skipped and only ExportSave writes one.
 class HeadlessGame {
   public:
     struct Options {
@@ -24,6 +25,9 @@ class HeadlessGame {
         // Nobody watches the simulator: the view-only work is skipped unless asked for
         // (the game plays the same either way).
         bool showView = false;
+        // Write the game's saves to the scratch folder as it makes them (a test that reads
+        // them back); otherwise only ExportSave writes one.
+        bool keepSaves = false;
     };
 
     explicit HeadlessGame(Options options);
