@@ -64,7 +64,7 @@ def includes_of(path):
 def main():
     graph_path, source_dir = sys.argv[1], os.path.abspath(sys.argv[2])
     targets = read_graph(graph_path)
-    libraries = {n for n, t in targets.items() if t["kind"] == "STATIC_LIBRARY"}
+    libraries = {n for n, t in targets.items() if t["kind"] in ("STATIC_LIBRARY", "INTERFACE_LIBRARY")}
 
     # The target that owns each folder: its library, else its one program.
     owner = {}
@@ -108,6 +108,9 @@ def main():
                 return set() if folder == here or folder not in owner else {owner[folder]}
         return None
 
+    # Libraries one can include (a library of compile flags alone has no files).
+    includable = {n for n in libraries if files_of(n)}
+
     faults = []
     for name in sorted(targets):
         t = targets[name]
@@ -142,7 +145,7 @@ def main():
                           f"{where[0]}{more}")
         if is_library:
             for lib in t["libs"]:
-                checked = lib in libraries or lib in EXTERNAL_TARGETS
+                checked = lib in includable or lib in EXTERNAL_TARGETS
                 if checked and lib not in used:
                     faults.append(f"{name} declares {lib}, which none of its files includes")
     for fault in faults:

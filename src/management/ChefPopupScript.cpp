@@ -1,8 +1,8 @@
-#include "management/ChefPopupScript.h"
 
+
+#include "management/ChefPopupScript.h"
 #include <cmath>
 #include <string>
-
 #include "audio/EffectSoundManager.h"
 #include "core/ToStringWithUnit.h"
 #include "engine/Button.h"
@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "management/PanelText.h"
 #include "management/PercentText.h"
 #include "state/BalanceTables.h"
 #include "state/SaveManager.h"
@@ -20,12 +21,6 @@
 
 namespace fry {
 namespace {
-
-void Show(Text* text, const std::string& value) {
-    if (text != nullptr) {
-        text->text = value;
-    }
-}
 
 void SetActive(GameObject* o, bool active) {
     if (o != nullptr) {
@@ -104,21 +99,23 @@ void ChefPopupScript::PopupStart() {
     const std::int32_t level = save.chefLevel;
     const bool atMax = level >= save.chefMaxLevel;
     // At the top there is no next level to price: it says so, as the building popup does.
-    Show(upgradeCostText, atMax ? std::string("Max") : ToStringWithUnit::GetValueForIndicator(price));
+    PanelText::Show(upgradeCostText,
+                    atMax ? std::string("Max") : ToStringWithUnit::GetValueForIndicator(price));
 
     if (chefRatingNameText != nullptr) {
         if (auto* localize = chefRatingNameText->GetComponent<Localize>()) {
             localize->SetTerm("chefRating" + std::to_string(level / 10));
         }
     }
-    Show(chefLevelText, "+" + std::to_string(level % 10));
+    PanelText::Show(chefLevelText, "+" + std::to_string(level % 10));
     if (chefImage != nullptr) {
         chefImage->sprite = Resources::LoadSprite("Chef/" + std::to_string(level / 10));
     }
     for (int i = 0; i < kRowCount; ++i) {
         const auto row = static_cast<std::size_t>(i);
-        Show(currentEffects[row], PercentText::Of(ChefEffect(i, level)));
-        Show(nextEffects[row], atMax ? std::string("Max") : PercentText::Of(ChefEffect(i, level + 1)));
+        PanelText::Show(currentEffects[row], PercentText::Of(ChefEffect(i, level)));
+        PanelText::Show(nextEffects[row],
+                        atMax ? std::string("Max") : PercentText::Of(ChefEffect(i, level + 1)));
     }
     if (upgradeButton != nullptr) {
         const bool usable = !atMax && save.GetGold() >= price;
@@ -156,9 +153,9 @@ void ChefPopupScript::CallClassUpgradePopup() {
     EffectSoundManager::PlayEndOfMonth();
     SetActive(classUpPopup, true);
     const MainSave& save = SaveManager::PlayerData();
-    Show(classUpGoldCost, ToStringWithUnit::GetValueWithUnit2(PromotionPrice(price)));
-    Show(classUpCristalCost, std::to_string(ratingUpgradeCristalCost[row]));
-    Show(classUpPercentText, PercentText::Of(ratingUpgradePercent[row]));
+    PanelText::Show(classUpGoldCost, ToStringWithUnit::GetValueWithUnit2(PromotionPrice(price)));
+    PanelText::Show(classUpCristalCost, std::to_string(ratingUpgradeCristalCost[row]));
+    PanelText::Show(classUpPercentText, PercentText::Of(ratingUpgradePercent[row]));
     if (classUpGoldButton != nullptr) {
         classUpGoldButton->interactable = save.GetGold() >= PromotionPrice(price);
     }

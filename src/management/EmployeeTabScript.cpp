@@ -1,14 +1,15 @@
-#include "management/EmployeeTabScript.h"
 
+
+#include "management/EmployeeTabScript.h"
 #include <cmath>
 #include <string>
-
 #include "audio/EffectSoundManager.h"
 #include "core/ToStringWithUnit.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/LocalizationParams.h"
 #include "engine/Text.h"
+#include "management/PanelText.h"
 #include "sim/ChefEffects.h"
 #include "sim/ProgressBarScript.h"
 #include "state/BalanceTables.h"
@@ -19,16 +20,6 @@
 #include "ui/RewardEffects.h"
 
 namespace fry {
-namespace {
-
-void Show(Text* text, const std::string& value) {
-    if (text != nullptr) {
-        text->text = value;
-    }
-}
-
-}  // namespace
-
 float EmployeeTabScript::ChefCostPercent(std::int32_t chefLevel) {
     return ChefEffects::ChefEffect(ChefEffects::kEmployeeCost, chefLevel);
 }
@@ -66,29 +57,30 @@ void EmployeeTabScript::UpdateInterface() {
             params->SetParameterValue("level", std::to_string(level));
         }
     }
-    Show(currentFryingLevel, ToStringWithUnit::GetValueForIndicator(level));
-    Show(nextFryingLevel, ToStringWithUnit::GetValueForIndicator(static_cast<double>(level) + 1.0));
+    PanelText::Show(currentFryingLevel, ToStringWithUnit::GetValueForIndicator(level));
+    PanelText::Show(nextFryingLevel,
+                    ToStringWithUnit::GetValueForIndicator(static_cast<double>(level) + 1.0));
 
     upgradeCost = EmployeeLevelPrice(level);
-    Show(upgradeCostText, ToStringWithUnit::GetValueWithUnit(upgradeCost));
+    PanelText::Show(upgradeCostText, ToStringWithUnit::GetValueWithUnit(upgradeCost));
     const std::int32_t count = save.employeeCount;
     recruitCost = RecruitPrice(count, save.chefLevel);
 
-    Show(mainEmployeeCountText, std::to_string(count));
-    Show(employeeCountText, std::to_string(count));
+    PanelText::Show(mainEmployeeCountText, std::to_string(count));
+    PanelText::Show(employeeCountText, std::to_string(count));
     for (int i = 0; i < kTableRows; ++i) {
         const auto row = static_cast<std::size_t>(i);
         const std::int64_t n = static_cast<std::int64_t>(count) + i - 1;
         if (n < 0) {
-            Show(indexText[row], "");
-            Show(fryingCounts[row], "");
-            Show(pays[row], "");
+            PanelText::Show(indexText[row], "");
+            PanelText::Show(fryingCounts[row], "");
+            PanelText::Show(pays[row], "");
             continue;
         }
-        Show(indexText[row], std::to_string(n));
-        Show(fryingCounts[row], std::to_string(n));
-        Show(pays[row],
-             ToStringWithUnit::GetChargeWithUnit(MonthlySalary(static_cast<double>(n), save.chefLevel)));
+        PanelText::Show(indexText[row], std::to_string(n));
+        PanelText::Show(fryingCounts[row], std::to_string(n));
+        PanelText::Show(pays[row], ToStringWithUnit::GetChargeWithUnit(
+                                       MonthlySalary(static_cast<double>(n), save.chefLevel)));
     }
     if (employeeLevelButton != nullptr && employeeLevelButton->targetGraphic != nullptr) {
         employeeLevelButton->targetGraphic->sprite =

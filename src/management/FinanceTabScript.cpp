@@ -1,12 +1,13 @@
-#include "management/FinanceTabScript.h"
 
+
+#include "management/FinanceTabScript.h"
 #include <cmath>
 #include <string>
-
 #include "core/ToStringWithUnit.h"
 #include "engine/LocalizationParams.h"
 #include "engine/Localize.h"
 #include "engine/Text.h"
+#include "management/PanelText.h"
 #include "sim/TimeManager.h"
 #include "state/BalanceTables.h"
 #include "state/QuestIndexEnum.h"
@@ -15,14 +16,6 @@
 #include "ui/PopupManager.h"
 
 namespace fry {
-namespace {
-void Show(Text* text, const std::string& value) {
-    if (text != nullptr) {
-        text->text = value;
-    }
-}
-}  // namespace
-
 double FinanceTabScript::GetTax(double income) {
     return TimeManager::GetTax(income);
 }
@@ -45,14 +38,14 @@ void FinanceTabScript::Refresh() {
     RecordSlots::AddQuestProgress(save, QuestIndexEnum::FinancialTab, 1.0);
 
     const Calendar::DateArray date = TimeManager::GetDate(save.inGameDate);
-    Show(dateText, std::to_string(date[0]) + "/" + std::to_string(date[1]));
+    PanelText::Show(dateText, std::to_string(date[0]) + "/" + std::to_string(date[1]));
 
     double income = std::nearbyint(save.monthlyRevenue - save.monthlyCost);
-    Show(revenueText, ToStringWithUnit::GetValueForIndicator(income));
+    PanelText::Show(revenueText, ToStringWithUnit::GetValueForIndicator(income));
     const double salaries = TimeManager::GetSalaries(save);
     income -= salaries;
     const double tax = GetTax(income);
-    Show(taxText, ToStringWithUnit::GetChargeForIndicator(tax));
+    PanelText::Show(taxText, ToStringWithUnit::GetChargeForIndicator(tax));
     if (taxPercentText != nullptr) {
         if (auto* params = taxPercentText->GetComponent<LocalizationParams>()) {
             params->SetParameterValue("rate", std::to_string(GetTaxPercent(income)) + "%", false);
@@ -63,9 +56,9 @@ void FinanceTabScript::Refresh() {
     }
     // The month's end charges the tax and the salaries each rounded to whole gold (ties to
     // even): the tab shows those amounts, not the salaries with their fraction cut off.
-    Show(monthlyCostText,
-         ToStringWithUnit::GetChargeForIndicator(std::nearbyint(tax) + std::nearbyint(salaries)));
-    Show(employeeCostText, ToStringWithUnit::GetChargeForIndicator(salaries));
+    PanelText::Show(monthlyCostText,
+                    ToStringWithUnit::GetChargeForIndicator(std::nearbyint(tax) + std::nearbyint(salaries)));
+    PanelText::Show(employeeCostText, ToStringWithUnit::GetChargeForIndicator(salaries));
 }
 
 void FinanceTabScript::CallTaxInformPopup() {

@@ -1,9 +1,9 @@
-#include "management/ResearchTabScript.h"
 
+
+#include "management/ResearchTabScript.h"
 #include <algorithm>
 #include <cmath>
 #include <string>
-
 #include "audio/EffectSoundManager.h"
 #include "core/ToStringWithUnit.h"
 #include "engine/Button.h"
@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "management/ChickenUpgradeDirectionScript.h"
+#include "management/PanelText.h"
 #include "sim/BuildingEffects.h"
 #include "sim/ChefEffects.h"
 #include "state/BalanceTables.h"
@@ -25,12 +26,6 @@ namespace fry {
 namespace {
 
 constexpr const char* kMax = "Max";
-
-void Show(Text* text, const std::string& value) {
-    if (text != nullptr) {
-        text->text = value;
-    }
-}
 
 // The price is paid rounded to whole gold; exactly that amount is enough, also when the
 // cuts leave the price a fraction above it.
@@ -87,7 +82,7 @@ void ResearchTabScript::CalcPrice() {
         price = ResearchPrice(save.chickenLevel, save.building, save.chefLevel);
         ShowPicture(researchButton, CanPay(save, price) ? researchEnable : researchDisable);
     } else {
-        Show(levelUpCost, kMax);
+        PanelText::Show(levelUpCost, kMax);
         ShowPicture(researchButton, researchDisable);
     }
 }
@@ -100,28 +95,28 @@ void ResearchTabScript::UpdateStatus() {
 
     const std::int32_t level = save.chickenLevel;
     const std::string number = std::to_string(level);
-    Show(chickenLevel, RecipeNumberText(level));
-    Show(nowName, Localization::Translate("chickenName" + number));
-    Show(nowPrice, ToStringWithUnit::GetValueWithUnit(RecipePrice(level)));
+    PanelText::Show(chickenLevel, RecipeNumberText(level));
+    PanelText::Show(nowName, Localization::Translate("chickenName" + number));
+    PanelText::Show(nowPrice, ToStringWithUnit::GetValueWithUnit(RecipePrice(level)));
     if (nowResearchImage != nullptr) {
         nowResearchImage->sprite = Resources::LoadSprite("Chickens/" + number);
     }
-    Show(nowInform, Localization::Translate("chickenInfo" + number));
+    PanelText::Show(nowInform, Localization::Translate("chickenInfo" + number));
 
     const std::int32_t makeLevel = save.chickenMakeLevel;
     fryingLevelCost = FryingLevelPrice(makeLevel);
-    Show(fryingLevelCostText, ToStringWithUnit::GetValueWithUnit(fryingLevelCost));
+    PanelText::Show(fryingLevelCostText, ToStringWithUnit::GetValueWithUnit(fryingLevelCost));
     if (fryingLevelText != nullptr) {
         if (auto* params = fryingLevelText->GetComponent<LocalizationParams>()) {
             params->SetParameterValue("level", std::to_string(static_cast<std::int64_t>(makeLevel) + 1));
         }
     }
-    Show(fryingDurationText, ToStringWithUnit::GetValueForIndicator(makeLevel));
-    Show(nextLevelFryingDurationText,
-         ToStringWithUnit::GetValueForIndicator(static_cast<double>(makeLevel) + 1.0));
+    PanelText::Show(fryingDurationText, ToStringWithUnit::GetValueForIndicator(makeLevel));
+    PanelText::Show(nextLevelFryingDurationText,
+                    ToStringWithUnit::GetValueForIndicator(static_cast<double>(makeLevel) + 1.0));
 
     const bool canResearch = save.chickenLevel < save.chickenMaxLevel;
-    Show(levelUpCost, canResearch ? ToStringWithUnit::GetValueWithUnit(price) : kMax);
+    PanelText::Show(levelUpCost, canResearch ? ToStringWithUnit::GetValueWithUnit(price) : kMax);
     ShowPicture(researchButton, canResearch && CanPay(save, price) ? researchEnable : researchDisable);
     ShowPicture(makingLevelButton, save.GetGold() >= fryingLevelCost ? upgradeEnable : upgradeDisable);
 }

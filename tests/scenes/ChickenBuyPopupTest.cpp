@@ -17,6 +17,7 @@
 #include "management/ChickenBuyPopupScript.h"
 #include "state/QuestIndexEnum.h"
 #include "state/SaveManager.h"
+#include "support/popups/PauseProbe.h"
 #include "ui/PopupManager.h"
 
 namespace fry {
@@ -24,12 +25,7 @@ namespace {
 
 using testing::ShopUiFixture;
 
-class PauseCounter : public Component {
-  public:
-    int resumes = 0;
-    void Awake() override { PopupManager::instance->ResumeEvent.Add(MakeAction(&PauseCounter::Resume)); }
-    void Resume() { ++resumes; }
-};
+using testing::PauseProbe;
 
 class ChickenBuyPopupTest : public ::testing::Test {
   protected:
@@ -228,7 +224,7 @@ TEST_F(ChickenBuyPopupTest, SliderRoundsHalvesToTheEvenNeighbour) {
 }
 
 TEST_F(ChickenBuyPopupTest, ConfirmedPurchaseTakesMoneyAddsStockCountsTheQuestAndSaves) {
-    PauseCounter* counter = h.runtime().CreateObject("Shop")->AddComponent<PauseCounter>();
+    PauseProbe* counter = h.runtime().CreateObject("Shop")->AddComponent<PauseProbe>();
     Open(100000.0);
     ChickenBuyPopupScript* p = Popup();
     p->rawChickenInput->SetText("5");
@@ -260,7 +256,7 @@ TEST_F(ChickenBuyPopupTest, TheBestDaysSalesMayBeBoughtOnCredit) {
 }
 
 TEST_F(ChickenBuyPopupTest, BelowALimitOfOneNothingIsBoughtAndThePopupCanBeClosed) {
-    PauseCounter* counter = h.runtime().CreateObject("Shop")->AddComponent<PauseCounter>();
+    PauseProbe* counter = h.runtime().CreateObject("Shop")->AddComponent<PauseProbe>();
     for (double gold : {3500.0, 0.0, -5000.0}) {
         Open(gold);
         ChickenBuyPopupScript* p = Popup();
@@ -295,7 +291,7 @@ TEST_F(ChickenBuyPopupTest, BelowALimitOfOneNothingIsBoughtAndThePopupCanBeClose
 // Closed with its cross on a day without stock, the purchase asks first: a day opened
 // without chicken ends at its first customer. A no keeps it open; with stock it just closes.
 TEST_F(ChickenBuyPopupTest, ClosingWithoutStockAsksFirst) {
-    PauseCounter* counter = h.runtime().CreateObject("Shop")->AddComponent<PauseCounter>();
+    PauseProbe* counter = h.runtime().CreateObject("Shop")->AddComponent<PauseProbe>();
     Open(100000.0);
     ui.ClickIn(objectIndex::newChickenPopup, "Frame/CloseButton");
     ui.Settle();

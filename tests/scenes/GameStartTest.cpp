@@ -18,6 +18,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/TitleScene.h"
 #include "state/SaveManager.h"
+#include "support/popups/PauseProbe.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupObjectParent.h"
 #include "ui/StartScript.h"
@@ -26,14 +27,8 @@
 namespace fry {
 namespace {
 
+using testing::PauseProbe;
 using testing::ShopUiFixture;
-
-class ResumeCounter : public Component {
-  public:
-    int resumes = 0;
-    void Awake() override { PopupManager::instance->ResumeEvent.Add(MakeAction(&ResumeCounter::Resume)); }
-    void Resume() { ++resumes; }
-};
 
 // Fills the receipt slot the way the shop scene does, with a popup that notes its arguments.
 class ReceiptProbe : public PopupObjectParent {};
@@ -59,7 +54,7 @@ void SaveEarlierRun(const std::string& dir, F prepare) {
 struct Started {
     std::unique_ptr<HeadlessRuntime> h;
     std::unique_ptr<ShopUiFixture> ui;
-    ResumeCounter* counter = nullptr;
+    PauseProbe* counter = nullptr;
 };
 
 // A new run over `dir`: the managers load the record, then the shop starts.
@@ -69,7 +64,7 @@ Started StartShop(const std::string& dir) {
     options.dataDir = dir;
     s.h = std::make_unique<HeadlessRuntime>(options);
     s.ui = std::make_unique<ShopUiFixture>(*s.h, GameStartOptions());
-    s.counter = s.h->runtime().CreateObject("Shop")->AddComponent<ResumeCounter>();
+    s.counter = s.h->runtime().CreateObject("Shop")->AddComponent<PauseProbe>();
     return s;
 }
 

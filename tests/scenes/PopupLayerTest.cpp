@@ -19,6 +19,8 @@
 #include "management/ChickenBuyPopupScript.h"
 #include "state/QuestIndexEnum.h"
 #include "state/SaveManager.h"
+#include "support/popups/PauseProbe.h"
+#include "support/popups/ProbePopup.h"
 #include "ui/MainPopupScript.h"
 #include "ui/NamePopupScript.h"
 #include "ui/OneWayPopupScript.h"
@@ -32,34 +34,10 @@
 namespace fry {
 namespace {
 
+using testing::PauseProbe;
 using testing::ShopUiFixture;
-
-class PauseCounter : public Component {
-  public:
-    int pauses = 0;
-    int resumes = 0;
-    void Awake() override {
-        PopupManager::instance->PauseEvent.Add(MakeAction(&PauseCounter::Pause));
-        PopupManager::instance->ResumeEvent.Add(MakeAction(&PauseCounter::Resume));
-    }
-    void Pause() { ++pauses; }
-    void Resume() { ++resumes; }
-};
-
 // A stand-in for an inner panel of a container.
-class InnerPanel : public PopupObjectParent {
-  public:
-    int starts = 0;
-    int closes = 0;
-    void PopupStart() override {
-        PopupObjectParent::PopupStart();
-        ++starts;
-    }
-    void PopupDestoryed() override {
-        PopupObjectParent::PopupDestoryed();
-        ++closes;
-    }
-};
+using InnerPanel = testing::ProbePopup;
 
 class PopupLayerTest : public ::testing::Test {
   protected:
@@ -76,7 +54,7 @@ class PopupLayerTest : public ::testing::Test {
     InputField* NameField() {
         return ui.Slot(objectIndex::namePopup)->GetComponent<NamePopupScript>()->targetInput;
     }
-    PauseCounter* MakeCounter() { return h.runtime().CreateObject("Shop")->AddComponent<PauseCounter>(); }
+    PauseProbe* MakeCounter() { return h.runtime().CreateObject("Shop")->AddComponent<PauseProbe>(); }
     void OpenName() {
         ui.popups()->Popup(objectIndex::namePopup);
         ui.Settle();
@@ -246,7 +224,7 @@ TEST_F(PopupLayerTest, NameRulesCountUtf16UnitsAndAllowHangulLatinDigitsAndSpace
 }
 
 TEST_F(PopupLayerTest, ConfirmingTheNameStoresItSavesAndMovesOnToThePausedTutorial) {
-    PauseCounter* counter = MakeCounter();
+    PauseProbe* counter = MakeCounter();
     OpenName();
     SubmitName("치킨집");
     ui.ClickIn(objectIndex::selectAlertPopup, "Frame/YesButton");
@@ -276,7 +254,7 @@ TEST_F(PopupLayerTest, ANameChangedWhileTheQuestionIsOpenMustStillPassTheRules) 
 }
 
 TEST_F(PopupLayerTest, TutorialPagesCountToElevenAndTheLastPressOpensThePurchase) {
-    PauseCounter* counter = MakeCounter();
+    PauseProbe* counter = MakeCounter();
     auto* tutorial = ui.Slot(objectIndex::tutorialPopup)->GetComponent<TutorialPopup>();
     tutorial->Popup();
     ui.Settle();
@@ -322,7 +300,7 @@ TEST_F(PopupLayerTest, TutorialPagesCountToElevenAndTheLastPressOpensThePurchase
 }
 
 TEST_F(PopupLayerTest, ClosingTheTutorialAfterBuyingOnlyClosesIt) {
-    PauseCounter* counter = MakeCounter();
+    PauseProbe* counter = MakeCounter();
     SaveManager::PlayerData().isChickenBuy = true;
     auto* tutorial = ui.Slot(objectIndex::tutorialPopup)->GetComponent<TutorialPopup>();
     tutorial->Popup();
@@ -335,7 +313,7 @@ TEST_F(PopupLayerTest, SettingsSlidersStartFromTheRecordAndMoveBothVolumesAtOnce
     MainSave& record = SaveManager::PlayerData();
     record.bgmMaxVolume = 0.7f;
     record.sfxMaxVolume = 0.3f;
-    PauseCounter* counter = MakeCounter();
+    PauseProbe* counter = MakeCounter();
     h.Click(ui.popups()->gameObject()->runtime().Find("SettingButton"));
     EXPECT_TRUE(ui.IsOpen(objectIndex::settingPopup));
     EXPECT_EQ(counter->pauses, 1);

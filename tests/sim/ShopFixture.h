@@ -32,21 +32,15 @@
 #include "sim/TimeManager.h"
 #include "state/QuestIndexEnum.h"
 #include "state/SaveManager.h"
+#include "support/popups/ProbePopup.h"
 #include "ui/AdvancedAnimator.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupObjectParent.h"
 
 namespace fry::testing {
 
-// A popup that counts how often it was opened, for the slots the shop parts open.
-class CountingPopup : public PopupObjectParent {
-  public:
-    int starts = 0;
-    void PopupStart() override {
-        PopupObjectParent::PopupStart();
-        ++starts;
-    }
-};
+// The popups the shop parts open, counting how often they were opened.
+using CountingPopup = ProbePopup;
 
 // A small shop for the simulation's tests: the pieces are built on demand, each as the shop
 // scene builds it but without pictures. The record starts as a new, checked one.

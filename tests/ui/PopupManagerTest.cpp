@@ -13,39 +13,16 @@
 #include "engine/headless/HeadlessRuntime.h"
 #include "engine/headless/TempDir.h"
 #include "state/SaveManager.h"
+#include "support/popups/PauseProbe.h"
+#include "support/popups/ProbePopup.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupObjectParent.h"
 
 namespace fry {
 namespace {
 
-// A popup that notes its hooks.
-class ProbePopup : public PopupObjectParent {
-  public:
-    int starts = 0;
-    int closes = 0;
-    void PopupStart() override {
-        PopupObjectParent::PopupStart();
-        ++starts;
-    }
-    void PopupDestoryed() override {
-        PopupObjectParent::PopupDestoryed();
-        ++closes;
-    }
-};
-
-// Stands for the shop parts that stop with the game.
-class PauseProbe : public Component {
-  public:
-    int pauses = 0;
-    int resumes = 0;
-    void Awake() override {
-        PopupManager::instance->PauseEvent.Add(MakeAction(&PauseProbe::Pause));
-        PopupManager::instance->ResumeEvent.Add(MakeAction(&PauseProbe::Resume));
-    }
-    void Pause() { ++pauses; }
-    void Resume() { ++resumes; }
-};
+using testing::PauseProbe;
+using testing::ProbePopup;
 
 class PopupManagerTest : public ::testing::Test {
   protected:
