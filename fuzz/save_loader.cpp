@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "BuildSettings.h"
+#include "engine/JsonDepth.h"
 #include "state/MainSave.h"
 #include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
@@ -16,6 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto json = fry::SaveFileCodec::Open(bytes, fry::build::kSavePassword);
         fry::RecordJson<fry::MainSave>::FromJson(json);
     } catch (const fry::SaveFileError&) {
+    }
+    // The JSON text inside a save, as the game reads it: bounded in depth first.
+    if (!fry::JsonDepth::Within(bytes)) {
+        return 0;
     }
     const auto json = nlohmann::ordered_json::parse(bytes, nullptr, false);
     if (!json.is_discarded()) {

@@ -34,27 +34,8 @@ LocalizationState& State() {
 void ReadTableFile(const std::filesystem::path& file,
                    std::map<std::string, std::string, std::less<>>& table) {
     try {
-        const std::string text = WholeFile::Read(file.string());
-        if (!JsonDepth::Within(text)) {
-            Log::Error("The language table " + file.string() + " is not read: " + JsonDepth::TooDeep());
-            return;
-        }
-        const auto json = nlohmann::json::parse(text);
-        if (!json.is_object()) {
-            Log::Error("The language table " + file.string() + " is not a JSON object");
-            return;
-        }
-        for (const auto& [key, value] : json.items()) {
-            if (!value.is_string()) {
-                Log::Error("The term '" + key + "' in " + file.string() + " is not a text");
-                continue;
-            }
-            if (!table.emplace(key, value.get<std::string>()).second) {
-                Log::Warning("The term '" + key + "' is defined twice; " + file.string() + " wins");
-                table[key] = value.get<std::string>();
-            }
-        }
-    } catch (const std::exception& e) {
+        Localization::ReadTable(WholeFile::Read(file.string()), file.string(), table);
+    } catch (const WholeFile::Error& e) {
         Log::Error("Cannot read the language table " + file.string() + ": " + e.what());
     }
 }
@@ -186,6 +167,33 @@ void Localization::SetTable(const std::string& language, std::map<std::string, s
     }
     s.missingLogged.clear();
     RefreshAll(s, lock);
+}
+
+void Localization::ReadTable(std::string_view text, const std::string& source,
+                             std::map<std::string, std::string, std::less<>>& table) {
+    if (!JsonDepth::Within(text)) {
+        Log::Error("The language table " + source + " is not read: " + JsonDepth::TooDeep());
+        return;
+    }
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        Log::Error("Cannot read the language table " + source + ": it is not valid JSON");
+        return;
+    }
+    if (!json.is_object()) {
+        Log::Error("The language table " + source + " is not a JSON object");
+        return;
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (!value.is_string()) {
+            Log::Error("The term '" + key + "' in " + source + " is not a text");
+            continue;
+        }
+        if (!table.emplace(key, value.get<std::string>()).second) {
+            Log::Warning("The term '" + key + "' is defined twice; " + source + " wins");
+            table[key] = value.get<std::string>();
+        }
+    }
 }
 
 void Localization::Reload() {

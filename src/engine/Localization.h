@@ -31,6 +31,10 @@ class Localization {
     static void SetTable(const std::string& language, std::map<std::string, std::string> table);
     // Reads the tables from the content folder again.
     static void Reload();
+    // Adds the terms of one language file's text (a JSON object of texts) to `table`; what
+    // cannot be read is logged under `source` (the file's name) and left out.
+    static void ReadTable(std::string_view text, const std::string& source,
+                          std::map<std::string, std::string, std::less<>>& table);
 
     // Every term asked for since the start (for the completeness check of the content).
     static std::set<std::string> RequestedTerms();

@@ -54,9 +54,9 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// Bodies are UTF-8 unless the response names Latin-1, the one other charset servers
-// still send; that is widened to UTF-8 here. Any other charset is kept byte for byte.
-std::string ToUtf8(const std::string& bytes, const char* contentType) {
+}  // namespace
+
+std::string FakeWWW::BodyText(const std::string& bytes, const char* contentType) {
     if (contentType == nullptr) {
         return bytes;
     }
@@ -84,8 +84,6 @@ std::string ToUtf8(const std::string& bytes, const char* contentType) {
     }
     return out;
 }
-
-}  // namespace
 
 FakeWWW::FakeWWW(const std::string& url, bool post, const std::string& postData)
     : FakeWWW(url, post, postData, Options{}) {}
@@ -149,7 +147,7 @@ FakeWWW::FakeWWW(const std::string& url, bool post, const std::string& postData,
     } else {
         char* contentType = nullptr;
         curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
-        text = ToUtf8(body.bytes, contentType);
+        text = BodyText(body.bytes, contentType);
     }
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);

@@ -42,6 +42,11 @@ class FakeWWW {
     // Why the request failed; empty on success.
     std::string error;
 
+    // A response body as text: UTF-8 unless the Content-Type names Latin-1, the one other
+    // charset servers still send, which is widened to UTF-8; any other charset is kept byte
+    // for byte. A null type keeps the bytes.
+    static std::string BodyText(const std::string& bytes, const char* contentType);
+
     // Percent-encodes UTF-8 text for a form body (every byte but A-Z a-z 0-9 - . _ ~).
     static std::string Escape(const std::string& value);
 };

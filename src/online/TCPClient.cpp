@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "engine/Utf8.h"
+#include "online/Utf8StreamDecoder.h"
 
 namespace fry {
 namespace {
@@ -252,14 +252,8 @@ void TCPClient::Listen(std::shared_ptr<Link> link, std::string host, std::int32_
         callbacks.onInitialized();
     }
 
-    // Bytes of a character whose rest has not arrived yet; they go in front of the next read.
-    std::string carry;
-    const auto deliver = [&](std::string chunk) {
-        const std::size_t tail = Utf8::IncompleteTail(chunk);
-        carry.assign(chunk, chunk.size() - tail, tail);
-        chunk.resize(chunk.size() - tail);
-        // Invalid bytes become U+FFFD, as a lenient UTF-8 decoder gives them.
-        const std::string text = Utf8::Encode(Utf8::Decode(chunk));
+    Utf8StreamDecoder decoder;
+    const auto deliver = [&](const std::string& text) {
         if (!text.empty() && callbacks.onPacketReceived) {
             callbacks.onPacketReceived(text);
         }
@@ -275,11 +269,9 @@ void TCPClient::Listen(std::shared_ptr<Link> link, std::string host, std::int32_
         if (ready > 0) {
             const ssize_t n = recv(fd, buffer.data(), buffer.size(), 0);
             if (n > 0) {
-                deliver(carry + std::string(buffer.data(), static_cast<std::size_t>(n)));
+                deliver(decoder.Push(std::string_view(buffer.data(), static_cast<std::size_t>(n))));
             } else if (n == 0) {
-                if (!carry.empty() && callbacks.onPacketReceived) {
-                    callbacks.onPacketReceived(Utf8::Encode({U'\uFFFD'}));
-                }
+                deliver(decoder.Finish());
                 fail("the connection was closed by the server");
                 return;
             } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {

@@ -203,6 +203,10 @@ SDL_Surface* SpriteTextureCache::LoadPicture(const std::string& file, int width,
         SDL_SetError("%s", e.what());
         return nullptr;
     }
+    return DecodePicture(bytes, vector, width, height);
+}
+
+SDL_Surface* SpriteTextureCache::DecodePicture(const std::string& bytes, bool vector, int width, int height) {
     if (vector && !SvgWithSize(bytes)) {
         SDL_SetError("not an SVG picture with a width and height or a viewBox");
         return nullptr;
@@ -211,7 +215,15 @@ SDL_Surface* SpriteTextureCache::LoadPicture(const std::string& file, int width,
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw != nullptr) {
         // Rasterised at the largest size that fits (the SVG keeps its proportions).
-        surface = vector ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+        // Only the two formats the game ships: the image library would also guess at a dozen
+        // others, some of whose readers trust the sizes a file claims.
+        if (vector) {
+            surface = IMG_LoadSizedSVG_RW(rw, width, height);
+        } else if (IMG_isPNG(rw) != 0) {
+            surface = IMG_LoadPNG_RW(rw);
+        } else {
+            SDL_SetError("not a PNG picture");
+        }
         SDL_RWclose(rw);
     }
     if (surface == nullptr || surface->w < 1 || surface->h < 1) {

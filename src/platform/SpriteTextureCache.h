@@ -56,6 +56,8 @@ class SpriteTextureCache {
     // The picture in a file (SVG, or PNG) as an ARGB surface of that size, for the caller to
     // free; null, with SDL's error set, when it cannot be read.
     static SDL_Surface* LoadPicture(const std::string& file, int width, int height);
+    // The same for a picture's bytes: SVG when `vector`, else PNG (nothing else is read).
+    static SDL_Surface* DecodePicture(const std::string& bytes, bool vector, int width, int height);
 
     // The bucket of a raster scale (1 = the picture's own size): ceil(4 * log2(scale)).
     static int BucketOf(float scale);
