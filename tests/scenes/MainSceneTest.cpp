@@ -25,15 +25,10 @@ using testing::ShopDayDriver;
 class MainSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        MainSave record;
-        record.Init();
-        record.shopName = "Crispy";
-        record.isChickenBuy = true;
-        record.rawChicken = 50.0;
+        MainSave record = testing::ReadyShop();
+        record.friedChicken = 0.0;
         record.building = 2;
-        testing::WriteSave(dir.path(), record);
-        game = std::make_unique<ShopDayDriver>(dir.path());
-        game->OpenShop();
+        game = testing::OpenShopWith(dir.path(), record);
     }
     TempDir dir;
     std::unique_ptr<ShopDayDriver> game;

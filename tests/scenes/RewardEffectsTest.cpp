@@ -21,15 +21,7 @@ using testing::ShopDayDriver;
 class RewardEffectsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        MainSave record;
-        record.Init();
-        record.shopName = "Crispy";
-        record.isChickenBuy = true;
-        record.rawChicken = 50.0;
-        record.friedChicken = 50.0;
-        testing::WriteSave(dir.path(), record);
-        game = std::make_unique<ShopDayDriver>(dir.path());
-        game->OpenShop();
+        game = testing::OpenShopWith(dir.path(), testing::ReadyShop());
         fx = RewardEffects::instance;
         ASSERT_NE(fx, nullptr);
     }

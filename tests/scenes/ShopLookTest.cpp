@@ -91,20 +91,8 @@ TEST(BestFitText, WrapsBetweenWordsAndKeepsALongWordWhole) {
 
 class ShopLookTest : public ::testing::Test {
   protected:
-    void Open(const MainSave& record) {
-        testing::WriteSave(dir.path(), record);
-        game = std::make_unique<ShopDayDriver>(dir.path());
-        game->OpenShop();
-    }
-    static MainSave Record() {
-        MainSave record;
-        record.Init();
-        record.shopName = "Crispy";
-        record.isChickenBuy = true;
-        record.rawChicken = 50.0;
-        record.friedChicken = 50.0;
-        return record;
-    }
+    void Open(const MainSave& record) { game = testing::OpenShopWith(dir.path(), record); }
+    static MainSave Record() { return testing::ReadyShop(); }
     TempDir dir;
     std::unique_ptr<ShopDayDriver> game;
 };
