@@ -53,6 +53,12 @@ class Component {
         return Action::Method(static_cast<C*>(this), method);
     }
 
+  protected:
+    // For a component whose per-frame steps only change what is seen: a runtime that shows
+    // no view (RuntimeServices::showView) gives it no Update and no FixedUpdate at all. Its
+    // other hooks run as ever. Call it in the constructor.
+    void UpdatesOnlyTheView() { viewOnly_ = true; }
+
   private:
     friend class GameObject;
     friend class Runtime;
@@ -66,6 +72,7 @@ class Component {
     bool pendingStart_ = false;
     bool hasNoUpdate_ = false;
     bool hasNoFixedUpdate_ = false;
+    bool viewOnly_ = false;
     std::size_t updateSlot_ = static_cast<std::size_t>(-1);
     std::size_t fixedSlot_ = static_cast<std::size_t>(-1);
 };

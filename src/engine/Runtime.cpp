@@ -322,10 +322,11 @@ void Runtime::ActivateComponent(Component* c) {
         return;
     }
     c->enableCalled_ = true;
-    if (!c->hasNoUpdate_) {
+    const bool steps = showView_ || !c->viewOnly_;
+    if (!c->hasNoUpdate_ && steps) {
         updateList_.Add(c);
     }
-    if (!c->hasNoFixedUpdate_) {
+    if (!c->hasNoFixedUpdate_ && steps) {
         fixedList_.Add(c);
     }
     if (!c->started_ && !c->pendingStart_) {

@@ -26,7 +26,7 @@ void BestFitText::Awake() {
 }
 
 void BestFitText::Update() {
-    if (text_ == nullptr || !gameObject()->runtime().showsView()) {
+    if (text_ == nullptr) {
         return;
     }
     const Vec2 box = gameObject()->size;

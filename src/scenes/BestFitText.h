@@ -16,6 +16,8 @@ class Text;
 // in lines broken between words. Measured again whenever the text or the box changes.
 class BestFitText : public Component {
   public:
+    BestFitText() { UpdatesOnlyTheView(); }
+
     int minFontSize = 24;
 
     void Awake() override;

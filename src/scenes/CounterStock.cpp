@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
 #include "state/SaveManager.h"
 
 namespace fry {
 
 void CounterStock::Update() {
-    if (!gameObject()->runtime().showsView()) {
-        return;
-    }
     const double fried = SaveManager::PlayerData().friedChicken;
     const int capacity = static_cast<int>(pieces.size());
     const int shown = std::isfinite(fried) && fried >= 1.0

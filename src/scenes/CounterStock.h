@@ -12,6 +12,8 @@ class SpriteRenderer;
 // full tray, none when nothing is fried (a customer then finds nothing to buy).
 class CounterStock : public Component {
   public:
+    CounterStock() { UpdatesOnlyTheView(); }
+
     // Left to right; as many as the tray holds.
     std::vector<SpriteRenderer*> pieces;
 

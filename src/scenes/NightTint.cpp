@@ -32,9 +32,6 @@ float NightTint::GlowAt(float dayNight) {
 }
 
 void NightTint::Update() {
-    if (!gameObject()->runtime().showsView()) {
-        return;
-    }
     const float d = DayNightManager::instance != nullptr ? DayNightManager::instance->dayNight : 0.0f;
     const int step = static_cast<int>(std::lround(std::clamp(d, 0.0f, 1.0f) * static_cast<float>(kSteps)));
     if (step == shownStep_) {

@@ -16,6 +16,8 @@ class Graphic;
 // evening. Seen only: nothing of the game depends on it.
 class NightTint : public Component {
   public:
+    NightTint() { UpdatesOnlyTheView(); }
+
     // Steps over the evening, 18:00 to 24:00.
     static constexpr int kSteps = 24;
 

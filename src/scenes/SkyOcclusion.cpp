@@ -1,15 +1,10 @@
 #include "scenes/SkyOcclusion.h"
 
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
 
 namespace fry {
 
 void SkyOcclusion::Update() {
-    if (!gameObject()->runtime().showsView()) {
-        return;
-    }
     bool covered = false;
     for (SpriteRenderer* layer : layers) {
         if (layer == nullptr) {

@@ -14,6 +14,8 @@ class SpriteRenderer;
 // Runs after the day-night manager has set the layers' opacity.
 class SkyOcclusion : public Component {
   public:
+    SkyOcclusion() { UpdatesOnlyTheView(); }
+
     // Top layer first.
     std::vector<SpriteRenderer*> layers;
 

@@ -40,7 +40,7 @@ void DayNightManager::ResetStatics() {
 }
 
 void DayNightManager::Update() {
-    if (!enable || !gameObject()->runtime().showsView()) {
+    if (!enable) {
         return;
     }
     if (graphicsOf_ != eveningSkies || graphicsAreSprites_ != isSprite) {

@@ -13,6 +13,8 @@ class Graphic;
 // never changed.
 class DayNightManager : public Component {
   public:
+    DayNightManager() { UpdatesOnlyTheView(); }
+
     static inline bool enable = true;
     static inline DayNightManager* instance = nullptr;
 

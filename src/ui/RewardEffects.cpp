@@ -260,9 +260,6 @@ int RewardEffects::inFlight() const {
 
 void RewardEffects::Update() {
     Runtime& rt = gameObject()->runtime();
-    if (!rt.showsView()) {
-        return;
-    }
     const auto dt = static_cast<float>(rt.deltaTime());
     for (Flier& f : fliers_) {
         if (f.image == nullptr || !f.image->gameObject()->activeSelf()) {

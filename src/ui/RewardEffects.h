@@ -24,6 +24,8 @@ class Image;
 // time and costs no more; what finds no free picture is simply not shown.
 class RewardEffects : public Component {
   public:
+    RewardEffects() { UpdatesOnlyTheView(); }
+
     // The figures of the top bar that money and prizes fly to or from.
     enum class Figure { Gold, Crystal, Like, FryingBuff, EmployeeBuff, LikeBuff, PriceBuff };
 

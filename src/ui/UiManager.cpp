@@ -42,9 +42,6 @@ void UiManager::ResetStatics() {
 }
 
 void UiManager::Update() {
-    if (!gameObject()->runtime().showsView()) {
-        return;
-    }
     const MainSave& record = SaveManager::PlayerData();
     if (shownGold_.Changed(record.gold)) {
         const std::string gold = ToStringWithUnit::GetValueForIndicator(shownGold_.value);

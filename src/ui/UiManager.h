@@ -19,6 +19,8 @@ class Text;
 // change it. While it lives it is the record's delta-effect hook.
 class UiManager : public Component {
   public:
+    UiManager() { UpdatesOnlyTheView(); }
+
     static inline UiManager* instance = nullptr;
     static constexpr int kDeltaKinds = 4;
     // Where the deltas of each kind appear, under their counters, in the element's units.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,14 @@ class Probe : public Component {
   private:
     std::vector<std::string>& journal_;
     std::string label_;
+};
+
+// A probe whose steps only change what is seen.
+class SeenOnlyProbe : public Probe {
+  public:
+    SeenOnlyProbe(std::vector<std::string>& journal, std::string label) : Probe(journal, std::move(label)) {
+        UpdatesOnlyTheView();
+    }
 };
 
 class LifecycleTest : public ::testing::Test {
@@ -107,6 +116,28 @@ TEST_F(LifecycleTest, ADisabledComponentGetsNoUpdateButItsObjectStaysActive) {
     p->SetEnabled(true);
     h.Step();
     EXPECT_EQ(p->updates, 2);
+}
+
+// Where nobody watches, a component that only changes what is seen is never stepped; its
+// other hooks run as ever, and everything else steps as it would.
+TEST(ViewOnlyLifecycleTest, AComponentThatOnlyChangesTheViewIsNotSteppedWhereNoneIsShown) {
+    std::vector<std::string> journal;
+    for (const bool shown : {true, false}) {
+        journal.clear();
+        HeadlessRuntime::Options options;
+        options.showView = shown;
+        HeadlessRuntime h(options);
+        GameObject* o = h.runtime().CreateObject("o");
+        auto* seen = o->AddComponent<SeenOnlyProbe>(journal, "seen");
+        auto* rule = o->AddComponent<Probe>(journal, "rule");
+        h.Step(3);
+        EXPECT_EQ(seen->updates, shown ? 3 : 0);
+        EXPECT_EQ(seen->fixedUpdates > 0, shown);
+        EXPECT_EQ(rule->updates, 3);
+        EXPECT_GT(rule->fixedUpdates, 0);
+        EXPECT_EQ(journal.front(), "seen.Awake");
+        EXPECT_NE(std::find(journal.begin(), journal.end(), "seen.OnEnable"), journal.end());
+    }
 }
 
 TEST_F(LifecycleTest, BuildScopeRunsAwakeAndOnEnableOnceTheTreeIsComplete) {
