@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/WholeFile.h"
 #include "platform/web/Page.h"
 
 namespace fry {
@@ -42,7 +43,14 @@ std::string WebLanguage::FromBrowser(const std::vector<std::string>& languages) 
 }
 
 std::string WebLanguage::Remembered(const std::string& dataPath) {
-    std::ifstream in(fs::path(dataPath) / kFileName);
+    std::string text;
+    try {
+        // One short word; the cap keeps anything else in its place from being read whole.
+        text = WholeFile::Read((fs::path(dataPath) / kFileName).string(), 4096);
+    } catch (const WholeFile::Error&) {
+        return {};
+    }
+    std::istringstream in(text);
     std::string word;
     if (!(in >> word) || !IsSupported(word)) {
         return {};
