@@ -9,7 +9,7 @@ jobs="${2:-$(nproc)}"
 # The build's flags are g++'s: the ones clang does not know are no finding of ours.
 set +e
 run-clang-tidy -p "$build" -j "$jobs" -quiet -extra-arg=-Wno-unknown-warning-option \
-  "$PWD/(src|tests|bench)/" 2>/dev/null | grep -v '^clang-tidy'
+  "$PWD/(src|tests|bench)/" 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' | grep -v '^clang-tidy'
 status=${PIPESTATUS[0]}
 set -e
 exit "$status"

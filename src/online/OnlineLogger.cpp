@@ -74,7 +74,7 @@ bool OnlineLogger::IsSecureEndpoint(const std::string& url) {
         authority.remove_prefix(at + 1);
     }
     std::string_view host = authority;
-    if (host.rfind("[", 0) == 0) {
+    if (host.rfind('[', 0) == 0) {
         host = host.substr(0, host.find(']') + 1);
     } else {
         host = host.substr(0, host.find(':'));
