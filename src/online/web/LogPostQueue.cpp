@@ -14,7 +14,7 @@ EM_JS(int, fry_log_queue_open, (const char* url, int capacity), {
     queues.list[id] = {url: UTF8ToString(url), capacity: capacity, waiting: [], busy: false, stopped: false,
                        sent: 0, failed: 0, dropped: 0};
     return id;
-});
+})
 EM_JS(void, fry_log_queue_post, (int id, const char* body, int offline), {
     const q = Module.fryLogQueues.list[id];
     if (!q || q.stopped) {
@@ -45,18 +45,18 @@ EM_JS(void, fry_log_queue_post, (int id, const char* body, int offline), {
             .then((r) => done(r.ok || r.type === 'opaque'), () => done(false));
     };
     next();
-});
+})
 EM_JS(void, fry_log_queue_close, (int id), {
     const q = Module.fryLogQueues.list[id];
     q.stopped = true;
     q.dropped += q.waiting.length;
     q.waiting = [];
-});
+})
 EM_JS(double, fry_log_queue_count, (int id, int which), {
     const q = Module.fryLogQueues.list[id];
     return which === 0 ? q.sent : which === 1 ? q.failed : which === 2 ? q.dropped
          : (q.busy || q.waiting.length > 0 ? 0 : 1);
-});
+})
 // clang-format on
 
 namespace fry {
