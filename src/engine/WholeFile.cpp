@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/FileDescriptor.h"
+
 namespace fry {
 namespace {
 
@@ -30,27 +32,11 @@ std::string Megabytes(std::size_t bytes) {
     return std::to_string(bytes >> 20) + " MB";
 }
 
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 }  // namespace
 
 std::string WholeFile::Read(const std::string& path, std::size_t maxBytes) {
     // Without O_NONBLOCK, opening a named pipe would wait for a writer that never comes.
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         const int error = errno;
         throw Error("cannot open " + path + ": " + std::strerror(error), error == ENOENT);

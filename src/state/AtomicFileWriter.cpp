@@ -8,33 +8,14 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/FileDescriptor.h"
+
 namespace fry {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
     throw AtomicFileWriter::Error(what + " " + path + ": " + std::strerror(error), error);
 }
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    int Release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-  private:
-    int fd_;
-};
 
 }  // namespace
 
@@ -58,7 +39,7 @@ void AtomicFileWriter::Write(const std::string& path, std::string_view content) 
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string temp = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
 
-    Descriptor fd(::mkstemp(temp.data()));
+    FileDescriptor fd(::mkstemp(temp.data()));
     if (fd.get() < 0) {
         Fail("cannot create a temporary file beside", path, errno);
     }
@@ -92,7 +73,7 @@ void AtomicFileWriter::Write(const std::string& path, std::string_view content) 
         Fail("cannot replace", path, error);
     }
     // The new file is in place; flushing the folder makes the rename survive a power loss.
-    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY));
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY));
     if (dir.get() >= 0) {
         ::fsync(dir.get());
     }
