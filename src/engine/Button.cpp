@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Runtime.h"
 
 namespace fry {
 namespace {
@@ -64,6 +65,10 @@ void Button::OnDisable() {
 }
 
 void Button::ShowState() {
+    // Where nothing is seen (the simulator) the look is not kept up.
+    if (!gameObject()->runtime().showsView()) {
+        return;
+    }
     const State now = state();
     if (now == shown_) {
         return;

@@ -13,9 +13,12 @@ class Image;
 // It shows that it answers: a little larger under a mouse, smaller and darker while held
 // down, and, with tintWhenDisabled, greyed while it cannot be used (buttons whose picture
 // says so by itself leave it off). The look changes the button's own scale and its
-// picture's colour, and goes back to how they were when the state ends.
+// picture's colour, and goes back to how they were when the state ends; a runtime that shows
+// no view keeps no look.
 class Button : public PointerReceiver {
   public:
+    Button() { UpdatesOnlyTheView(); }
+
     enum class State { Normal, Hovered, Pressed, Disabled };
     static constexpr float kHoveredScale = 1.04f;
     static constexpr float kPressedScale = 0.95f;

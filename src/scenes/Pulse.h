@@ -11,6 +11,8 @@ class Graphic;
 // opacity sinks to `low` and rises to full with it.
 class Pulse : public Component {
   public:
+    Pulse() { UpdatesOnlyTheView(); }
+
     Graphic* target = nullptr;
     float low = 0.45f;
     float grow = 0.08f;

@@ -9,6 +9,8 @@ namespace fry {
 // which of them are shown changes.
 class VerticalStack : public Component {
   public:
+    VerticalStack() { UpdatesOnlyTheView(); }
+
     float spacing = 60.0f;
 
     void Update() override;
