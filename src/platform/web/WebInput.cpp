@@ -25,6 +25,12 @@ KeyCode KeyOf(int pageKey) {
             return KeyCode::Left;
         case WebInput::kRight:
             return KeyCode::Right;
+        case WebInput::kHome:
+            return KeyCode::Home;
+        case WebInput::kEnd:
+            return KeyCode::End;
+        case WebInput::kShift:
+            return KeyCode::Shift;
         default:
             return KeyCode::None;
     }

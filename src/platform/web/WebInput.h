@@ -13,15 +13,16 @@ class WebRenderer;
 // window's are:
 // - the primary pointer (mouse's left button, first finger, pen) is the pointer, mapped
 //   from the canvas's CSS pixels through the letterbox to logical screen pixels;
-// - Escape and the phone's back gesture are Escape; Backspace, Return, Delete and the
-//   arrows are passed on (held keys repeat only for editing keys);
+// - Escape and the phone's back gesture are Escape; Backspace, Return, Delete, the arrows,
+//   Home, End and Shift are passed on (held keys repeat only for Backspace, Delete and the
+//   arrows);
 // - typed text and the input method's composition go to the focused text field; the
 //   page's hidden text field has the browser's focus exactly while the game has a field
 //   that wants text, so that a phone shows its keyboard.
 class WebInput {
   public:
     // The key codes the page sends.
-    enum PageKey { kEscape = 1, kBackspace, kReturn, kDelete, kLeft, kRight };
+    enum PageKey { kEscape = 1, kBackspace, kReturn, kDelete, kLeft, kRight, kHome, kEnd, kShift };
 
     WebInput(Runtime& runtime, const WebRenderer& renderer) : runtime_(runtime), renderer_(renderer) {}
 

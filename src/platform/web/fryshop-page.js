@@ -264,13 +264,15 @@ mergeInto(LibraryManager.library, {
       c.addEventListener('pointercancel', release);
       c.addEventListener('contextmenu', (e) => e.preventDefault());
 
-      const keys = {Escape: 1, Backspace: 2, Enter: 3, Delete: 4, ArrowLeft: 5, ArrowRight: 6};
+      const keys = {Escape: 1, Backspace: 2, Enter: 3, Delete: 4, ArrowLeft: 5, ArrowRight: 6, Home: 7, End: 8,
+                    Shift: 9};
       const key = (e, down) => {
         firstTouch();
         const code = keys[e.key];
         if (!code || e.isComposing || e.keyCode === 229) return;
         Module._fry_web_key(code, down ? 1 : 0, e.repeat ? 1 : 0);
-        if (code !== 1 || FryPage.textFocus) e.preventDefault();
+        // Shift is only held beside other keys: the page keeps its own use of it.
+        if (code !== 9 && (code !== 1 || FryPage.textFocus)) e.preventDefault();
       };
       window.addEventListener('keydown', (e) => key(e, true));
       window.addEventListener('keyup', (e) => key(e, false));
