@@ -93,7 +93,9 @@ Routine TimeManager::TimeFlow() {
 
 std::string TimeManager::DateTimeText(int numDate, int numTime) {
     const TimeArray t = GetTime(numTime);
-    return GetDateText(numDate) + " " + std::to_string(t[0]) + ":" + std::to_string(t[1]);
+    // Minutes keep two digits: "18:5" would read as ten to seven.
+    const std::string minute = (t[1] < 10 ? "0" : "") + std::to_string(t[1]);
+    return GetDateText(numDate) + " " + std::to_string(t[0]) + ":" + minute;
 }
 
 void TimeManager::SetDateTimeText(int numDate, int numTime) {

@@ -31,7 +31,7 @@ class TimeManager : public Component, public Calendar {
 
     void StartTimeFlow();
     void StopTimeFlow();
-    // "2020.1.1 18:0": the date text, a space, hour ":" minute without leading zeros.
+    // "2020.1.1 18:05": the date text, a space, the hour, ":" and the minute in two digits.
     void SetDateTimeText(int numDate, int numTime);
     static std::string DateTimeText(int numDate, int numTime);
 

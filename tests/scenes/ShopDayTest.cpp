@@ -87,7 +87,7 @@ TEST_F(ShopDayTest, AFirstRunFromTheNameToTheNextDay) {
     EXPECT_FALSE(next.isChickenBuy);
     EXPECT_EQ(next.pendingReceipt.Get(), "");
     EXPECT_TRUE(game.IsOpen(objectIndex::newChickenPopup));
-    EXPECT_EQ(game.rt().Find("DateTimeText")->GetComponent<Text>()->text, "2020.1.2 18:0");
+    EXPECT_EQ(game.rt().Find("DateTimeText")->GetComponent<Text>()->text, "2020.1.2 18:00");
 }
 
 // Clearing the count and typing buys what was typed, below the limit as at it.

@@ -25,7 +25,7 @@ class ClockTest : public ShopFixture {
 
 TEST_F(ClockTest, ShowsTheDateAndWaitsForTheResumeList) {
     EXPECT_EQ(TimeManager::instance, clock);
-    EXPECT_EQ(Shown(), "2020.1.1 18:0");
+    EXPECT_EQ(Shown(), "2020.1.1 18:00");
     h.StepSeconds(5.0);
     EXPECT_EQ(save().inGameTime, 1800);
 }
@@ -33,11 +33,11 @@ TEST_F(ClockTest, ShowsTheDateAndWaitsForTheResumeList) {
 TEST_F(ClockTest, AMinuteEveryThirdOfASecondAndTheDayEndsAtMidnight) {
     popups->ResumeGame();
     h.Step(19);
-    EXPECT_EQ(Shown(), "2020.1.1 18:0");
+    EXPECT_EQ(Shown(), "2020.1.1 18:00");
     h.Step(1);
-    EXPECT_EQ(Shown(), "2020.1.1 18:1");
+    EXPECT_EQ(Shown(), "2020.1.1 18:01");
     h.Step(20 * 4);
-    EXPECT_EQ(Shown(), "2020.1.1 18:5");
+    EXPECT_EQ(Shown(), "2020.1.1 18:05");
     h.Step(20 * 354);
     EXPECT_EQ(save().inGameTime, 2359);
     EXPECT_FALSE(IsOpen(objectIndex::endOfMonthPopup));
@@ -101,13 +101,13 @@ TEST_F(ResumedDay, TheSkyShowsTheEveningAlreadyReached) {
     BuildClock();
     h.Step();
     EXPECT_FLOAT_EQ(sky->dayNight, 0.5f);
-    EXPECT_EQ(clock->dateTimeText->text, "2020.1.1 21:0");
+    EXPECT_EQ(clock->dateTimeText->text, "2020.1.1 21:00");
 }
 
 TEST(TimeManager, DateAndTimeTextsHaveNoLeadingZeros) {
-    EXPECT_EQ(TimeManager::DateTimeText(20200101, 1800), "2020.1.1 18:0");
-    EXPECT_EQ(TimeManager::DateTimeText(20201231, 1805), "2020.12.31 18:5");
-    EXPECT_EQ(TimeManager::DateTimeText(20200105, 2400), "2020.1.5 24:0");
+    EXPECT_EQ(TimeManager::DateTimeText(20200101, 1800), "2020.1.1 18:00");
+    EXPECT_EQ(TimeManager::DateTimeText(20201231, 1805), "2020.12.31 18:05");
+    EXPECT_EQ(TimeManager::DateTimeText(20200105, 2400), "2020.1.5 24:00");
 }
 
 TEST(TimeManager, TaxIsChargedSliceBySlice) {
