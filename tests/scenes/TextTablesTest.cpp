@@ -330,7 +330,8 @@ TEST(TextTablesTest, EachLanguageNamesEachThingWithOneWord) {
             }
         }
     }
-    // A tab named in a text is named by its label.
+    // A tab named in a text is named by its label (the browser page's own texts, "web...",
+    // speak of the browser's tabs).
     const std::vector<std::pair<std::string, std::regex>> tabMentions{{"ko", std::regex(R"((\S+) 탭)")},
                                                                       {"en", std::regex(R"((\w+) tab\b)")}};
     for (const auto& [language, mention] : tabMentions) {
@@ -341,6 +342,9 @@ TEST(TextTablesTest, EachLanguageNamesEachThingWithOneWord) {
             }
         }
         for (const auto& [term, text] : texts[language]) {
+            if (term.rfind("web", 0) == 0) {
+                continue;
+            }
             for (std::sregex_iterator m(text.begin(), text.end(), mention), end; m != end; ++m) {
                 if (!labels.count((*m)[1])) {
                     problems.push_back(language + ": '" + term + "' names a tab \"" + std::string((*m)[1]) +

@@ -71,8 +71,9 @@ export async function serve(dir = pageDir()) {
 }
 
 export async function launch() {
+  // Sound only after the player's first gesture, as phones and desktop browsers allow it.
   const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-                '--no-first-run', '--disable-quic', '--disable-gpu'];
+                '--no-first-run', '--disable-quic', '--disable-gpu', '--autoplay-policy=document-user-activation-required'];
   // Chromium refuses to run as root inside its sandbox; players are never root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'fryshop-chromium-'));
@@ -87,8 +88,9 @@ export async function launch() {
 
 export const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 
-// A page of the game; its errors and the game's error lines are kept for the test to check.
-export async function open(browser, url, viewport = phone) {
+// A page of the game, once its first frame is drawn (unless told not to wait for it); its
+// errors and the game's error lines are kept for the test to check.
+export async function open(browser, url, viewport = phone, {start = true} = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   page.errors = [];
@@ -99,11 +101,35 @@ export async function open(browser, url, viewport = phone) {
     if (process.env.FRYSHOP_TEST_VERBOSE) console.log('page:', text);
   });
   await page.goto(url);
-  await page.waitForFunction(() => window.fryFirstFrameAt, {timeout: 30000});
+  if (start) await started(page);
   return page;
 }
 
-export const state = (page) => page.evaluate(() => Module.fryState());
+// Reads the page the way the player cannot touch it. Puppeteer's own evaluate counts as a
+// gesture of the player's, which would let the page sound (and take focus) before any
+// touch, so the tests read the game through a plain DevTools evaluation instead.
+export async function look(page, expression) {
+  page.reader ??= await page.createCDPSession();
+  const r = await page.reader.send('Runtime.evaluate', {expression, returnByValue: true, awaitPromise: true});
+  if (r.exceptionDetails) throw new Error(`${expression}: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
+  return r.result.value;
+}
+
+// Waits for the expression to be true (or anything but false, null and undefined); returns it.
+export async function whenTrue(page, expression, timeout = 30000) {
+  const start = Date.now();
+  for (;;) {
+    const v = await look(page, expression).catch(() => undefined);
+    if (v !== false && v !== null && v !== undefined) return v;
+    if (Date.now() - start > timeout) throw new Error(`timed out waiting for ${expression}`);
+    await sleep(50);
+  }
+}
+
+// Waits for the game's first frame (after a load or a reload).
+export const started = (page, timeout = 30000) => whenTrue(page, 'window.fryFirstFrameAt', timeout);
+
+export const state = (page) => look(page, 'Module.fryState()');
 
 export async function until(page, what, test, timeout = 30000) {
   const start = Date.now();
@@ -121,7 +147,7 @@ export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 export async function where(page, name, timeout = 30000) {
   const start = Date.now();
   for (;;) {
-    const p = await page.evaluate((n) => Module.fryWhere(n), name);
+    const p = await look(page, `Module.fryWhere(${JSON.stringify(name)})`);
     if (p) return p;
     if (Date.now() - start > timeout) throw new Error(`timed out waiting for ${name} on the screen`);
     await sleep(50);
@@ -153,10 +179,10 @@ export function check(condition, message) {
 
 // Runs a test body; prints one closing line and exits non-zero on failure.
 export async function run(name, body) {
-  const started = Date.now();
+  const began = Date.now();
   try {
     await body();
-    console.log(`${name}: passed in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+    console.log(`${name}: passed in ${((Date.now() - began) / 1000).toFixed(1)} s`);
     process.exit(0);
   } catch (e) {
     console.error(`${name}: FAILED: ${e.stack || e}`);

@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {check, launch, root, run, serve, skipUnlessBuilt, sleep} from './browser.mjs';
+import {check, launch, root, run, serve, skipUnlessBuilt, sleep, started} from './browser.mjs';
 
 skipUnlessBuilt();
 // The tolerance: no tile may differ by more than this.
@@ -65,10 +65,10 @@ async function browserPicture(browser, url, scene, save) {
   if (save) {
     // The save goes in through the page's own import, as a player's file would.
     await page.goto(url + `?lang=${scene.lang}`);
-    await page.waitForFunction(() => window.fryFirstFrameAt);
+    await started(page);
     const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#import-save')]);
     await Promise.all([page.waitForNavigation(), chooser.accept([save])]);
-    await page.waitForFunction(() => window.fryFirstFrameAt);
+    await started(page);
   }
   const script = `${scene.script}\nat ${scene.frames} screenshot ${scene.name}.png`;
   await page.goto(url + `?lang=${scene.lang}&seed=${seed}&exact=1&script=${encodeURIComponent(script)}`);

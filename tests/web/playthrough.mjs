@@ -1,12 +1,14 @@
 // A first evening in the browser on a phone (390x844 CSS pixels at 3 device pixels each,
-// touch), through real touch events and a Korean input method's composition: the title,
-// the shop's name, the tutorial, five raw chickens bought by typing the count, the basket
+// touch), through real touch events and a Korean input method's composition: the title
+// (silent until the first touch), the shop's name (the keyboard's focus taken within the
+// touch), the tutorial, five raw chickens bought by typing the count, the basket
 // held until they are fried, customers buying until the shop is sold out, the receipt
 // confirmed; then a reload keeps the next day, and a hidden page pauses the game.
 import fs from 'node:fs';
 import path from 'node:path';
 
-import {check, launch, open, root, run, serve, skipUnlessBuilt, sleep, state, tap, until, where} from './browser.mjs';
+import {check, launch, look, open, root, run, serve, skipUnlessBuilt, sleep, started, state, tap, until, where,
+        whenTrue} from './browser.mjs';
 
 skipUnlessBuilt();
 const shots = path.join(root, 'build/web/screens');
@@ -21,10 +23,20 @@ await run('Browser playthrough', async () => {
     const shot = (name) => page.screenshot({path: path.join(shots, name)});
     await shot('1-title-ko.png');
 
+    // Silent until the first touch, as browsers require; sounding from that touch on.
+    await sleep(500);
+    const beforeTouch = await state(page);
+    check(!beforeTouch.sound && beforeTouch.frame > 20, `the page sounds before any touch: ${JSON.stringify(beforeTouch)}`);
+    // What has the focus as each finger lifts, seen by a listener that runs after the
+    // game's own: a phone shows its keyboard only for a focus taken inside that event.
+    await look(page, `window.focusAtLift = [];
+      document.getElementById('game').addEventListener('pointerup', () => focusAtLift.push(document.activeElement.id));`);
+    const liftedFocus = () => look(page, 'focusAtLift[focusAtLift.length - 1]');
     await tap(page, 'TouchButton');
     await until(page, 'the sound on after the first touch', (s) => s.sound, 5000);
+    check((await liftedFocus()) !== 'text-entry', 'a touch on the title took the text focus');
     await tap(page, 'NameInput');
-    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'text-entry');
+    check((await liftedFocus()) === 'text-entry', 'the name field took the focus only after its touch had ended');
     // The input method composes a syllable, then another, then commits the word.
     await cdp.send('Input.imeSetComposition', {text: '치', selectionStart: 1, selectionEnd: 1});
     await sleep(150);
@@ -39,12 +51,13 @@ await run('Browser playthrough', async () => {
     await page.keyboard.press('Backspace');
     await sleep(150);
     await tap(page, 'NameConfirmButton');
+    await whenTrue(page, `document.activeElement.id !== 'text-entry'`, 5000);
     await tap(page, 'YesButton');
     await until(page, 'the shop named', (s) => s.shopName === '치킨집');
 
     // The tutorial's pages, read one by one, until the day's purchase shows.
     let pages = 0;
-    while (!(await page.evaluate(() => Module.fryWhere('CountInput'))) && pages < 20) {
+    while (!(await look(page, `Module.fryWhere('CountInput')`)) && pages < 20) {
       await tap(page, 'NextButton');
       pages++;
       await sleep(400);
@@ -54,7 +67,7 @@ await run('Browser playthrough', async () => {
 
     // The count typed on the phone's keyboard.
     await tap(page, 'CountInput');
-    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'text-entry');
+    check((await liftedFocus()) === 'text-entry', 'the count field took the focus only after its touch had ended');
     await page.keyboard.type('5');
     await sleep(150);
     await tap(page, 'BuyButton');
@@ -79,7 +92,7 @@ await run('Browser playthrough', async () => {
 
     // A reload keeps the day, the name and the money.
     await page.reload();
-    await page.waitForFunction(() => window.fryFirstFrameAt, {timeout: 30000});
+    await started(page);
     const reloaded = await until(page, 'the save read back', (s) => s.loaded);
     check(reloaded.date === 20200102, `the day was not kept: ${JSON.stringify(reloaded)}`);
     check(reloaded.shopName === '치킨집', `the name was not kept: ${JSON.stringify(reloaded)}`);

@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {check, launch, open, root, run, serve, skipUnlessBuilt, sleep, state, tap, until} from './browser.mjs';
+import {check, launch, open, root, run, serve, skipUnlessBuilt, sleep, started, state, tap, until, whenTrue} from './browser.mjs';
 
 skipUnlessBuilt();
 const buildDir = process.env.FRYSHOP_BUILD_DIR || path.join(root, 'build/release');
@@ -24,7 +24,7 @@ const decode = (file) => JSON.parse(execFileSync(saveTool, ['decode', file]).toS
 async function importSave(page, file) {
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#import-save')]);
   await Promise.all([page.waitForNavigation(), chooser.accept([file])]);
-  await page.waitForFunction(() => window.fryFirstFrameAt, {timeout: 30000});
+  await started(page);
 }
 
 await run('Browser saves travel both ways', async () => {
@@ -38,7 +38,7 @@ await run('Browser saves travel both ways', async () => {
     const page = await open(context, server.url + '?lang=ko');
     await tap(page, 'TouchButton');
     await tap(page, 'NameInput');
-    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'text-entry');
+    await whenTrue(page, `document.activeElement.id === 'text-entry'`);
     const cdp = await page.createCDPSession();
     await cdp.send('Input.insertText', {text: '웹가게'});
     await sleep(150);

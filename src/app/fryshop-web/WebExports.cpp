@@ -1,5 +1,6 @@
-// What the page calls in the game: the start once the page is ready, its input and
-// visibility, the save's export and import, and the readings of state for the page.
+// What the page calls in the game: the start once the page is ready (or the word that the
+// game is open in another page), its input and visibility, the save's export and import,
+// and the readings of state for the page.
 #include <emscripten.h>
 
 #include <string>
@@ -17,10 +18,29 @@ EMSCRIPTEN_KEEPALIVE void fry_web_start() {
     fry::WebGame::Start();
 }
 
+EMSCRIPTEN_KEEPALIVE void fry_web_elsewhere() {
+    fry::WebGame::SayOpenElsewhere();
+}
+
 EMSCRIPTEN_KEEPALIVE void fry_web_pointer(int type, float x, float y) {
     if (auto* game = fry::WebGame::instance()) {
         game->input().Pointer(type, x, y);
     }
+}
+
+// 1 when a pointer released at the point would focus a text field of the game; its box
+// (CSS pixels: x, y, width, height) is then in `where`.
+EMSCRIPTEN_KEEPALIVE int fry_web_field_at(float x, float y, float* where) {
+    auto* game = fry::WebGame::instance();
+    fry::Rect r{};
+    if (game == nullptr || !game->input().FieldAt(x, y, r)) {
+        return 0;
+    }
+    where[0] = r.x;
+    where[1] = r.y;
+    where[2] = r.width;
+    where[3] = r.height;
+    return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void fry_web_key(int key, int down, int repeat) {

@@ -70,8 +70,21 @@ void WebGame::Start() {
     emscripten_set_main_loop(&Tick, 0, false);
 }
 
-void WebGame::Begin() {
+std::string WebGame::ChooseLanguage() {
     Resources::SetContentDir(kContentDir);
+    const std::string language = WebLanguage::Choose(Option("lang").value_or(""), kDataDir);
+    Localization::SetLanguage(language);
+    fry_page_language(language.c_str());
+    return language;
+}
+
+void WebGame::SayOpenElsewhere() {
+    ChooseLanguage();
+    fry_page_notice(Localization::Translate("webOpenElsewhere").c_str(), 0);
+}
+
+void WebGame::Begin() {
+    language_ = ChooseLanguage();
     renderer_ = std::make_unique<WebRenderer>();
     measurer_ = std::make_unique<WebTextMeasurer>();
     audio_ = std::make_unique<WebAudio>();
@@ -102,9 +115,6 @@ void WebGame::Begin() {
             Log::Error(std::string("The page's input script cannot be read: ") + e.what());
         }
     }
-    language_ = WebLanguage::Choose(Option("lang").value_or(""), kDataDir);
-    Localization::SetLanguage(language_);
-    fry_page_language(language_.c_str());
     OnlineLogger::listenOnDesktop = Option("log-remote").value_or("0") == "1";
 
     Log::Info(std::string("FryShop ") + build::kVersion + " in the browser, language " + language_);
@@ -132,17 +142,17 @@ void WebGame::Frame(double nowMs) {
     delta = std::clamp(delta, 0.0, kMaxFrameSeconds);
 
     const double workStart = emscripten_get_now();
-    input_->SyncTextInput();
     const long frame = static_cast<long>(runtime_->frameCount()) + 1;
     if (script_) {
         script_->BeforeFrame(frame);
     }
     runtime_->Tick(delta);
+    input_->SyncTextInput();
     if (script_) {
         script_->AfterFrame(frame);
         if (script_->failed()) {
             Log::Error(script_->error());
-            fry_page_notice(script_->error().c_str());
+            fry_page_notice(script_->error().c_str(), 8);
             script_.reset();
         }
     }

@@ -34,6 +34,9 @@ class WebGame {
     // The page's one game, made by Start.
     static WebGame* instance() { return instance_.get(); }
     static void Start();
+    // The game plays in another page of this browser: says so, in the player's language,
+    // while this page waits for that one to close (the page then calls Start).
+    static void SayOpenElsewhere();
 
     // One animation frame at the page's clock (milliseconds).
     void Frame(double nowMs);
@@ -52,6 +55,7 @@ class WebGame {
     std::string WhereJson(const std::string& objectName) const;
 
   private:
+    static std::string ChooseLanguage();
     void Begin();
     static std::optional<std::string> Option(const char* name);
 

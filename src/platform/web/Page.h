@@ -14,7 +14,8 @@ int fry_page_online();
 // Asks the browser to keep the screen on (while the page is shown), or lets it go.
 void fry_page_keep_awake(int on);
 void fry_page_leave();
-void fry_page_notice(const char* text);
+// A message over the page for some seconds (0: until the game's first frame).
+void fry_page_notice(const char* text, int seconds);
 // A frame is done: its number and the milliseconds its work took.
 void fry_page_frame_done(double frame, double milliseconds);
 // Keeps the canvas's picture as a PNG data URL in Module.fryShots under that name.
@@ -34,6 +35,8 @@ void fry_canvas_end();
 void fry_text_measure(const char* text, int pixelSize, float* out);
 // The hidden text field, over the game's field (CSS pixels), focused or let go.
 void fry_text_focus(int on, float x, float y, float width, float height);
+// Whether the hidden text field has the browser's focus.
+int fry_text_focused();
 
 void fry_storage_flush();
 int fry_storage_error();

@@ -76,25 +76,37 @@ void WebInput::Editing(std::string text) {
     }
 }
 
+Rect WebInput::PageRectOf(const InputField& field) const {
+    const Graphic* g = field.gameObject()->GetComponent<Graphic>();
+    if (g == nullptr) {
+        g = field.textComponent;
+    }
+    if (g == nullptr) {
+        return {};
+    }
+    return renderer_.PageLetterbox(runtime_.screenWidth(), runtime_.screenHeight())
+        .RectToOuter(g->ScreenRect());
+}
+
+bool WebInput::FieldAt(float x, float y, Rect& where) const {
+    const Vec2 p = renderer_.PageLetterbox(runtime_.screenWidth(), runtime_.screenHeight()).ToLogical({x, y});
+    const auto* field = dynamic_cast<const InputField*>(runtime_.events().Raycast(p));
+    if (field == nullptr || !field->interactable) {
+        return false;
+    }
+    where = PageRectOf(*field);
+    return true;
+}
+
 void WebInput::SyncTextInput() {
-    InputField* field = runtime_.events().focused();
     const bool wanted = runtime_.events().WantsTextInput();
     if (wanted && !textInput_) {
-        Rect r{};
-        const Graphic* g = field != nullptr ? field->gameObject()->GetComponent<Graphic>() : nullptr;
-        if (g == nullptr && field != nullptr) {
-            g = field->textComponent;
-        }
-        if (g != nullptr) {
-            r = renderer_.PageLetterbox(runtime_.screenWidth(), runtime_.screenHeight())
-                    .RectToOuter(g->ScreenRect());
-        }
+        const Rect r = PageRectOf(*runtime_.events().focused());
         fry_text_focus(1, r.x, r.y, r.width, r.height);
-        textInput_ = true;
-    } else if (!wanted && textInput_) {
+    } else if (!wanted && (textInput_ || fry_text_focused() != 0)) {
         fry_text_focus(0, 0.0f, 0.0f, 0.0f, 0.0f);
-        textInput_ = false;
     }
+    textInput_ = wanted;
 }
 
 }  // namespace fry

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/InputEvent.h"
+#include "engine/Rect.h"
 
 namespace fry {
 
+class InputField;
 class Runtime;
 class WebRenderer;
 
@@ -18,7 +20,10 @@ class WebRenderer;
 //   arrows);
 // - typed text and the input method's composition go to the focused text field; the
 //   page's hidden text field has the browser's focus exactly while the game has a field
-//   that wants text, so that a phone shows its keyboard.
+//   that wants text, so that a phone shows its keyboard. Phones show the keyboard only
+//   for a focus taken inside the touch's own event, so the page asks (FieldAt) whether a
+//   finger lifted over a field and takes the focus there at once; the frame after agrees
+//   with the game (SyncTextInput).
 class WebInput {
   public:
     // The key codes the page sends.
@@ -31,10 +36,17 @@ class WebInput {
     void Key(int pageKey, bool down, bool repeat);
     void Text(std::string text);
     void Editing(std::string text);
-    // Gives the page's text field the focus while the game wants text; once a frame.
+    // Whether a pointer released at that point (CSS pixels) would focus a text field of the
+    // game; if so, `where` is the field's box in CSS pixels of the canvas.
+    bool FieldAt(float x, float y, Rect& where) const;
+    // Gives the page's text field the focus while the game wants text, and takes it away
+    // when not (also a focus the page took for a tap that focused nothing); once a frame,
+    // after the frame's input.
     void SyncTextInput();
 
   private:
+    Rect PageRectOf(const InputField& field) const;
+
     Runtime& runtime_;
     const WebRenderer& renderer_;
     bool textInput_ = false;

@@ -34,13 +34,7 @@ mergeInto(LibraryManager.library, {
       const storage = new Promise((resolve) => {
         FS.mkdirTree(dataDir);
         FS.mount(IDBFS, {}, dataDir);
-        FS.syncfs(true, (err) => {
-          if (err) {
-            FryPage.storageError = String(err);
-            console.error('FryShop: the saved game cannot be read from the browser storage: ' + err);
-          }
-          resolve();
-        });
+        FryPage.readStorage(resolve);
       });
       const font = new FontFace(FryPage.fontFamily, 'url(' + (Module.fryFontUrl || 'NanumGothic.woff2') + ')');
       const fontReady = font.load().then((f) => document.fonts.add(f),
@@ -55,9 +49,47 @@ mergeInto(LibraryManager.library, {
         }
       };
       walk(Module.fryContentDir + '/art');
-      Promise.all([storage, fontReady].concat(pictures)).then(() => {
+      Promise.all([storage, fontReady].concat(pictures)).then(() => FryPage.claim(() => {
         FryPage.listen();
         done();
+      }));
+    },
+
+    // One page at a time plays: every page of the game keeps its files in the same browser
+    // storage, and the one that saved last would overwrite the other's. The page that has
+    // the lock holds it as long as it lives; another says so and waits for it, then reads
+    // the storage again as the first page left it before it plays.
+    lockName: 'fryshop-game',
+    claim: function(play) {
+      if (!navigator.locks) {
+        console.warn('FryShop: this browser cannot tell whether the game is open in another tab');
+        play();
+        return;
+      }
+      const hold = () => new Promise(() => {});
+      navigator.locks.request(FryPage.lockName, {ifAvailable: true}, (lock) => {
+        if (lock) {
+          play();
+          return hold();
+        }
+        Module._fry_web_elsewhere();
+        navigator.locks.request(FryPage.lockName, () => {
+          FryPage.readStorage(play);
+          return hold();
+        });
+        return null;
+      });
+    },
+
+    // The files of the game's folder as the browser storage holds them (files gone from
+    // the storage go from the folder too).
+    readStorage: function(then) {
+      FS.syncfs(true, (err) => {
+        if (err) {
+          FryPage.storageError = String(err);
+          console.error('FryShop: the saved game cannot be read from the browser storage: ' + err);
+        }
+        then();
       });
     },
 
@@ -237,6 +269,8 @@ mergeInto(LibraryManager.library, {
         const r = c.getBoundingClientRect();
         return [e.clientX - r.left, e.clientY - r.top];
       };
+      // Browsers let a page sound from inside the event of a touch's end, a mouse button
+      // or a key (a touch's start does not count), so every one of them tries.
       const firstTouch = () => FryPage.unlockAudio();
       c.addEventListener('pointerdown', (e) => {
         firstTouch();
@@ -253,12 +287,20 @@ mergeInto(LibraryManager.library, {
         const p = at(e);
         Module._fry_web_pointer(2, p[0], p[1]);
       });
+      // A finger lifted over one of the game's text fields focuses the hidden field inside
+      // this very event: phones show their keyboard only for a focus taken there. The game
+      // focuses its own field in its next frame and then agrees (or lets the focus go).
+      const where = _malloc(16);
       const release = (e) => {
         if (e.pointerId !== pointer) return;
         pointer = null;
+        firstTouch();
         const p = at(e);
+        if (e.type === 'pointerup' && Module._fry_web_field_at(p[0], p[1], where)) {
+          const b = where >> 2;
+          FryPage.focusField(HEAPF32[b], HEAPF32[b + 1], HEAPF32[b + 2], HEAPF32[b + 3]);
+        }
         Module._fry_web_pointer(1, p[0], p[1]);
-        if (FryPage.textFocus) FryPage.input.focus({preventScroll: true});
       };
       c.addEventListener('pointerup', release);
       c.addEventListener('pointercancel', release);
@@ -329,6 +371,21 @@ mergeInto(LibraryManager.library, {
       };
       document.addEventListener('visibilitychange', visibility);
       window.addEventListener('pagehide', () => Module._fry_web_visibility(1));
+    },
+
+    // The hidden field over the game's field (CSS pixels), so that the input method's
+    // candidates appear beside it, and focused (the field keeps what is composing).
+    focusField: function(x, y, w, h) {
+      const input = FryPage.input;
+      input.style.left = x + 'px';
+      input.style.top = y + 'px';
+      input.style.width = Math.max(1, w) + 'px';
+      input.style.height = Math.max(1, h) + 'px';
+      if (document.activeElement !== input) {
+        input.value = '';
+        input.focus({preventScroll: true});
+      }
+      FryPage.textFocus = true;
     },
 
     // ---- storage
@@ -524,20 +581,19 @@ mergeInto(LibraryManager.library, {
   fry_text_focus__deps: ['$FryPage'],
   fry_text_focus: function(on, x, y, w, h) {
     const input = FryPage.input;
-    FryPage.textFocus = !!on;
     if (on) {
-      // Over the game's field, so that the input method's candidates appear beside it.
-      input.style.left = x + 'px';
-      input.style.top = y + 'px';
-      input.style.width = Math.max(1, w) + 'px';
-      input.style.height = Math.max(1, h) + 'px';
-      input.value = '';
-      input.focus({preventScroll: true});
+      FryPage.focusField(x, y, w, h);
     } else {
+      FryPage.textFocus = false;
       input.blur();
       input.value = '';
       FryPage.composing = false;
     }
+  },
+
+  fry_text_focused__deps: ['$FryPage'],
+  fry_text_focused: function() {
+    return document.activeElement === FryPage.input ? 1 : 0;
   },
 
   fry_storage_flush__deps: ['$FryPage'],
@@ -583,8 +639,8 @@ mergeInto(LibraryManager.library, {
     return p;
   },
 
-  fry_page_notice: function(text) {
-    if (Module.fryNotice) Module.fryNotice(UTF8ToString(text));
+  fry_page_notice: function(text, seconds) {
+    if (Module.fryNotice) Module.fryNotice(UTF8ToString(text), seconds);
   },
 
   // ---- audio: the game's synthesized clips on WebAudio. The context is made at once (it
