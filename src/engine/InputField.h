@@ -31,6 +31,10 @@ class InputField : public PointerReceiver {
     int characterLimit = 0;
     // A click selects the whole text, so typing replaces it (the way a phone's field works).
     bool selectAllOnFocus = true;
+    // The keyboard a phone offers for the field (what is typed is checked by the field's
+    // owner, as from any keyboard).
+    enum class Keyboard { Text, Digits };
+    Keyboard keyboard = Keyboard::Text;
     Text* textComponent = nullptr;
     Text* placeholder = nullptr;
     // Optional pictures the field places over its text while it is focused: the caret, the

@@ -47,6 +47,7 @@ void ChickenBuyPopupLayout::Build(Runtime& rt, GameObject* slot) {
     const LayoutElements e = LayoutElements::Build(rt, frame, kElements);
 
     popup->rawChickenInput = e.Get<InputField>("CountInput");
+    popup->rawChickenInput->keyboard = InputField::Keyboard::Digits;
     popup->targetSlider = e.Get<Slider>("CountSlider");
     popup->rawChicken = e.Get<Text>("RawChickenValue");
     popup->cost = e.Get<Text>("CostValue");

@@ -37,6 +37,8 @@ await run('Browser playthrough', async () => {
     check((await liftedFocus()) !== 'text-entry', 'a touch on the title took the text focus');
     await tap(page, 'NameInput');
     check((await liftedFocus()) === 'text-entry', 'the name field took the focus only after its touch had ended');
+    check((await look(page, `document.getElementById('text-entry').inputMode`)) === 'text',
+          'the phone offers no letters for the name');
     // The input method composes a syllable, then another, then commits the word.
     await cdp.send('Input.imeSetComposition', {text: '치', selectionStart: 1, selectionEnd: 1});
     await sleep(150);
@@ -65,10 +67,13 @@ await run('Browser playthrough', async () => {
     check(pages === 11, `the tutorial had ${pages} pages, not 11`);
     await shot('3-purchase-ko.png');
 
-    // The count typed on the phone's keyboard.
+    // The count typed on the phone's keyboard at once after the touch (before the game's
+    // next frame): the digit reaches the field the touch focused.
     await tap(page, 'CountInput');
-    check((await liftedFocus()) === 'text-entry', 'the count field took the focus only after its touch had ended');
     await page.keyboard.type('5');
+    check((await liftedFocus()) === 'text-entry', 'the count field took the focus only after its touch had ended');
+    check((await look(page, `document.getElementById('text-entry').inputMode`)) === 'numeric',
+          'the phone offers no number pad for the count');
     await sleep(150);
     await tap(page, 'BuyButton');
     const bought = await until(page, 'five chickens bought', (s) => s.isChickenBuy && s.rawChicken === 5);

@@ -2,13 +2,14 @@
 // file: a save made in the browser and exported opens in the desktop game, and a save the
 // desktop game wrote, imported in the browser, is the game the page plays. A file that is
 // no save is refused and changes nothing; a stored save that cannot be read is kept aside
-// and reported, as on the desktop.
+// and reported, as on the desktop; a browser that refuses its storage is told to the player.
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {check, launch, open, root, run, serve, skipUnlessBuilt, sleep, started, state, tap, until, whenTrue} from './browser.mjs';
+import {check, launch, open, phone, root, run, serve, skipUnlessBuilt, sleep, started, state, tap, until,
+        whenTrue} from './browser.mjs';
 
 skipUnlessBuilt();
 const buildDir = process.env.FRYSHOP_BUILD_DIR || path.join(root, 'build/release');
@@ -122,6 +123,23 @@ await run('Browser saves travel both ways', async () => {
     }));
     check(kept.some((k) => k.includes('.unreadable-')), `the kept file is not in the storage: ${kept.join(', ')}`);
     await context.close();
+
+    // A browser that refuses the game its storage (as a private window may): the game plays,
+    // and the player reads that nothing will be kept.
+    const refusing = await browser.createBrowserContext();
+    const denied = await refusing.newPage();
+    await denied.setViewport(phone);
+    await denied.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = () => { throw new DOMException('The user denied the storage.', 'SecurityError'); };
+    });
+    await denied.goto(server.url + '?lang=en');
+    await started(denied);
+    await whenTrue(denied, `(() => {
+      const n = document.getElementById('notice');
+      return !n.hidden && n.textContent.includes('your progress is lost when the page closes');
+    })()`, 10000);
+    check((await state(denied)).storageFailing, 'the game does not know its storage is refused');
+    await refusing.close();
   } finally {
     await browser.close();
     await server.close();

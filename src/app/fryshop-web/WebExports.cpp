@@ -28,18 +28,19 @@ EMSCRIPTEN_KEEPALIVE void fry_web_pointer(int type, float x, float y) {
     }
 }
 
-// 1 when a pointer released at the point would focus a text field of the game; its box
-// (CSS pixels: x, y, width, height) is then in `where`.
+// 1 when a pointer released at the point would focus a text field of the game; `where`
+// then holds its box (CSS pixels: x, y, width, height) and 1 when it takes digits.
 EMSCRIPTEN_KEEPALIVE int fry_web_field_at(float x, float y, float* where) {
     auto* game = fry::WebGame::instance();
-    fry::Rect r{};
-    if (game == nullptr || !game->input().FieldAt(x, y, r)) {
+    fry::WebInput::PageField f;
+    if (game == nullptr || !game->input().FieldAt(x, y, f)) {
         return 0;
     }
-    where[0] = r.x;
-    where[1] = r.y;
-    where[2] = r.width;
-    where[3] = r.height;
+    where[0] = f.box.x;
+    where[1] = f.box.y;
+    where[2] = f.box.width;
+    where[3] = f.box.height;
+    where[4] = f.digits ? 1.0f : 0.0f;
     return 1;
 }
 

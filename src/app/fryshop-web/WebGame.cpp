@@ -170,6 +170,13 @@ void WebGame::Frame(double nowMs) {
         fry_page_leave();
     }
     storage_->FlushIfChanged();
+    // A browser that keeps nothing (its storage refused, full, or private) loses the game
+    // when the page closes: the player hears of it each time the storage starts failing.
+    const bool failing = storage_->failing();
+    if (failing && !storageWarned_) {
+        fry_page_notice(Localization::Translate("webStorageFailing").c_str(), 12);
+    }
+    storageWarned_ = failing;
     fry_page_frame_done(static_cast<double>(frame), emscripten_get_now() - workStart);
 }
 

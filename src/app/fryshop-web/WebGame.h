@@ -73,6 +73,7 @@ class WebGame {
     double lastMs_ = -1.0;
     bool exactFrames_ = false;
     bool hidden_ = false;
+    bool storageWarned_ = false;
     bool stopped_ = false;  // a save is being imported: the page reloads
 };
 

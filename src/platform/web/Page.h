@@ -33,8 +33,9 @@ void fry_canvas_text(const char* text, int pixelSize, int r, int g, int b, int a
 void fry_canvas_end();
 // Two floats: the widest line and the height of the lines, in pixels.
 void fry_text_measure(const char* text, int pixelSize, float* out);
-// The hidden text field, over the game's field (CSS pixels), focused or let go.
-void fry_text_focus(int on, float x, float y, float width, float height);
+// The hidden text field, over the game's field (CSS pixels), focused (offering a phone's
+// digits or its whole keyboard) or let go.
+void fry_text_focus(int on, int digits, float x, float y, float width, float height);
 // Whether the hidden text field has the browser's focus.
 int fry_text_focused();
 

@@ -64,47 +64,50 @@ void WebInput::Key(int pageKey, bool down, bool repeat) {
     }
 }
 
+// Text comes only from the page's hidden field, which has the focus while a field of the
+// game has it or is about to take it: what is typed at once after the touch that focused
+// the field follows that touch in the queue and reaches the field.
 void WebInput::Text(std::string text) {
-    if (textInput_ && !text.empty()) {
+    if (!text.empty()) {
         runtime_.PushInput(InputEvent::Text(std::move(text)));
     }
 }
 
 void WebInput::Editing(std::string text) {
-    if (textInput_) {
-        runtime_.PushInput(InputEvent::Editing(std::move(text)));
-    }
+    runtime_.PushInput(InputEvent::Editing(std::move(text)));
 }
 
-Rect WebInput::PageRectOf(const InputField& field) const {
+WebInput::PageField WebInput::PageFieldOf(const InputField& field) const {
+    PageField out;
+    out.digits = field.keyboard == InputField::Keyboard::Digits;
     const Graphic* g = field.gameObject()->GetComponent<Graphic>();
     if (g == nullptr) {
         g = field.textComponent;
     }
-    if (g == nullptr) {
-        return {};
+    if (g != nullptr) {
+        out.box = renderer_.PageLetterbox(runtime_.screenWidth(), runtime_.screenHeight())
+                      .RectToOuter(g->ScreenRect());
     }
-    return renderer_.PageLetterbox(runtime_.screenWidth(), runtime_.screenHeight())
-        .RectToOuter(g->ScreenRect());
+    return out;
 }
 
-bool WebInput::FieldAt(float x, float y, Rect& where) const {
+bool WebInput::FieldAt(float x, float y, PageField& where) const {
     const Vec2 p = renderer_.PageLetterbox(runtime_.screenWidth(), runtime_.screenHeight()).ToLogical({x, y});
     const auto* field = dynamic_cast<const InputField*>(runtime_.events().Raycast(p));
     if (field == nullptr || !field->interactable) {
         return false;
     }
-    where = PageRectOf(*field);
+    where = PageFieldOf(*field);
     return true;
 }
 
 void WebInput::SyncTextInput() {
     const bool wanted = runtime_.events().WantsTextInput();
     if (wanted && !textInput_) {
-        const Rect r = PageRectOf(*runtime_.events().focused());
-        fry_text_focus(1, r.x, r.y, r.width, r.height);
+        const PageField f = PageFieldOf(*runtime_.events().focused());
+        fry_text_focus(1, f.digits ? 1 : 0, f.box.x, f.box.y, f.box.width, f.box.height);
     } else if (!wanted && (textInput_ || fry_text_focused() != 0)) {
-        fry_text_focus(0, 0.0f, 0.0f, 0.0f, 0.0f);
+        fry_text_focus(0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
     textInput_ = wanted;
 }

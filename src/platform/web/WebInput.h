@@ -36,16 +36,22 @@ class WebInput {
     void Key(int pageKey, bool down, bool repeat);
     void Text(std::string text);
     void Editing(std::string text);
+    // A text field of the game as the page's hidden field takes its place: its box in CSS
+    // pixels of the canvas, and whether a phone should offer digits.
+    struct PageField {
+        Rect box;
+        bool digits = false;
+    };
     // Whether a pointer released at that point (CSS pixels) would focus a text field of the
-    // game; if so, `where` is the field's box in CSS pixels of the canvas.
-    bool FieldAt(float x, float y, Rect& where) const;
+    // game; if so, `where` tells the field.
+    bool FieldAt(float x, float y, PageField& where) const;
     // Gives the page's text field the focus while the game wants text, and takes it away
     // when not (also a focus the page took for a tap that focused nothing); once a frame,
     // after the frame's input.
     void SyncTextInput();
 
   private:
-    Rect PageRectOf(const InputField& field) const;
+    PageField PageFieldOf(const InputField& field) const;
 
     Runtime& runtime_;
     const WebRenderer& renderer_;

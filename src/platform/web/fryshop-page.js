@@ -290,7 +290,7 @@ mergeInto(LibraryManager.library, {
       // A finger lifted over one of the game's text fields focuses the hidden field inside
       // this very event: phones show their keyboard only for a focus taken there. The game
       // focuses its own field in its next frame and then agrees (or lets the focus go).
-      const where = _malloc(16);
+      const where = _malloc(20);
       const release = (e) => {
         if (e.pointerId !== pointer) return;
         pointer = null;
@@ -298,7 +298,7 @@ mergeInto(LibraryManager.library, {
         const p = at(e);
         if (e.type === 'pointerup' && Module._fry_web_field_at(p[0], p[1], where)) {
           const b = where >> 2;
-          FryPage.focusField(HEAPF32[b], HEAPF32[b + 1], HEAPF32[b + 2], HEAPF32[b + 3]);
+          FryPage.focusField(HEAPF32[b], HEAPF32[b + 1], HEAPF32[b + 2], HEAPF32[b + 3], HEAPF32[b + 4] !== 0);
         }
         Module._fry_web_pointer(1, p[0], p[1]);
       };
@@ -374,9 +374,11 @@ mergeInto(LibraryManager.library, {
     },
 
     // The hidden field over the game's field (CSS pixels), so that the input method's
-    // candidates appear beside it, and focused (the field keeps what is composing).
-    focusField: function(x, y, w, h) {
+    // candidates appear beside it, and focused (the field keeps what is composing); a
+    // field of digits asks the phone for its number pad.
+    focusField: function(x, y, w, h, digits) {
       const input = FryPage.input;
+      input.inputMode = digits ? 'numeric' : 'text';
       input.style.left = x + 'px';
       input.style.top = y + 'px';
       input.style.width = Math.max(1, w) + 'px';
@@ -579,10 +581,10 @@ mergeInto(LibraryManager.library, {
   },
 
   fry_text_focus__deps: ['$FryPage'],
-  fry_text_focus: function(on, x, y, w, h) {
+  fry_text_focus: function(on, digits, x, y, w, h) {
     const input = FryPage.input;
     if (on) {
-      FryPage.focusField(x, y, w, h);
+      FryPage.focusField(x, y, w, h, !!digits);
     } else {
       FryPage.textFocus = false;
       input.blur();
