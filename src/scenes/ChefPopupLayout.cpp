@@ -19,11 +19,6 @@ namespace {
 constexpr Vec2 kFrame{PopupLayer::kFrameWidth, PopupLayer::kFrameHeight};
 constexpr Vec2 kButton{380.0f, 130.0f};
 
-template <class C>
-void Bind(Button* button, C* component, void (C::*method)()) {
-    button->onClick.Add(Action::Method(component, method));
-}
-
 // These buttons keep one picture: they grey while they cannot be used.
 void Tint(Button* button) {
     button->tintWhenDisabled = true;
@@ -64,29 +59,29 @@ void BuildClassUpPanel(Runtime& rt, GameObject* frame, ChefPopupScript* chef) {
     const float band = PanelKit::BandY(box->size.y, true);
     SceneKit::Term(rt, box, "Title", Vec3(0.0f, band, 0.0f), Vec2(680.0f, 100.0f), "classUpTitle", 52,
                    TextAnchor::MiddleCenter, Color::White());
-    Bind(SceneKit::MakeButton(rt, box, "ClassUpCloseButton", Vec3(360.0f, band, 0.0f), Vec2(96.0f, 96.0f),
-                              "Icons/close"),
-         chef, &ChefPopupScript::ExitClassUpgradePopup);
+    PanelKit::Bind(SceneKit::MakeButton(rt, box, "ClassUpCloseButton", Vec3(360.0f, band, 0.0f),
+                                        Vec2(96.0f, 96.0f), "Icons/close"),
+                   chef, &ChefPopupScript::ExitClassUpgradePopup);
     chef->classUpPercentText =
         PanelKit::Row(rt, box, "ClassUpChance", "classUpChance", Vec3(0.0f, 145.0f, 0.0f), 760.0f, 40);
     SceneKit::Term(rt, box, "ClassUpNote", Vec3(0.0f, 78.0f, 0.0f), Vec2(780.0f, 70.0f), "classUpNote", 30,
                    TextAnchor::MiddleCenter, PanelKit::kMuted);
     chef->classUpGoldButton = PanelKit::Purchase(rt, box, "ClassUpGoldButton", Vec3(-210.0f, -30.0f, 0.0f),
                                                  kButton, "classUpWithGold", false, 36);
-    Bind(chef->classUpGoldButton, chef, &ChefPopupScript::ClassUpgrade);
+    PanelKit::Bind(chef->classUpGoldButton, chef, &ChefPopupScript::ClassUpgrade);
     Tint(chef->classUpGoldButton);
     chef->classUpGoldCost = PanelKit::IconAmount(rt, box, "ClassUpGoldCost", "Icons/gold",
                                                  Vec3(-210.0f, -130.0f, 0.0f), 340.0f, 40);
     chef->classUpCristalButton =
         PanelKit::Purchase(rt, box, "ClassUpCrystalButton", Vec3(210.0f, -30.0f, 0.0f), kButton,
                            "classUpWithCrystal", false, 36);
-    Bind(chef->classUpCristalButton, chef, &ChefPopupScript::ClassUpgradeCristal);
+    PanelKit::Bind(chef->classUpCristalButton, chef, &ChefPopupScript::ClassUpgradeCristal);
     Tint(chef->classUpCristalButton);
     chef->classUpCristalCost = PanelKit::IconAmount(rt, box, "ClassUpCrystalCost", "Icons/crystal",
                                                     Vec3(210.0f, -130.0f, 0.0f), 340.0f, 40);
-    Bind(PanelKit::Purchase(rt, box, "ClassUpCancelButton", Vec3(0.0f, -262.0f, 0.0f), Vec2(300.0f, 100.0f),
-                            "cancel", true, 36),
-         chef, &ChefPopupScript::CancleClassUpgrade);
+    PanelKit::Bind(PanelKit::Purchase(rt, box, "ClassUpCancelButton", Vec3(0.0f, -262.0f, 0.0f),
+                                      Vec2(300.0f, 100.0f), "cancel", true, 36),
+                   chef, &ChefPopupScript::CancleClassUpgrade);
     panel->SetActive(false);
 }
 
@@ -97,7 +92,7 @@ ChefPopupScript* ChefPopupLayout::Build(Runtime& rt, GameObject* slot) {
     chef->ableUpgrade = Resources::LoadSprite(PanelKit::kButtonEnabled);
     chef->unableUpgrade = Resources::LoadSprite(PanelKit::kButtonDisabled);
     GameObject* frame = PanelKit::Frame(rt, slot, kFrame, "chefTitle");
-    Bind(PanelKit::CloseButton(rt, frame), chef, &ChefPopupScript::HidePopup);
+    PanelKit::Bind(PanelKit::CloseButton(rt, frame), chef, &ChefPopupScript::HidePopup);
 
     chef->chefImage =
         SceneKit::Picture(rt, frame, "ChefPicture", Vec3(0.0f, 345.0f, 0.0f), Vec2(320.0f, 320.0f), "Chef/0");
@@ -120,7 +115,7 @@ ChefPopupScript* ChefPopupLayout::Build(Runtime& rt, GameObject* slot) {
                                                  Vec3(150.0f, 55.0f, 0.0f), 560.0f, 40);
     chef->upgradeButton = PanelKit::Purchase(rt, upgrade, "ChefUpgradeButton", Vec3(0.0f, -60.0f, 0.0f),
                                              kButton, "chefUpgrade");
-    Bind(chef->upgradeButton, chef, &ChefPopupScript::Upgrade);
+    PanelKit::Bind(chef->upgradeButton, chef, &ChefPopupScript::Upgrade);
 
     // At the top of a class: the way to the promotion.
     GameObject* classUp =
@@ -128,9 +123,9 @@ ChefPopupScript* ChefPopupLayout::Build(Runtime& rt, GameObject* slot) {
     chef->classUpTab = classUp;
     SceneKit::Term(rt, classUp, "ClassUpHint", Vec3(0.0f, 70.0f, 0.0f), Vec2(840.0f, 70.0f), "classUpHint",
                    38);
-    Bind(PanelKit::Purchase(rt, classUp, "ClassUpButton", Vec3(0.0f, -40.0f, 0.0f), Vec2(440.0f, 130.0f),
-                            "classUpOpen"),
-         chef, &ChefPopupScript::CallClassUpgradePopup);
+    PanelKit::Bind(PanelKit::Purchase(rt, classUp, "ClassUpButton", Vec3(0.0f, -40.0f, 0.0f),
+                                      Vec2(440.0f, 130.0f), "classUpOpen"),
+                   chef, &ChefPopupScript::CallClassUpgradePopup);
     classUp->SetActive(false);
 
     BuildClassUpPanel(rt, frame, chef);

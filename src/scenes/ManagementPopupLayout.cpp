@@ -22,11 +22,6 @@ constexpr Color kCard{0.98f, 0.90f, 0.76f, 1.0f};
 constexpr Color kHighlight{1.0f, 0.84f, 0.55f, 1.0f};
 constexpr float kWidth = 860.0f;
 
-template <class C>
-void Bind(Button* button, C* component, void (C::*method)()) {
-    button->onClick.Add(Action::Method(component, method));
-}
-
 // The current and the next level side by side, with their labels above.
 void LevelPair(Runtime& rt, GameObject* parent, const std::string& name, float y, Text** now, Text** next) {
     SceneKit::Term(rt, parent, name + "NowLabel", Vec3(-260.0f, y + 45.0f, 0.0f), Vec2(300.0f, 50.0f),
@@ -75,7 +70,7 @@ ResearchTabScript* BuildResearch(Runtime& rt, GameObject* body) {
         PanelKit::IconAmount(rt, body, "ResearchCost", "Icons/gold", Vec3(-230.0f, -20.0f, 0.0f), 400.0f, 48);
     tab->researchButton = PanelKit::Purchase(rt, body, "ResearchButton", Vec3(230.0f, 10.0f, 0.0f),
                                              Vec2(380.0f, 120.0f), "researchButton");
-    Bind(tab->researchButton, tab, &ResearchTabScript::BuyChickenLevelUp);
+    PanelKit::Bind(tab->researchButton, tab, &ResearchTabScript::BuyChickenLevelUp);
     PanelKit::Rule(rt, body, "ResearchRule", -90.0f, kWidth);
 
     // The frying level.
@@ -86,7 +81,7 @@ ResearchTabScript* BuildResearch(Runtime& rt, GameObject* body) {
                                                     Vec3(-230.0f, -385.0f, 0.0f), 400.0f, 48);
     tab->makingLevelButton = PanelKit::Purchase(rt, body, "FryingLevelButton", Vec3(230.0f, -385.0f, 0.0f),
                                                 Vec2(380.0f, 120.0f), "fryingLevelButton");
-    Bind(tab->makingLevelButton, tab, &ResearchTabScript::UpgradeMakeLevel);
+    PanelKit::Bind(tab->makingLevelButton, tab, &ResearchTabScript::UpgradeMakeLevel);
     SceneKit::Term(rt, body, "FryingLevelHint", Vec3(0.0f, -480.0f, 0.0f), Vec2(kWidth, 50.0f),
                    "fryingLevelHint", 30, TextAnchor::MiddleCenter, PanelKit::kMuted);
     return tab;
@@ -107,11 +102,11 @@ EmployeeTabScript* BuildEmployees(Runtime& rt, GameObject* body) {
     tab->employeeButton =
         PanelKit::Purchase(rt, body, "RecruitButton", Vec3(290.0f, 450.0f, 0.0f), Vec2(260.0f, 90.0f),
                            "recruitButton", true, PanelKit::kSmallSize);
-    Bind(tab->employeeButton, tab, &EmployeeTabScript::RequestRecruit);
+    PanelKit::Bind(tab->employeeButton, tab, &EmployeeTabScript::RequestRecruit);
     Button* dismiss =
         SceneKit::MakeButton(rt, body, "DismissButton", Vec3(290.0f, 350.0f, 0.0f), Vec2(260.0f, 90.0f),
                              PanelKit::kSmallDisabled, "dismissButton", PanelKit::kSmallSize);
-    Bind(dismiss, tab, &EmployeeTabScript::RequestFire);
+    PanelKit::Bind(dismiss, tab, &EmployeeTabScript::RequestFire);
     PanelKit::Rule(rt, body, "EmployeeRule", 290.0f, kWidth);
 
     // What one employee fewer or more would cost each month.
@@ -154,7 +149,7 @@ EmployeeTabScript* BuildEmployees(Runtime& rt, GameObject* body) {
     tab->employeeLevelButton =
         PanelKit::Purchase(rt, body, "EmployeeLevelButton", Vec3(230.0f, -385.0f, 0.0f), Vec2(380.0f, 120.0f),
                            "employeeLevelButton");
-    Bind(tab->employeeLevelButton, tab, &EmployeeTabScript::PurchaseFryingUpgrade);
+    PanelKit::Bind(tab->employeeLevelButton, tab, &EmployeeTabScript::PurchaseFryingUpgrade);
     SceneKit::Term(rt, body, "EmployeeHint", Vec3(0.0f, -480.0f, 0.0f), Vec2(kWidth, 50.0f), "employeeHint",
                    30, TextAnchor::MiddleCenter, PanelKit::kMuted);
     return tab;
@@ -182,7 +177,7 @@ FinanceTabScript* BuildFinance(Runtime& rt, GameObject* body) {
                        "financeTaxRate", 30, TextAnchor::MiddleLeft, PanelKit::kMuted);
     Button* info = SceneKit::MakeButton(rt, body, "TaxInfoButton", Vec3(330.0f, -2.0f, 0.0f),
                                         Vec2(80.0f, 80.0f), "Icons/info");
-    Bind(info, tab, &FinanceTabScript::CallTaxInformPopup);
+    PanelKit::Bind(info, tab, &FinanceTabScript::CallTaxInformPopup);
     PanelKit::Rule(rt, body, "FinanceRule", -55.0f, 780.0f);
     tab->monthlyCostText =
         PanelKit::Row(rt, body, "FinanceMonthlyCost", "financeMonthlyCost", Vec3(0.0f, -110.0f, 0.0f), 780.0f,

@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "quests/QuestButtonNotificationManager.h"
 #include "quests/QuestPopup.h"
+#include "scenes/PanelKit.h"
 #include "scenes/SceneKit.h"
 #include "ui/PopupManager.h"
 
@@ -17,11 +18,6 @@ namespace {
 
 constexpr float kTop = QuestPopupLayout::kHeight * 0.5f;
 constexpr Color kCountColor{0.45f, 0.30f, 0.18f, 1.0f};
-
-template <class C>
-void Bind(Button* button, C* component, void (C::*method)()) {
-    button->onClick.Add(Action::Method(component, method));
-}
 
 }  // namespace
 
@@ -33,9 +29,10 @@ void QuestPopupLayout::Build(const PopupLayer::SlotContext& context) {
                             ->gameObject();
     SceneKit::Term(rt, frame, "Heading", Vec3(0.0f, kTop - 90.0f, 0.0f), Vec2(kWidth - 200.0f, 110.0f),
                    "questPopupTitle", 60, TextAnchor::MiddleCenter, Color::White());
-    Bind(SceneKit::MakeButton(rt, frame, "QuestCloseButton", Vec3(kWidth * 0.5f - 80.0f, kTop - 80.0f, 0.0f),
-                              Vec2(110.0f, 110.0f), "Icons/close"),
-         popup, &QuestPopup::HidePopup);
+    PanelKit::Bind(
+        SceneKit::MakeButton(rt, frame, "QuestCloseButton", Vec3(kWidth * 0.5f - 80.0f, kTop - 80.0f, 0.0f),
+                             Vec2(110.0f, 110.0f), "Icons/close"),
+        popup, &QuestPopup::HidePopup);
 
     // The quest: its name, what to do, and how far along the player is.
     popup->titleText =
@@ -79,7 +76,7 @@ void QuestPopupLayout::Build(const PopupLayer::SlotContext& context) {
                    TextAnchor::MiddleCenter, Color::White());
     popup->buttonText = SceneKit::Label(rt, button, "Amount", Vec3(0.0f, -28.0f, 0.0f), Vec2(380.0f, 56.0f),
                                         "0", 38, TextAnchor::MiddleCenter, Color::White());
-    Bind(popup->rewardButton, popup, &QuestPopup::GetReward);
+    PanelKit::Bind(popup->rewardButton, popup, &QuestPopup::GetReward);
 
     // Once the chain is done: a trophy under the congratulations, where the bar and the
     // reward were.
