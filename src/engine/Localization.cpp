@@ -1,5 +1,4 @@
 #include "engine/Localization.h"
-#include "engine/JsonDepth.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -7,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonDepth.h"
 #include "engine/KoreanParticles.h"
 #include "engine/Localize.h"
 #include "engine/Log.h"

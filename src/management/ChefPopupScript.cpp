@@ -1,8 +1,8 @@
-
-
 #include "management/ChefPopupScript.h"
+
 #include <cmath>
 #include <string>
+
 #include "audio/EffectSoundManager.h"
 #include "core/ToStringWithUnit.h"
 #include "engine/Button.h"

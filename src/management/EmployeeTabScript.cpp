@@ -1,8 +1,8 @@
-
-
 #include "management/EmployeeTabScript.h"
+
 #include <cmath>
 #include <string>
+
 #include "audio/EffectSoundManager.h"
 #include "core/ToStringWithUnit.h"
 #include "engine/Button.h"
@@ -20,6 +20,7 @@
 #include "ui/RewardEffects.h"
 
 namespace fry {
+
 float EmployeeTabScript::ChefCostPercent(std::int32_t chefLevel) {
     return ChefEffects::ChefEffect(ChefEffects::kEmployeeCost, chefLevel);
 }

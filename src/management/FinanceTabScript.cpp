@@ -1,8 +1,8 @@
-
-
 #include "management/FinanceTabScript.h"
+
 #include <cmath>
 #include <string>
+
 #include "core/ToStringWithUnit.h"
 #include "engine/LocalizationParams.h"
 #include "engine/Localize.h"
@@ -16,6 +16,7 @@
 #include "ui/PopupManager.h"
 
 namespace fry {
+
 double FinanceTabScript::GetTax(double income) {
     return TimeManager::GetTax(income);
 }

@@ -1,9 +1,9 @@
-
-
 #include "management/ResearchTabScript.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
+
 #include "audio/EffectSoundManager.h"
 #include "core/ToStringWithUnit.h"
 #include "engine/Button.h"

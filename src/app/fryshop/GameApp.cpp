@@ -41,6 +41,7 @@
 #include "state/SaveManager.h"
 
 namespace fry {
+
 GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
