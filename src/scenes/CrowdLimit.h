@@ -16,8 +16,6 @@ class CrowdLimit : public Component {
     static constexpr int kMostSeen = 14;
 
     bool seen() const { return seen_; }
-    // How many figures are in sight now.
-    static int SeenCount() { return seenCount_; }
 
     void Awake() override;
     void OnEnable() override;

@@ -357,9 +357,4 @@ const BalanceTables& BalanceTables::Current() {
     return *cached;
 }
 
-const char* BalanceTables::CounterName(QuestIndexEnum counter) {
-    const auto i = static_cast<std::size_t>(counter);
-    return i < kCounterNames.size() ? kCounterNames[i] : "";
-}
-
 }  // namespace fry

@@ -121,9 +121,6 @@ class BalanceTables {
     // The tables of the game's tables folder (Resources::TablesDir), read at the first use
     // and again when the folder changes. Main thread only. Throws like Load.
     static const BalanceTables& Current();
-
-    // The name of a quest counter in the tables ("SetName").
-    static const char* CounterName(QuestIndexEnum counter);
 };
 
 }  // namespace fry
