@@ -6,9 +6,9 @@ namespace fry {
 
 // The chef's four effects, in percent, by chef level: the chance of the like event and the
 // sale bonus when customers buy, the change of employee costs and of the research price.
-// The level within the class adds effectsLevel[row] per step; the class adds
-// effectsRating[row][class]. The values are the balance tables' (ChefEffects.csv). The chef
-// popup derives from this so that its effects are these.
+// A class spans ten levels: each level within the class adds the row's PerLevel value, and
+// the class adds the row's value for it (the columns Class0, Class1, ... of ChefEffects.csv,
+// read into BalanceTables). The chef popup derives from this so that its effects are these.
 class ChefEffects {
   public:
     static constexpr int kRowCount = 4;
