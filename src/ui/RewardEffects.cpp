@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Camera.h"
+#include "engine/Ease.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
@@ -31,11 +32,6 @@ constexpr float kTrayRise = 0.45f;
 float Smooth(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return t * t * (3.0f - 2.0f * t);
-}
-
-float OutQuad(float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return 1.0f - (1.0f - t) * (1.0f - t);
 }
 
 std::size_t Slot(RewardEffects::Figure f) {
@@ -299,7 +295,7 @@ void RewardEffects::Update() {
             o->SetActive(false);
             continue;
         }
-        const Vec2 p = s.at + s.direction * (kSparkReach * OutQuad(t));
+        const Vec2 p = s.at + s.direction * (kSparkReach * Evaluate(Ease::OutQuad, t));
         o->localPosition = Vec3(p.x, p.y, 0.0f);
         const float size = 1.0f - 0.7f * t;
         o->localScale = Vec3(size, size, 1.0f);
