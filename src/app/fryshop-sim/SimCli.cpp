@@ -3,10 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <limits>
 
 #include "BuildSettings.h"
 #include "HeadlessGame.h"
@@ -16,6 +14,7 @@
 #include "Simulation.h"
 #include "SweepCli.h"
 #include "app/input-recording/InputRecording.h"
+#include "app/input-recording/SeedText.h"
 #include "core/Calendar.h"
 #include "core/NumberText.h"
 #include "engine/ContentFolder.h"
@@ -142,14 +141,7 @@ int SimCli::Run(int argc, char** argv) {
     app.set_version_flag("--version", std::string("fryshop-sim ") + build::kVersion);
     app.add_option("--days", options.days, "Shop days to play")->check(CLI::Range(0, 1000000));
     app.add_option("--seed", options.seed, "Seed of the game's random source")
-        ->check(CLI::Validator(
-            [](std::string& text) -> std::string {
-                // Whole decimal numbers only: "-1" and numbers past the top would wrap silently.
-                return NumberText::ParseUnsigned(text, std::numeric_limits<std::uint64_t>::max())
-                           ? std::string()
-                           : "the seed is a whole number from 0 to 18446744073709551615, not '" + text + "'";
-            },
-            "SEED"));
+        ->check(CLI::Validator(&SeedText::Problem, "SEED"));
     app.add_option("--strategy", strategy, "How the bot plays: idle, fryer or greedy")
         ->check(CLI::IsMember(Strategy::Names()));
     app.add_option("--start", options.startFile, "A save file to start from")->check(CLI::ExistingFile);

@@ -1,12 +1,11 @@
 #include "GameOptions.h"
 
 #include <cmath>
-#include <cstdint>
 #include <filesystem>
-#include <limits>
 
 #include <CLI/CLI.hpp>
 
+#include "app/input-recording/SeedText.h"
 #include "core/NumberText.h"
 #include "online/DesktopGameServices.h"
 
@@ -43,14 +42,7 @@ void GameOptions::Register(CLI::App& app) {
     app.add_flag("--software", software, "Draw with the software renderer");
     app.add_option("--record", record, "Record the run for fryshop-sim --replay (frames of exactly 1/60 s)");
     app.add_option("--seed", seed, "Seed of the game's random source")
-        ->check(CLI::Validator(
-            [](std::string& text) -> std::string {
-                // Whole decimal numbers only: "-1" and numbers past the top would wrap silently.
-                return NumberText::ParseUnsigned(text, std::numeric_limits<std::uint64_t>::max())
-                           ? std::string()
-                           : "the seed is a whole number from 0 to 18446744073709551615, not '" + text + "'";
-            },
-            "SEED"))
+        ->check(CLI::Validator(&SeedText::Problem, "SEED"))
         ->each([this](const std::string&) { hasSeed = true; });
 }
 
