@@ -1,6 +1,5 @@
 #include "state/BalanceTables.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -306,17 +305,6 @@ void ReadQuests(const CSVTable& t, BalanceTables& b) {
     }
 }
 
-std::string HashPrefix(const std::string& data) {
-    const Sha256::Digest digest = Sha256::Of(data);
-    std::string hex;
-    char pair[3];
-    for (unsigned int i = 0; i < 8; ++i) {
-        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
-        hex += pair;
-    }
-    return hex;
-}
-
 }  // namespace
 
 BalanceTables BalanceTables::Load(const std::string& dir) {
@@ -343,7 +331,7 @@ BalanceTables BalanceTables::Load(const std::string& dir) {
             hashed += '\n';
         }
     }
-    b.contentHash = HashPrefix(hashed);
+    b.contentHash = Sha256::Hex(Sha256::Of(hashed), 8);
     return b;
 }
 

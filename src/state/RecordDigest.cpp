@@ -54,14 +54,7 @@ std::string Body(std::string_view text, std::size_t start) {
 }  // namespace
 
 std::string RecordDigest::Of(std::string_view body) {
-    const Sha256::Digest digest = Sha256::Of(body);
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (const unsigned char byte : digest) {
-        hex += kDigits[byte >> 4];
-        hex += kDigits[byte & 15];
-    }
-    return hex;
+    return Sha256::Hex(Sha256::Of(body));
 }
 
 std::string RecordDigest::Append(std::string_view jsonText) {
