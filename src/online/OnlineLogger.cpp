@@ -128,19 +128,15 @@ std::shared_ptr<LogPostQueue> OnlineLogger::Sink() {
             state.configured = true;
             state.endpoint = DefaultEndpoint();
         }
-        if (!state.endpoint.empty() && !IsSecureEndpoint(state.endpoint)) {
-            refused = std::move(state.endpoint);
-            state.endpoint.clear();
-        }
-        if (refused.empty()) {
-            if (state.endpoint.empty()) {
-                return nullptr;
-            }
-            if (!state.queue) {
-                state.queue = std::make_shared<LogPostQueue>(state.endpoint, state.options);
-            }
+        // The endpoint is judged once, when its queue would be made: every line asks.
+        if (state.queue || state.endpoint.empty()) {
             return state.queue;
         }
+        if (IsSecureEndpoint(state.endpoint)) {
+            state.queue = std::make_shared<LogPostQueue>(state.endpoint, state.options);
+            return state.queue;
+        }
+        refused = std::exchange(state.endpoint, std::string());
     }
     // Said once, outside the lock: the warning itself reaches this sink's listener.
     fry::Log::Warning("The log server " + refused +
