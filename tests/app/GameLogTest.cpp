@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "BuildSettings.h"
 #include "GameApp.h"
 #include "engine/Log.h"
+#include "engine/WholeFile.h"
 #include "engine/headless/TempDir.h"
 #include "support/BuiltProgram.h"
 #include "support/ScopedEnv.h"
@@ -17,13 +16,6 @@
 namespace fry {
 namespace {
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The game keeps its log in the data folder, a file per run; FRYSHOP_LOG_LEVEL says how much.
 TEST(GameLog, EachRunKeepsItsLogInTheDataFolderAtTheLevelAskedFor) {
@@ -47,7 +39,7 @@ TEST(GameLog, EachRunKeepsItsLogInTheDataFolderAtTheLevelAskedFor) {
         ASSERT_EQ(first.code, 0) << first.output;
         const auto second = testing::BuiltProgram("fryshop").Run(args);
         ASSERT_EQ(second.code, 0) << second.output;
-        const std::string log = Read(fs::path(dir.path()) / GameApp::kLogFile);
+        const std::string log = WholeFile::Read((fs::path(dir.path()) / GameApp::kLogFile).string());
         const std::string started = std::string("[info] FryShop ") + build::kVersion + ": renderer ";
         EXPECT_EQ(log.find(started) != std::string::npos, c.infoInFile) << c.level.value_or("(unset)") << "\n"
                                                                         << log;

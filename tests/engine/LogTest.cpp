@@ -2,22 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/WholeFile.h"
 #include "engine/headless/TempDir.h"
 
 namespace fry {
 namespace {
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Each call stands for one run of the game: it starts a new file and the older ones move up.
 TEST(Log, TheFileKeepsTheLastRunsEachInItsOwnFile) {
@@ -29,12 +22,12 @@ TEST(Log, TheFileKeepsTheLastRunsEachInItsOwnFile) {
         Log::Info("run " + std::to_string(run) + " info");
         Log::Warning("run " + std::to_string(run) + " warning");
     }
-    const std::string now = Read(file);
+    const std::string now = WholeFile::Read(file.string());
     EXPECT_NE(now.find("] [info] run 4 info"), std::string::npos) << now;
     EXPECT_NE(now.find("] [warning] run 4 warning"), std::string::npos) << now;
     EXPECT_EQ(now.find("run 3"), std::string::npos) << now;
-    EXPECT_NE(Read(dir.File("logs/fryshop.1.log")).find("run 3 info"), std::string::npos);
-    EXPECT_NE(Read(dir.File("logs/fryshop.2.log")).find("run 2 info"), std::string::npos);
+    EXPECT_NE(WholeFile::Read(dir.File("logs/fryshop.1.log")).find("run 3 info"), std::string::npos);
+    EXPECT_NE(WholeFile::Read(dir.File("logs/fryshop.2.log")).find("run 2 info"), std::string::npos);
     EXPECT_FALSE(fs::exists(dir.File("logs/fryshop.3.log")));
     // The lines carry the date: the file outlives the day.
     EXPECT_EQ(now.find("[20"), 0U) << now;
@@ -48,7 +41,7 @@ TEST(Log, ALongRunIsCutIntoPiecesOfTheGivenSize) {
         Log::Info("a line of the log that fills the file " + std::to_string(i));
     }
     EXPECT_LE(fs::file_size(file), 4096U);
-    EXPECT_NE(Read(file).find("fills the file 399"), std::string::npos);
+    EXPECT_NE(WholeFile::Read(file.string()).find("fills the file 399"), std::string::npos);
     EXPECT_TRUE(fs::exists(dir.File("fryshop.3.log")));
     EXPECT_FALSE(fs::exists(dir.File("fryshop.4.log")));
 }
@@ -60,7 +53,7 @@ TEST(Log, AFileThatCannotBeMadeLeavesTheLogAsItWas) {
     EXPECT_FALSE(Log::KeepInFile(dir.File("blocked/fryshop.log")));
     EXPECT_EQ(Log::FilePath(), dir.File("kept.log"));
     Log::Info("still kept");
-    EXPECT_NE(Read(dir.File("kept.log")).find("still kept"), std::string::npos);
+    EXPECT_NE(WholeFile::Read(dir.File("kept.log")).find("still kept"), std::string::npos);
 }
 
 TEST(Log, OnlyLevelNamesSetTheConsole) {

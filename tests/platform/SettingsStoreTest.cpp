@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/Log.h"
+#include "engine/WholeFile.h"
 #include "engine/headless/TempDir.h"
 #include "platform/SettingsStore.h"
 #include "support/ScopedEnv.h"
@@ -17,13 +17,6 @@
 namespace fry {
 namespace {
 namespace fs = std::filesystem;
-
-std::string Read(const std::string& file) {
-    std::ifstream in(file);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(SettingsStore, WithoutAFileEverySettingHasItsDefaultAndWhatIsSavedComesBack) {
     TempDir dir;
@@ -122,20 +115,20 @@ TEST(SettingsStore, ASaveThatCannotBeWrittenSaysSoAndLeavesTheOldFile) {
     Log::ResetCounters();
     EXPECT_FALSE(s.Save());
     EXPECT_EQ(Log::ErrorCount(), 1);
-    EXPECT_EQ(Read(dir.File("blocked")), "a file where the folder should be");
+    EXPECT_EQ(WholeFile::Read(dir.File("blocked")), "a file where the folder should be");
 
     // A file the store cannot replace stays as it was.
     SettingsStore kept(dir.File("kept"));
     kept.SetLanguage("en");
     ASSERT_TRUE(kept.Save());
-    const std::string before = Read(dir.File("kept/settings.json"));
+    const std::string before = WholeFile::Read(dir.File("kept/settings.json"));
     fs::permissions(dir.File("kept"), fs::perms::owner_read | fs::perms::owner_exec);
     kept.SetLanguage("ko");
     const bool saved = kept.Save();
     fs::permissions(dir.File("kept"), fs::perms::owner_all);
     if (getuid() != 0) {  // root writes anyway
         EXPECT_FALSE(saved);
-        EXPECT_EQ(Read(dir.File("kept/settings.json")), before);
+        EXPECT_EQ(WholeFile::Read(dir.File("kept/settings.json")), before);
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/CSVTableError.h"
 #include "engine/Resources.h"
+#include "engine/WholeFile.h"
 #include "engine/headless/TempDir.h"
 #include "state/BalanceTables.h"
 #include "state/MainSave.h"
@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 
 std::string ShippedDir() {
     return (fs::path(Resources::ContentDir()) / "csvSheet").string();
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void WriteAll(const std::string& path, const std::string& text) {
@@ -41,7 +36,7 @@ class TableCopy {
     std::string File(const std::string& table) const { return dir_.File(table + ".csv"); }
     // Replaces the first `from` in the table's text with `to`.
     void Replace(const std::string& table, const std::string& from, const std::string& to) const {
-        std::string text = ReadAll(File(table));
+        std::string text = WholeFile::Read(File(table));
         const auto at = text.find(from);
         ASSERT_NE(at, std::string::npos) << table << ": " << from;
         text.replace(at, from.size(), to);
@@ -191,7 +186,7 @@ TEST(BalanceTables, TheHashFollowsTheCellsNotTheLineEndings) {
     TableCopy same;
     EXPECT_EQ(BalanceTables::Load(same.path()).contentHash, shipped);
     TableCopy crlf;
-    std::string text = ReadAll(crlf.File("Economy"));
+    std::string text = WholeFile::Read(crlf.File("Economy"));
     for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) {
         text.insert(at, "\r");
     }
