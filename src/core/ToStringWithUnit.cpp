@@ -286,20 +286,25 @@ std::string ToStringWithUnit::GetValueWithUnit2(double val) {
     return out;
 }
 
-std::string ToStringWithUnit::GetChargeForIndicator(double amount) {
+namespace {
+
+// An amount to be paid, rounded as it is charged, after a minus in the form `shown` gives.
+std::string Charge(double amount, std::string (*shown)(double)) {
     const double charged = RoundHalfEven(amount);
     if (!std::isfinite(charged)) {
-        return GetValueForIndicator(-charged);
+        return shown(-charged);
     }
-    return charged == 0.0 ? "0" : "-" + GetValueForIndicator(charged);
+    return charged == 0.0 ? "0" : "-" + shown(charged);
+}
+
+}  // namespace
+
+std::string ToStringWithUnit::GetChargeForIndicator(double amount) {
+    return Charge(amount, &GetValueForIndicator);
 }
 
 std::string ToStringWithUnit::GetChargeWithUnit(double amount) {
-    const double charged = RoundHalfEven(amount);
-    if (!std::isfinite(charged)) {
-        return GetValueWithUnit(-charged);
-    }
-    return charged == 0.0 ? "0" : "-" + GetValueWithUnit(charged);
+    return Charge(amount, &GetValueWithUnit);
 }
 
 }  // namespace fry
