@@ -277,22 +277,25 @@ void InputField::PlaceMarks() {
             mark->gameObject()->SetActive(on);
         }
     };
-    const std::vector<char32_t> cps = Utf8::Decode(text_);
-    const int from = std::min(caret_, anchor_);
-    const int to = std::max(caret_, anchor_);
     const bool composing = !composition_.empty();
     const double sinceEdit = gameObject()->runtime().realtimeSinceStartup() - blinkStart_;
     const bool blinkOn = std::fmod(sinceEdit, 2.0 * kBlinkSeconds) < kBlinkSeconds;
     show(caret, focused && blinkOn && (composing || !hasSelection()));
     show(selectionHighlight, focused && !composing && hasSelection());
     show(compositionUnderline, focused && composing);
+    // A field without the focus shows no marks: nothing to decode or measure.
+    if (!focused) {
+        return;
+    }
     const std::string key = std::to_string(caret_) + ":" + std::to_string(anchor_) + ":" +
-                            std::to_string(focused ? textComponent->fontSize : 0) + ":" + text_ + "\n" +
-                            composition_;
-    if (!focused || key == placedFor_) {
+                            std::to_string(textComponent->fontSize) + ":" + text_ + "\n" + composition_;
+    if (key == placedFor_) {
         return;
     }
     placedFor_ = key;
+    const std::vector<char32_t> cps = Utf8::Decode(text_);
+    const int from = std::min(caret_, anchor_);
+    const int to = std::max(caret_, anchor_);
     // Marks are children of the text's parent, placed along the text's left edge.
     ITextMeasurer& measurer = gameObject()->runtime().textMeasurer();
     const int size = textComponent->fontSize;
