@@ -110,9 +110,9 @@ void SpeechBubbleLane::LayOut() {
             }
             continue;
         }
-        if (b->localScale.x == 0.0f && Runtime::Current().tweens().CountFor(b) == 0) {
+        if (b->localScale.x == 0.0f && layer->runtime().tweens().CountFor(b) == 0) {
             // It waited: it pops in now.
-            Tweens::Scale(b, Vec3(1.0f, 1.0f, 1.0f), SpeechBubbleScript::kPopSeconds, Ease::OutBounce);
+            s->PopIn();
         }
         s->turn = Turn::Shown;
         s->turnSince = now;
