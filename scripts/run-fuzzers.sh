@@ -38,8 +38,11 @@ for f in "$build"/bin/fuzz_* "$build"/fuzz/fuzz_*; do
   [ -d "$root/fuzz/corpus/$target" ] && dirs+=("$root/fuzz/corpus/$target")
   extra=$(seeds_of "$target")
   [ -n "$extra" ] && [ -d "$extra" ] && dirs+=("$extra")
+  # What a run finds (crash-*, leak-*, ...) goes beside its corpus, not into the source tree.
+  artifacts="$build/artifacts/$target"
+  mkdir -p "$artifacts"
   echo "== $name (${seconds}s, inputs up to $(max_len_of "$target") bytes)"
   "$f" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len_of "$target")" \
-    "${dirs[@]}" || status=1
+    -artifact_prefix="$artifacts/" "${dirs[@]}" || status=1
 done
 exit $status
