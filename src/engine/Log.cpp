@@ -105,6 +105,14 @@ void ResetEarlyLines() {
     state.earlyTaken = false;
 }
 
+// The early lines belong to one run: a runtime that ends takes them along. Under the lock.
+void EndEarlyLinesWithTheRun(LogState& state) {
+    if (!state.earlyResetRegistered) {
+        state.earlyResetRegistered = true;
+        Runtime::RegisterStaticReset(&ResetEarlyLines);
+    }
+}
+
 }  // namespace
 
 void Log::Info(std::string_view message) {
@@ -144,11 +152,7 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
         std::lock_guard lock(state.mutex);
         copy = state.listeners;
         if (!state.earlyTaken) {
-            if (!state.earlyResetRegistered) {
-                // The early lines belong to one run: a runtime that ends takes them along.
-                state.earlyResetRegistered = true;
-                Runtime::RegisterStaticReset(&ResetEarlyLines);
-            }
+            EndEarlyLinesWithTheRun(state);
             if (state.early.size() >= Log::kMaxEarlyLines) {
                 state.early.pop_front();
             }
@@ -186,10 +190,7 @@ int Log::AddListenerWithEarlierLines(Listener listener) {
         state.listeners.push_back({id, listener});
         early.swap(state.early);
         state.earlyTaken = true;
-        if (!state.earlyResetRegistered) {
-            state.earlyResetRegistered = true;
-            Runtime::RegisterStaticReset(&ResetEarlyLines);
-        }
+        EndEarlyLinesWithTheRun(state);
     }
     inListener = true;
     for (const EarlyLine& line : early) {
