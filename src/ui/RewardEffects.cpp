@@ -102,26 +102,6 @@ std::string_view RewardEffects::IconName(Figure figure) {
     return "GoldIcon";
 }
 
-std::string_view RewardEffects::SpriteOf(Figure figure) {
-    switch (figure) {
-        case Figure::Gold:
-            return "Icons/gold";
-        case Figure::Crystal:
-            return "Icons/crystal";
-        case Figure::Like:
-            return "Icons/like";
-        case Figure::FryingBuff:
-            return "Icons/buff_frying";
-        case Figure::EmployeeBuff:
-            return "Icons/buff_employee";
-        case Figure::LikeBuff:
-            return "Icons/buff_like";
-        case Figure::PriceBuff:
-            return "Icons/buff_price";
-    }
-    return "Icons/gold";
-}
-
 GameObject* RewardEffects::FigureIcon(Figure figure) {
     WeakRef<GameObject>& icon = icons_[Slot(figure)];
     if (icon.get() == nullptr || !icon.get()->activeInHierarchy()) {
@@ -194,7 +174,10 @@ void RewardEffects::Won(Figure to) {
 }
 
 void RewardEffects::Fly(Figure icon, Vec2 from, Vec2 to, bool pulses, int count) {
-    const Sprite sprite = Resources::LoadSprite(std::string(SpriteOf(icon)));
+    // The flier wears the picture of the figure it leaves or joins (found by the caller).
+    const GameObject* figure = FigureIcon(icon);
+    const Image* picture = figure != nullptr ? figure->GetComponent<Image>() : nullptr;
+    const Sprite sprite = picture != nullptr ? picture->sprite : Sprite();
     int sent = 0;
     for (Flier& f : fliers_) {
         if (sent == count) {

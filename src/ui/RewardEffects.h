@@ -85,7 +85,6 @@ class RewardEffects : public Component {
     GameObject* FigureIcon(Figure figure);
     void Pulse(Figure figure);
     static std::string_view IconName(Figure figure);
-    static std::string_view SpriteOf(Figure figure);
 
     std::array<Flier, kFliers> fliers_{};
     std::array<Spark, kSparks> sparks_{};
