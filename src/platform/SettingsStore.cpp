@@ -42,7 +42,7 @@ std::optional<int> IntIn(const nlohmann::json& object, const char* key, int low,
 }  // namespace
 
 std::string SettingsStore::DefaultFolder() {
-    // The base directory specification ignores a relative XDG_CONFIG_HOME.
+    // A relative XDG_CONFIG_HOME is not to be used (XDG base directories), so it is ignored.
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
         return (fs::path(config) / "fryshop").string();
     }
