@@ -178,6 +178,7 @@ void ReadChefEffects(const CSVTable& t, BalanceTables& b) {
         classColumns.push_back(t.Column("Class" + std::to_string(classColumns.size())));
     }
     if (classColumns.empty()) {
+        // No class column at all: asking for the first throws the error that names it.
         t.Column("Class0");
     }
     const auto rows = NamedRows(t, "Effect", BalanceTables::kChefEffectNames);
