@@ -3,7 +3,8 @@
 // (silent until the first touch), the shop's name (the keyboard's focus taken within the
 // touch), the tutorial, five raw chickens bought by typing the count, the basket
 // held until they are fried, customers buying until the shop is sold out, the receipt
-// confirmed; then a reload keeps the next day, and a hidden page pauses the game.
+// confirmed; then a reload keeps the next day, a hidden page pauses the game, and the
+// back gesture's quit leaves it.
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -117,8 +118,14 @@ await run('Browser playthrough', async () => {
     await page.bringToFront();
     await until(page, 'the game going on', (s) => !s.hidden && s.frame > still.frame + 10);
     await other.close();
-
     check(page.errors.length === 0, 'the page reported errors:\n' + page.errors.join('\n'));
+
+    // The back gesture asks whether to quit; quitting leaves the game's pages (the reload
+    // stood one more in front of it) for the one the player came from.
+    await look(page, 'history.back()');
+    await tap(page, 'YesButton');
+    for (let i = 0; i < 100 && page.url() !== 'about:blank'; i++) await sleep(100);
+    check(page.url() === 'about:blank', `quitting did not leave the game: ${page.url()}`);
   } finally {
     await browser.close();
     await server.close();

@@ -167,7 +167,7 @@ void WebGame::Frame(double nowMs) {
             SaveManager::SaveData();
         }
         storage_->Flush();
-        fry_page_leave();
+        fry_page_leave(Localization::Translate("webLeaveByClosing").c_str());
     }
     storage_->FlushIfChanged();
     // A browser that keeps nothing (its storage refused, full, or private) loses the game

@@ -13,7 +13,8 @@ char* fry_page_languages();
 int fry_page_online();
 // Asks the browser to keep the screen on (while the page is shown), or lets it go.
 void fry_page_keep_awake(int on);
-void fry_page_leave();
+// Leaves the page once the storage has taken the save; the text is shown if it cannot.
+void fry_page_leave(const char* stayedNotice);
 // A message over the page for some seconds (0: until the game's first frame).
 void fry_page_notice(const char* text, int seconds);
 // A frame is done: its number and the milliseconds its work took.

@@ -357,12 +357,14 @@ mergeInto(LibraryManager.library, {
       input.addEventListener('input', () => { if (!FryPage.composing) input.value = ''; });
 
       // The phone's back gesture: one page of history stands in front of the game, and
-      // going back to it is the back key (Escape).
-      history.pushState({fryshop: true}, '');
+      // going back to it is the back key (Escape). Each load of the page (a reload, an
+      // imported save) stands one more in front, so each counts how many stand below it.
+      const guard = () => history.pushState({fryshop: FryPage.guards() + 1}, '');
+      guard();
       window.addEventListener('popstate', () => {
         Module._fry_web_key(1, 1, 0);
         Module._fry_web_key(1, 0, 0);
-        history.pushState({fryshop: true}, '');
+        guard();
       });
 
       const visibility = () => {
@@ -388,6 +390,12 @@ mergeInto(LibraryManager.library, {
         input.focus({preventScroll: true});
       }
       FryPage.textFocus = true;
+    },
+
+    // How many pages of history the game's loads have stood in front of its own first one.
+    guards: function() {
+      const s = history.state;
+      return s && Number.isInteger(s.fryshop) && s.fryshop > 0 ? s.fryshop : 0;
     },
 
     // ---- storage
@@ -477,9 +485,20 @@ mergeInto(LibraryManager.library, {
     FryPage.wakeLock();
   },
 
-  fry_page_leave: function() {
-    // A page cannot close its own tab; leaving goes back to where the player came from.
-    history.go(-2);
+  // A page cannot close its own tab: leaving goes back, once the save is stored, past every
+  // page of the game's history to where the player came from. A game that was the first
+  // page of its tab stays, and says it may be closed.
+  fry_page_leave__deps: ['$FryPage'],
+  fry_page_leave: function(stayed) {
+    const text = UTF8ToString(stayed);
+    const leave = () => {
+      history.go(-(FryPage.guards() + 1));
+      setTimeout(() => {
+        if (document.visibilityState === 'visible' && Module.fryNotice) Module.fryNotice(text, 8);
+      }, 1000);
+    };
+    if (FryPage.flushing) FryPage.afterFlush = leave;
+    else leave();
   },
 
   fry_page_frame_done: function(frame, ms) {
