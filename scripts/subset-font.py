@@ -1,20 +1,44 @@
 #!/usr/bin/python3
 """Makes the browser's copy of the game's font: Nanum Gothic cut down to the characters
 the game can show, as WOFF2. Those are the characters of every text the game ships (its
-language tables and content tables), printable ASCII, and what a player can type into the
+language tables and content tables, and the texts its code writes itself, such as the
+arrows between a level and the next), printable ASCII, and what a player can type into the
 shop's name: every Hangul syllable and the jamo an input method shows while composing.
 
-Usage: subset-font.py FONT.ttf CONTENT_DIR OUT.woff2
+Usage: subset-font.py FONT.ttf CONTENT_DIR SOURCE_DIR OUT.woff2
 Debian's fontTools (python3-fonttools, with python3-brotli for WOFF2) runs it; it is
 started with /usr/bin/python3 so that another python3 on the PATH does not hide them.
 """
+import codecs
 import pathlib
+import re
 import sys
+import warnings
 
 from fontTools import subset
 
 
-def characters(content: pathlib.Path) -> set[int]:
+# A C++ string literal, escapes included.
+LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+
+
+def written_by_code(sources: pathlib.Path) -> set[int]:
+    chars = set()
+    for file in sorted(sources.rglob("*")):
+        if file.suffix not in (".cpp", ".h"):
+            continue
+        for literal in LITERAL.findall(file.read_text(encoding="utf-8")):
+            try:
+                with warnings.catch_warnings():
+                    warnings.simplefilter("ignore", DeprecationWarning)  # a regex's "\\s"
+                    text = codecs.escape_decode(literal.encode("utf-8"))[0].decode("utf-8")
+            except (ValueError, UnicodeDecodeError):
+                continue  # not a text (bytes of a cipher's test vector, say)
+            chars |= {ord(c) for c in text}
+    return chars
+
+
+def characters(content: pathlib.Path, sources: pathlib.Path) -> set[int]:
     chars = set(range(0x20, 0x7F))
     chars |= set(range(0xAC00, 0xD7A4))  # Hangul syllables
     chars |= set(range(0x3131, 0x318F))  # Hangul compatibility jamo (composing)
@@ -24,14 +48,15 @@ def characters(content: pathlib.Path) -> set[int]:
         for file in sorted((content / folder).rglob("*")):
             if file.is_file():
                 chars |= {ord(c) for c in file.read_text(encoding="utf-8")}
-    return {c for c in chars if c >= 0x20}
+    chars |= written_by_code(sources)
+    return {c for c in chars if c >= 0x20 and c != 0xFEFF}
 
 
 def main() -> int:
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         print(__doc__, file=sys.stderr)
         return 2
-    font, content, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
+    font, content, sources, out = (pathlib.Path(a) for a in sys.argv[1:5])
     options = subset.Options()
     options.flavor = "woff2"
     options.layout_features = ["*"]
@@ -40,7 +65,7 @@ def main() -> int:
     options.hinting = False  # the browser rasterises at any size without the hints
     subsetter = subset.Subsetter(options)
     ttf = subset.load_font(str(font), options)
-    subsetter.populate(unicodes=characters(content))
+    subsetter.populate(unicodes=characters(content, sources))
     subsetter.subset(ttf)
     out.parent.mkdir(parents=True, exist_ok=True)
     subset.save_font(ttf, str(out), options)

@@ -6,7 +6,7 @@
 // rasterisers (FreeType with hints, the browser without) and may be fitted a size apart,
 // which stays within the tolerance (seen: up to 46); a missing picture or a layout shifted
 // by a few pixels does not (seen: 119 and more), and the test shows that on the desktop's
-// own picture.
+// own picture. Every character the browser draws must come from the game's own font.
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -62,6 +62,15 @@ async function browserPicture(browser, url, scene, save) {
   await page.setViewport({width: 540, height: 960, deviceScaleFactor: 1});
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
+  // Every character the page writes, for the check that the game's font has it.
+  await page.evaluateOnNewDocument(() => {
+    window.fryWritten = new Set();
+    const fill = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+      for (const c of String(text)) fryWritten.add(c);
+      return fill.call(this, text, ...rest);
+    };
+  });
   if (save) {
     // The save goes in through the page's own import, as a player's file would.
     await page.goto(url + `?lang=${scene.lang}`);
@@ -79,6 +88,18 @@ async function browserPicture(browser, url, scene, save) {
   const file = path.join(shots, `${scene.name}-browser.png`);
   fs.writeFileSync(file, Buffer.from(dataUrl.split(',')[1], 'base64'));
   check(errors.length === 0, `${scene.name}: the page reported errors: ${errors.join('; ')}`);
+  // A character the game's (cut down) font lacks is drawn from whatever font the browser
+  // falls back to, unlike the desktop: such a character measures differently in front of
+  // two different fallbacks.
+  const missing = await page.evaluate(() => {
+    const g = document.createElement('canvas').getContext('2d');
+    const width = (c, fallback) => {
+      g.font = `40px "FryShop Nanum Gothic", ${fallback}`;
+      return g.measureText(c).width;
+    };
+    return [...fryWritten].filter((c) => c.trim() !== '' && width(c, 'monospace') !== width(c, 'serif'));
+  });
+  check(missing.length === 0, `${scene.name}: the game's font has no ${missing.map((c) => `"${c}"`).join(', ')}`);
   return {page, context, file};
 }
 
