@@ -46,12 +46,16 @@ await run('Browser playthrough', async () => {
     await cdp.send('Input.imeSetComposition', {text: '치킨', selectionStart: 2, selectionEnd: 2});
     await sleep(250);
     await shot('2-composing-ko.png');
-    await cdp.send('Input.insertText', {text: '치킨집'});
+    await cdp.send('Input.insertText', {text: '치킨'});
     await sleep(150);
     // A letter too many, taken back with the keyboard's Backspace.
     await page.keyboard.type('X');
     await sleep(100);
     await page.keyboard.press('Backspace');
+    await sleep(150);
+    // The last syllable is still composing when the finger confirms, as Korean keyboards
+    // leave it.
+    await cdp.send('Input.imeSetComposition', {text: '집', selectionStart: 1, selectionEnd: 1});
     await sleep(150);
     await tap(page, 'NameConfirmButton');
     await whenTrue(page, `document.activeElement.id !== 'text-entry'`, 5000);

@@ -277,6 +277,10 @@ mergeInto(LibraryManager.library, {
         if (pointer !== null || !e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
         pointer = e.pointerId;
         c.setPointerCapture(e.pointerId);
+        // Korean keyboards keep the last syllable composing until the next key: a touch (on
+        // the button that confirms the name, say) commits it to the field before the touch
+        // reaches the game, which lets the field go as the touch lands.
+        if (FryPage.composing) FryPage.input.blur();
         const p = at(e);
         Module._fry_web_pointer(0, p[0], p[1]);
         e.preventDefault();
