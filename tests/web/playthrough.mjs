@@ -8,8 +8,8 @@
 import fs from 'node:fs';
 import path from 'node:path';
 
-import {check, launch, look, open, root, run, serve, skipUnlessBuilt, sleep, started, state, tap, until, where,
-        whenTrue} from './browser.mjs';
+import {check, launch, look, open, root, run, serve, settled, skipUnlessBuilt, sleep, started, state, tap, until,
+        where, whenTrue} from './browser.mjs';
 
 skipUnlessBuilt();
 const shots = path.join(root, 'build/web/screens');
@@ -83,6 +83,17 @@ await run('Browser playthrough', async () => {
     await tap(page, 'BuyButton');
     const bought = await until(page, 'five chickens bought', (s) => s.isChickenBuy && s.rawChicken === 5);
 
+    // A touch the phone takes for its own gesture (a back swipe from the edge, over the menu)
+    // is cancelled: it opens nothing.
+    await whenTrue(page, `!Module.fryWhere('CountInput')`);
+    await sleep(400);
+    const menu = await settled(page, 'ManagementButton');
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: menu.x, y: menu.y}]});
+    await sleep(100);
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchCancel', touchPoints: []});
+    await sleep(600);
+    check(!(await look(page, `Module.fryWhere('EmployeeTabButton')`)), 'a cancelled touch opened the management');
+
     // The basket held by a finger until every chicken is fried.
     const basket = await where(page, 'OilBasket');
     await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: basket.x, y: basket.y}]});
@@ -111,6 +122,7 @@ await run('Browser playthrough', async () => {
     // A hidden page (another tab in front) stands still; shown again, it goes on.
     await tap(page, 'TouchButton');
     await until(page, 'the shop', (s) => s.scene === 'Main');
+
     const other = await browser.newPage();
     await other.bringToFront();
     await until(page, 'the page hidden and muted', (s) => s.hidden && !s.sound);

@@ -22,6 +22,7 @@ EMSCRIPTEN_KEEPALIVE void fry_web_elsewhere() {
     fry::WebGame::SayOpenElsewhere();
 }
 
+// type: WebInput::PagePointer.
 EMSCRIPTEN_KEEPALIVE void fry_web_pointer(int type, float x, float y) {
     if (auto* game = fry::WebGame::instance()) {
         game->input().Pointer(type, x, y);

@@ -40,10 +40,14 @@ KeyCode KeyOf(int pageKey) {
 void WebInput::Pointer(int type, float x, float y) {
     const Letterbox box = renderer_.PageLetterbox(runtime_.screenWidth(), runtime_.screenHeight());
     InputEvent e;
-    e.type = type == 0   ? InputEvent::Type::PointerDown
-             : type == 1 ? InputEvent::Type::PointerUp
-                         : InputEvent::Type::PointerMove;
+    e.type = type == kDown                    ? InputEvent::Type::PointerDown
+             : type == kUp || type == kCancel ? InputEvent::Type::PointerUp
+                                              : InputEvent::Type::PointerMove;
     e.position = box.ToLogical({x, y});
+    if (type == kCancel) {
+        e.position = {-static_cast<float>(runtime_.screenWidth()),
+                      -static_cast<float>(runtime_.screenHeight())};
+    }
     runtime_.PushInput(std::move(e));
 }
 

@@ -31,7 +31,11 @@ class WebInput {
 
     WebInput(Runtime& runtime, const WebRenderer& renderer) : runtime_(runtime), renderer_(renderer) {}
 
-    // type: 0 down, 1 up, 2 move; CSS pixels from the canvas's top left.
+    // The page's pointer events.
+    enum PagePointer { kDown, kUp, kMove, kCancel };
+    // CSS pixels from the canvas's top left. A cancelled pointer (the phone took the touch
+    // for its own gesture, a back swipe from the edge say) lets go away from the screen, so
+    // that it presses nothing it started on.
     void Pointer(int type, float x, float y);
     void Key(int pageKey, bool down, bool repeat);
     void Text(std::string text);

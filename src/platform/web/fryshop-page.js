@@ -304,7 +304,7 @@ mergeInto(LibraryManager.library, {
           const b = where >> 2;
           FryPage.focusField(HEAPF32[b], HEAPF32[b + 1], HEAPF32[b + 2], HEAPF32[b + 3], HEAPF32[b + 4] !== 0);
         }
-        Module._fry_web_pointer(1, p[0], p[1]);
+        Module._fry_web_pointer(e.type === 'pointerup' ? 1 : 3, p[0], p[1]);
       };
       c.addEventListener('pointerup', release);
       c.addEventListener('pointercancel', release);
