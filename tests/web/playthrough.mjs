@@ -83,17 +83,6 @@ await run('Browser playthrough', async () => {
     await tap(page, 'BuyButton');
     const bought = await until(page, 'five chickens bought', (s) => s.isChickenBuy && s.rawChicken === 5);
 
-    // A touch the phone takes for its own gesture (a back swipe from the edge, over the menu)
-    // is cancelled: it opens nothing.
-    await whenTrue(page, `!Module.fryWhere('CountInput')`);
-    await sleep(400);
-    const menu = await settled(page, 'ManagementButton');
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: menu.x, y: menu.y}]});
-    await sleep(100);
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchCancel', touchPoints: []});
-    await sleep(600);
-    check(!(await look(page, `Module.fryWhere('EmployeeTabButton')`)), 'a cancelled touch opened the management');
-
     // The basket held by a finger until every chicken is fried.
     const basket = await where(page, 'OilBasket');
     await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: basket.x, y: basket.y}]});
@@ -118,6 +107,15 @@ await run('Browser playthrough', async () => {
     check(reloaded.date === 20200102, `the day was not kept: ${JSON.stringify(reloaded)}`);
     check(reloaded.shopName === '치킨집', `the name was not kept: ${JSON.stringify(reloaded)}`);
     check(reloaded.gold === nextDay.gold, `the money was not kept: ${reloaded.gold} vs ${nextDay.gold}`);
+
+    // A touch the phone takes for its own gesture (a back swipe from the edge, say) is
+    // cancelled: it presses nothing.
+    const start = await settled(page, 'TouchButton');
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: start.x, y: start.y}]});
+    await sleep(100);
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchCancel', touchPoints: []});
+    await sleep(1000);  // longer than the fade to the shop
+    check((await state(page)).scene === 'Title', 'a cancelled touch started the game');
 
     // A hidden page (another tab in front) stands still; shown again, it goes on.
     await tap(page, 'TouchButton');
