@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {launch, pageDir, root, serve, sleep, state, tap, until, where} from '../../tests/web/browser.mjs';
+import {importSave, launch, pageDir, root, serve, sleep, state, tap, until, where} from '../../tests/web/browser.mjs';
 
 const buildDir = process.argv[2] || path.join(root, 'build/release');
 const page = pageDir();
@@ -64,9 +64,7 @@ try {
   await tab.setViewport({width: 540, height: 960, deviceScaleFactor: 1});
   await tab.goto(server.url + '?lang=ko');
   await tab.waitForFunction(() => window.fryFirstFrameAt);
-  const [chooser] = await Promise.all([tab.waitForFileChooser(), tab.click('#import-save')]);
-  await Promise.all([tab.waitForNavigation(), chooser.accept([path.join(work, 'SaveManager.PlayerData')])]);
-  await tab.waitForFunction(() => window.fryFirstFrameAt);
+  await importSave(tab, path.join(work, 'SaveManager.PlayerData'));
   await tap(tab, 'TouchButton');
   await until(tab, 'the shop', (s) => s.scene === 'Main');
   const basket = await where(tab, 'OilBasket');

@@ -13,6 +13,9 @@ class Letterbox {
   public:
     Letterbox() = default;
     Letterbox(Vec2 outerSize, Vec2 logicalSize);
+    // The game's screen of that many logical pixels.
+    Letterbox(Vec2 outerSize, int screenWidth, int screenHeight)
+        : Letterbox(outerSize, {static_cast<float>(screenWidth), static_cast<float>(screenHeight)}) {}
 
     // Outer units per logical pixel; 0 when either area is empty.
     float scale() const { return scale_; }

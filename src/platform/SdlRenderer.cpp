@@ -14,16 +14,7 @@ namespace fry {
 namespace {
 constexpr int kMaxSide = 16384;
 
-Uint8 ToByte(float v) {
-    if (!(v > 0.0f)) {
-        return 0;
-    }
-    return v >= 1.0f ? 255 : static_cast<Uint8>(std::lround(v * 255.0f));
-}
-
-bool Finite(const Rect& r) {
-    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
-}
+static_assert(FrameLayout::kMaxTextPixels == FontCache::kMaxPixelSize);
 
 bool Overlaps(const SDL_FRect& a, const SDL_FRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -219,17 +210,17 @@ Vec2 SdlRenderer::outputSize() const {
 }
 
 Letterbox SdlRenderer::WindowLetterbox(int screenWidth, int screenHeight) const {
-    return Letterbox(windowSize(), {static_cast<float>(screenWidth), static_cast<float>(screenHeight)});
+    return Letterbox(windowSize(), screenWidth, screenHeight);
 }
 
 Letterbox SdlRenderer::OutputLetterbox(int screenWidth, int screenHeight) const {
-    return Letterbox(outputSize(), {static_cast<float>(screenWidth), static_cast<float>(screenHeight)});
+    return Letterbox(outputSize(), screenWidth, screenHeight);
 }
 
 void SdlRenderer::BeginFrame(int screenWidth, int screenHeight) {
     ++frame_;
-    frameBox_ = OutputLetterbox(screenWidth, screenHeight);
-    const Rect v = frameBox_.viewport();
+    layout_.Begin(outputSize(), screenWidth, screenHeight);
+    const Rect v = layout_.box().viewport();
     viewport_ = {v.x, v.y, v.width, v.height};
     // The clear waits for the first drawing: when that is an opaque picture over the whole
     // output (the sky), clearing first would only cost the time of one more such picture.
@@ -256,21 +247,18 @@ void SdlRenderer::ClearUnlessCovered(const SDL_FRect& drawn, bool opaque) {
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color, bool flipX) {
-    if (frameBox_.scale() <= 0.0f || !Finite(rect) || rect.width <= 0.0f || rect.height <= 0.0f) {
+    const std::optional<Rect> o = layout_.SpriteRect(rect, color);
+    if (!o) {
         return;
     }
-    const Rect o = frameBox_.RectToOuter(rect);
-    const SDL_FRect dst{o.x, o.y, o.width, o.height};
+    const SDL_FRect dst{o->x, o->y, o->width, o->height};
     if (!Overlaps(dst, viewport_)) {
         return;
     }
-    Uint8 r = ToByte(color.r);
-    Uint8 g = ToByte(color.g);
-    Uint8 b = ToByte(color.b);
-    const Uint8 a = ToByte(color.a);
-    if (a == 0) {
-        return;
-    }
+    Uint8 r = FrameLayout::Byte(color.r);
+    Uint8 g = FrameLayout::Byte(color.g);
+    Uint8 b = FrameLayout::Byte(color.b);
+    const Uint8 a = FrameLayout::Byte(color.a);
     const SpriteTextureCache::Texture t = sprites_->Get(sprite, dst.w, dst.h, frame_);
     if (t.texture == nullptr) {
         ClearUnlessCovered(dst, a == 255);
@@ -311,22 +299,19 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Color
 
 void SdlRenderer::DrawText(std::string_view utf8, int fontSize, const Color& color, const Rect& box,
                            TextAnchor anchor, bool wrap) {
-    if (utf8.empty() || fontSize <= 0 || frameBox_.scale() <= 0.0f || !Finite(box)) {
+    const std::optional<FrameLayout::TextPlace> place = layout_.TextAt(utf8, fontSize, color, box, anchor);
+    if (!place) {
         return;
     }
-    const Uint8 a = ToByte(color.a);
-    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(fontSize) * frameBox_.scale()));
-    if (a == 0 || pixelSize < 1 || pixelSize > FontCache::kMaxPixelSize) {
-        return;
-    }
-    const Rect o = frameBox_.RectToOuter(box);
-    const int column = static_cast<int>(anchor) % 3;  // left, centre, right
-    const int row = static_cast<int>(anchor) / 3;     // upper, middle, lower
+    const Rect& o = place->box;
+    const int column = place->column;
+    const int row = place->row;
     const auto align = static_cast<TextTextureCache::Align>(column);
     const int wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(o.width))) : 0;
-    const std::uint32_t rgb = (std::uint32_t{ToByte(color.r)} << 16) | (std::uint32_t{ToByte(color.g)} << 8) |
-                              std::uint32_t{ToByte(color.b)};
-    const TextTextureCache::Texture t = texts_->Get(utf8, pixelSize, wrapWidth, align, rgb, frame_);
+    const std::uint32_t rgb = (std::uint32_t{FrameLayout::Byte(color.r)} << 16) |
+                              (std::uint32_t{FrameLayout::Byte(color.g)} << 8) |
+                              std::uint32_t{FrameLayout::Byte(color.b)};
+    const TextTextureCache::Texture t = texts_->Get(utf8, place->pixelSize, wrapWidth, align, rgb, frame_);
     if (t.texture == nullptr) {
         return;
     }
@@ -335,7 +320,7 @@ void SdlRenderer::DrawText(std::string_view utf8, int fontSize, const Color& col
     const float y = o.y + (o.height - static_cast<float>(t.height)) * 0.5f * static_cast<float>(row);
     const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t.width, t.height};
     ClearUnlessCovered({}, false);
-    SDL_SetTextureAlphaMod(t.texture, a);
+    SDL_SetTextureAlphaMod(t.texture, FrameLayout::Byte(color.a));
     SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/IRenderer.h"
 #include "platform/FontCache.h"
+#include "platform/FrameLayout.h"
 #include "platform/Letterbox.h"
 #include "platform/SdlSubsystem.h"
 #include "platform/SpriteTextureCache.h"
@@ -117,7 +118,7 @@ class SdlRenderer : public IRenderer {
     std::unique_ptr<SpriteTextureCache> sprites_;
     std::unique_ptr<TextTextureCache> texts_;
     std::unique_ptr<TintedTextureCache> tints_;
-    Letterbox frameBox_;
+    FrameLayout layout_;
     SDL_FRect viewport_{};
     std::uint64_t frame_ = 0;
     bool clearPending_ = false;

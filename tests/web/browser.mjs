@@ -173,6 +173,27 @@ export async function tap(page, name) {
   return p;
 }
 
+// A new game's first screens past: the shop named in its field as a phone's keyboard
+// commits the text, the name confirmed; once the game has it.
+export async function nameShop(page, name) {
+  await tap(page, 'NameInput');
+  await whenTrue(page, `document.activeElement.id === 'text-entry'`);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Input.insertText', {text: name});
+  await sleep(150);
+  await tap(page, 'NameConfirmButton');
+  await tap(page, 'YesButton');
+  return until(page, 'the shop named', (s) => s.shopName === name);
+}
+
+// Imports the save file through the page's button, as the player picks it; the page
+// reloads with it.
+export async function importSave(page, file) {
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#import-save')]);
+  await Promise.all([page.waitForNavigation(), chooser.accept([file])]);
+  await started(page);
+}
+
 export function check(condition, message) {
   if (!condition) throw new Error(message);
 }
@@ -188,4 +209,19 @@ export async function run(name, body) {
     console.error(`${name}: FAILED: ${e.stack || e}`);
     process.exit(1);
   }
+}
+
+// Runs a test body (as run does) with the page served and a browser started, both closed
+// after it whatever it does.
+export async function runInBrowser(name, body) {
+  await run(name, async () => {
+    const server = await serve();
+    const browser = await launch();
+    try {
+      await body(server, browser);
+    } finally {
+      await browser.close();
+      await server.close();
+    }
+  });
 }

@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {check, launch, root, run, serve, skipUnlessBuilt, sleep, started} from './browser.mjs';
+import {check, root, runInBrowser, skipUnlessBuilt, sleep, started} from './browser.mjs';
 
 skipUnlessBuilt();
 // The tolerance: no tile may differ by more than this.
@@ -159,11 +159,9 @@ async function compare(page, a, b, diffFile, alter = '') {
   return result;
 }
 
-await run('Browser pictures match the desktop', async () => {
+await runInBrowser('Browser pictures match the desktop', async (server, browser) => {
   check(fs.existsSync(game) && fs.existsSync(saveTool), `the desktop game is not built in ${buildDir}`);
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'fryshop-pictures-'));
-  const server = await serve();
-  const browser = await launch();
   const failures = [];
   try {
     for (const scene of scenes) {
@@ -185,8 +183,6 @@ await run('Browser pictures match the desktop', async () => {
       await sleep(50);
     }
   } finally {
-    await browser.close();
-    await server.close();
     fs.rmSync(work, {recursive: true, force: true});
   }
   check(failures.length === 0, failures.join('\n'));

@@ -8,140 +8,133 @@
 import fs from 'node:fs';
 import path from 'node:path';
 
-import {check, launch, look, open, root, run, serve, settled, skipUnlessBuilt, sleep, started, state, tap, until,
-        where, whenTrue} from './browser.mjs';
+import {check, look, open, root, runInBrowser, settled, skipUnlessBuilt, sleep, started, state, tap, until, where,
+        whenTrue} from './browser.mjs';
 
 skipUnlessBuilt();
 const shots = path.join(root, 'build/web/screens');
 fs.mkdirSync(shots, {recursive: true});
 
-await run('Browser playthrough', async () => {
-  const server = await serve();
-  const browser = await launch();
-  try {
-    const page = await open(browser, server.url + '?lang=ko');
-    const cdp = await page.createCDPSession();
-    const shot = (name) => page.screenshot({path: path.join(shots, name)});
-    await shot('1-title-ko.png');
+await runInBrowser('Browser playthrough', async (server, browser) => {
+  const page = await open(browser, server.url + '?lang=ko');
+  const cdp = await page.createCDPSession();
+  const shot = (name) => page.screenshot({path: path.join(shots, name)});
+  await shot('1-title-ko.png');
 
-    // Silent until the first touch, as browsers require; sounding from that touch on.
-    await sleep(500);
-    const beforeTouch = await state(page);
-    check(!beforeTouch.sound && beforeTouch.frame > 20, `the page sounds before any touch: ${JSON.stringify(beforeTouch)}`);
-    // What has the focus as each finger lifts, seen by a listener that runs after the
-    // game's own: a phone shows its keyboard only for a focus taken inside that event.
-    await look(page, `window.focusAtLift = [];
-      document.getElementById('game').addEventListener('pointerup', () => focusAtLift.push(document.activeElement.id));`);
-    const liftedFocus = () => look(page, 'focusAtLift[focusAtLift.length - 1]');
-    await tap(page, 'TouchButton');
-    await until(page, 'the sound on after the first touch', (s) => s.sound, 5000);
-    check((await liftedFocus()) !== 'text-entry', 'a touch on the title took the text focus');
-    await tap(page, 'NameInput');
-    check((await liftedFocus()) === 'text-entry', 'the name field took the focus only after its touch had ended');
-    check((await look(page, `document.getElementById('text-entry').inputMode`)) === 'text',
-          'the phone offers no letters for the name');
-    // The input method composes a syllable, then another, then commits the word.
-    await cdp.send('Input.imeSetComposition', {text: '치', selectionStart: 1, selectionEnd: 1});
-    await sleep(150);
-    await cdp.send('Input.imeSetComposition', {text: '치킨', selectionStart: 2, selectionEnd: 2});
-    await sleep(250);
-    await shot('2-composing-ko.png');
-    await cdp.send('Input.insertText', {text: '치킨'});
-    await sleep(150);
-    // A letter too many, taken back with the keyboard's Backspace.
-    await page.keyboard.type('X');
-    await sleep(100);
-    await page.keyboard.press('Backspace');
-    await sleep(150);
-    // The last syllable is still composing when the finger confirms, as Korean keyboards
-    // leave it.
-    await cdp.send('Input.imeSetComposition', {text: '집', selectionStart: 1, selectionEnd: 1});
-    await sleep(150);
-    await tap(page, 'NameConfirmButton');
-    await whenTrue(page, `document.activeElement.id !== 'text-entry'`, 5000);
-    await tap(page, 'YesButton');
-    await until(page, 'the shop named', (s) => s.shopName === '치킨집');
+  // Silent until the first touch, as browsers require; sounding from that touch on.
+  await sleep(500);
+  const beforeTouch = await state(page);
+  check(!beforeTouch.sound && beforeTouch.frame > 20, `the page sounds before any touch: ${JSON.stringify(beforeTouch)}`);
+  // What has the focus as each finger lifts, seen by a listener that runs after the
+  // game's own: a phone shows its keyboard only for a focus taken inside that event.
+  await look(page, `window.focusAtLift = [];
+    document.getElementById('game').addEventListener('pointerup', () => focusAtLift.push(document.activeElement.id));`);
+  const liftedFocus = () => look(page, 'focusAtLift[focusAtLift.length - 1]');
+  await tap(page, 'TouchButton');
+  await until(page, 'the sound on after the first touch', (s) => s.sound, 5000);
+  check((await liftedFocus()) !== 'text-entry', 'a touch on the title took the text focus');
+  await tap(page, 'NameInput');
+  check((await liftedFocus()) === 'text-entry', 'the name field took the focus only after its touch had ended');
+  check((await look(page, `document.getElementById('text-entry').inputMode`)) === 'text',
+        'the phone offers no letters for the name');
+  // The input method composes a syllable, then another, then commits the word.
+  await cdp.send('Input.imeSetComposition', {text: '치', selectionStart: 1, selectionEnd: 1});
+  await sleep(150);
+  await cdp.send('Input.imeSetComposition', {text: '치킨', selectionStart: 2, selectionEnd: 2});
+  await sleep(250);
+  await shot('2-composing-ko.png');
+  await cdp.send('Input.insertText', {text: '치킨'});
+  await sleep(150);
+  // A letter too many, taken back with the keyboard's Backspace.
+  await page.keyboard.type('X');
+  await sleep(100);
+  await page.keyboard.press('Backspace');
+  await sleep(150);
+  // The last syllable is still composing when the finger confirms, as Korean keyboards
+  // leave it.
+  await cdp.send('Input.imeSetComposition', {text: '집', selectionStart: 1, selectionEnd: 1});
+  await sleep(150);
+  await tap(page, 'NameConfirmButton');
+  await whenTrue(page, `document.activeElement.id !== 'text-entry'`, 5000);
+  await tap(page, 'YesButton');
+  await until(page, 'the shop named', (s) => s.shopName === '치킨집');
 
-    // The tutorial's pages, read one by one, until the day's purchase shows.
-    let pages = 0;
-    while (!(await look(page, `Module.fryWhere('CountInput')`)) && pages < 20) {
-      await tap(page, 'NextButton');
-      pages++;
-      await sleep(400);
-    }
-    check(pages === 11, `the tutorial had ${pages} pages, not 11`);
-    await shot('3-purchase-ko.png');
-
-    // The count typed on the phone's keyboard at once after the touch (before the game's
-    // next frame): the digit reaches the field the touch focused.
-    await tap(page, 'CountInput');
-    await page.keyboard.type('5');
-    check((await liftedFocus()) === 'text-entry', 'the count field took the focus only after its touch had ended');
-    check((await look(page, `document.getElementById('text-entry').inputMode`)) === 'numeric',
-          'the phone offers no number pad for the count');
-    await sleep(150);
-    await tap(page, 'BuyButton');
-    const bought = await until(page, 'five chickens bought', (s) => s.isChickenBuy && s.rawChicken === 5);
-
-    // The basket held by a finger until every chicken is fried.
-    const basket = await where(page, 'OilBasket');
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: basket.x, y: basket.y}]});
-    await until(page, 'the chickens fried', (s) => s.rawChicken === 0, 60000);
-    await shot('4-frying-ko.png');
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-
-    // Customers buy them all; the sold-out shop ends the day with its receipt.
-    await where(page, 'ConfirmButton', 90000);
-    await shot('5-receipt-ko.png');
-    const beforeReceipt = await state(page);
-    check(beforeReceipt.gold > bought.gold, `the customers paid nothing: ${JSON.stringify(beforeReceipt)}`);
-    await tap(page, 'ConfirmButton');
-    const nextDay = await until(page, 'the next day', (s) => s.date === 20200102 && s.scene === 'Main', 30000);
-    check(!nextDay.isChickenBuy, 'the next day starts with its chicken bought');
-    await sleep(500);
-
-    // A reload keeps the day, the name and the money.
-    await page.reload();
-    await started(page);
-    const reloaded = await until(page, 'the save read back', (s) => s.loaded);
-    check(reloaded.date === 20200102, `the day was not kept: ${JSON.stringify(reloaded)}`);
-    check(reloaded.shopName === '치킨집', `the name was not kept: ${JSON.stringify(reloaded)}`);
-    check(reloaded.gold === nextDay.gold, `the money was not kept: ${reloaded.gold} vs ${nextDay.gold}`);
-
-    // A touch the phone takes for its own gesture (a back swipe from the edge, say) is
-    // cancelled: it presses nothing.
-    const start = await settled(page, 'TouchButton');
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: start.x, y: start.y}]});
-    await sleep(100);
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchCancel', touchPoints: []});
-    await sleep(1000);  // longer than the fade to the shop
-    check((await state(page)).scene === 'Title', 'a cancelled touch started the game');
-
-    // A hidden page (another tab in front) stands still; shown again, it goes on.
-    await tap(page, 'TouchButton');
-    await until(page, 'the shop', (s) => s.scene === 'Main');
-
-    const other = await browser.newPage();
-    await other.bringToFront();
-    await until(page, 'the page hidden and muted', (s) => s.hidden && !s.sound);
-    const hidden = await state(page);
-    await sleep(1500);
-    const still = await state(page);
-    check(still.frame === hidden.frame && still.time === hidden.time,
-          `the hidden game went on: ${JSON.stringify(hidden)} then ${JSON.stringify(still)}`);
-    await page.bringToFront();
-    await until(page, 'the game going on', (s) => !s.hidden && s.frame > still.frame + 10);
-    await other.close();
-    check(page.errors.length === 0, 'the page reported errors:\n' + page.errors.join('\n'));
-
-    // The back gesture asks whether to quit; quitting leaves the game's pages (the reload
-    // stood one more in front of it) for the one the player came from.
-    await look(page, 'history.back()');
-    await tap(page, 'YesButton');
-    for (let i = 0; i < 100 && page.url() !== 'about:blank'; i++) await sleep(100);
-    check(page.url() === 'about:blank', `quitting did not leave the game: ${page.url()}`);
-  } finally {
-    await browser.close();
-    await server.close();
+  // The tutorial's pages, read one by one, until the day's purchase shows.
+  let pages = 0;
+  while (!(await look(page, `Module.fryWhere('CountInput')`)) && pages < 20) {
+    await tap(page, 'NextButton');
+    pages++;
+    await sleep(400);
   }
+  check(pages === 11, `the tutorial had ${pages} pages, not 11`);
+  await shot('3-purchase-ko.png');
+
+  // The count typed on the phone's keyboard at once after the touch (before the game's
+  // next frame): the digit reaches the field the touch focused.
+  await tap(page, 'CountInput');
+  await page.keyboard.type('5');
+  check((await liftedFocus()) === 'text-entry', 'the count field took the focus only after its touch had ended');
+  check((await look(page, `document.getElementById('text-entry').inputMode`)) === 'numeric',
+        'the phone offers no number pad for the count');
+  await sleep(150);
+  await tap(page, 'BuyButton');
+  const bought = await until(page, 'five chickens bought', (s) => s.isChickenBuy && s.rawChicken === 5);
+
+  // The basket held by a finger until every chicken is fried.
+  const basket = await where(page, 'OilBasket');
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: basket.x, y: basket.y}]});
+  await until(page, 'the chickens fried', (s) => s.rawChicken === 0, 60000);
+  await shot('4-frying-ko.png');
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+
+  // Customers buy them all; the sold-out shop ends the day with its receipt.
+  await where(page, 'ConfirmButton', 90000);
+  await shot('5-receipt-ko.png');
+  const beforeReceipt = await state(page);
+  check(beforeReceipt.gold > bought.gold, `the customers paid nothing: ${JSON.stringify(beforeReceipt)}`);
+  await tap(page, 'ConfirmButton');
+  const nextDay = await until(page, 'the next day', (s) => s.date === 20200102 && s.scene === 'Main', 30000);
+  check(!nextDay.isChickenBuy, 'the next day starts with its chicken bought');
+  await sleep(500);
+
+  // A reload keeps the day, the name and the money.
+  await page.reload();
+  await started(page);
+  const reloaded = await until(page, 'the save read back', (s) => s.loaded);
+  check(reloaded.date === 20200102, `the day was not kept: ${JSON.stringify(reloaded)}`);
+  check(reloaded.shopName === '치킨집', `the name was not kept: ${JSON.stringify(reloaded)}`);
+  check(reloaded.gold === nextDay.gold, `the money was not kept: ${reloaded.gold} vs ${nextDay.gold}`);
+
+  // A touch the phone takes for its own gesture (a back swipe from the edge, say) is
+  // cancelled: it presses nothing.
+  const start = await settled(page, 'TouchButton');
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: start.x, y: start.y}]});
+  await sleep(100);
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchCancel', touchPoints: []});
+  await sleep(1000);  // longer than the fade to the shop
+  check((await state(page)).scene === 'Title', 'a cancelled touch started the game');
+
+  // A hidden page (another tab in front) stands still; shown again, it goes on.
+  await tap(page, 'TouchButton');
+  await until(page, 'the shop', (s) => s.scene === 'Main');
+
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await until(page, 'the page hidden and muted', (s) => s.hidden && !s.sound);
+  const hidden = await state(page);
+  await sleep(1500);
+  const still = await state(page);
+  check(still.frame === hidden.frame && still.time === hidden.time,
+        `the hidden game went on: ${JSON.stringify(hidden)} then ${JSON.stringify(still)}`);
+  await page.bringToFront();
+  await until(page, 'the game going on', (s) => !s.hidden && s.frame > still.frame + 10);
+  await other.close();
+  check(page.errors.length === 0, 'the page reported errors:\n' + page.errors.join('\n'));
+
+  // The back gesture asks whether to quit; quitting leaves the game's pages (the reload
+  // stood one more in front of it) for the one the player came from.
+  await look(page, 'history.back()');
+  await tap(page, 'YesButton');
+  for (let i = 0; i < 100 && page.url() !== 'about:blank'; i++) await sleep(100);
+  check(page.url() === 'about:blank', `quitting did not leave the game: ${page.url()}`);
 });

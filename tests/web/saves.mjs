@@ -8,8 +8,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {check, launch, open, phone, root, run, serve, skipUnlessBuilt, sleep, started, state, tap, until,
-        whenTrue} from './browser.mjs';
+import {check, importSave, nameShop, open, phone, root, runInBrowser, skipUnlessBuilt, sleep, started, state, tap,
+        until, whenTrue} from './browser.mjs';
 
 skipUnlessBuilt();
 const buildDir = process.env.FRYSHOP_BUILD_DIR || path.join(root, 'build/release');
@@ -22,30 +22,15 @@ function desktop(args) {
 }
 const decode = (file) => JSON.parse(execFileSync(saveTool, ['decode', file]).toString());
 
-async function importSave(page, file) {
-  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#import-save')]);
-  await Promise.all([page.waitForNavigation(), chooser.accept([file])]);
-  await started(page);
-}
-
-await run('Browser saves travel both ways', async () => {
+await runInBrowser('Browser saves travel both ways', async (server, browser) => {
   check(fs.existsSync(game) && fs.existsSync(saveTool), `the desktop game is not built in ${buildDir}`);
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'fryshop-saves-'));
-  const server = await serve();
-  const browser = await launch();
   try {
     // The browser to the desktop: a shop named in the page, exported, opened by the desktop.
     const context = await browser.createBrowserContext();
     const page = await open(context, server.url + '?lang=ko');
     await tap(page, 'TouchButton');
-    await tap(page, 'NameInput');
-    await whenTrue(page, `document.activeElement.id === 'text-entry'`);
-    const cdp = await page.createCDPSession();
-    await cdp.send('Input.insertText', {text: '웹가게'});
-    await sleep(150);
-    await tap(page, 'NameConfirmButton');
-    await tap(page, 'YesButton');
-    await until(page, 'the shop named', (s) => s.shopName === '웹가게');
+    await nameShop(page, '웹가게');
     const downloads = path.join(work, 'downloads');
     fs.mkdirSync(downloads);
     const browserCdp = await browser.target().createCDPSession();
@@ -141,8 +126,6 @@ await run('Browser saves travel both ways', async () => {
     check((await state(denied)).storageFailing, 'the game does not know its storage is refused');
     await refusing.close();
   } finally {
-    await browser.close();
-    await server.close();
     fs.rmSync(work, {recursive: true, force: true});
   }
 });

@@ -3,7 +3,8 @@
 // a third page say that the game is open in another tab, each in its player's language, and
 // neither plays nor saves; when the playing page closes, the next one starts with the game
 // as the first page left it, and the third waits on for the second.
-import {check, launch, look, open, phone, run, serve, skipUnlessBuilt, sleep, started, tap, until, whenTrue} from './browser.mjs';
+import {check, look, nameShop, open, phone, runInBrowser, skipUnlessBuilt, sleep, started, tap, until,
+        whenTrue} from './browser.mjs';
 
 skipUnlessBuilt();
 
@@ -28,51 +29,38 @@ async function stillWaiting(page, what) {
         `${what} plays (or offers its save) while the game is open in another tab: ${JSON.stringify(now)}`);
 }
 
-await run('Browser one tab plays at a time', async () => {
-  const server = await serve();
-  const browser = await launch();
-  try {
-    const context = await browser.createBrowserContext();
-    const first = await open(context, server.url + '?lang=en');
-    await tap(first, 'TouchButton');
-    await until(first, 'the first tab at the shop name', (s) => s.loaded);
+await runInBrowser('Browser one tab plays at a time', async (server, browser) => {
+  const context = await browser.createBrowserContext();
+  const first = await open(context, server.url + '?lang=en');
+  await tap(first, 'TouchButton');
+  await until(first, 'the first tab at the shop name', (s) => s.loaded);
 
-    const second = await waitingPage(context, server.url, 'ko');
-    const third = await waitingPage(context, server.url, 'en');
-    await sleep(500);
-    await stillWaiting(second, 'the second tab');
-    await stillWaiting(third, 'the third tab');
+  const second = await waitingPage(context, server.url, 'ko');
+  const third = await waitingPage(context, server.url, 'en');
+  await sleep(500);
+  await stillWaiting(second, 'the second tab');
+  await stillWaiting(third, 'the third tab');
 
-    // The first tab plays on after the others opened: its shop is named now.
-    await first.bringToFront();
-    await tap(first, 'NameInput');
-    const cdp = await first.createCDPSession();
-    await cdp.send('Input.insertText', {text: 'Tab One'});
-    await sleep(150);
-    await tap(first, 'NameConfirmButton');
-    await tap(first, 'YesButton');
-    await until(first, 'the shop named', (s) => s.shopName === 'Tab One');
-    await sleep(300);
-    await stillWaiting(second, 'the second tab');
+  // The first tab plays on after the others opened: its shop is named now.
+  await first.bringToFront();
+  await nameShop(first, 'Tab One');
+  await sleep(300);
+  await stillWaiting(second, 'the second tab');
 
-    // The first tab closes: the second plays the game the first left.
-    await first.close();
-    await second.bringToFront();
-    await started(second);
-    const taken = await until(second, 'the second tab playing', (s) => s.loaded);
-    check(taken.shopName === 'Tab One' && taken.language === 'ko',
-          `the second tab does not play the game the first one left: ${JSON.stringify(taken)}`);
-    await stillWaiting(third, 'the third tab');
-    check(second.errors.length === 0, 'the second tab reported errors:\n' + second.errors.join('\n'));
+  // The first tab closes: the second plays the game the first left.
+  await first.close();
+  await second.bringToFront();
+  await started(second);
+  const taken = await until(second, 'the second tab playing', (s) => s.loaded);
+  check(taken.shopName === 'Tab One' && taken.language === 'ko',
+        `the second tab does not play the game the first one left: ${JSON.stringify(taken)}`);
+  await stillWaiting(third, 'the third tab');
+  check(second.errors.length === 0, 'the second tab reported errors:\n' + second.errors.join('\n'));
 
-    await second.close();
-    await third.bringToFront();
-    await started(third);
-    const last = await until(third, 'the third tab playing', (s) => s.loaded);
-    check(last.shopName === 'Tab One', `the third tab does not play the kept game: ${JSON.stringify(last)}`);
-    await context.close();
-  } finally {
-    await browser.close();
-    await server.close();
-  }
+  await second.close();
+  await third.bringToFront();
+  await started(third);
+  const last = await until(third, 'the third tab playing', (s) => s.loaded);
+  check(last.shopName === 'Tab One', `the third tab does not play the kept game: ${JSON.stringify(last)}`);
+  await context.close();
 });

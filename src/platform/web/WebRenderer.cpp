@@ -8,19 +8,6 @@
 #include "platform/web/Page.h"
 
 namespace fry {
-namespace {
-int ToByte(float v) {
-    if (!(v > 0.0f)) {
-        return 0;
-    }
-    return v >= 1.0f ? 255 : static_cast<int>(std::lround(v * 255.0f));
-}
-
-bool Finite(const Rect& r) {
-    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
-}
-}  // namespace
-
 WebRenderer::Sizes WebRenderer::ReadSizes() const {
     float s[4] = {};
     fry_page_sizes(s);
@@ -29,15 +16,13 @@ WebRenderer::Sizes WebRenderer::ReadSizes() const {
 
 Letterbox WebRenderer::PageLetterbox(int screenWidth, int screenHeight) const {
     const Sizes s = ReadSizes();
-    return Letterbox({s.cssWidth, s.cssHeight},
-                     {static_cast<float>(screenWidth), static_cast<float>(screenHeight)});
+    return Letterbox({s.cssWidth, s.cssHeight}, screenWidth, screenHeight);
 }
 
 void WebRenderer::BeginFrame(int screenWidth, int screenHeight) {
     const Sizes s = ReadSizes();
-    frameBox_ = Letterbox({s.deviceWidth, s.deviceHeight},
-                          {static_cast<float>(screenWidth), static_cast<float>(screenHeight)});
-    const Rect v = frameBox_.viewport();
+    layout_.Begin({s.deviceWidth, s.deviceHeight}, screenWidth, screenHeight);
+    const Rect v = layout_.box().viewport();
     fry_canvas_begin(v.x, v.y, v.width, v.height);
 }
 
@@ -62,17 +47,15 @@ bool WebRenderer::Known(const Sprite& sprite) {
 }
 
 void WebRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color, bool flipX) {
-    if (frameBox_.scale() <= 0.0f || !Finite(rect) || rect.width <= 0.0f || rect.height <= 0.0f) {
+    const std::optional<Rect> outer = layout_.SpriteRect(rect, color);
+    if (!outer) {
         return;
     }
-    const int a = ToByte(color.a);
-    if (a == 0) {
-        return;
-    }
-    const Rect o = frameBox_.RectToOuter(rect);
-    const int r = ToByte(color.r);
-    const int g = ToByte(color.g);
-    const int b = ToByte(color.b);
+    const Rect& o = *outer;
+    const int a = FrameLayout::Byte(color.a);
+    const int r = FrameLayout::Byte(color.r);
+    const int g = FrameLayout::Byte(color.g);
+    const int b = FrameLayout::Byte(color.b);
     if (sprite && Known(sprite) &&
         fry_canvas_sprite(sprite.id(), o.x, o.y, o.width, o.height, (r << 16) | (g << 8) | b,
                           static_cast<float>(a) / 255.0f, flipX ? 1 : 0) != 0) {
@@ -84,12 +67,8 @@ void WebRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Color
 
 void WebRenderer::DrawText(std::string_view utf8, int fontSize, const Color& color, const Rect& box,
                            TextAnchor anchor, bool wrap) {
-    if (utf8.empty() || fontSize <= 0 || frameBox_.scale() <= 0.0f || !Finite(box)) {
-        return;
-    }
-    const int a = ToByte(color.a);
-    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(fontSize) * frameBox_.scale()));
-    if (a == 0 || pixelSize < 1 || pixelSize > 1024) {
+    const std::optional<FrameLayout::TextPlace> place = layout_.TextAt(utf8, fontSize, color, box, anchor);
+    if (!place) {
         return;
     }
     // Invalid bytes become U+FFFD; NULs (which would cut the text) and carriage returns go.
@@ -102,11 +81,10 @@ void WebRenderer::DrawText(std::string_view utf8, int fontSize, const Color& col
     if (text_.find_first_not_of('\n') == std::string::npos) {
         return;
     }
-    const Rect o = frameBox_.RectToOuter(box);
-    const int column = static_cast<int>(anchor) % 3;  // left, centre, right
-    const int row = static_cast<int>(anchor) / 3;     // upper, middle, lower
-    fry_canvas_text(text_.c_str(), pixelSize, ToByte(color.r), ToByte(color.g), ToByte(color.b), a, o.x, o.y,
-                    o.width, o.height, column, row, wrap ? 1 : 0);
+    const Rect& o = place->box;
+    fry_canvas_text(text_.c_str(), place->pixelSize, FrameLayout::Byte(color.r), FrameLayout::Byte(color.g),
+                    FrameLayout::Byte(color.b), FrameLayout::Byte(color.a), o.x, o.y, o.width, o.height,
+                    place->column, place->row, wrap ? 1 : 0);
 }
 
 void WebRenderer::EndFrame() {

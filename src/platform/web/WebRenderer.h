@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/IRenderer.h"
+#include "platform/FrameLayout.h"
 #include "platform/Letterbox.h"
 
 namespace fry {
@@ -35,7 +36,7 @@ class WebRenderer : public IRenderer {
     // Tells the page the sprite's file the first time it is drawn; false when it has none.
     bool Known(const Sprite& sprite);
 
-    Letterbox frameBox_;
+    FrameLayout layout_;
     std::vector<signed char> known_;  // by sprite id: 0 not yet asked, 1 has a file, -1 none
     std::string text_;
 };
