@@ -1,11 +1,8 @@
 #pragma once
 
-#include <string>
 #include <utility>
-#include <vector>
 
-#include "InputScript.h"
-#include "engine/Vec2.h"
+#include "ScriptSchedule.h"
 
 namespace fry {
 
@@ -17,33 +14,19 @@ class Runtime;
 // of the canvas, an object name stands for the object's centre. A screenshot hands the
 // frame's picture to the page (Module.fryShots). The first command that cannot be carried
 // out stops the script with a message naming its line.
-class WebScriptPlayer {
+class WebScriptPlayer : public ScriptSchedule {
   public:
-    WebScriptPlayer(InputScript script, Runtime& runtime) : script_(std::move(script)), runtime_(runtime) {}
-
-    void BeforeFrame(long frame);
-    void AfterFrame(long frame);
-
-    bool failed() const { return !error_.empty(); }
-    const std::string& error() const { return error_; }
-    bool done(long frame) const { return frame >= script_.lastFrame(); }
+    WebScriptPlayer(InputScript script, Runtime& runtime)
+        : ScriptSchedule(std::move(script)), runtime_(runtime) {}
 
   private:
-    struct Release {
-        long frame;
-        Vec2 point;
-    };
+    bool Point(const ScriptCommand& c, Vec2& out) override;
+    void Pointer(InputEvent::Type type, Vec2 point) override;
+    void Type(const ScriptCommand& c) override;
+    void Key(KeyCode key, bool down) override;
+    void Picture(const ScriptCommand& c) override;
 
-    void Run(const ScriptCommand& c);
-    bool LogicalPoint(const ScriptCommand& c, Vec2& out);
-    void Fail(const ScriptCommand& c, const std::string& what);
-
-    InputScript script_;
-    std::size_t next_ = 0;
-    std::vector<Release> releases_;
-    std::vector<std::pair<long, std::string>> screenshots_;
     Runtime& runtime_;
-    std::string error_;
 };
 
 }  // namespace fry

@@ -16,8 +16,6 @@
 namespace fry {
 namespace {
 
-using Kind = ScriptCommand::Kind;
-
 SDL_Keycode SdlKey(KeyCode key) {
     switch (key) {
         case KeyCode::Escape:
@@ -62,75 +60,20 @@ std::vector<std::string> Pieces(const std::string& text, std::size_t maxBytes) {
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(InputScript script, Runtime& runtime, SdlRenderer& renderer)
-    : script_(std::move(script)), runtime_(runtime), renderer_(renderer) {}
+    : ScriptSchedule(std::move(script)), runtime_(runtime), renderer_(renderer) {}
 
-void ScriptPlayer::BeforeFrame(long frame) {
-    for (auto it = releases_.begin(); it != releases_.end();) {
-        if (it->frame == frame) {
-            PushButton(false, it->window);
-            it = releases_.erase(it);
-        } else {
-            ++it;
-        }
+void ScriptPlayer::Picture(const ScriptCommand& c) {
+    const std::filesystem::path file(c.argument);
+    std::error_code ec;
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), ec);
     }
-    const auto& commands = script_.commands();
-    while (!failed() && next_ < commands.size() && commands[next_].frame <= frame) {
-        Run(commands[next_++]);
+    if (!renderer_.SaveFrame(file.string())) {
+        Fail(c, "cannot save the picture " + file.string());
     }
 }
 
-void ScriptPlayer::AfterFrame(long frame) {
-    for (auto it = screenshots_.begin(); it != screenshots_.end() && !failed();) {
-        if (it->first != frame) {
-            ++it;
-            continue;
-        }
-        const std::filesystem::path file(it->second.argument);
-        std::error_code ec;
-        if (file.has_parent_path()) {
-            std::filesystem::create_directories(file.parent_path(), ec);
-        }
-        if (!renderer_.SaveFrame(file.string())) {
-            Fail(it->second, "cannot save the picture " + file.string());
-        }
-        it = screenshots_.erase(it);
-    }
-}
-
-void ScriptPlayer::Run(const ScriptCommand& c) {
-    Vec2 window;
-    switch (c.kind) {
-        case Kind::Click:
-            if (WindowPoint(c, window)) {
-                PushMotion(window);
-                PushButton(true, window);
-                releases_.push_back({c.frame + 1, window});
-            }
-            break;
-        case Kind::Down:
-        case Kind::Up:
-        case Kind::Move:
-            if (WindowPoint(c, window)) {
-                PushMotion(window);
-                if (c.kind != Kind::Move) {
-                    PushButton(c.kind == Kind::Down, window);
-                }
-            }
-            break;
-        case Kind::Text:
-        case Kind::Compose:
-            PushText(c);
-            break;
-        case Kind::Key:
-            PushKey(c);
-            break;
-        case Kind::Screenshot:
-            screenshots_.emplace_back(c.frame, c);
-            break;
-    }
-}
-
-bool ScriptPlayer::WindowPoint(const ScriptCommand& c, Vec2& out) {
+bool ScriptPlayer::Point(const ScriptCommand& c, Vec2& out) {
     const Vec2 size = renderer_.windowSize();
     if (c.point) {
         out = *c.point;
@@ -155,34 +98,35 @@ bool ScriptPlayer::WindowPoint(const ScriptCommand& c, Vec2& out) {
     return true;
 }
 
-void ScriptPlayer::PushButton(bool down, Vec2 window) {
+void ScriptPlayer::Pointer(InputEvent::Type type, Vec2 window) {
     SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.which = 0;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = static_cast<Sint32>(std::floor(window.x));
-    e.button.y = static_cast<Sint32>(std::floor(window.y));
+    const auto x = static_cast<Sint32>(std::floor(window.x));
+    const auto y = static_cast<Sint32>(std::floor(window.y));
+    if (type == InputEvent::Type::PointerMove) {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.which = 0;
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        const bool down = type == InputEvent::Type::PointerDown;
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.which = 0;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
     SDL_PushEvent(&e);
 }
 
-void ScriptPlayer::PushMotion(Vec2 window) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.which = 0;
-    e.motion.x = static_cast<Sint32>(std::floor(window.x));
-    e.motion.y = static_cast<Sint32>(std::floor(window.y));
-    SDL_PushEvent(&e);
-}
-
-void ScriptPlayer::PushText(const ScriptCommand& c) {
+void ScriptPlayer::Type(const ScriptCommand& c) {
     // As with a real keyboard, text arrives only while the game has a field that wants it.
     if (SDL_IsTextInputActive() == SDL_FALSE) {
         Fail(c, "text in frame " + std::to_string(c.frame) + ", but no text field has the focus");
         return;
     }
-    if (c.kind == Kind::Compose) {
+    if (c.kind == ScriptCommand::Kind::Compose) {
         SDL_Event e{};
         if (c.argument.size() >= sizeof(e.edit.text)) {
             Fail(c, "a composition holds at most " + std::to_string(sizeof(e.edit.text) - 1) + " bytes");
@@ -204,21 +148,13 @@ void ScriptPlayer::PushText(const ScriptCommand& c) {
     }
 }
 
-void ScriptPlayer::PushKey(const ScriptCommand& c) {
-    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = SdlKey(c.key);
-        e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
-        SDL_PushEvent(&e);
-    }
-}
-
-void ScriptPlayer::Fail(const ScriptCommand& c, const std::string& what) {
-    if (error_.empty()) {
-        error_ = "script line " + std::to_string(c.line) + ": " + what;
-    }
+void ScriptPlayer::Key(KeyCode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = SdlKey(key);
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    SDL_PushEvent(&e);
 }
 
 }  // namespace fry
