@@ -145,23 +145,6 @@ TEST(GameOptions, TheWindowOpensAsItWasLeftUnlessTheCommandLineSaysOtherwise) {
     EXPECT_FALSE(picture.fullscreen);
 }
 
-TEST(GameLanguage, KoreanLocalesGiveKoreanEverythingElseEnglish) {
-    struct Case {
-        std::vector<std::string> locales;
-        const char* language;
-    };
-    const std::vector<Case> cases{
-        {{"ko"}, "ko"},       {{"ko_KR.UTF-8"}, "ko"}, {{"ko-KR"}, "ko"},
-        {{"KO_kr"}, "ko"},    {{"en_US.UTF-8"}, "en"}, {{"kok_IN"}, "en"},
-        {{"de", "ko"}, "en"}, {{"C", "ko_KR"}, "ko"},  {{"C.UTF-8", "POSIX", ""}, "en"},
-        {{}, "en"},           {{"k"}, "en"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(GameLanguage::FromLocales(c.locales), c.language)
-            << (c.locales.empty() ? "" : c.locales[0]);
-    }
-}
-
 TEST(GameLanguage, TheCommandLineThenTheRememberedChoice) {
     TempDir dir;
     SettingsStore settings(dir.File("config"));
@@ -173,7 +156,7 @@ TEST(GameLanguage, TheCommandLineThenTheRememberedChoice) {
     // A store that says something else is ignored, not trusted.
     settings.SetLanguage("../../etc");
     EXPECT_EQ(GameLanguage::Remembered(settings), "");
-    EXPECT_TRUE(GameLanguage::IsSupported(GameLanguage::Choose("", settings)));
+    EXPECT_TRUE(LanguageChoice::IsSupported(GameLanguage::Choose("", settings)));
 }
 
 TEST(GameLanguage, TheChoiceKeptBesideTheSaveMovesIntoTheSettingsOnce) {

@@ -2,7 +2,8 @@
 // file: a save made in the browser and exported opens in the desktop game, and a save the
 // desktop game wrote, imported in the browser, is the game the page plays. A file that is
 // no save is refused and changes nothing; a stored save that cannot be read is kept aside
-// and reported, as on the desktop; a browser that refuses its storage is told to the player.
+// and reported, as on the desktop; the language chosen before is kept; a browser that
+// refuses its storage is told to the player.
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -21,6 +22,20 @@ function desktop(args) {
                                    stdio: 'pipe'}).toString();
 }
 const decode = (file) => JSON.parse(execFileSync(saveTool, ['decode', file]).toString());
+
+// Puts a file into the game's storage from a plain page of the site (while no game page
+// is open, which would store its own files over it).
+const store = (page, name, text) => page.evaluate((name, text) => new Promise((resolve, reject) => {
+  const req = indexedDB.open('/fryshop');
+  req.onsuccess = () => {
+    const tx = req.result.transaction(['FILE_DATA'], 'readwrite');
+    tx.objectStore('FILE_DATA').put({timestamp: new Date(), mode: 33206, contents: new TextEncoder().encode(text)},
+                                    `/fryshop/${name}`);
+    tx.oncomplete = () => { req.result.close(); resolve(); };
+    tx.onerror = () => reject(tx.error);
+  };
+  req.onerror = () => reject(req.error);
+}), name, text);
 
 await runInBrowser('Browser saves travel both ways', async (server, browser) => {
   check(fs.existsSync(game) && fs.existsSync(saveTool), `the desktop game is not built in ${buildDir}`);
@@ -81,17 +96,7 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     await page.close();
     const plain = await context.newPage();
     await plain.goto(server.url + 'LICENSE-OFL.txt');
-    await plain.evaluate(() => new Promise((resolve, reject) => {
-      const req = indexedDB.open('/fryshop');
-      req.onsuccess = () => {
-        const tx = req.result.transaction(['FILE_DATA'], 'readwrite');
-        tx.objectStore('FILE_DATA').put({timestamp: new Date(), mode: 33206, contents: new TextEncoder().encode('garbage')},
-                                        '/fryshop/SaveManager.PlayerData');
-        tx.oncomplete = () => { req.result.close(); resolve(); };
-        tx.onerror = () => reject(tx.error);
-      };
-      req.onerror = () => reject(req.error);
-    }));
+    await store(plain, 'SaveManager.PlayerData', 'garbage');
     await plain.close();
     const fresh = await open(context, server.url + '?lang=ko');
     const damaged = await until(fresh, 'the save read back', (s) => s.loaded);
@@ -107,6 +112,17 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
       };
     }));
     check(kept.some((k) => k.includes('.unreadable-')), `the kept file is not in the storage: ${kept.join(', ')}`);
+
+    // The language the player chose before, kept beside the save, is the one a page whose
+    // address asks for none starts in (the browser's own language is English).
+    await fresh.close();
+    const keeper = await context.newPage();
+    await keeper.goto(server.url + 'LICENSE-OFL.txt');
+    await store(keeper, 'language', 'ko\n');
+    await keeper.close();
+    const plainAddress = await open(context, server.url);
+    const chosen = await state(plainAddress);
+    check(chosen.language === 'ko', `the language chosen before was not kept: ${JSON.stringify(chosen)}`);
     await context.close();
 
     // A browser that refuses the game its storage (as a private window may): the game plays,

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
 #include "InputScript.h"
-#include "WebLanguage.h"
+#include "LanguageChoice.h"
 #include "WebScriptPlayer.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -37,6 +40,18 @@ namespace {
 // A page that stalled (a slow device, a debugger) slows the game down rather than letting
 // it leap ahead.
 constexpr double kMaxFrameSeconds = 0.1;
+
+// The browser's preferred languages, first the most wanted ("ko-KR", "en-US").
+std::vector<std::string> BrowserLanguages() {
+    char* list = fry_page_languages();
+    std::vector<std::string> languages;
+    std::stringstream in(list != nullptr ? list : "");
+    std::free(list);
+    for (std::string tag; std::getline(in, tag, ',');) {
+        languages.push_back(tag);
+    }
+    return languages;
+}
 
 void Tick() {
     if (WebGame* game = WebGame::instance()) {
@@ -72,7 +87,9 @@ void WebGame::Start() {
 
 std::string WebGame::ChooseLanguage() {
     Resources::SetContentDir(kContentDir);
-    const std::string language = WebLanguage::Choose(Option("lang").value_or(""), kDataDir);
+    // The choice stays where the browser has always kept it: a file beside the save.
+    const std::string language = LanguageChoice::Choose(
+        Option("lang").value_or(""), LanguageChoice::ReadFile(kDataDir).value_or(""), BrowserLanguages);
     Localization::SetLanguage(language);
     fry_page_language(language.c_str());
     return language;
@@ -158,7 +175,7 @@ void WebGame::Frame(double nowMs) {
     }
     if (const std::string now = Localization::CurrentLanguage(); now != language_) {
         language_ = now;
-        WebLanguage::Remember(kDataDir, now);
+        LanguageChoice::WriteFile(kDataDir, now);
         fry_page_language(now.c_str());
     }
     if (platform_->QuitRequested()) {
