@@ -76,7 +76,7 @@ def fryer_window(s, x, y, w, h, frame="#6b3f22", seed=0):
     s.rect(x, y, w, h, fill=s.lin(LIGHT), stroke=INK, stroke_width=3)
     light(x + w / 2, y + h / 2, max(w, h) * 0.7)
     # tiled back wall
-    with s.g(stroke="#f0b763", stroke_width=2, opacity=0.7):
+    with s.faded(fill="none", stroke="#f0b763", stroke_width=2, opacity=0.7):
         for yy in range(int(y + 30), int(y + h * 0.62), 28):
             s.line(x, yy, x + w, yy)
         for xx in range(int(x + 30), int(x + w), 40):
@@ -129,7 +129,7 @@ def door(s, x, y, w, h, colour="#8b4f2a", glass=True):
 
 def bricks(s, x, y, w, h, colour, rows=18):
     rh = h / rows
-    with s.g(stroke=shade(colour, -0.18), stroke_width=2, opacity=0.6):
+    with s.faded(fill="none", stroke=shade(colour, -0.18), stroke_width=2, opacity=0.6):
         for r in range(1, rows):
             s.line(x, y + r * rh, x + w, y + r * rh)
         for r in range(rows):

@@ -2,7 +2,7 @@
 
 import math
 
-from svglib import Rng, blob_points, shade, smooth_closed, smooth_open, tf
+from svglib import Rng, blob_points, offset_points, shade, smooth_closed, smooth_open, tf
 
 OUT = "#4a2612"  # outline brown shared by every food picture
 BONE = "#f6ead0"
@@ -100,11 +100,11 @@ def _body(s, points, glaze, rng, R, sw):
     # crunchy bumps of the batter
     nb = 3 if lite else (5 if R < 30 else 8)
     bumps = [(cx + rng.uni(-0.35, 0.35) * w, cy + rng.uni(-0.3, 0.3) * h) for _ in range(nb)]
-    with s.g(fill=shade(paint if paint and paint[0] == "#" else crust, 0.28), opacity=0.75):
+    with s.faded(fill=shade(paint if paint and paint[0] == "#" else crust, 0.28), opacity=0.75):
         for bx, by in bumps:
             s.ellipse(bx, by, R * rng.uni(0.1, 0.17), R * rng.uni(0.07, 0.12))
     if not lite and not heavy:
-        with s.g(fill=shade(crust, -0.35), opacity=0.6):
+        with s.faded(fill=shade(crust, -0.35), opacity=0.6):
             for bx, by in bumps[:3]:
                 s.circle(bx + R * 0.12, by + R * 0.1, R * 0.05)
     extra = None
@@ -115,7 +115,7 @@ def _body(s, points, glaze, rng, R, sw):
     elif g.get("powder"):
         extra = (g["powder"], 0.92, 4 if lite else (10 if R < 30 else 16), 0.06)
     if extra:
-        with s.g(fill=extra[0], opacity=extra[1]):
+        with s.faded(fill=extra[0], opacity=extra[1]):
             for _ in range(extra[2]):
                 s.circle(cx + rng.uni(-0.38, 0.36) * w, cy + rng.uni(-0.36, 0.2) * h, R * extra[3] * rng.uni(0.7, 1.3))
     # gloss highlight, strongest on sauced pieces
@@ -415,9 +415,15 @@ def jalapeno(s, x, y, rng):
     s.ellipse(x, y, 5, 4.2, fill="#fff6e0")
 
 
+def _faded_blob(s, points, fill, stroke, stroke_width, opacity):
+    """A smooth blob through the points with a fill and an outline, at one opacity."""
+    s.faded_outlined(smooth_closed(offset_points(points, -stroke_width / 2), 0.9),
+                     smooth_closed(offset_points(points, stroke_width / 2), 0.9), fill, stroke, opacity)
+
+
 def mozzarella(s, x, y, rng):
-    s.path(smooth_closed([(x - 18, y + 2), (x - 10, y - 10), (x + 6, y - 12), (x + 18, y - 2), (x + 12, y + 9),
-                          (x - 6, y + 10)], 0.9), fill="#fffbf0", stroke="#d9cfb0", stroke_width=1.5, opacity=0.95)
+    _faded_blob(s, [(x - 18, y + 2), (x - 10, y - 10), (x + 6, y - 12), (x + 18, y - 2), (x + 12, y + 9),
+                    (x - 6, y + 10)], "#fffbf0", "#d9cfb0", 1.5, 0.95)
 
 
 def caviar(s, x, y, rng):
@@ -429,14 +435,13 @@ def caviar(s, x, y, rng):
 
 def bubble_dot(s, x, y, rng):
     r = rng.uni(3, 7)
-    s.circle(x, y, r, fill="#ffffff", stroke="#e0c070", stroke_width=1.2, opacity=0.85)
+    s.faded_circle(x, y, r, "#ffffff", "#e0c070", 1.2, 0.85)
 
 
 def flame(s, x, y, rng, k=1.0):
     k *= rng.uni(0.7, 1.1)
-    s.path(smooth_closed([(x, y - 22 * k), (x + 10 * k, y - 4 * k), (x + 8 * k, y + 8 * k), (x, y + 12 * k),
-                          (x - 8 * k, y + 8 * k), (x - 10 * k, y - 4 * k)], 0.9), fill="#ff7a2a", stroke="#a8341a",
-           stroke_width=1.5, opacity=0.95)
+    _faded_blob(s, [(x, y - 22 * k), (x + 10 * k, y - 4 * k), (x + 8 * k, y + 8 * k), (x, y + 12 * k), (x - 8 * k, y + 8 * k),
+                    (x - 10 * k, y - 4 * k)], "#ff7a2a", "#a8341a", 1.5, 0.95)
     s.path(smooth_closed([(x, y - 8 * k), (x + 5 * k, y + 3 * k), (x, y + 9 * k), (x - 5 * k, y + 3 * k)], 0.9),
            fill="#ffd84a")
 
@@ -460,7 +465,7 @@ def star_dot(s, x, y, rng):
 
 
 def puff(s, x, y, rng):
-    with s.g(fill="#ffffff", opacity=0.9):
+    with s.faded(fill="#ffffff", opacity=0.9):
         s.circle(x - 6, y, 7)
         s.circle(x + 4, y - 3, 8)
         s.circle(x + 10, y + 2, 6)

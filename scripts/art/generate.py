@@ -4,6 +4,7 @@
 Run from anywhere: python3 scripts/art/generate.py
 The output is the same on every run, so the generated files are committed.
 Pictures that the generator no longer makes are removed.
+With --check nothing is written: it says whether content/art is what the generator makes.
 """
 
 import json
@@ -21,6 +22,7 @@ import customers  # noqa: E402
 import icons  # noqa: E402
 import readme  # noqa: E402
 import scenery  # noqa: E402
+import seams  # noqa: E402
 import station  # noqa: E402
 import tutorial  # noqa: E402
 import ui  # noqa: E402
@@ -52,22 +54,35 @@ def check_svg(path, text):
         for a in el.attrib:
             if a in FORBIDDEN_ATTRS:
                 problems.append("%s: attribute %s is not supported" % (path, a))
+    problems.extend(seams.problems(path, root))
     size = len(text.encode("utf-8"))
     if size >= MAX_BYTES:
         problems.append("%s is %d bytes (limit %d)" % (path, size, MAX_BYTES))
     return problems
 
 
-def main():
+def main(argv):
+    check = argv == ["--check"]
+    if argv and not check:
+        raise SystemExit("usage: generate.py [--check]")
     written = set()
     problems = []
 
     def put(path, text):
         full = os.path.join(ART, path)
+        written.add(os.path.normpath(full))
+        if check:
+            try:
+                with open(full, encoding="utf-8", newline="") as f:
+                    same = f.read() == text
+            except OSError:
+                same = False
+            if not same:
+                problems.append("%s is not what the generator makes" % path)
+            return
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
-        written.add(os.path.normpath(full))
 
     def out(path, svg):
         text = svg.to_string()
@@ -91,11 +106,16 @@ def main():
         for name in files:
             full = os.path.normpath(os.path.join(root, name))
             if name.endswith((".svg", ".json")) and full not in written:
-                os.remove(full)
-    print("wrote %d files to %s" % (len(written), ART))
+                if check:
+                    problems.append("%s is not made by the generator" % os.path.relpath(full, ART))
+                else:
+                    os.remove(full)
+    print("%s %d files in %s" % ("checked" if check else "wrote", len(written), ART))
     if problems:
+        if check:
+            problems.append("(run python3 scripts/art/generate.py and commit what it writes)")
         raise SystemExit("\n".join(problems))
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1:])

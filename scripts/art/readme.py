@@ -22,7 +22,15 @@ opacities, linear and radial gradients (`stop-opacity` included; box-relative co
 written as percentages), `fill-rule`, and groups with transforms and opacities. It does not draw
 `<text>`, `<use>`/`<symbol>`, filters (blur, shadows), masks, `clipPath`, patterns, CSS (`style`,
 `class`) or embedded images, so none of them appear here. Opacity on nested groups does not
-multiply in nanosvg, so only one level of group opacity is used. There is no text in any picture:
+multiply in nanosvg, so only one level of group opacity is used. Nor does nanosvg fade a group
+(or a shape with both a fill and a stroke) as a whole, as a browser does: it fades each shape,
+and a fill and its stroke, one by one, so that where they overlap the overlap shows as a seam.
+So an opacity lies only over pieces that do not overlap: overlapping shapes of one faded colour
+are one path with a subpath each (all running the same way round, filled by the nonzero rule),
+and a faded shape with an outline is a fill inside the outline's inner edge with the outline
+as a ring round it. The generator refuses a picture that breaks this, and
+`python3 scripts/art/generate.py --check` (a test) says whether these files are what it makes.
+There is no text in any picture:
 every text is localized and drawn by the game, except the game's name on the title's logo, which
 is drawn art in each language (its letters are outlines taken from the game's own font, Nanum
 Gothic Bold).

@@ -22,7 +22,7 @@ SKIES = [
 
 
 def cloud(s, x, y, w, colour, op):
-    with s.g(fill=colour, opacity=op):
+    with s.faded(fill=colour, opacity=op):
         s.ellipse(x, y, w * 0.5, w * 0.16)
         s.circle(x - w * 0.2, y - w * 0.08, w * 0.16)
         s.circle(x + w * 0.05, y - w * 0.14, w * 0.2)

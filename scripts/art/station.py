@@ -29,7 +29,7 @@ def basket(prefix="g"):
     s.circle(340, 232, 18, fill="#3d3f46", stroke=INK, stroke_width=3)
     s.line(340, 232, 330, 220, stroke="#ffffff", stroke_width=4, stroke_linecap="round")
     # submerged part of the wire basket, seen through the oil
-    with s.g(stroke="#4a4f58", stroke_width=3, opacity=0.35):
+    with s.faded(fill="none", stroke="#4a4f58", stroke_width=3, opacity=0.35):
         for x in range(90, 340, 26):
             s.line(x, 84, x + 4, 154)
         for y in (100, 122, 144):
@@ -57,7 +57,7 @@ def oil(prefix="g"):
     s = Svg(360, 110, prefix)
     rng = Rng(11)
     s.path(round_rect_path(2, 2, 356, 106, 26), fill=s.lin([(0, "#ffffff"), (0.5, "#e6e6e6"), (1, "#c9c9c9")]))
-    with s.g(fill="none", stroke="#ffffff", stroke_width=3, opacity=0.8):
+    with s.faded(fill="none", stroke="#ffffff", stroke_width=3, opacity=0.8):
         for x, y, w in ((80, 40, 50), (230, 70, 60), (300, 34, 36), (150, 82, 40)):
             s.ellipse(x, y, w, w * 0.22)
     s.path(round_rect_path(20, 10, 200, 12, 6), fill="#ffffff", opacity=0.9)
@@ -84,7 +84,7 @@ def bubble(prefix="g"):
              (60, 124, 11), (162, 122, 12), (112, 154, 12)]
     for x, y, r in spots:
         r *= rng.uni(0.9, 1.1)
-        s.circle(x, y, r, fill="#f2f2f2", stroke="#a8a8a8", stroke_width=2.5, opacity=0.95)
+        s.faded_circle(x, y, r, "#f2f2f2", "#a8a8a8", 2.5, 0.95)
         s.path("M%.1f,%.1f A%.1f,%.1f 0 0 1 %.1f,%.1f" % (x - r * 0.6, y - r * 0.1, r * 0.6, r * 0.6, x - r * 0.05,
                                                           y - r * 0.6), fill="none", stroke="#ffffff",
                stroke_width=max(2, r * 0.2), stroke_linecap="round")

@@ -8,6 +8,9 @@ the output is byte-for-byte the same on every run.
 
 import math
 import re
+import xml.etree.ElementTree as ET
+
+import outline
 
 
 def num(v, prec=1):
@@ -102,6 +105,24 @@ def round_rect_path(x, y, w, h, r):
     return ("M%s,%sH%sA%s,%s 0 0 1 %s,%sV%sA%s,%s 0 0 1 %s,%sH%sA%s,%s 0 0 1 %s,%sV%sA%s,%s 0 0 1 %s,%sZ"
             % tuple(num(v) for v in (x + r, y, x + w - r, r, r, x + w, y + r, y + h - r, r, r,
                                       x + w - r, y + h, x + r, r, r, x, y + h - r, y + r, r, r, x + r, y)))
+
+
+def circle_path(cx, cy, r):
+    return "M%s,%sA%s,%s 0 0 1 %s,%sA%s,%s 0 0 1 %s,%sZ" % tuple(
+        num(v) for v in (cx - r, cy, r, r, cx + r, cy, r, r, cx - r, cy))
+
+
+def offset_points(points, d):
+    """A closed ring of points moved d outwards (inwards for d < 0) along each point's normal."""
+    turn = 1 if outline.signed_area(points) > 0 else -1
+    out = []
+    for i, (x, y) in enumerate(points):
+        (x0, y0), (x1, y1) = points[i - 1], points[(i + 1) % len(points)]
+        tx, ty = x1 - x0, y1 - y0
+        length = math.hypot(tx, ty) or 1
+        # clockwise on the screen (y down), the outside lies to the left of the way round
+        out.append((x + turn * ty / length * d, y - turn * tx / length * d))
+    return out
 
 
 def blob_points(cx, cy, rx, ry, n, bump, rng, rot=0.0):
@@ -209,6 +230,26 @@ class Svg:
         """Group; extra attributes (fill, stroke...) are inherited by the shapes inside."""
         return _Group(self, transform, opacity, attrs)
 
+    def faded(self, opacity, **paint):
+        """Shapes drawn at one opacity as one path, so that where they overlap they are not
+        faded twice: nanosvg fades each shape of a faded group by itself, a browser the whole.
+        The shapes inside take the paint given here and carry none of their own."""
+        return _Faded(self, opacity, paint)
+
+    def faded_outlined(self, inner, outer, fill, stroke, opacity):
+        """A filled shape and its outline at one opacity, given as the outline's inner and outer
+        edges (path data): the fill stops at the inner edge and the outline is a ring between
+        the two, so that nothing is faded twice (nanosvg fades a fill and a stroke apart)."""
+        inner = _clockwise(outline.parse_path(inner))
+        ring = _clockwise(outline.parse_path(outer)) + outline.reversed_outline(inner)
+        self.path(outline.to_path_data(inner, num), fill=fill, opacity=opacity)
+        self.path(outline.to_path_data(ring, num), fill=stroke, opacity=opacity)
+
+    def faded_circle(self, cx, cy, r, fill, stroke, stroke_width, opacity):
+        """A circle with a fill and a stroke at one opacity, as faded_outlined draws it."""
+        self.faded_outlined(circle_path(cx, cy, r - stroke_width / 2), circle_path(cx, cy, r + stroke_width / 2),
+                            fill, stroke, opacity)
+
     def embed(self, other, transform=None):
         """Draw another picture (built with its own prefix) inside this one."""
         assert other.prefix != self.prefix and len(other.stack) == 1
@@ -228,14 +269,25 @@ class Svg:
 
 
 _GEOM = re.compile(r'\b(d|points|x|y|cx|cy|r|rx|ry|width|height|x1|y1|x2|y2)="([^"]*)"')
-_DEC = re.compile(r'-?\d+\.\d+')
+_DEC = re.compile(r'-?\d*\.\d+')
 
 
 def _coarse(text):
     """Round the geometry attributes of some markup to whole pixels."""
     def fix(m):
-        return '%s="%s"' % (m.group(1), _DEC.sub(lambda n: str(int(round(float(n.group(0))))), m.group(2)))
+        if m.group(1) == "d" and re.search("[a-df-z]", m.group(2)):
+            # Relative steps (a faded group's path) stay as they are: rounded one by one they
+            # would add up, and the halves of a small round shape would no longer meet.
+            return m.group(0)
+        return '%s="%s"' % (m.group(1), _DEC.sub(_whole, m.group(2)))
     return _GEOM.sub(fix, text)
+
+
+def _whole(number):
+    """A number rounded to whole pixels; one whose minus goes keeps a separator in its place."""
+    text = number.group(0)
+    v = str(int(round(float(text))))
+    return " " + v if text.startswith("-") and not v.startswith("-") else v
 
 
 def pct(v):
@@ -285,3 +337,46 @@ def tf(x=0, y=0, rot=0, sx=1, sy=None):
     if sx != 1 or sy != 1:
         out.append("scale(%s %s)" % (num_op(sx), num_op(sy)) if sx != sy else "scale(%s)" % num_op(sx))
     return " ".join(out) if out else None
+
+
+_GEOMETRY = {"d", "points", "x", "y", "width", "height", "rx", "ry", "cx", "cy", "r", "x1", "y1", "x2", "y2"}
+
+
+class _Faded:
+    def __init__(self, svg, opacity, paint):
+        self.svg, self.opacity, self.paint = svg, opacity, paint
+
+    def __enter__(self):
+        self.svg.stack.append([])
+        return self
+
+    def __exit__(self, *exc):
+        body = self.svg.stack.pop()
+        if exc[0] is not None:
+            return False
+        filled = self.paint.get("fill", "#000000") != "none"
+        shapes = []
+        for markup in body:
+            shape = _outline_of(ET.fromstring(markup), outline.IDENTITY)
+            # Every shape runs clockwise, so that the nonzero rule fills their union.
+            shapes.extend(_clockwise(shape) if filled else shape)
+        if shapes:
+            self.svg.path(outline.to_path_data(shapes, num), opacity=self.opacity, **self.paint)
+        return False
+
+
+def _outline_of(el, m):
+    """The outline of some markup made inside a faded group, moved by its transforms."""
+    m = outline.mul(m, outline.parse_transform(el.get("transform")))
+    own = set(el.attrib) - {"transform"} - (set() if el.tag == "g" else _GEOMETRY)
+    if own:
+        raise ValueError("a shape in a faded group carries its own %s" % ", ".join(sorted(own)))
+    if el.tag == "g":
+        return [sub for child in el for sub in _outline_of(child, m)]
+    return outline.transformed(outline.of_element(el.tag, el.attrib), m)
+
+
+def _clockwise(shape):
+    if sum(outline.signed_area(outline.flatten(sub)) for sub in shape) < 0:
+        return outline.reversed_outline(shape)
+    return shape

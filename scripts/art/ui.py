@@ -272,7 +272,7 @@ def building_backdrop(w, h, ground):
     r = 36
     s.path(round_rect_path(4, 4, w - 8, h - 8, r), fill=s.lin([(0, "#bfe0f5"), (0.7, "#fdf0d8"), (1, "#ffe2b8")]),
            stroke="#c98a4f", stroke_width=5)
-    with s.g(fill="#ffffff", opacity=0.7):
+    with s.faded(fill="#ffffff", opacity=0.7):
         for x, y, k in ((w * 0.2, h * 0.2, 1.0), (w * 0.78, h * 0.32, 0.75)):
             s.ellipse(x, y, 60 * k, 18 * k)
             s.circle(x - 18 * k, y - 10 * k, 22 * k)
