@@ -5,67 +5,53 @@
 namespace fry {
 
 int RecordingAudio::CreateSource() {
-    const int id = next_++;
-    sources_[id] = {};
-    return id;
+    return sources_.Create();
 }
 
 void RecordingAudio::DestroySource(int source) {
-    sources_.erase(source);
+    sources_.Destroy(source);
 }
 
 void RecordingAudio::Play(int source, const std::string& clip, bool loop, float volume) {
-    auto& s = sources_[source];
-    s.clip = clip;
-    s.loop = loop;
-    s.volume = volume;
-    s.playing = true;
-    s.position = 0.0;
-    calls_.push_back({Call::Op::Play, source, clip, volume});
+    AudioCue& s = sources_.At(source);
+    sources_.Start(s, clip, loop, volume, LengthOf(clip));
+    calls_.push_back({Call::Op::Play, source, clip, s.volume});
 }
 
 void RecordingAudio::Stop(int source) {
-    auto it = sources_.find(source);
-    if (it != sources_.end()) {
-        it->second.playing = false;
-        calls_.push_back({Call::Op::Stop, source, it->second.clip, it->second.volume});
+    if (AudioCue* s = sources_.Find(source)) {
+        s->playing = false;
+        calls_.push_back({Call::Op::Stop, source, s->clip, s->volume});
     }
 }
 
 void RecordingAudio::SetVolume(int source, float volume) {
-    auto& s = sources_[source];
-    if (s.volume != volume) {
-        s.volume = volume;
-        calls_.push_back({Call::Op::Volume, source, s.clip, volume});
+    AudioCue& s = sources_.At(source);
+    if (const float kept = AudioCue::Clamp(volume); s.volume != kept) {
+        s.volume = kept;
+        calls_.push_back({Call::Op::Volume, source, s.clip, kept});
     }
 }
 
 bool RecordingAudio::IsPlaying(int source) const {
-    auto it = sources_.find(source);
-    return it != sources_.end() && it->second.playing;
+    const AudioCue* s = sources_.Find(source);
+    return s != nullptr && s->playing;
 }
 
 void RecordingAudio::Rewind(int source) {
-    auto& s = sources_[source];
+    AudioCue& s = sources_.At(source);
     s.position = 0.0;
     calls_.push_back({Call::Op::Rewind, source, s.clip, s.volume});
 }
 
 void RecordingAudio::Advance(double realSeconds) {
-    for (auto& [id, s] : sources_) {
-        if (!s.playing) {
-            continue;
-        }
-        s.position += realSeconds;
-        if (!s.loop && s.position >= LengthOf(s.clip)) {
-            s.playing = false;
-        }
+    for (auto& [id, s] : sources_.all()) {
+        s.Advance(realSeconds);
     }
 }
 
 const RecordingAudio::SourceState* RecordingAudio::State(int source) const {
-    auto it = sources_.find(source);
-    return it == sources_.end() ? nullptr : &it->second;
+    return sources_.Find(source);
 }
 
 int RecordingAudio::PlayCount(const std::string& clip) const {

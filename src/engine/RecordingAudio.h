@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/AudioCues.h"
 #include "engine/IAudioBackend.h"
 
 namespace fry {
 
 // The audio backend of tests and the simulator: plays nothing and records every call.
-// A clip that does not loop counts as playing for its length (default 1 s, settable).
+// A clip that does not loop counts as playing for its length (default 1 s, settable), as
+// AudioCues keeps it for every backend.
 class RecordingAudio : public IAudioBackend {
   public:
     struct Call {
@@ -19,13 +21,7 @@ class RecordingAudio : public IAudioBackend {
         std::string clip;
         float volume;
     };
-    struct SourceState {
-        std::string clip;
-        bool playing = false;
-        bool loop = false;
-        float volume = 1.0f;
-        double position = 0.0;
-    };
+    using SourceState = AudioCue;
 
     int CreateSource() override;
     void DestroySource(int source) override;
@@ -46,10 +42,9 @@ class RecordingAudio : public IAudioBackend {
   private:
     double LengthOf(const std::string& clip) const;
 
-    std::map<int, SourceState> sources_;
+    AudioCues<AudioCue> sources_;
     std::map<std::string, double> lengths_;
     std::vector<Call> calls_;
-    int next_ = 1;
 };
 
 }  // namespace fry

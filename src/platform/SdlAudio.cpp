@@ -8,12 +8,8 @@
 
 namespace fry {
 namespace {
-float Clamp01(float v) {
-    return v > 0.0f ? std::min(v, 1.0f) : 0.0f;
-}  // NaN counts as silence
-
 int MixerLevel(float volume) {
-    return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(AudioCue::Clamp(volume) * MIX_MAX_VOLUME));
 }
 }  // namespace
 
@@ -63,16 +59,6 @@ SdlAudio::~SdlAudio() {
     }
 }
 
-SdlAudio::Source* SdlAudio::Find(int source) {
-    auto it = sources_.find(source);
-    return it == sources_.end() ? nullptr : &it->second;
-}
-
-const SdlAudio::Source* SdlAudio::Find(int source) const {
-    auto it = sources_.find(source);
-    return it == sources_.end() ? nullptr : &it->second;
-}
-
 int SdlAudio::TakeChannel() {
     if (!deviceOpen_) {
         return -1;
@@ -89,23 +75,21 @@ int SdlAudio::TakeChannel() {
 }
 
 int SdlAudio::CreateSource() {
-    const int id = nextSource_++;
-    Source s;
-    s.channel = TakeChannel();
-    sources_.emplace(id, std::move(s));
+    const int id = sources_.Create();
+    sources_.Find(id)->channel = TakeChannel();
     return id;
 }
 
 void SdlAudio::DestroySource(int source) {
-    auto it = sources_.find(source);
-    if (it == sources_.end()) {
+    const Source* s = sources_.Find(source);
+    if (s == nullptr) {
         return;
     }
-    if (it->second.channel >= 0) {
-        Mix_HaltChannel(it->second.channel);
-        freeChannels_.push_back(it->second.channel);
+    if (s->channel >= 0) {
+        Mix_HaltChannel(s->channel);
+        freeChannels_.push_back(s->channel);
     }
-    sources_.erase(it);
+    sources_.Destroy(source);
 }
 
 Mix_Chunk* SdlAudio::ChunkFor(const std::string& clip, bool& waiting) {
@@ -145,26 +129,17 @@ Mix_Chunk* SdlAudio::ChunkFor(const std::string& clip, bool& waiting) {
 }
 
 void SdlAudio::Play(int source, const std::string& clip, bool loop, float volume) {
-    Source* s = Find(source);
+    Source* s = sources_.Find(source);
     if (s == nullptr) {
         return;
     }
     if (s->channel >= 0) {
         Mix_HaltChannel(s->channel);
     }
-    s->clip = clip;
-    s->loop = loop;
-    s->volume = Clamp01(volume);
-    s->position = 0.0;
-    s->playing = false;
     s->waiting = false;
-    if (SoundSynth::Length(clip) <= 0.0) {
-        if (unknownClips_.insert(clip).second) {
-            Log::Warning("Unknown sound: " + clip);
-        }
+    if (!sources_.Start(*s, clip, loop, volume, SoundSynth::Length(clip))) {
         return;
     }
-    s->playing = true;
     if (s->channel < 0) {
         return;  // silent: counted by Advance
     }
@@ -190,18 +165,13 @@ void SdlAudio::Start(Source& s, Mix_Chunk* chunk) {
 }
 
 void SdlAudio::SetMuted(bool muted) {
-    if (muted == muted_) {
-        return;
+    if (sources_.SetMuted(muted) && deviceOpen_) {
+        Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
     }
-    muted_ = muted;
-    if (!deviceOpen_) {
-        return;
-    }
-    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
 }
 
 void SdlAudio::Stop(int source) {
-    if (Source* s = Find(source)) {
+    if (Source* s = sources_.Find(source)) {
         if (s->channel >= 0) {
             Mix_HaltChannel(s->channel);
         }
@@ -211,8 +181,8 @@ void SdlAudio::Stop(int source) {
 }
 
 void SdlAudio::SetVolume(int source, float volume) {
-    if (Source* s = Find(source)) {
-        s->volume = Clamp01(volume);
+    if (Source* s = sources_.Find(source)) {
+        s->volume = AudioCue::Clamp(volume);
         if (s->channel >= 0) {
             Mix_Volume(s->channel, MixerLevel(s->volume));
         }
@@ -220,7 +190,7 @@ void SdlAudio::SetVolume(int source, float volume) {
 }
 
 bool SdlAudio::IsPlaying(int source) const {
-    const Source* s = Find(source);
+    const Source* s = sources_.Find(source);
     if (s == nullptr || !s->playing) {
         return false;
     }
@@ -228,7 +198,7 @@ bool SdlAudio::IsPlaying(int source) const {
 }
 
 void SdlAudio::Rewind(int source) {
-    Source* s = Find(source);
+    Source* s = sources_.Find(source);
     if (s == nullptr) {
         return;
     }
@@ -244,7 +214,7 @@ void SdlAudio::Rewind(int source) {
 
 void SdlAudio::Advance(double realSeconds) {
     // Sources waiting for a clip start as soon as the worker has made it.
-    for (auto& [id, s] : sources_) {
+    for (auto& [id, s] : sources_.all()) {
         if (s.waiting) {
             bool waiting = false;
             Mix_Chunk* chunk = ChunkFor(s.clip, waiting);
@@ -254,32 +224,26 @@ void SdlAudio::Advance(double realSeconds) {
             }
         }
     }
-    if (!(realSeconds > 0.0)) {
-        return;
-    }
-    for (auto& [id, s] : sources_) {
-        if (s.channel >= 0 || !s.playing) {
-            continue;
-        }
-        s.position += realSeconds;
-        if (!s.loop && s.position >= SoundSynth::Length(s.clip)) {
-            s.playing = false;
+    // Without a channel nothing is heard: the cue counts its clip's length itself.
+    for (auto& [id, s] : sources_.all()) {
+        if (s.channel < 0) {
+            s.Advance(realSeconds);
         }
     }
 }
 
 float SdlAudio::Volume(int source) const {
-    const Source* s = Find(source);
+    const Source* s = sources_.Find(source);
     return s != nullptr ? s->volume : 0.0f;
 }
 
 int SdlAudio::MixerVolume(int source) const {
-    const Source* s = Find(source);
+    const Source* s = sources_.Find(source);
     return s != nullptr && s->channel >= 0 ? Mix_Volume(s->channel, -1) : -1;
 }
 
 std::string SdlAudio::ClipOf(int source) const {
-    const Source* s = Find(source);
+    const Source* s = sources_.Find(source);
     return s != nullptr ? s->clip : std::string();
 }
 

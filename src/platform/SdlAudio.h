@@ -4,12 +4,12 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include <SDL_mixer.h>
 
+#include "engine/AudioCues.h"
 #include "engine/IAudioBackend.h"
 #include "platform/SdlSubsystem.h"
 #include "platform/SoundSynth.h"
@@ -49,7 +49,7 @@ class SdlAudio : public IAudioBackend {
     // Silences every source (the game is in the background) without changing their own
     // volumes; unmuted, they sound as before.
     void SetMuted(bool muted);
-    bool muted() const { return muted_; }
+    bool muted() const { return sources_.muted(); }
 
     bool deviceOpen() const { return deviceOpen_; }
     int sampleRate() const { return rate_; }
@@ -61,22 +61,17 @@ class SdlAudio : public IAudioBackend {
     std::string ClipOf(int source) const;
 
   private:
-    struct Source {
+    // `playing` is the mixer's once the clip sounds on a channel; without one, the cue's
+    // own count of the clip's length.
+    struct Source : AudioCue {
         int channel = -1;
-        std::string clip;
-        bool loop = false;
-        bool playing = false;  // without a device: until the clip's length has passed
         bool waiting = false;  // playing, its clip still being made
-        float volume = 1.0f;
-        double position = 0.0;
     };
     struct Chunk {
         std::vector<std::int16_t> pcm;  // the mixer plays straight from this buffer
         Mix_Chunk* chunk = nullptr;
     };
 
-    Source* Find(int source);
-    const Source* Find(int source) const;
     // The clip's chunk; null with `waiting` set while the worker is still making it.
     Mix_Chunk* ChunkFor(const std::string& clip, bool& waiting);
     void Start(Source& s, Mix_Chunk* chunk);
@@ -89,12 +84,9 @@ class SdlAudio : public IAudioBackend {
     int mixerChannels_ = 0;
     int nextChannel_ = 0;  // channels from here on were never handed out
     std::vector<int> freeChannels_;
-    std::map<int, Source> sources_;
+    AudioCues<Source> sources_;
     std::map<std::string, std::unique_ptr<Chunk>, std::less<>> chunks_;
     std::map<std::string, std::future<std::optional<SoundSynth::Clip>>, std::less<>> making_;
-    std::set<std::string, std::less<>> unknownClips_;
-    int nextSource_ = 1;
-    bool muted_ = false;
 };
 
 }  // namespace fry

@@ -42,13 +42,11 @@ bool WebAudio::MakeClip(const std::string& clip) {
 }
 
 int WebAudio::CreateSource() {
-    const int id = nextSource_++;
-    sources_[id] = Source{};
-    return id;
+    return sources_.Create();
 }
 
 void WebAudio::DestroySource(int source) {
-    if (sources_.erase(source) != 0) {
+    if (sources_.Destroy(source)) {
         fry_audio_stop(source);
     }
 }
@@ -61,65 +59,55 @@ void WebAudio::Sound(int id, Source& s) {
 }
 
 void WebAudio::Play(int source, const std::string& clip, bool loop, float volume) {
-    auto it = sources_.find(source);
-    if (it == sources_.end()) {
+    Source* s = sources_.Find(source);
+    if (s == nullptr) {
         return;
     }
-    Source& s = it->second;
-    if (s.sounding) {
+    if (s->sounding) {
         fry_audio_stop(source);
+        s->sounding = false;
     }
-    s = Source{};
-    s.clip = clip;
-    s.loop = loop;
-    s.volume = std::clamp(volume, 0.0f, 1.0f);
-    s.length = SoundSynth::Length(clip);
-    if (s.length <= 0.0) {
-        if (unknown_.insert(clip).second) {
-            Log::Warning("No sound named '" + clip + "'");
-        }
-        return;
+    if (sources_.Start(*s, clip, loop, volume, SoundSynth::Length(clip))) {
+        Sound(source, *s);
     }
-    s.playing = true;
-    Sound(source, s);
 }
 
 void WebAudio::Stop(int source) {
-    auto it = sources_.find(source);
-    if (it == sources_.end()) {
+    Source* s = sources_.Find(source);
+    if (s == nullptr) {
         return;
     }
-    if (it->second.sounding) {
+    if (s->sounding) {
         fry_audio_stop(source);
     }
-    it->second.playing = false;
-    it->second.sounding = false;
+    s->playing = false;
+    s->sounding = false;
 }
 
 void WebAudio::SetVolume(int source, float volume) {
-    auto it = sources_.find(source);
-    if (it == sources_.end()) {
+    Source* s = sources_.Find(source);
+    if (s == nullptr) {
         return;
     }
-    it->second.volume = std::clamp(volume, 0.0f, 1.0f);
-    if (it->second.sounding) {
-        fry_audio_volume(source, it->second.volume);
+    s->volume = AudioCue::Clamp(volume);
+    if (s->sounding) {
+        fry_audio_volume(source, s->volume);
     }
 }
 
 bool WebAudio::IsPlaying(int source) const {
-    auto it = sources_.find(source);
-    return it != sources_.end() && it->second.playing;
+    const Source* s = sources_.Find(source);
+    return s != nullptr && s->playing;
 }
 
 void WebAudio::Rewind(int source) {
-    auto it = sources_.find(source);
-    if (it == sources_.end() || !it->second.playing) {
+    Source* s = sources_.Find(source);
+    if (s == nullptr || !s->playing) {
         return;
     }
-    it->second.position = 0.0;
-    if (it->second.sounding) {
-        Sound(source, it->second);
+    s->position = 0.0;
+    if (s->sounding) {
+        Sound(source, *s);
     }
 }
 
@@ -128,13 +116,8 @@ void WebAudio::Advance(double realSeconds) {
     if (frames_ > 1 && !toMake_.empty()) {
         MakeClip(toMake_.front());
     }
-    for (auto& [id, s] : sources_) {
-        if (!s.playing) {
-            continue;
-        }
-        s.position += std::max(0.0, realSeconds);
-        if (!s.loop && s.position >= s.length) {
-            s.playing = false;
+    for (auto& [id, s] : sources_.all()) {
+        if (!s.Advance(realSeconds)) {
             s.sounding = false;
         }
     }
@@ -143,7 +126,7 @@ void WebAudio::Advance(double realSeconds) {
         // The page may sound now (the first touch, or back from hidden): what plays starts
         // where it has got to.
         running_ = true;
-        for (auto& [id, s] : sources_) {
+        for (auto& [id, s] : sources_.all()) {
             Sound(id, s);
         }
     }
@@ -151,7 +134,9 @@ void WebAudio::Advance(double realSeconds) {
 }
 
 void WebAudio::SetMuted(bool muted) {
-    fry_audio_mute(muted ? 1 : 0);
+    if (sources_.SetMuted(muted)) {
+        fry_audio_mute(muted ? 1 : 0);
+    }
 }
 
 }  // namespace fry

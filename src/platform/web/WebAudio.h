@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/AudioCues.h"
 #include "engine/IAudioBackend.h"
 
 namespace fry {
@@ -34,14 +34,8 @@ class WebAudio : public IAudioBackend {
     int sampleRate() const { return rate_; }
 
   private:
-    struct Source {
-        std::string clip;
-        bool loop = false;
-        bool playing = false;
+    struct Source : AudioCue {
         bool sounding = false;  // the page is playing it
-        float volume = 1.0f;
-        double position = 0.0;
-        double length = 0.0;
     };
 
     bool MakeClip(const std::string& clip);
@@ -50,11 +44,9 @@ class WebAudio : public IAudioBackend {
     int rate_ = 0;
     bool running_ = false;
     long frames_ = 0;
-    std::map<int, Source> sources_;
+    AudioCues<Source> sources_;
     std::set<std::string, std::less<>> made_;
     std::vector<std::string> toMake_;
-    std::set<std::string, std::less<>> unknown_;
-    int nextSource_ = 1;
 };
 
 }  // namespace fry
