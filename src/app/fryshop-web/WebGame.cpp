@@ -11,11 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
+#include "GameLaunch.h"
 #include "InputScript.h"
 #include "LanguageChoice.h"
 #include "WebScriptPlayer.h"
 #include "engine/Camera.h"
-#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/Localization.h"
@@ -30,8 +30,6 @@
 #include "platform/web/WebRenderer.h"
 #include "platform/web/WebStorage.h"
 #include "platform/web/WebTextMeasurer.h"
-#include "scenes/MainScene.h"
-#include "scenes/TitleScene.h"
 #include "state/SaveFileError.h"
 #include "state/SaveManager.h"
 
@@ -102,6 +100,7 @@ void WebGame::SayOpenElsewhere() {
 
 void WebGame::Begin() {
     language_ = ChooseLanguage();
+    GameLaunch::ReadContent();
     renderer_ = std::make_unique<WebRenderer>();
     measurer_ = std::make_unique<WebTextMeasurer>();
     audio_ = std::make_unique<WebAudio>();
@@ -111,14 +110,7 @@ void WebGame::Begin() {
     // goes back to the browser's storage.
     storage_->Stored();
 
-    RuntimeServices services;
-    services.renderer = renderer_.get();
-    services.audio = audio_.get();
-    services.platform = platform_.get();
-    services.textMeasurer = measurer_.get();
-    services.screenWidth = static_cast<int>(Canvas::kReferenceWidth);
-    services.screenHeight = static_cast<int>(Canvas::kReferenceHeight);
-    runtime_ = std::make_unique<Runtime>(services);
+    runtime_ = GameLaunch::MakeRuntime(*renderer_, *audio_, *platform_, *measurer_);
     input_ = std::make_unique<WebInput>(*runtime_, *renderer_);
 
     if (const auto seed = Option("seed")) {
@@ -135,9 +127,7 @@ void WebGame::Begin() {
     OnlineLogger::listenOnDesktop = Option("log-remote").value_or("0") == "1";
 
     Log::Info(std::string("FryShop ") + build::kVersion + " in the browser, language " + language_);
-    TitleScene::Register(*runtime_);
-    MainScene::Register(*runtime_);
-    runtime_->LoadSceneImmediately(TitleScene::kName);
+    GameLaunch::ShowTitle(*runtime_);
 }
 
 void WebGame::Frame(double nowMs) {

@@ -12,10 +12,10 @@
 
 #include "BuildSettings.h"
 #include "GameLanguage.h"
+#include "GameLaunch.h"
 #include "InputScript.h"
 #include "ScriptPlayer.h"
 #include "app/input-recording/InputRecordingWriter.h"
-#include "engine/Canvas.h"
 #include "engine/ContentFolder.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/Localization.h"
@@ -33,8 +33,6 @@
 #include "platform/SdlTextMeasurer.h"
 #include "platform/SettingsStore.h"
 #include "platform/WindowTracker.h"
-#include "scenes/MainScene.h"
-#include "scenes/TitleScene.h"
 #include "state/BalanceTables.h"
 #include "state/GPGSSystem.h"
 #include "state/SaveFileCodec.h"
@@ -108,9 +106,8 @@ SdlRenderer::Options GameApp::WindowLook(const GameOptions& options, const Setti
 }
 
 void GameApp::Start() {
-    // A damaged balance table stops the game before a window opens, naming the file, the
-    // line and the column, rather than part-way through a purchase.
-    BalanceTables::Current();
+    // Before a window opens.
+    GameLaunch::ReadContent();
     if (options_.offscreen) {
         // Offscreen runs make pictures, not noise; an explicit SDL_AUDIODRIVER still wins.
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -125,14 +122,7 @@ void GameApp::Start() {
     platform_ = std::make_unique<SdlPlatform>(options_.dataDir);
     Log::KeepInFile((std::filesystem::path(platform_->PersistentDataPath()) / kLogFile).string());
 
-    RuntimeServices services;
-    services.renderer = renderer_.get();
-    services.audio = audio_.get();
-    services.platform = platform_.get();
-    services.textMeasurer = measurer_.get();
-    services.screenWidth = static_cast<int>(Canvas::kReferenceWidth);
-    services.screenHeight = static_cast<int>(Canvas::kReferenceHeight);
-    runtime_ = std::make_unique<Runtime>(services);
+    runtime_ = GameLaunch::MakeRuntime(*renderer_, *audio_, *platform_, *measurer_);
     input_ = std::make_unique<SdlInput>(*runtime_, *renderer_);
 
     GameLanguage::MoveOldChoice(platform_->PersistentDataPath(), *settings_);
@@ -153,9 +143,7 @@ void GameApp::Start() {
     Log::Info(std::string("FryShop ") + build::kVersion + ": renderer " + renderer_->rendererName() +
               ", saves in " + platform_->PersistentDataPath() + ", settings in " + settings_->folder() +
               ", language " + startLanguage_);
-    TitleScene::Register(*runtime_);
-    MainScene::Register(*runtime_);
-    runtime_->LoadSceneImmediately(TitleScene::kName);
+    GameLaunch::ShowTitle(*runtime_);
 }
 
 void GameApp::StartRecording() {
