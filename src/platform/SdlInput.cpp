@@ -3,12 +3,11 @@
 #include <stdexcept>
 
 #include "engine/EventSystem.h"
-#include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/IPlatform.h"
 #include "engine/InputField.h"
 #include "engine/Runtime.h"
-#include "engine/Text.h"
+#include "platform/InputMapping.h"
 #include "platform/SdlRenderer.h"
 
 namespace fry {
@@ -41,10 +40,7 @@ void SdlInput::SyncTextInput() {
     const bool wanted = runtime_.events().WantsTextInput();
     if (wanted && !textInput_) {
         // Lets the IME put its candidate list beside the field.
-        const Graphic* g = field != nullptr ? field->gameObject()->GetComponent<Graphic>() : nullptr;
-        if (g == nullptr && field != nullptr) {
-            g = field->textComponent;
-        }
+        const Graphic* g = field != nullptr ? InputMapping::FieldGraphic(*field) : nullptr;
         if (g != nullptr) {
             const Letterbox box = renderer_.WindowLetterbox(runtime_.screenWidth(), runtime_.screenHeight());
             const Rect r = box.RectToOuter(g->ScreenRect());
@@ -61,11 +57,9 @@ void SdlInput::SyncTextInput() {
 }
 
 void SdlInput::Pointer(InputEvent::Type type, float windowX, float windowY) {
-    const Letterbox box = renderer_.WindowLetterbox(runtime_.screenWidth(), runtime_.screenHeight());
-    InputEvent e;
-    e.type = type;
-    e.position = box.ToLogical({windowX, windowY});
-    runtime_.PushInput(std::move(e));
+    runtime_.PushInput(InputMapping::Pointer(
+        type, renderer_.WindowLetterbox(runtime_.screenWidth(), runtime_.screenHeight()),
+        {windowX, windowY}));
 }
 
 KeyCode SdlInput::KeyOf(SDL_Keycode key) {
@@ -218,10 +212,7 @@ void SdlInput::Handle(const SDL_Event& event) {
                 runtime_.PushInput(InputEvent::KeyUp(key));
                 break;
             }
-            // A held Escape must not open and close popups over and over.
-            const bool editing = key == KeyCode::Backspace || key == KeyCode::Delete ||
-                                 key == KeyCode::Left || key == KeyCode::Right;
-            if (event.key.repeat == 0 || editing) {
+            if (InputMapping::KeyDownCounts(key, event.key.repeat != 0)) {
                 runtime_.PushInput(InputEvent::KeyDown(key));
             }
             break;

@@ -1,11 +1,10 @@
 #include "platform/web/WebInput.h"
 
 #include "engine/EventSystem.h"
-#include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/InputField.h"
 #include "engine/Runtime.h"
-#include "engine/Text.h"
+#include "platform/InputMapping.h"
 #include "platform/web/Page.h"
 #include "platform/web/WebRenderer.h"
 
@@ -38,12 +37,10 @@ KeyCode KeyOf(int pageKey) {
 }  // namespace
 
 void WebInput::Pointer(int type, float x, float y) {
-    const Letterbox box = renderer_.PageLetterbox(runtime_.screenWidth(), runtime_.screenHeight());
-    InputEvent e;
-    e.type = type == kDown                    ? InputEvent::Type::PointerDown
-             : type == kUp || type == kCancel ? InputEvent::Type::PointerUp
-                                              : InputEvent::Type::PointerMove;
-    e.position = box.ToLogical({x, y});
+    const InputEvent::Type event = type == kDown                    ? InputEvent::Type::PointerDown
+                                   : type == kUp || type == kCancel ? InputEvent::Type::PointerUp
+                                                                    : InputEvent::Type::PointerMove;
+    InputEvent e = InputMapping::Pointer(event, PageBox(), {x, y});
     if (type == kCancel) {
         e.position = {-static_cast<float>(runtime_.screenWidth()),
                       -static_cast<float>(runtime_.screenHeight())};
@@ -60,10 +57,7 @@ void WebInput::Key(int pageKey, bool down, bool repeat) {
         runtime_.PushInput(InputEvent::KeyUp(key));
         return;
     }
-    // A held Escape must not open and close popups over and over.
-    const bool editing =
-        key == KeyCode::Backspace || key == KeyCode::Delete || key == KeyCode::Left || key == KeyCode::Right;
-    if (!repeat || editing) {
+    if (InputMapping::KeyDownCounts(key, repeat)) {
         runtime_.PushInput(InputEvent::KeyDown(key));
     }
 }
@@ -81,22 +75,21 @@ void WebInput::Editing(std::string text) {
     runtime_.PushInput(InputEvent::Editing(std::move(text)));
 }
 
+Letterbox WebInput::PageBox() const {
+    return renderer_.PageLetterbox(runtime_.screenWidth(), runtime_.screenHeight());
+}
+
 WebInput::PageField WebInput::PageFieldOf(const InputField& field) const {
     PageField out;
     out.digits = field.keyboard == InputField::Keyboard::Digits;
-    const Graphic* g = field.gameObject()->GetComponent<Graphic>();
-    if (g == nullptr) {
-        g = field.textComponent;
-    }
-    if (g != nullptr) {
-        out.box = renderer_.PageLetterbox(runtime_.screenWidth(), runtime_.screenHeight())
-                      .RectToOuter(g->ScreenRect());
+    if (const Graphic* g = InputMapping::FieldGraphic(field)) {
+        out.box = PageBox().RectToOuter(g->ScreenRect());
     }
     return out;
 }
 
 bool WebInput::FieldAt(float x, float y, PageField& where) const {
-    const Vec2 p = renderer_.PageLetterbox(runtime_.screenWidth(), runtime_.screenHeight()).ToLogical({x, y});
+    const Vec2 p = PageBox().ToLogical({x, y});
     const auto* field = dynamic_cast<const InputField*>(runtime_.events().Raycast(p));
     if (field == nullptr || !field->interactable) {
         return false;

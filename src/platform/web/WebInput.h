@@ -4,6 +4,7 @@
 
 #include "engine/InputEvent.h"
 #include "engine/Rect.h"
+#include "platform/Letterbox.h"
 
 namespace fry {
 
@@ -55,6 +56,8 @@ class WebInput {
     void SyncTextInput();
 
   private:
+    // Where the logical screen sits in the canvas's CSS pixels.
+    Letterbox PageBox() const;
     PageField PageFieldOf(const InputField& field) const;
 
     Runtime& runtime_;

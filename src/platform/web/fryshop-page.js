@@ -269,6 +269,13 @@ mergeInto(LibraryManager.library, {
         const r = c.getBoundingClientRect();
         return [e.clientX - r.left, e.clientY - r.top];
       };
+      // Every pointer event reaches the game the same way: its kind (WebInput::PagePointer)
+      // and where it is in the canvas's CSS pixels.
+      const kinds = {pointerdown: 0, pointerup: 1, pointermove: 2, pointercancel: 3};
+      const sendPointer = (e) => {
+        const p = at(e);
+        Module._fry_web_pointer(kinds[e.type], p[0], p[1]);
+      };
       // Browsers let a page sound from inside the event of a touch's end, a mouse button
       // or a key (a touch's start does not count), so every one of them tries.
       const firstTouch = () => FryPage.unlockAudio();
@@ -281,15 +288,13 @@ mergeInto(LibraryManager.library, {
         // the button that confirms the name, say) commits it to the field before the touch
         // reaches the game, which lets the field go as the touch lands.
         if (FryPage.composing) FryPage.input.blur();
-        const p = at(e);
-        Module._fry_web_pointer(0, p[0], p[1]);
+        sendPointer(e);
         e.preventDefault();
       });
       c.addEventListener('pointermove', (e) => {
         if (pointer !== null && e.pointerId !== pointer) return;
         if (pointer === null && e.pointerType !== 'mouse') return;
-        const p = at(e);
-        Module._fry_web_pointer(2, p[0], p[1]);
+        sendPointer(e);
       });
       // A finger lifted over one of the game's text fields focuses the hidden field inside
       // this very event: phones show their keyboard only for a focus taken there. The game
@@ -304,7 +309,7 @@ mergeInto(LibraryManager.library, {
           const b = where >> 2;
           FryPage.focusField(HEAPF32[b], HEAPF32[b + 1], HEAPF32[b + 2], HEAPF32[b + 3], HEAPF32[b + 4] !== 0);
         }
-        Module._fry_web_pointer(e.type === 'pointerup' ? 1 : 3, p[0], p[1]);
+        sendPointer(e);
       };
       c.addEventListener('pointerup', release);
       c.addEventListener('pointercancel', release);
