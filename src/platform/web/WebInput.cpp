@@ -1,5 +1,7 @@
 #include "platform/web/WebInput.h"
 
+#include <iterator>
+
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
 #include "engine/InputField.h"
@@ -10,29 +12,14 @@
 
 namespace fry {
 namespace {
+// By the page's key code (WebInput::PageKey), from 1.
+constexpr KeyCode kPageKeys[] = {KeyCode::Escape, KeyCode::Backspace, KeyCode::Return,
+                                 KeyCode::Delete, KeyCode::Left,      KeyCode::Right,
+                                 KeyCode::Home,   KeyCode::End,       KeyCode::Shift};
+static_assert(std::size(kPageKeys) == WebInput::kShift);
+
 KeyCode KeyOf(int pageKey) {
-    switch (pageKey) {
-        case WebInput::kEscape:
-            return KeyCode::Escape;
-        case WebInput::kBackspace:
-            return KeyCode::Backspace;
-        case WebInput::kReturn:
-            return KeyCode::Return;
-        case WebInput::kDelete:
-            return KeyCode::Delete;
-        case WebInput::kLeft:
-            return KeyCode::Left;
-        case WebInput::kRight:
-            return KeyCode::Right;
-        case WebInput::kHome:
-            return KeyCode::Home;
-        case WebInput::kEnd:
-            return KeyCode::End;
-        case WebInput::kShift:
-            return KeyCode::Shift;
-        default:
-            return KeyCode::None;
-    }
+    return pageKey >= 1 && pageKey <= WebInput::kShift ? kPageKeys[pageKey - 1] : KeyCode::None;
 }
 }  // namespace
 
