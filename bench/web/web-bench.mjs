@@ -3,6 +3,10 @@
 //   the navigation to the title's first frame (the median of five loads, each in a new
 //   browser context, so nothing is cached);
 // - the sizes of the wasm, the script, the content data and the font;
+// - the longest frames of a start: the title's first frame, the longest of the title's next
+//   frames (while the long music and sound loops are made), and the frame work when the
+//   title opens the shop (the longest frame from the touch until the shop has stood a
+//   while), each the median of five;
 // - the frame time at 540x960 in the running shop with about 20 customers on the street,
 //   the player frying: the median and the 99th percentile of each frame's own work (the
 //   game's tick and its drawing calls) and of the intervals between frames.
@@ -12,7 +16,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {importSave, launch, pageDir, root, serve, sleep, state, tap, until, where} from '../../tests/web/browser.mjs';
+import {importSave, launch, look, pageDir, root, serve, sleep, started, state, tap, until, where} from
+  '../../tests/web/browser.mjs';
 
 const buildDir = process.argv[2] || path.join(root, 'build/release');
 const page = pageDir();
@@ -34,6 +39,9 @@ const browser = await launch();
 try {
   // First loads.
   const loads = [];
+  const firstFrames = [];
+  const titleFrames = [];
+  const switches = [];
   let bytes = 0;
   for (let i = 0; i < 5; i++) {
     const context = await browser.createBrowserContext();
@@ -41,13 +49,26 @@ try {
     await tab.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
     const before = server.stats.bytes;
     await tab.goto(server.url + '?lang=ko');
-    await tab.waitForFunction(() => window.fryFirstFrameAt, {timeout: 30000});
-    loads.push(await tab.evaluate(() => window.fryFirstFrameAt));
+    // Read without counting as the player's gesture (see look), which would let the page
+    // sound, and so make its music, within the first frame.
+    loads.push(await started(tab));
     bytes = server.stats.bytes - before;
+    await sleep(1500);
+    const times = await look(tab, 'Module.fryFrameTimes.slice()');
+    firstFrames.push(times[0]);
+    titleFrames.push(Math.max(...times.slice(1)));
+    const touched = await look(tab, 'Module.fryFrameTimes.length');
+    await tap(tab, 'TouchButton');
+    await until(tab, 'the shop', (s) => s.scene === 'Main');
+    await sleep(1000);
+    switches.push(Math.max(...(await look(tab, 'Module.fryFrameTimes.slice()')).slice(touched)));
     await context.close();
   }
   row('page load to the title\'s first frame (median of 5)', percentile(loads, 50).toFixed(0), 'ms');
   row('bytes sent on the first load', (bytes / 1e6).toFixed(2), 'MB');
+  row('the title\'s first frame: work (median of 5)', percentile(firstFrames, 50).toFixed(1), 'ms');
+  row('the title\'s next 1.5 s: longest frame work (median of 5)', percentile(titleFrames, 50).toFixed(1), 'ms');
+  row('the title opening the shop: longest frame work (median of 5)', percentile(switches, 50).toFixed(1), 'ms');
   row('fryshop.wasm', (size('fryshop.wasm') / 1e6).toFixed(2), 'MB');
   row('fryshop.js', (size('fryshop.js') / 1e3).toFixed(0), 'kB');
   row('fryshop.data (tables, texts, pictures)', (size('fryshop.data') / 1e6).toFixed(2), 'MB');

@@ -2,13 +2,61 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include "engine/Coroutine.h"
 
 namespace fry {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
+// The long loops stop after about this many samples of a stretch of their work.
+constexpr long kPieceSamples = 32768;
+
+// The work of making a clip, stopping after each piece of it (co_yield) so that it can be
+// spread over frames; resumed until it is done. A maker that calls another resumes it,
+// stopping where it stops.
+class Pieces {
+  public:
+    struct promise_type {
+        Pieces get_return_object() {
+            return Pieces(coro::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always yield_value(int) noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { throw; }
+    };
+
+    Pieces(Pieces&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Pieces(const Pieces&) = delete;
+    Pieces& operator=(const Pieces&) = delete;
+    Pieces& operator=(Pieces&&) = delete;
+    ~Pieces() {
+        if (handle_) {
+            handle_.destroy();
+        }
+    }
+
+    // Does the next piece; false once the work is done.
+    bool Resume() {
+        if (!handle_ || handle_.done()) {
+            return false;
+        }
+        handle_.resume();
+        return !handle_.done();
+    }
+
+  private:
+    explicit Pieces(coro::coroutine_handle<promise_type> handle) : handle_(handle) {}
+    coro::coroutine_handle<promise_type> handle_;
+};
 
 struct ClipInfo {
     const char* name;
@@ -195,18 +243,23 @@ class BandPass {
 // periods of the same noise and the second is kept, so the filter has forgotten where it
 // started and the end flows into the start.
 template <class Filter>
-std::vector<double> LoopedNoise(std::size_t n, Noise& noise, Filter filter) {
+Pieces LoopedNoise(std::vector<double>& out, std::size_t n, Noise& noise, Filter filter) {
     std::vector<double> white(n);
-    for (double& w : white) {
-        w = noise.Next();
+    for (std::size_t i = 0; i < n; ++i) {
+        white[i] = noise.Next();
+        if (i % kPieceSamples == kPieceSamples - 1) {
+            co_yield 0;
+        }
     }
-    std::vector<double> out(n);
+    out.assign(n, 0.0);
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t i = 0; i < n; ++i) {
             out[i] = filter(white[i]);
+            if (i % kPieceSamples == kPieceSamples - 1) {
+                co_yield 0;
+            }
         }
     }
-    return out;
 }
 
 void MakeClick(Track& tr) {
@@ -277,18 +330,27 @@ void MakeTitleTouch(Track& tr) {
     Note(tr, 0.16, 0.34, Midi(95), 0.3, {0.002, 0.1, 0.06}, kBell);  // B6
 }
 
-void MakeSizzle(Track& tr) {
+Pieces MakeSizzle(Track& tr) {
     Noise noise(0x5122u);
     const double seconds = static_cast<double>(tr.s.size()) / tr.rate;
     OnePole hp1(2500.0, tr.rate), hp2(2500.0, tr.rate), lp(9000.0, tr.rate);
-    const auto bed = LoopedNoise(tr.s.size(), noise, [&](double x) { return lp.Low(hp2.High(hp1.High(x))); });
+    std::vector<double> bed;
+    for (Pieces p =
+             LoopedNoise(bed, tr.s.size(), noise, [&](double x) { return lp.Low(hp2.High(hp1.High(x))); });
+         p.Resume();) {
+        co_yield 0;
+    }
     for (std::size_t i = 0; i < bed.size(); ++i) {
         const double t = static_cast<double>(i) / tr.rate;
         // Whole cycles over the loop keep the flutter periodic.
         const double flutter = 1.0 + 0.25 * std::sin(kTwoPi * 7.0 * t / seconds) +
                                0.15 * std::sin(kTwoPi * 13.0 * t / seconds + 1.3);
         tr.s[i] += bed[i] * 0.5 * flutter;
+        if (i % kPieceSamples == kPieceSamples - 1) {
+            co_yield 0;
+        }
     }
+    co_yield 0;
     // Crackles of spitting oil.
     const int crackles = static_cast<int>(35.0 * seconds);
     for (int c = 0; c < crackles; ++c) {
@@ -297,7 +359,7 @@ void MakeSizzle(Track& tr) {
     }
 }
 
-void MakeMusic(Track& tr) {
+Pieces MakeMusic(Track& tr) {
     Noise noise(0x3051Cu);
     const double beat = 0.5;  // 120 beats a minute, 4 beats a bar, 8 bars
     const double bar = 4 * beat;
@@ -315,10 +377,11 @@ void MakeMusic(Track& tr) {
         {41, {57, 60, 65}},  // F
         {43, {59, 62, 67}},  // G
     }};
-    const std::initializer_list<Partial> bass{{1, 1.0}, {2, 0.5, 3.0}, {3, 0.25, 6.0}};
-    const std::initializer_list<Partial> keys{{1, 1.0}, {2, 0.25, 8.0}, {3, 0.08, 12.0}};
-    const std::initializer_list<Partial> pad{{1, 1.0}, {2, 0.15}, {3, 0.1}};
-    const std::initializer_list<Partial> flute{{1, 1.0}, {2, 0.2, 4.0}, {3, 0.12, 6.0}};
+    // Static: the lists must outlive the pieces of the work.
+    static const std::initializer_list<Partial> bass{{1, 1.0}, {2, 0.5, 3.0}, {3, 0.25, 6.0}};
+    static const std::initializer_list<Partial> keys{{1, 1.0}, {2, 0.25, 8.0}, {3, 0.08, 12.0}};
+    static const std::initializer_list<Partial> pad{{1, 1.0}, {2, 0.15}, {3, 0.1}};
+    static const std::initializer_list<Partial> flute{{1, 1.0}, {2, 0.2, 4.0}, {3, 0.12, 6.0}};
     const std::array<int, 8> arpeggio{0, 1, 2, 3, 2, 1, 2, 1};
 
     for (std::size_t b = 0; b < chords.size(); ++b) {
@@ -335,11 +398,14 @@ void MakeMusic(Track& tr) {
             const double n = (idx == 3 ? ch.tones[0] + 12 : ch.tones[static_cast<std::size_t>(idx)]) + 12;
             Note(tr, t0 + 0.5 * beat * static_cast<double>(i), 0.45, Midi(n), 0.2, {0.004, 0.28, 0.08}, keys);
         }
+        co_yield 0;
         // Pad: the chord held under everything, two voices slightly apart for width.
+        static constexpr std::array<double, 2> kDetunes{0.997, 1.003};
         for (double n : ch.tones) {
-            for (double detune : {0.997, 1.003}) {
+            for (double detune : kDetunes) {
                 Note(tr, t0, bar + 0.15, Midi(n) * detune, 0.06, {0.25, 4.0, 0.3}, pad);
             }
+            co_yield 0;
         }
         // Drums: kick on 1 and 3, a clap on 2 and 4, hats on the eighths.
         for (int k = 0; k < 2; ++k) {
@@ -372,6 +438,7 @@ void MakeMusic(Track& tr) {
                 tr.Add(at + k, hp.High(noise.Next()) * amp * e);
             }
         }
+        co_yield 0;
     }
     // The tune, in beats from the start of its bar: (bar, beat, note, length in beats).
     struct Step {
@@ -392,20 +459,28 @@ void MakeMusic(Track& tr) {
     };
     for (const Step& s : tune) {
         Note(tr, bar * s.bar + beat * s.at, beat * s.beats, Midi(s.note), 0.25, {0.01, 0.6, 0.1}, flute);
+        co_yield 0;
     }
 }
 
-void MakeAmbience(Track& tr) {
+Pieces MakeAmbience(Track& tr) {
     Noise noise(0xA3B1u);
     const double seconds = static_cast<double>(tr.s.size()) / tr.rate;
     // Far traffic and the hum of the city: a deep rumble that swells and settles.
     OnePole lp1(350.0, tr.rate), lp2(350.0, tr.rate);
-    const auto bed = LoopedNoise(tr.s.size(), noise, [&](double x) { return lp2.Low(lp1.Low(x)); });
+    std::vector<double> bed;
+    for (Pieces p = LoopedNoise(bed, tr.s.size(), noise, [&](double x) { return lp2.Low(lp1.Low(x)); });
+         p.Resume();) {
+        co_yield 0;
+    }
     for (std::size_t i = 0; i < bed.size(); ++i) {
         const double t = static_cast<double>(i) / tr.rate;
         const double swell = 1.0 + 0.2 * std::sin(kTwoPi * 2.0 * t / seconds) +
                              0.1 * std::sin(kTwoPi * 5.0 * t / seconds + 1.0);
         tr.s[i] += bed[i] * 3.0 * swell;
+        if (i % kPieceSamples == kPieceSamples - 1) {
+            co_yield 0;
+        }
     }
     // Passers-by talking: syllables of breathy noise shaped by two vowel formants, in
     // phrases and pauses, from a few voices at once.
@@ -430,10 +505,12 @@ void MakeAmbience(Track& tr) {
                 t += len + noise.Range(0.02f, 0.1f);
             }
             t += noise.Range(0.5f, 2.0f);
+            co_yield 0;
         }
     }
     // Two cars going by, their roar rising and fading away.
-    for (double at : {1.5, 7.2}) {
+    static constexpr std::array<double, 2> kCars{1.5, 7.2};
+    for (double at : kCars) {
         OnePole lp(450.0, tr.rate);
         const double len = 4.0;
         const long first = tr.Index(at);
@@ -441,6 +518,9 @@ void MakeAmbience(Track& tr) {
             const double x = static_cast<double>(k) / (len * tr.rate);
             const double shape = std::pow(std::sin(kTwoPi * 0.5 * x), 3.0);
             tr.Add(first + k, lp.Low(noise.Next()) * 1.6 * shape);
+            if (k % kPieceSamples == kPieceSamples - 1) {
+                co_yield 0;
+            }
         }
     }
     // A bicycle bell down the road.
@@ -471,13 +551,9 @@ bool SoundSynth::Loops(std::string_view name) {
     return c != nullptr && c->loop;
 }
 
-std::optional<SoundSynth::Clip> SoundSynth::Make(std::string_view name, int sampleRate) {
-    const ClipInfo* info = Find(name);
-    if (info == nullptr || sampleRate < kMinSampleRate || sampleRate > kMaxSampleRate) {
-        return std::nullopt;
-    }
-    Track tr(info->seconds, sampleRate, info->loop);
-    const std::string_view n = info->name;
+namespace {
+// The whole work of a clip: the short ones in one piece, the long loops in many.
+Pieces MakeAny(Track& tr, std::string_view n) {
     if (n == "click") {
         MakeClick(tr);
     } else if (n == "purchase") {
@@ -490,26 +566,87 @@ std::optional<SoundSynth::Clip> SoundSynth::Make(std::string_view name, int samp
         MakeQuestReward(tr);
     } else if (n == "titleTouch") {
         MakeTitleTouch(tr);
-    } else if (n == "sizzle") {
-        MakeSizzle(tr);
-    } else if (n == "music") {
-        MakeMusic(tr);
     } else {
-        MakeAmbience(tr);
+        Pieces loop = n == "sizzle" ? MakeSizzle(tr) : n == "music" ? MakeMusic(tr) : MakeAmbience(tr);
+        while (loop.Resume()) {
+            co_yield 0;
+        }
+    }
+}
+
+// The clip made and scaled to its own loudness, which also keeps every sample inside the
+// 16-bit range.
+Pieces MakeClip(Track& tr, const ClipInfo& info, SoundSynth::Clip& out) {
+    for (Pieces p = MakeAny(tr, info.name); p.Resume();) {
+        co_yield 0;
     }
     double peak = 0.0;
     for (double v : tr.s) {
         peak = std::max(peak, std::fabs(v));
     }
-    // Scaled to its own loudness, which also keeps every sample inside the 16-bit range.
-    const double gain = peak > 0.0 ? info->peak / peak : 0.0;
-    Clip clip;
-    clip.loop = info->loop;
-    clip.samples.reserve(tr.s.size());
-    for (double v : tr.s) {
-        clip.samples.push_back(static_cast<std::int16_t>(std::lround(v * gain * 32767.0)));
+    co_yield 0;
+    const double gain = peak > 0.0 ? info.peak / peak : 0.0;
+    out.loop = info.loop;
+    out.samples.reserve(tr.s.size());
+    for (std::size_t i = 0; i < tr.s.size(); ++i) {
+        out.samples.push_back(static_cast<std::int16_t>(std::lround(tr.s[i] * gain * 32767.0)));
+        if (i % (4 * kPieceSamples) == 4 * kPieceSamples - 1) {
+            co_yield 0;
+        }
     }
+}
+
+}  // namespace
+
+struct SoundSynth::Maker::Work {
+    Work(const ClipInfo& info, int sampleRate)
+        : track(info.seconds, sampleRate, info.loop), pieces(MakeClip(track, info, clip)) {}
+
+    Track track;
+    Clip clip;
+    Pieces pieces;  // after what it writes
+    bool done = false;
+};
+
+SoundSynth::Maker::Maker(std::string_view name, int sampleRate) {
+    if (const ClipInfo* info = Find(name);
+        info != nullptr && sampleRate >= kMinSampleRate && sampleRate <= kMaxSampleRate) {
+        work_ = std::make_unique<Work>(*info, sampleRate);
+    }
+}
+
+SoundSynth::Maker::Maker(Maker&&) noexcept = default;
+SoundSynth::Maker::~Maker() = default;
+
+bool SoundSynth::Maker::Step(double milliseconds) {
+    if (work_ == nullptr) {
+        return true;
+    }
+    const auto end =
+        std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(milliseconds);
+    while (!work_->done) {
+        work_->done = !work_->pieces.Resume();
+        if (std::chrono::steady_clock::now() >= end) {
+            break;
+        }
+    }
+    return work_->done;
+}
+
+std::optional<SoundSynth::Clip> SoundSynth::Maker::Take() {
+    if (work_ == nullptr || !work_->done) {
+        return std::nullopt;
+    }
+    Clip clip = std::move(work_->clip);
+    work_.reset();
     return clip;
+}
+
+std::optional<SoundSynth::Clip> SoundSynth::Make(std::string_view name, int sampleRate) {
+    Maker maker(name, sampleRate);
+    while (!maker.Step(std::numeric_limits<double>::infinity())) {
+    }
+    return maker.Take();
 }
 
 }  // namespace fry

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,27 @@ class SoundSynth {
     static bool Loops(std::string_view name);
     // nullopt for an unknown name or a rate outside kMinSampleRate..kMaxSampleRate.
     static std::optional<Clip> Make(std::string_view name, int sampleRate);
+
+    // A clip made a piece at a time, for a caller that cannot wait for a long loop at once
+    // (the browser's one thread, within a frame); the clip is the one Make gives.
+    class Maker {
+      public:
+        // Nothing to make for what Make refuses: done at once, and no clip.
+        Maker(std::string_view name, int sampleRate);
+        Maker(Maker&&) noexcept;
+        Maker& operator=(Maker&&) = delete;
+        ~Maker();
+
+        // Makes pieces until the clip is done or about that many milliseconds have passed
+        // (at least one piece); true once it is done.
+        bool Step(double milliseconds);
+        // The clip once done (nullopt before that, or for what Make refuses).
+        std::optional<Clip> Take();
+
+      private:
+        struct Work;
+        std::unique_ptr<Work> work_;
+    };
 };
 
 }  // namespace fry

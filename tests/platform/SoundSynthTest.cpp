@@ -112,6 +112,30 @@ TEST(SoundSynth, SameClipEveryTime) {
     EXPECT_EQ(a->samples, b->samples);
 }
 
+// Made a piece at a time (as the browser makes the long loops over frames), every clip is
+// the one made at once, sample for sample; a long loop comes in many pieces.
+TEST(SoundSynth, AClipMadeInPiecesIsTheClipMadeAtOnce) {
+    for (const std::string& name : SoundSynth::ClipNames()) {
+        SoundSynth::Maker maker(name, 22050);
+        EXPECT_FALSE(maker.Take()) << name;  // not before it is done
+        int pieces = 1;
+        while (!maker.Step(0.0)) {
+            ++pieces;
+        }
+        const auto stepped = maker.Take();
+        const auto whole = SoundSynth::Make(name, 22050);
+        ASSERT_TRUE(stepped && whole) << name;
+        EXPECT_EQ(stepped->samples, whole->samples) << name;
+        EXPECT_EQ(stepped->loop, whole->loop) << name;
+        if (SoundSynth::Loops(name)) {
+            EXPECT_GT(pieces, 3) << name;
+        }
+    }
+    SoundSynth::Maker nothing("applause", 44100);
+    EXPECT_TRUE(nothing.Step(0.0));
+    EXPECT_FALSE(nothing.Take());
+}
+
 TEST(SoundSynth, UnknownNamesAndRatesAreRefused) {
     EXPECT_FALSE(SoundSynth::Make("applause", 44100));
     EXPECT_FALSE(SoundSynth::Make("", 44100));

@@ -1,12 +1,16 @@
 #include "platform/web/WebAudio.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Log.h"
-#include "platform/SoundSynth.h"
 #include "platform/web/Page.h"
 
 namespace fry {
+namespace {
+// How long of each frame goes to making the long loops.
+constexpr double kMakeMillisecondsPerFrame = 4.0;
+}  // namespace
 
 WebAudio::WebAudio() : rate_(fry_audio_open()) {
     if (rate_ < SoundSynth::kMinSampleRate || rate_ > SoundSynth::kMaxSampleRate) {
@@ -31,13 +35,35 @@ bool WebAudio::MakeClip(const std::string& clip) {
     if (made_.count(clip) != 0) {
         return true;
     }
-    const auto made = SoundSynth::Make(clip, rate_);
+    if (making_ && toMake_.front() == clip) {
+        // Wanted now: the rest of it at once.
+        while (!making_->Step(std::numeric_limits<double>::infinity())) {
+        }
+        const auto made = making_->Take();
+        making_.reset();
+        return Keep(clip, made);
+    }
+    return Keep(clip, SoundSynth::Make(clip, rate_));
+}
+
+void WebAudio::MakeSome(double milliseconds) {
+    if (!making_) {
+        making_.emplace(toMake_.front(), rate_);
+    }
+    if (making_->Step(milliseconds)) {
+        const auto made = making_->Take();
+        making_.reset();
+        Keep(std::string(toMake_.front()), made);
+    }
+}
+
+bool WebAudio::Keep(std::string name, const std::optional<SoundSynth::Clip>& made) {
     if (!made) {
         return false;
     }
-    fry_audio_clip(clip.c_str(), made->samples.data(), static_cast<int>(made->samples.size()), rate_);
-    made_.insert(clip);
-    toMake_.erase(std::remove(toMake_.begin(), toMake_.end(), clip), toMake_.end());
+    fry_audio_clip(name.c_str(), made->samples.data(), static_cast<int>(made->samples.size()), rate_);
+    made_.insert(name);
+    toMake_.erase(std::remove(toMake_.begin(), toMake_.end(), name), toMake_.end());
     return true;
 }
 
@@ -114,7 +140,7 @@ void WebAudio::Rewind(int source) {
 void WebAudio::Advance(double realSeconds) {
     ++frames_;
     if (frames_ > 1 && !toMake_.empty()) {
-        MakeClip(toMake_.front());
+        MakeSome(kMakeMillisecondsPerFrame);
     }
     for (auto& [id, s] : sources_.all()) {
         if (!s.Advance(realSeconds)) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/AudioCues.h"
 #include "engine/IAudioBackend.h"
+#include "platform/SoundSynth.h"
 
 namespace fry {
 
@@ -14,8 +16,9 @@ namespace fry {
 // first touches it or presses a key; until then, and without WebAudio at all, each
 // source counts as playing for its clip's length (as the game's timing expects), and the
 // looping ones start sounding at the right place once the page may play. The long looping
-// clips are made one per frame from the second frame on, so the first frame waits for none
-// of them; the short ones the first time they play.
+// clips are made a few milliseconds of each frame from the second frame on, one after the
+// other, so that no frame waits long for them (one the page must sound before it is done is
+// finished at once); the short ones the first time they play.
 class WebAudio : public IAudioBackend {
   public:
     WebAudio();
@@ -39,6 +42,10 @@ class WebAudio : public IAudioBackend {
     };
 
     bool MakeClip(const std::string& clip);
+    // Goes on with the long loop being made, for about that many milliseconds.
+    void MakeSome(double milliseconds);
+    // Hands a clip that was made to the page.
+    bool Keep(std::string name, const std::optional<SoundSynth::Clip>& made);
     void Sound(int id, Source& s);
 
     int rate_ = 0;
@@ -47,6 +54,7 @@ class WebAudio : public IAudioBackend {
     AudioCues<Source> sources_;
     std::set<std::string, std::less<>> made_;
     std::vector<std::string> toMake_;
+    std::optional<SoundSynth::Maker> making_;  // of toMake_.front()
 };
 
 }  // namespace fry
