@@ -2,8 +2,8 @@
 // file: a save made in the browser and exported opens in the desktop game, and a save the
 // desktop game wrote, imported in the browser, is the game the page plays. A file that is
 // no save is refused and changes nothing; a stored save that cannot be read is kept aside
-// and reported, as on the desktop; the language chosen before is kept; a browser that
-// refuses its storage is told to the player.
+// and reported, as on the desktop; the language chosen in the settings, kept beside the save,
+// is the next visit's; a browser that refuses its storage is told to the player.
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -124,6 +124,29 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     const chosen = await state(plainAddress);
     check(chosen.language === 'ko', `the language chosen before was not kept: ${JSON.stringify(chosen)}`);
     await context.close();
+
+    // The language the player switches to in the game's settings is the one the next page
+    // whose address asks for none starts in (the browser's own is English).
+    const switching = await browser.createBrowserContext();
+    const shopRecord = path.join(work, 'shop.json');
+    fs.writeFileSync(shopRecord, JSON.stringify({shopName: 'Desk Shop', isChickenBuy: true, tutorialIndex: 11,
+                                                 rawChicken: 20, friedChicken: 20}));
+    const shopSave = path.join(work, 'shop', 'SaveManager.PlayerData');
+    fs.mkdirSync(path.dirname(shopSave));
+    execFileSync(saveTool, ['encode', shopRecord, '-o', shopSave]);
+    const settingsPage = await open(switching, server.url + '?lang=en');
+    await importSave(settingsPage, shopSave);
+    await until(settingsPage, 'the imported shop', (s) => s.loaded);
+    await tap(settingsPage, 'TouchButton');
+    await until(settingsPage, 'the shop', (s) => s.scene === 'Main');
+    await sleep(2500);  // the shop's opening, before the top bar takes touches
+    await tap(settingsPage, 'SettingButton');
+    await tap(settingsPage, 'KoreanButton');
+    await until(settingsPage, 'the game in Korean', (s) => s.language === 'ko', 10000);
+    await settingsPage.close();
+    const nextVisit = await state(await open(switching, server.url));
+    check(nextVisit.language === 'ko', `the language chosen in the settings was not kept: ${JSON.stringify(nextVisit)}`);
+    await switching.close();
 
     // A browser that refuses the game its storage (as a private window may): the game plays,
     // and the player reads that nothing will be kept.
