@@ -143,6 +143,16 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     await tap(settingsPage, 'SettingButton');
     await tap(settingsPage, 'KoreanButton');
     await until(settingsPage, 'the game in Korean', (s) => s.language === 'ko', 10000);
+    // Stored by the browser a moment later; a page closed at once may not keep it.
+    await whenTrue(settingsPage, `new Promise((resolve) => {
+      const req = indexedDB.open('/fryshop');
+      req.onsuccess = () => {
+        const get = req.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').get('/fryshop/language');
+        get.onsuccess = () => { req.result.close(); resolve(!!get.result && new TextDecoder().decode(get.result.contents) === 'ko\\n'); };
+        get.onerror = () => { req.result.close(); resolve(false); };
+      };
+      req.onerror = () => resolve(false);
+    })`, 10000);
     await settingsPage.close();
     const nextVisit = await state(await open(switching, server.url));
     check(nextVisit.language === 'ko', `the language chosen in the settings was not kept: ${JSON.stringify(nextVisit)}`);
