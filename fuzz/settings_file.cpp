@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GameLanguage.h"
+#include "LanguageChoice.h"
 #include "engine/Log.h"
 #include "engine/headless/TempDir.h"
 #include "platform/SettingsStore.h"
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Put(folder.File(fry::GameLanguage::kOldFileName), data, size);
     fry::SettingsStore settings(folder.path());
     const std::string remembered = fry::GameLanguage::Remembered(settings);
-    if (!remembered.empty() && !fry::GameLanguage::IsSupported(remembered)) {
+    if (!remembered.empty() && !fry::LanguageChoice::IsSupported(remembered)) {
         __builtin_trap();
     }
     fry::GameLanguage::MoveOldChoice(folder.path(), settings);

@@ -7,15 +7,9 @@ seconds="${2:-60}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 shopt -s nullglob
 
-# Real files that a target reads in the game, as further seeds.
+# Real files that a target reads in the game, as further seeds (fuzz/seeds.tsv).
 seeds_of() {
-  case "$1" in
-    csv_table) echo "$root/content/csvSheet" ;;
-    language_texts) echo "$root/content/i18n" ;;
-    picture) echo "$root/content/art" ;;
-    input_recording | recording_header | InputScriptFuzz) echo "$root/tests/app/data" ;;
-    save_encode | save_loader) echo "$root/tests/app/data/kept-runs" ;;
-  esac
+  awk -F '\t' -v t="$1" -v root="$root" '!/^#/ && $1 == t { print root "/" $2 }' "$root/fuzz/seeds.tsv"
 }
 
 # Structured inputs (JSON, recordings, saves, pictures) reach their faults only when large
@@ -36,8 +30,9 @@ for f in "$build"/bin/fuzz_* "$build"/fuzz/fuzz_*; do
   mkdir -p "$corpus"
   dirs=("$corpus")
   [ -d "$root/fuzz/corpus/$target" ] && dirs+=("$root/fuzz/corpus/$target")
-  extra=$(seeds_of "$target")
-  [ -n "$extra" ] && [ -d "$extra" ] && dirs+=("$extra")
+  while IFS= read -r extra; do
+    [ -d "$extra" ] && dirs+=("$extra")
+  done < <(seeds_of "$target")
   # What a run finds (crash-*, leak-*, ...) goes beside its corpus, not into the source tree.
   artifacts="$build/artifacts/$target"
   mkdir -p "$artifacts"
