@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/IAdvertising.h"
+#include "engine/IRewardedAd.h"
 
 namespace fry {
 

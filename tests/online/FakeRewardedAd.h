@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/IAdvertising.h"
+#include "engine/IRewardedAd.h"
 
 namespace fry::testing {
 
