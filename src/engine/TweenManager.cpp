@@ -14,32 +14,6 @@ float Lerp(float a, float b, float t) {
 }
 }  // namespace
 
-TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
-    if (manager_ != nullptr) {
-        if (auto* t = manager_->Find(id_, slot_)) {
-            t->onComplete = std::move(callback);
-        }
-    }
-    return *this;
-}
-
-TweenHandle& TweenHandle::SetRealtime(bool realtime) {
-    if (manager_ != nullptr) {
-        if (auto* t = manager_->Find(id_, slot_)) {
-            t->realtime = realtime;
-        }
-    }
-    return *this;
-}
-
-bool TweenHandle::IsActive() const {
-    if (manager_ == nullptr) {
-        return false;
-    }
-    auto* t = manager_->Find(id_, slot_);
-    return t != nullptr && !t->dead;
-}
-
 std::uint32_t TweenManager::NewSlot(GameObject* owner, const void* target, float duration, Ease ease) {
     std::uint32_t slot = 0;
     if (!free_.empty()) {

@@ -8,30 +8,12 @@
 #include <vector>
 
 #include "engine/Ease.h"
+#include "engine/TweenHandle.h"
 
 namespace fry {
 
 class GameObject;
 class Graphic;
-
-// Identifies a tween; lets the caller attach a completion callback after creating it.
-class TweenHandle {
-  public:
-    TweenHandle() = default;
-    TweenHandle(class TweenManager* manager, std::uint64_t id, std::uint32_t slot)
-        : manager_(manager), id_(id), slot_(slot) {}
-    // Runs once when the tween reaches its end (not when it is killed).
-    TweenHandle& OnComplete(std::function<void()> callback);
-    // Counts real time instead of game time.
-    TweenHandle& SetRealtime(bool realtime = true);
-    bool IsActive() const;
-    std::uint64_t id() const { return id_; }
-
-  private:
-    class TweenManager* manager_ = nullptr;
-    std::uint64_t id_ = 0;
-    std::uint32_t slot_ = 0;
-};
 
 // Runs the tweens of a runtime in the tween phase of each frame, in creation order.
 // A tween applies eased progress to its target; it is dropped without completing when
