@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "state/HmacSha1.h"
 #include "state/Pbkdf2Sha1.h"
 #include "state/PortablePbkdf2Sha1.h"
 #include "state/Sha1.h"
@@ -38,6 +39,35 @@ TEST(Sha1Test, KnownDigests) {
         h.Update(std::string_view(a).substr(0, i % 7 == 0 ? 1 : 999));
     }
     EXPECT_EQ(Hex(h.Finish()), "34aa973cd4c4daa4f61eeb2bdbad27316534016f");  // a million 'a'
+}
+
+// RFC 2202's answers: keys shorter than, and (hashed first) longer than a block, binary
+// keys and messages, a message longer than a block.
+TEST(HmacSha1Test, Rfc2202Answers) {
+    struct Case {
+        std::string key;
+        std::string message;
+        const char* mac;
+    };
+    const Case cases[] = {
+        {std::string(20, '\x0b'), "Hi There", "b617318655057264e28bc0b6fb378c8ef146be00"},
+        {"Jefe", "what do ya want for nothing?", "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79"},
+        {std::string(20, '\xaa'), std::string(50, '\xdd'), "125d7342b9ac11cd91a39af48aa17b4f63f175d3"},
+        {"\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f\x10\x11\x12\x13\x14\x15\x16\x17\x18"
+         "\x19",
+         std::string(50, '\xcd'), "4c9007f4026250c6bc8414f9bf50c86c2d7235da"},
+        {std::string(20, '\x0c'), "Test With Truncation", "4c1a03424b55e07fe7f27be1d58bb9324a9a5a04"},
+        {std::string(80, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First",
+         "aa4ae5e15272d00e95705637ce8a3b55ed402112"},
+        {std::string(80, '\xaa'), "Test Using Larger Than Block-Size Key and Larger Than One Block-Size Data",
+         "e8e99d0f45237d786d6bbaa7965c7808bbff1a91"},
+    };
+    for (const Case& c : cases) {
+        const HmacSha1 hmac(c.key);
+        EXPECT_EQ(Hex(hmac.Mac(c.message)), c.mac) << c.message;
+        // The pads are kept, not used up: the same key gives the same answer again.
+        EXPECT_EQ(Hex(hmac.Mac(c.message)), c.mac) << c.message;
+    }
 }
 
 // RFC 6070's answers, from both the portable derivation and OpenSSL's, which the desktop
