@@ -5,13 +5,13 @@
 #include <stdexcept>
 
 #include "BuildSettings.h"
+#include "ChosenTables.h"
 #include "CsvWriter.h"
 #include "HeadlessGame.h"
 #include "RunTable.h"
 #include "SimBot.h"
 #include "SvgPlot.h"
 #include "app/input-recording/InputRecordingWriter.h"
-#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/WholeFile.h"
 #include "state/AtomicFileWriter.h"
@@ -33,28 +33,6 @@ std::string Simulation::ReadFile(const std::string& path) {
 void Simulation::WriteTextFile(const std::string& path, const std::string& text) {
     AtomicFileWriter::Write(path, text);
 }
-
-namespace {
-
-// The run's tables chosen for as long as it lasts.
-class ChosenTables {
-  public:
-    explicit ChosenTables(const std::string& dir)
-        : chosen_(!dir.empty()), previous_(chosen_ ? Resources::SetTablesDir(dir) : std::string()) {}
-    ~ChosenTables() {
-        if (chosen_) {
-            Resources::SetTablesDir(previous_);
-        }
-    }
-    ChosenTables(const ChosenTables&) = delete;
-    ChosenTables& operator=(const ChosenTables&) = delete;
-
-  private:
-    bool chosen_;
-    std::string previous_;
-};
-
-}  // namespace
 
 std::string Simulation::TablesName(const SimOptions& options) {
     if (!options.tablesName.empty()) {
