@@ -9,54 +9,24 @@
 #include <memory>
 #include <utility>
 
-#include "engine/Coroutine.h"
+#include "platform/synth/BandPass.h"
+#include "platform/synth/Noise.h"
+#include "platform/synth/OnePole.h"
+#include "platform/synth/Pieces.h"
+#include "platform/synth/Track.h"
 
 namespace fry {
 namespace {
 
+using synth::BandPass;
+using synth::Noise;
+using synth::OnePole;
+using synth::Pieces;
+using synth::Track;
+
 constexpr double kTwoPi = 6.283185307179586;
 // The long loops stop after about this many samples of a stretch of their work.
 constexpr long kPieceSamples = 32768;
-
-// The work of making a clip, stopping after each piece of it (co_yield) so that it can be
-// spread over frames; resumed until it is done. A maker that calls another resumes it,
-// stopping where it stops.
-class Pieces {
-  public:
-    struct promise_type {
-        Pieces get_return_object() {
-            return Pieces(coro::coroutine_handle<promise_type>::from_promise(*this));
-        }
-        coro::suspend_always initial_suspend() noexcept { return {}; }
-        coro::suspend_always final_suspend() noexcept { return {}; }
-        coro::suspend_always yield_value(int) noexcept { return {}; }
-        void return_void() {}
-        void unhandled_exception() { throw; }
-    };
-
-    Pieces(Pieces&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-    Pieces(const Pieces&) = delete;
-    Pieces& operator=(const Pieces&) = delete;
-    Pieces& operator=(Pieces&&) = delete;
-    ~Pieces() {
-        if (handle_) {
-            handle_.destroy();
-        }
-    }
-
-    // Does the next piece; false once the work is done.
-    bool Resume() {
-        if (!handle_ || handle_.done()) {
-            return false;
-        }
-        handle_.resume();
-        return !handle_.done();
-    }
-
-  private:
-    explicit Pieces(coro::coroutine_handle<promise_type> handle) : handle_(handle) {}
-    coro::coroutine_handle<promise_type> handle_;
-};
 
 struct ClipInfo {
     const char* name;
@@ -89,48 +59,6 @@ const ClipInfo* Find(std::string_view name) {
 double Midi(double note) {
     return 440.0 * std::exp2((note - 69.0) / 12.0);
 }
-
-// A fixed-seed white noise in -1..1 (xorshift32), the same on every machine.
-class Noise {
-  public:
-    explicit Noise(std::uint32_t seed) : state_(seed != 0 ? seed : 1u) {}
-    float Next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<float>(state_ >> 8) * (2.0f / 16777216.0f) - 1.0f;
-    }
-    float Range(float lo, float hi) { return lo + (Next() * 0.5f + 0.5f) * (hi - lo); }
-
-  private:
-    std::uint32_t state_;
-};
-
-// The clip being made. In a looping clip whatever runs past the end continues from the
-// start, so every sound that crosses the loop point is whole on both sides of it.
-class Track {
-  public:
-    Track(double seconds, int sampleRate, bool loops)
-        : s(static_cast<std::size_t>(std::max(1L, std::lround(seconds * sampleRate)))),
-          rate(sampleRate),
-          circular(loops) {}
-
-    void Add(long i, double v) {
-        const long n = static_cast<long>(s.size());
-        if (circular) {
-            i = ((i % n) + n) % n;
-        } else if (i < 0 || i >= n) {
-            return;
-        }
-        s[static_cast<std::size_t>(i)] += v;
-    }
-    long Index(double t) const { return std::lround(t * rate); }
-    double nyquist() const { return rate * 0.5; }
-
-    std::vector<double> s;
-    int rate;
-    bool circular;
-};
 
 struct Partial {
     double ratio;
@@ -201,43 +129,6 @@ void NoiseBurst(Track& tr, Noise& noise, double start, double dur, double amp, d
         tr.Add(first + k, noise.Next() * amp * std::max(0.0, e));
     }
 }
-
-class OnePole {
-  public:
-    OnePole(double cutoff, int rate) : a_(1.0 - std::exp(-kTwoPi * std::min(cutoff, rate * 0.45) / rate)) {}
-    double Low(double x) { return y_ += a_ * (x - y_); }
-    double High(double x) { return x - Low(x); }
-
-  private:
-    double a_;
-    double y_ = 0.0;
-};
-
-// A band-pass biquad with its peak at 0 dB.
-class BandPass {
-  public:
-    BandPass(double centre, double q, int rate) { Tune(centre, q, rate); }
-    void Tune(double centre, double q, int rate) {
-        const double w = kTwoPi * std::min(centre, rate * 0.45) / rate;
-        const double alpha = std::sin(w) / (2.0 * q);
-        const double a0 = 1.0 + alpha;
-        b0_ = alpha / a0;
-        a1_ = -2.0 * std::cos(w) / a0;
-        a2_ = (1.0 - alpha) / a0;
-    }
-    double Run(double x) {
-        const double y = b0_ * (x - x2_) - a1_ * y1_ - a2_ * y2_;
-        x2_ = x1_;
-        x1_ = x;
-        y2_ = y1_;
-        y1_ = y;
-        return y;
-    }
-
-  private:
-    double b0_ = 0, a1_ = 0, a2_ = 0;
-    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
-};
 
 // Noise of the clip's exact length through a filter, as a loop: the filter runs over two
 // periods of the same noise and the second is kept, so the filter has forgotten where it
