@@ -12,10 +12,10 @@ class SpeechBubbleScript;
 
 // Gives the customers' speech bubbles their place on the screen: one lane over the heads,
 // from the screen's left edge to the column of buttons, where a few bubbles at most are
-// seen at once, side by side and never over each other. A remark that finds no room in
-// the lane waits a moment for some and is then let go (its customer still bought); one that
-// is shown stays for a while and makes room again. Every bubble is a child of this component's object (the
-// layer "SpeechBubbleCanvas").
+// seen at once, side by side and never over each other. A remark that finds no room in the
+// lane waits a moment for some and is then let go (its customer still bought); one that is
+// shown stays for a while and makes room again. Every bubble is a child of this component's
+// object (the layer "SpeechBubbleCanvas").
 //
 // The lane lays the bubbles out after every figure has walked and every bubble has
 // followed its customer: in a routine, which runs after the frame's updates.
