@@ -21,6 +21,7 @@
 #include "state/SaveFileCodec.h"
 #include "state/SaveManager.h"
 #include "support/BuiltProgram.h"
+#include "support/ReadyShop.h"
 
 namespace fry {
 namespace {
@@ -141,12 +142,7 @@ TEST(Playthrough, AScriptThatCannotBePlayedSaysWhichLine) {
 // version kept beside the save moves there.
 TEST(Playthrough, TheLanguageChosenInTheSettingsIsKeptForTheNextStart) {
     TempDir dir;
-    MainSave record;
-    record.Init();
-    record.shopName = "Crispy";
-    record.isChickenBuy = true;
-    record.rawChicken = 20.0;
-    record.friedChicken = 20.0;
+    const MainSave record = testing::ReadyShop(20.0, 20.0);
     std::ofstream(dir.File(SaveManager::kFileName))
         << SaveFileCodec::Seal(RecordJson<MainSave>::ToText(record), build::kSavePassword);
     std::ofstream(dir.File(GameLanguage::kOldFileName)) << "ko\n";

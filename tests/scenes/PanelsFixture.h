@@ -28,13 +28,7 @@ namespace fry::testing {
 class PanelsFixture : public ::testing::Test {
   protected:
     // A checked record with a named shop whose chicken is bought, so the day starts at once.
-    static MainSave Record() {
-        MainSave record;
-        record.Init();
-        record.shopName = "Crispy";
-        record.isChickenBuy = true;
-        return record;
-    }
+    static MainSave Record() { return ReadyShop(0.0, 0.0); }
 
     void Open(const MainSave& record, std::uint64_t seed = 2024) {
         WriteSave(dir.path(), record);

@@ -335,14 +335,10 @@ ScreenTour::~ScreenTour() {
 }
 
 MainSave ScreenTour::Record() {
-    MainSave record;
-    record.Init();
-    record.shopName = "치킨집";
-    record.isChickenBuy = true;
-    record.tutorialIndex = 11;
     // Stock enough that no customer finds the shop sold out, which would end the day.
-    record.rawChicken = 30.0;
-    record.friedChicken = 10.0;
+    MainSave record = ReadyShop(30.0, 10.0);
+    record.shopName = "치킨집";
+    record.tutorialIndex = 11;
     return record;
 }
 

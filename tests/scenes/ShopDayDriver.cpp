@@ -159,16 +159,6 @@ void WriteSave(const std::string& dataDir, const MainSave& record) {
     ASSERT_TRUE(SaveManager::SaveData());
 }
 
-MainSave ReadyShop() {
-    MainSave record;
-    record.Init();
-    record.shopName = "Crispy";
-    record.isChickenBuy = true;
-    record.rawChicken = 50.0;
-    record.friedChicken = 50.0;
-    return record;
-}
-
 std::unique_ptr<ShopDayDriver> OpenShopWith(const std::string& dataDir, const MainSave& record) {
     WriteSave(dataDir, record);
     auto game = std::make_unique<ShopDayDriver>(dataDir);

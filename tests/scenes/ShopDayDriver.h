@@ -7,6 +7,7 @@
 #include "engine/Vec2.h"
 #include "engine/headless/HeadlessRuntime.h"
 #include "state/MainSave.h"
+#include "support/ReadyShop.h"
 #include "ui/objectIndex.h"
 
 namespace fry {
@@ -65,8 +66,6 @@ class ShopDayDriver {
 // A record saved in `dataDir` as a later run will find it.
 void WriteSave(const std::string& dataDir, const MainSave& record);
 
-// A named shop whose chicken is bought, with 50 raw and 50 fried pieces for the evening.
-MainSave ReadyShop();
 // The game over `dataDir` with `record` saved there, opened from the title to the shop.
 std::unique_ptr<ShopDayDriver> OpenShopWith(const std::string& dataDir, const MainSave& record);
 

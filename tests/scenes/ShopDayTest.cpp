@@ -34,12 +34,8 @@ ReceiptPopupScript* Receipt() {
 
 // A named shop that has bought its chicken for the day, as the game saves it.
 MainSave ShopReadyToOpen(int date, double rawChicken) {
-    MainSave record;
-    record.Init();
-    record.shopName = "Crispy";
+    MainSave record = testing::ReadyShop(rawChicken, 0.0);
     record.inGameDate = date;
-    record.rawChicken = rawChicken;
-    record.isChickenBuy = true;
     return record;
 }
 
