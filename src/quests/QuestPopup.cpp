@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Localize.h"
+#include "engine/PanelText.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "quests/QuestManager.h"
@@ -39,12 +40,6 @@ void Show(GameObject* o, bool shown) {
 void Show(Text* t, bool shown) {
     if (t != nullptr) {
         t->gameObject()->SetActive(shown);
-    }
-}
-
-void SetText(Text* t, const std::string& text) {
-    if (t != nullptr) {
-        t->text = text;
     }
 }
 
@@ -100,7 +95,7 @@ void QuestPopup::ShowEnd() {
     Show(cristalImage, true);
     Show(moneyImage, false);
     SetRewardButton(false);
-    SetText(buttonText, "0");
+    PanelText::Show(buttonText, "0");
 }
 
 void QuestPopup::PopupStart() {
@@ -121,7 +116,7 @@ void QuestPopup::PopupStart() {
     const QuestCondition& c = quests->GetCondition(q);
     const auto slot = static_cast<std::size_t>(c.index);
     const double p = slot < record.questProgress.size() ? record.questProgress[slot].Get() : 0.0;
-    SetText(sliderCount, CountText(std::min(c.count, p)) + " / " + CountText(c.count));
+    PanelText::Show(sliderCount, CountText(std::min(c.count, p)) + " / " + CountText(c.count));
     if (progressSlider != nullptr) {
         const double share = std::min(1.0, p / c.count);
         progressSlider->SetValue(std::isfinite(share) ? static_cast<float>(share) : 0.0f);
@@ -130,8 +125,8 @@ void QuestPopup::PopupStart() {
     const auto reward = QuestReward::OfQuest(q);
     const std::string amount =
         reward && reward->amount ? ToStringWithUnit::GetValueWithUnit(*reward->amount) : "0";
-    SetText(buttonText, amount);
-    SetText(rewardCountText, amount);
+    PanelText::Show(buttonText, amount);
+    PanelText::Show(rewardCountText, amount);
     if (!reward) {
         return;
     }

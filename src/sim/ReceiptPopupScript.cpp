@@ -5,6 +5,7 @@
 #include "audio/EffectSoundManager.h"
 #include "core/ToStringWithUnit.h"
 #include "engine/Localize.h"
+#include "engine/PanelText.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "sim/TimeManager.h"
@@ -24,12 +25,6 @@ void SetTerm(Text* text, const std::string& term) {
         text->text = term;
     }
 }
-
-void SetText(Text* text, std::string value) {
-    if (text != nullptr) {
-        text->text = std::move(value);
-    }
-}
 }  // namespace
 
 bool ReceiptPopupScript::IsMonthly() const {
@@ -40,8 +35,8 @@ void ReceiptPopupScript::PopupStart() {
     PopupObjectParent::PopupStart();
     MainSave& save = SaveManager::PlayerData();
     const TimeManager::DateArray date = TimeManager::GetDate(save.inGameDate);
-    SetText(yearText, std::to_string(date[0]));
-    SetText(dateText, std::to_string(date[1]) + "." + std::to_string(date[2]));
+    PanelText::Show(yearText, std::to_string(date[0]));
+    PanelText::Show(dateText, std::to_string(date[1]) + "." + std::to_string(date[2]));
     const std::string kind = myArgs.empty() ? TimeManager::kDayEnd : myArgs[0];
     SetTerm(billType, kind);
     SetTerm(headLineText, kind);
@@ -59,9 +54,9 @@ void ReceiptPopupScript::PopupStart() {
         cost = save.monthlyCost;
         revenue = save.monthlyRevenue;
     }
-    SetText(costText, ToStringWithUnit::GetValueWithUnit2(cost));
-    SetText(revenueText, ToStringWithUnit::GetValueWithUnit2(revenue));
-    SetText(totalText, ToStringWithUnit::GetValueWithUnit2(revenue - cost));
+    PanelText::Show(costText, ToStringWithUnit::GetValueWithUnit2(cost));
+    PanelText::Show(revenueText, ToStringWithUnit::GetValueWithUnit2(revenue));
+    PanelText::Show(totalText, ToStringWithUnit::GetValueWithUnit2(revenue - cost));
 }
 
 void ReceiptPopupScript::PopupDestoryed() {

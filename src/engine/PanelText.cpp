@@ -1,4 +1,4 @@
-#include "management/PanelText.h"
+#include "engine/PanelText.h"
 
 #include "engine/Text.h"
 
