@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -30,19 +31,11 @@ pid_t OwnerOf(const std::string& name, const std::string& prefix) {
     if (name.rfind(prefix + "-", 0) != 0) {
         return 0;
     }
-    const std::string rest = name.substr(prefix.size() + 1);
-    const std::size_t dash = rest.find('-');
-    if (dash == 0 || dash == std::string::npos || dash > 9) {
-        return 0;
-    }
+    const char* first = name.data() + prefix.size() + 1;
+    const char* last = name.data() + name.size();
     pid_t pid = 0;
-    for (std::size_t i = 0; i < dash; ++i) {
-        if (rest[i] < '0' || rest[i] > '9') {
-            return 0;
-        }
-        pid = pid * 10 + (rest[i] - '0');
-    }
-    return pid;
+    const auto [end, error] = std::from_chars(first, last, pid);
+    return error == std::errc() && end != last && *end == '-' ? pid : 0;
 }
 
 }  // namespace
