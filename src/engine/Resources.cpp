@@ -34,6 +34,9 @@ struct ResourceState {
     std::deque<SpriteEntry> sprites;  // deque: references stay valid as it grows
     std::map<std::string, int, std::less<>> byPath;
     std::set<std::string, std::less<>> warned;
+    // The picture names of each folder LoadAllSprites has listed: the content does not change
+    // while the game runs, and every scene load asks again for the same folders.
+    std::map<std::string, std::vector<std::string>, std::less<>> folderNames;
 };
 
 ResourceState& State() {
@@ -110,6 +113,24 @@ int Intern(ResourceState& s, std::string_view path) {
     return id;
 }
 
+// The names (without extension) of the pictures in a folder under art/, sorted, each once.
+std::vector<std::string> PictureNames(const std::string& contentDir, std::string_view folder) {
+    const fs::path dir = fs::path(contentDir) / "art" / std::string(folder);
+    std::vector<std::string> names;
+    std::error_code ec;
+    if (fs::is_directory(dir, ec)) {
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
+            const auto ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".svg" || ext == ".png")) {
+                names.push_back(entry.path().stem().string());
+            }
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 }  // namespace
 
 const std::string& Resources::ContentDir() {
@@ -127,6 +148,7 @@ void Resources::SetContentDir(std::string dir) {
     s.tablesDir.clear();
     s.sprites.clear();
     s.byPath.clear();
+    s.folderNames.clear();
 }
 
 const std::string& Resources::TablesDir() {
@@ -168,25 +190,18 @@ Sprite Resources::LoadSprite(std::string_view path) {
 }
 
 std::vector<Sprite> Resources::LoadAllSprites(std::string_view folder) {
-    const fs::path dir = fs::path(ContentDir()) / "art" / std::string(folder);
-    std::vector<std::string> names;
-    std::error_code ec;
-    if (fs::is_directory(dir, ec)) {
-        for (const auto& entry : fs::directory_iterator(dir, ec)) {
-            const auto ext = entry.path().extension().string();
-            if (entry.is_regular_file() && (ext == ".svg" || ext == ".png")) {
-                names.push_back(entry.path().stem().string());
-            }
-        }
-    }
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    std::vector<Sprite> out;
     ResourceState& s = State();
     std::lock_guard lock(s.mutex);
+    auto listed = s.folderNames.find(folder);
+    if (listed == s.folderNames.end()) {
+        listed = s.folderNames.emplace(std::string(folder), PictureNames(ContentDir(), folder)).first;
+    }
+    const std::vector<std::string>& names = listed->second;
     if (names.empty()) {
         WarnOnce(s, "Missing sprite set: " + std::string(folder));
     }
+    std::vector<Sprite> out;
+    out.reserve(names.size());
     for (const auto& n : names) {
         out.push_back(Sprite(Intern(s, std::string(folder) + "/" + n)));
     }
