@@ -119,7 +119,7 @@ void WebGame::Begin() {
     exactFrames_ = Option("exact").value_or("0") == "1";
     if (const auto script = Option("script")) {
         try {
-            script_ = std::make_unique<WebScriptPlayer>(InputScript::Parse(*script), *runtime_);
+            script_ = std::make_unique<WebScriptPlayer>(InputScript::Parse(*script), *runtime_, *renderer_);
         } catch (const InputScript::Error& e) {
             Log::Error(std::string("The page's input script cannot be read: ") + e.what());
         }

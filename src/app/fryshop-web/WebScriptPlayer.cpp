@@ -6,8 +6,8 @@
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "platform/Letterbox.h"
 #include "platform/web/Page.h"
+#include "platform/web/WebRenderer.h"
 
 namespace fry {
 
@@ -34,10 +34,7 @@ void WebScriptPlayer::Key(KeyCode key, bool down) {
 
 bool WebScriptPlayer::Point(const ScriptCommand& c, Vec2& out) {
     if (c.point) {
-        float sizes[4] = {};
-        fry_page_sizes(sizes);
-        out = Letterbox({sizes[2], sizes[3]}, runtime_.screenWidth(), runtime_.screenHeight())
-                  .ToLogical(*c.point);
+        out = renderer_.PageLetterbox(runtime_.screenWidth(), runtime_.screenHeight()).ToLogical(*c.point);
         return true;
     }
     const GameObject* object = runtime_.Find(c.argument);

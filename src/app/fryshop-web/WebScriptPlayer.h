@@ -7,6 +7,7 @@
 namespace fry {
 
 class Runtime;
+class WebRenderer;
 
 // Plays the desktop game's input scripts (see InputScript) in the page, for pictures of
 // scripted screens that can be set beside the desktop's: each command becomes the input
@@ -16,8 +17,8 @@ class Runtime;
 // out stops the script with a message naming its line.
 class WebScriptPlayer : public ScriptSchedule {
   public:
-    WebScriptPlayer(InputScript script, Runtime& runtime)
-        : ScriptSchedule(std::move(script)), runtime_(runtime) {}
+    WebScriptPlayer(InputScript script, Runtime& runtime, const WebRenderer& renderer)
+        : ScriptSchedule(std::move(script)), runtime_(runtime), renderer_(renderer) {}
 
   private:
     bool Point(const ScriptCommand& c, Vec2& out) override;
@@ -27,6 +28,7 @@ class WebScriptPlayer : public ScriptSchedule {
     void Picture(const ScriptCommand& c) override;
 
     Runtime& runtime_;
+    const WebRenderer& renderer_;
 };
 
 }  // namespace fry
