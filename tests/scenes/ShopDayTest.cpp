@@ -93,10 +93,8 @@ TEST_F(ShopDayTest, ThePurchaseBuysTheCountTypedAfterClearingTheField) {
         TempDir runDir;
         MainSave record = ShopReadyToOpen(20200101, 0.0);
         record.isChickenBuy = false;
-        testing::WriteSave(runDir.path(), record);
-        ShopDayDriver game(runDir.path());
-        game.OpenShop();
-        game.BuyChicken(count);
+        const auto game = testing::OpenShopWith(runDir.path(), record);
+        game->BuyChicken(count);
         EXPECT_EQ(ShopDayDriver::save().rawChicken, count);
         EXPECT_EQ(ShopDayDriver::save().gold, 100000.0 - count * 7000.0);
     }
