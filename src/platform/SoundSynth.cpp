@@ -535,8 +535,7 @@ std::optional<SoundSynth::Clip> SoundSynth::Maker::Take() {
 
 std::optional<SoundSynth::Clip> SoundSynth::Make(std::string_view name, int sampleRate) {
     Maker maker(name, sampleRate);
-    while (!maker.Step(std::numeric_limits<double>::infinity())) {
-    }
+    maker.Step(std::numeric_limits<double>::infinity());
     return maker.Take();
 }
 

@@ -37,8 +37,7 @@ bool WebAudio::MakeClip(const std::string& clip) {
     }
     if (making_ && toMake_.front() == clip) {
         // Wanted now: the rest of it at once.
-        while (!making_->Step(std::numeric_limits<double>::infinity())) {
-        }
+        making_->Step(std::numeric_limits<double>::infinity());
         const auto made = making_->Take();
         making_.reset();
         return Keep(clip, made);
