@@ -1,6 +1,6 @@
 #pragma once
 
-// The functions of the page's script (fryshop-page.js) that the web backends call.
+// The functions of the page's script (page-*.js beside this file) that the web backends call.
 // Positions and sizes are in the canvas's device pixels unless said otherwise.
 extern "C" {
 // Makes the browser storage, the font and the pictures ready, then calls fry_web_start.

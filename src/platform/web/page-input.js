@@ -1,0 +1,167 @@
+// The player's hands on the page: pointer and touch, keys, the phone's back gesture, and
+// typed text through a hidden field that phones' keyboards and input methods type into.
+mergeInto(LibraryManager.library, {
+  $FryInput__deps: ['$FryPage', '$FryAudio'],
+  $FryInput: {
+    field: null,
+    textFocus: false,
+    composing: false,
+
+    listen: function() {
+      const c = FryPage.canvas;
+      let pointer = null;
+      const at = (e) => {
+        const r = c.getBoundingClientRect();
+        return [e.clientX - r.left, e.clientY - r.top];
+      };
+      // Every pointer event reaches the game the same way: its kind (WebInput::PagePointer)
+      // and where it is in the canvas's CSS pixels.
+      const kinds = {pointerdown: 0, pointerup: 1, pointermove: 2, pointercancel: 3};
+      const sendPointer = (e) => {
+        const p = at(e);
+        Module._fry_web_pointer(kinds[e.type], p[0], p[1]);
+      };
+      // Browsers let a page sound from inside the event of a touch's end, a mouse button
+      // or a key (a touch's start does not count), so every one of them tries.
+      const firstTouch = () => FryAudio.unlock();
+      c.addEventListener('pointerdown', (e) => {
+        firstTouch();
+        if (pointer !== null || !e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
+        pointer = e.pointerId;
+        c.setPointerCapture(e.pointerId);
+        // Korean keyboards keep the last syllable composing until the next key: a touch (on
+        // the button that confirms the name, say) commits it to the field before the touch
+        // reaches the game, which lets the field go as the touch lands.
+        if (FryInput.composing) FryInput.field.blur();
+        sendPointer(e);
+        e.preventDefault();
+      });
+      c.addEventListener('pointermove', (e) => {
+        if (pointer !== null && e.pointerId !== pointer) return;
+        if (pointer === null && e.pointerType !== 'mouse') return;
+        sendPointer(e);
+      });
+      // A finger lifted over one of the game's text fields focuses the hidden field inside
+      // this very event: phones show their keyboard only for a focus taken there. The game
+      // focuses its own field in its next frame and then agrees (or lets the focus go).
+      const where = _malloc(20);
+      const release = (e) => {
+        if (e.pointerId !== pointer) return;
+        pointer = null;
+        firstTouch();
+        const p = at(e);
+        if (e.type === 'pointerup' && Module._fry_web_field_at(p[0], p[1], where)) {
+          const b = where >> 2;
+          FryInput.focusField(HEAPF32[b], HEAPF32[b + 1], HEAPF32[b + 2], HEAPF32[b + 3], HEAPF32[b + 4] !== 0);
+        }
+        sendPointer(e);
+      };
+      c.addEventListener('pointerup', release);
+      c.addEventListener('pointercancel', release);
+      c.addEventListener('contextmenu', (e) => e.preventDefault());
+
+      const keys = {Escape: 1, Backspace: 2, Enter: 3, Delete: 4, ArrowLeft: 5, ArrowRight: 6, Home: 7, End: 8,
+                    Shift: 9};
+      const key = (e, down) => {
+        firstTouch();
+        const code = keys[e.key];
+        if (!code || e.isComposing || e.keyCode === 229) return;
+        Module._fry_web_key(code, down ? 1 : 0, e.repeat ? 1 : 0);
+        // Shift is only held beside other keys: the page keeps its own use of it.
+        if (code !== 9 && (code !== 1 || FryInput.textFocus)) e.preventDefault();
+      };
+      window.addEventListener('keydown', (e) => key(e, true));
+      window.addEventListener('keyup', (e) => key(e, false));
+
+      // Typed text and the input method's composition reach the game through the hidden
+      // field, so that a phone's own keyboard and Korean input work; the field itself
+      // stays empty.
+      const input = FryInput.field;
+      const send = (fn, text) => {
+        const n = lengthBytesUTF8(text) + 1;
+        const p = _malloc(n);
+        stringToUTF8(text, p, n);
+        fn(p);
+        _free(p);
+      };
+      input.addEventListener('compositionstart', () => { FryInput.composing = true; });
+      input.addEventListener('compositionupdate', (e) => send(Module._fry_web_editing, e.data || ''));
+      input.addEventListener('compositionend', (e) => {
+        FryInput.composing = false;
+        send(Module._fry_web_editing, '');
+        if (e.data) send(Module._fry_web_text, e.data);
+        input.value = '';
+      });
+      input.addEventListener('beforeinput', (e) => {
+        if (e.isComposing || FryInput.composing) return;
+        if (e.inputType === 'insertText' || e.inputType === 'insertFromPaste' || e.inputType === 'insertReplacementText') {
+          const text = e.data || (e.dataTransfer ? e.dataTransfer.getData('text/plain') : '');
+          if (text) send(Module._fry_web_text, text.replace(/[\r\n]+/g, ' '));
+          e.preventDefault();
+        } else if (e.inputType === 'deleteContentBackward') {
+          Module._fry_web_key(2, 1, 0);
+          Module._fry_web_key(2, 0, 0);
+          e.preventDefault();
+        } else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') {
+          Module._fry_web_key(3, 1, 0);
+          Module._fry_web_key(3, 0, 0);
+          e.preventDefault();
+        }
+      });
+      input.addEventListener('input', () => { if (!FryInput.composing) input.value = ''; });
+
+      // The phone's back gesture: one page of history stands in front of the game, and
+      // going back to it is the back key (Escape). Each load of the page (a reload, an
+      // imported save) stands one more in front, so each counts how many stand below it.
+      const guard = () => history.pushState({fryshop: FryPage.guards() + 1}, '');
+      guard();
+      window.addEventListener('popstate', () => {
+        Module._fry_web_key(1, 1, 0);
+        Module._fry_web_key(1, 0, 0);
+        guard();
+      });
+
+      const visibility = () => {
+        Module._fry_web_visibility(document.visibilityState === 'hidden' ? 1 : 0);
+        FryPage.wakeLock();
+      };
+      document.addEventListener('visibilitychange', visibility);
+      window.addEventListener('pagehide', () => Module._fry_web_visibility(1));
+    },
+
+    // The hidden field over the game's field (CSS pixels), so that the input method's
+    // candidates appear beside it, and focused (the field keeps what is composing); a
+    // field of digits asks the phone for its number pad.
+    focusField: function(x, y, w, h, digits) {
+      const input = FryInput.field;
+      input.inputMode = digits ? 'numeric' : 'text';
+      input.style.left = x + 'px';
+      input.style.top = y + 'px';
+      input.style.width = Math.max(1, w) + 'px';
+      input.style.height = Math.max(1, h) + 'px';
+      if (document.activeElement !== input) {
+        input.value = '';
+        input.focus({preventScroll: true});
+      }
+      FryInput.textFocus = true;
+    },
+  },
+
+  fry_text_focus__deps: ['$FryInput'],
+  fry_text_focus: function(on, digits, x, y, w, h) {
+    const input = FryInput.field;
+    if (on) {
+      FryInput.focusField(x, y, w, h, !!digits);
+    } else {
+      FryInput.textFocus = false;
+      input.blur();
+      input.value = '';
+      FryInput.composing = false;
+    }
+  },
+
+  fry_text_focused__deps: ['$FryInput'],
+  fry_text_focused: function() {
+    return document.activeElement === FryInput.field ? 1 : 0;
+  },
+});

@@ -1,0 +1,79 @@
+// The game's folder in the browser's storage (IndexedDB): read back before the game starts,
+// written back whenever the game's files change.
+mergeInto(LibraryManager.library, {
+  $FryStorage__deps: ['$FS'],
+  $FryStorage: {
+    flushing: false,
+    flushAgain: false,
+    error: '',
+    afterFlush: null,
+
+    // The files of the game's folder as the browser storage holds them (files gone from
+    // the storage go from the folder too).
+    read: function(then) {
+      FS.syncfs(true, (err) => {
+        if (err) {
+          FryStorage.error = String(err);
+          console.error('FryShop: the saved game cannot be read from the browser storage: ' + err);
+        }
+        then();
+      });
+    },
+
+    // Copies the changed files to IndexedDB in one transaction (all or nothing); a flush
+    // asked for while one runs follows it.
+    flush: function() {
+      if (FryStorage.flushing) {
+        FryStorage.flushAgain = true;
+        return;
+      }
+      FryStorage.flushing = true;
+      FS.syncfs(false, (err) => {
+        FryStorage.flushing = false;
+        if (err) {
+          FryStorage.error = String(err);
+          console.error('FryShop: the game could not be stored in the browser: ' + err);
+        } else {
+          FryStorage.error = '';
+        }
+        if (FryStorage.flushAgain) {
+          FryStorage.flushAgain = false;
+          FryStorage.flush();
+        } else if (FryStorage.afterFlush) {
+          const then = FryStorage.afterFlush;
+          FryStorage.afterFlush = null;
+          then();
+        }
+      });
+    },
+  },
+
+  fry_storage_flush__deps: ['$FryStorage'],
+  fry_storage_flush: function() {
+    FryStorage.flush();
+  },
+
+  fry_storage_error__deps: ['$FryStorage'],
+  fry_storage_error: function() {
+    return FryStorage.error ? 1 : 0;
+  },
+
+  fry_storage_then_reload__deps: ['$FryStorage'],
+  fry_storage_then_reload: function() {
+    FryStorage.afterFlush = () => location.reload();
+    FryStorage.flush();
+  },
+
+  fry_storage_offer__deps: ['$FS'],
+  fry_storage_offer: function(path, name) {
+    const data = FS.readFile(UTF8ToString(path));
+    const url = URL.createObjectURL(new Blob([data], {type: 'application/octet-stream'}));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = UTF8ToString(name);
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  },
+});
