@@ -9,31 +9,32 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/UserFolders.h"
+
 namespace fry {
 namespace fs = std::filesystem;
 
 SdlPlatform::SdlPlatform(std::string dataDir) {
-    if (dataDir.empty()) {
-        char* pref = SDL_GetPrefPath("FryShop", "FryShop");
-        if (pref == nullptr) {
-            throw std::runtime_error(
-                std::string("Cannot find a folder for the saves (give one with --data-dir): ") +
-                SDL_GetError());
-        }
-        dataPath_ = pref;
-        SDL_free(pref);
-    } else {
-        std::error_code ec;
-        const fs::path dir = fs::absolute(fs::path(dataDir), ec);
-        if (!ec) {
-            fs::create_directories(dir, ec);
-        }
-        if (ec || !fs::is_directory(dir)) {
-            throw std::runtime_error("Cannot use " + dataDir + " as the folder for the saves" +
-                                     (ec ? ": " + ec.message() : std::string()));
-        }
-        dataPath_ = dir.string();
+    const bool ownFolder = dataDir.empty();
+    if (ownFolder) {
+        dataDir = UserFolders::SaveFolder();
     }
+    std::error_code ec;
+    const fs::path dir = fs::absolute(fs::path(dataDir), ec);
+    const bool existed = !ec && fs::exists(dir, ec);
+    if (!ec) {
+        fs::create_directories(dir, ec);
+    }
+    if (ec || !fs::is_directory(dir)) {
+        throw std::runtime_error("Cannot use " + dataDir + " as the folder for the saves" +
+                                 (ec ? ": " + ec.message() : std::string()) +
+                                 (ownFolder ? " (give another one with --data-dir)" : ""));
+    }
+    if (ownFolder && !existed) {
+        // The player's own folder, as the base directory rules make it.
+        fs::permissions(dir, fs::perms::owner_all, ec);
+    }
+    dataPath_ = dir.string();
     // SDL keeps the screen awake by default; here the game decides (SetKeepAwake).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {

@@ -13,9 +13,9 @@ namespace fry {
 // frame rate the game asked for.
 class SdlPlatform : public IPlatform {
   public:
-    // The saves go in `dataDir` (made when missing), or when it is empty in the per-user
-    // folder SDL gives for FryShop (on Linux $XDG_DATA_HOME/FryShop/FryShop). Throws
-    // std::runtime_error when neither can be made.
+    // The saves go in `dataDir` (made when missing), or when it is empty in the player's data
+    // folder (UserFolders::SaveFolder: $XDG_DATA_HOME/fryshop, where a save of an earlier
+    // version is moved once). Throws std::runtime_error when it cannot be made.
     explicit SdlPlatform(std::string dataDir = {});
 
     // Without a trailing separator.

@@ -1,9 +1,5 @@
 #include "platform/SettingsStore.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +7,7 @@
 #include "engine/JsonDepth.h"
 #include "engine/Log.h"
 #include "engine/WholeFile.h"
+#include "platform/UserFolders.h"
 #include "state/AtomicFileWriter.h"
 
 namespace fry {
@@ -21,14 +18,6 @@ namespace {
 constexpr std::size_t kMaxBytes = 64 * 1024;
 constexpr int kMaxSide = 16384;
 constexpr int kMaxOffset = 1 << 20;
-
-std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return home;
-    }
-    const passwd* user = getpwuid(getuid());
-    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
-}
 
 std::optional<int> IntIn(const nlohmann::json& object, const char* key, int low, int high) {
     const auto it = object.find(key);
@@ -42,11 +31,7 @@ std::optional<int> IntIn(const nlohmann::json& object, const char* key, int low,
 }  // namespace
 
 std::string SettingsStore::DefaultFolder() {
-    // A relative XDG_CONFIG_HOME is not to be used (XDG base directories), so it is ignored.
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
-        return (fs::path(config) / "fryshop").string();
-    }
-    return (fs::path(HomeFolder()) / ".config" / "fryshop").string();
+    return UserFolders::ConfigFolder();
 }
 
 SettingsStore::SettingsStore(std::string folder)

@@ -49,5 +49,32 @@ TEST(GameLog, EachRunKeepsItsLogInTheDataFolderAtTheLevelAskedFor) {
     }
 }
 
+// Without a data folder given, the log is kept in the state folder of the base directory rules
+// (a relative value there is ignored), the save in the data folder.
+TEST(GameLog, WithThePlayersOwnFoldersTheLogIsInTheStateFolder) {
+    struct Case {
+        std::string state;
+        std::string logFolder;  // under the temporary home
+    };
+    const std::vector<Case> cases{
+        {"ABSOLUTE", "state-home/fryshop/logs"},
+        {"relative/state", ".local/state/fryshop/logs"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        testing::ScopedEnv home("HOME", dir.path());
+        testing::ScopedEnv data("XDG_DATA_HOME", dir.File("data-home"));
+        testing::ScopedEnv config("XDG_CONFIG_HOME", dir.File("config-home"));
+        testing::ScopedEnv state("XDG_STATE_HOME", c.state == "ABSOLUTE" ? dir.File("state-home") : c.state);
+        const auto run = testing::BuiltProgram("fryshop").Run("--offscreen --frames 5");
+        ASSERT_EQ(run.code, 0) << run.output;
+        const fs::path log = fs::path(dir.path()) / c.logFolder / "fryshop.log";
+        EXPECT_NE(WholeFile::Read(log.string()).find("saves in " + dir.File("data-home/fryshop")),
+                  std::string::npos)
+            << c.state;
+        EXPECT_FALSE(fs::exists(dir.File("data-home/fryshop/logs"))) << c.state;
+    }
+}
+
 }  // namespace
 }  // namespace fry

@@ -41,8 +41,10 @@ TEST(SdlPlatform, WithoutAFolderTheSavesGoInTheUsersDataFolder) {
     TempDir temp;
     testing::ScopedEnv xdg("XDG_DATA_HOME", temp.path());
     SdlPlatform platform;
-    EXPECT_EQ(platform.PersistentDataPath(), temp.path() + "/FryShop/FryShop");
+    EXPECT_EQ(platform.PersistentDataPath(), temp.path() + "/fryshop");
     EXPECT_TRUE(fs::is_directory(platform.PersistentDataPath()));
+    // Made for the player alone, as the base directory rules ask.
+    EXPECT_EQ(fs::status(platform.PersistentDataPath()).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
 TEST(SdlPlatform, KindQuitFrameRateAndKeepAwake) {

@@ -26,12 +26,15 @@
 #include "engine/WholeFile.h"
 #include "online/DesktopGameServices.h"
 #include "online/OnlineLogger.h"
+#include "platform/FolderLock.h"
+#include "platform/FrontRequest.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlInput.h"
 #include "platform/SdlPlatform.h"
 #include "platform/SdlRenderer.h"
 #include "platform/SdlTextMeasurer.h"
 #include "platform/SettingsStore.h"
+#include "platform/UserFolders.h"
 #include "platform/WindowTracker.h"
 #include "state/BalanceTables.h"
 #include "state/GPGSSystem.h"
@@ -47,10 +50,13 @@ GameApp::~GameApp() {
     input_.reset();
     runtime_.reset();
     windowTracker_.reset();
-    platform_.reset();
     audio_.reset();
     measurer_.reset();
     renderer_.reset();
+    platform_.reset();
+    // The lock goes last: the record has been saved by then.
+    logLock_.reset();
+    lock_.reset();
 }
 
 int GameApp::Main(int argc, char** argv) {
@@ -105,7 +111,7 @@ SdlRenderer::Options GameApp::WindowLook(const GameOptions& options, const Setti
     return look;
 }
 
-void GameApp::Start() {
+bool GameApp::Start() {
     // Before a window opens.
     GameLaunch::ReadContent();
     if (options_.offscreen) {
@@ -113,21 +119,35 @@ void GameApp::Start() {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     settings_ = std::make_unique<SettingsStore>(options_.configDir);
+    platform_ = std::make_unique<SdlPlatform>(options_.dataDir);
+    startLanguage_ = GameLanguage::Choose(options_.language, *settings_);
+    Localization::SetLanguage(startLanguage_);
+    // One copy per save: a second would save over the first. It must not write anything, the
+    // log included, before it knows it is alone.
+    FrontRequest::Listen();
+    lock_ = std::make_unique<FolderLock>(platform_->PersistentDataPath());
+    if (!lock_->held()) {
+        RefuseSecondCopy();
+        return false;
+    }
+    KeepLog();
+
     renderer_ = std::make_unique<SdlRenderer>(WindowLook(options_, *settings_));
     if (!options_.offscreen) {
         windowTracker_ = std::make_unique<WindowTracker>(renderer_->window());
     }
     measurer_ = std::make_unique<SdlTextMeasurer>(renderer_->fonts());
     audio_ = std::make_unique<SdlAudio>();
-    platform_ = std::make_unique<SdlPlatform>(options_.dataDir);
-    Log::KeepInFile((std::filesystem::path(platform_->PersistentDataPath()) / kLogFile).string());
 
     runtime_ = GameLaunch::MakeRuntime(*renderer_, *audio_, *platform_, *measurer_);
     input_ = std::make_unique<SdlInput>(*runtime_, *renderer_);
 
     GameLanguage::MoveOldChoice(platform_->PersistentDataPath(), *settings_);
-    startLanguage_ = GameLanguage::Choose(options_.language, *settings_);
-    Localization::SetLanguage(startLanguage_);
+    if (const std::string moved = GameLanguage::Choose(options_.language, *settings_);
+        moved != startLanguage_) {
+        startLanguage_ = moved;
+        Localization::SetLanguage(startLanguage_);
+    }
 
     if (!options_.profile.empty()) {
         const std::string cloud = options_.CloudDirFor(platform_->PersistentDataPath());
@@ -144,6 +164,45 @@ void GameApp::Start() {
               ", saves in " + platform_->PersistentDataPath() + ", settings in " + settings_->folder() +
               ", language " + startLanguage_);
     GameLaunch::ShowTitle(*runtime_);
+    return true;
+}
+
+void GameApp::RefuseSecondCopy() {
+    const std::string message = Localization::ApplyParameters(
+        Localization::Translate("desktopAlreadyRunning"), {{"FOLDER", platform_->PersistentDataPath()}});
+    if (!options_.offscreen) {
+        // Where the desktop lets a window take the front, the player sees the game at once.
+        FrontRequest::Send(lock_->holder());
+    }
+    std::cerr << "fryshop: " << message << '\n';
+    if (!options_.offscreen) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "FryShop", message.c_str(), nullptr);
+    }
+}
+
+void GameApp::KeepLog() {
+    // Given a data folder, its log stays with it; the player's own goes in the state folder,
+    // which another data folder's copy may share, so the log is rotated only under its lock.
+    namespace fs = std::filesystem;
+    const bool ownFolders = options_.dataDir.empty();
+    const fs::path base =
+        ownFolders ? fs::path(UserFolders::StateFolder()) : fs::path(platform_->PersistentDataPath());
+    const fs::path file = base / kLogFile;
+    if (ownFolders) {
+        std::error_code ec;
+        fs::create_directories(file.parent_path(), ec);
+        try {
+            logLock_ = std::make_unique<FolderLock>(file.parent_path().string());
+        } catch (const std::exception& e) {
+            Log::Warning(std::string("The log is not kept in a file: ") + e.what());
+            return;
+        }
+        if (!logLock_->held()) {
+            Log::Warning("The log is not kept in a file: another copy of the game writes " + file.string());
+            return;
+        }
+    }
+    Log::KeepInFile(file.string());
 }
 
 void GameApp::StartRecording() {
@@ -185,20 +244,36 @@ void GameApp::StartRecording() {
 }
 
 int GameApp::Run() {
-    Start();
+    if (!Start()) {
+        return 1;
+    }
     const int status = options_.offscreen ? RunOffscreen() : RunWindow();
     Finish();
     return status;
 }
 
 int GameApp::RunWindow() {
-    RealtimeDriver driver(*runtime_, [this] { return input_->Pump(); });
+    RealtimeDriver driver(*runtime_, [this] {
+        if (FrontRequest::Take()) {
+            BringToFront();
+        }
+        return input_->Pump();
+    });
     driver.SetExactFrames(recorder_ != nullptr);
     driver.SetHeldWhile([this] { return input_->inBackground(); });
     input_->SetWindowHooks(
         {[this] { ToggleFullscreen(); }, [this](bool background) { SetInBackground(background); }});
     driver.Run();
     return 0;
+}
+
+void GameApp::BringToFront() {
+    SDL_Window* window = renderer_->window();
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) {
+        SDL_RestoreWindow(window);
+    }
+    SDL_RaiseWindow(window);
+    Log::Info("Another start of the game with this save was refused; the window is brought to the front");
 }
 
 void GameApp::SetInBackground(bool background) {

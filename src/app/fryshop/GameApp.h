@@ -8,6 +8,7 @@
 
 namespace fry {
 
+class FolderLock;
 class InputRecordingWriter;
 class Runtime;
 class SdlAudio;
@@ -23,7 +24,8 @@ class WindowTracker;
 // window, exact 1/60 s frames offscreen. The run starts in the title scene.
 class GameApp {
   public:
-    // The log of the last runs, in the data folder.
+    // The log of the last runs: in the state folder ($XDG_STATE_HOME/fryshop), or in the data
+    // folder when one is given.
     static constexpr const char* kLogFile = "logs/fryshop.log";
 
     explicit GameApp(GameOptions options);
@@ -43,7 +45,13 @@ class GameApp {
     int Run();
 
   private:
-    void Start();
+    // False when another copy of the game runs with the same save: this one then stops
+    // without saving anything (RefuseSecondCopy has said so).
+    bool Start();
+    void RefuseSecondCopy();
+    void KeepLog();
+    // A second start asked for the window.
+    void BringToFront();
     int RunWindow();
     int RunOffscreen();
     // Seeds the runtime, and with --record starts the recording: the seed, the screen, the
@@ -57,6 +65,8 @@ class GameApp {
     void ToggleFullscreen();
 
     GameOptions options_;
+    std::unique_ptr<FolderLock> lock_;
+    std::unique_ptr<FolderLock> logLock_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<WindowTracker> windowTracker_;
