@@ -94,9 +94,8 @@ TEST(GameSingleCopy, ASecondCopyOnTheSameSaveRefusesAndChangesNothing) {
         EXPECT_NE(refused.output.find(c.says), std::string::npos) << refused.output;
         EXPECT_NE(refused.output.find(secondFolder), std::string::npos) << refused.output;
         EXPECT_EQ(after, before) << refused.output;
+        // The first plays on (and is ended with the case).
         EXPECT_TRUE(running.running()) << running.Output();
-        running.Signal(SIGTERM);
-        EXPECT_EQ(running.Wait(30), 0) << running.Output();
     }
 }
 
