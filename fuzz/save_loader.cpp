@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "BuildSettings.h"
-#include "engine/JsonDepth.h"
+#include "engine/JsonGuard.h"
+#include "engine/JsonGuardError.h"
 #include "state/MainSave.h"
 #include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
@@ -18,15 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fry::RecordJson<fry::MainSave>::FromJson(json);
     } catch (const fry::SaveFileError&) {
     }
-    // The JSON text inside a save, as the game reads it: bounded in depth first.
-    if (!fry::JsonDepth::Within(bytes)) {
-        return 0;
-    }
-    const auto json = nlohmann::ordered_json::parse(bytes, nullptr, false);
-    if (!json.is_discarded()) {
+    // The JSON text inside a save, read as the game reads it.
+    try {
+        const auto json =
+            fry::JsonGuard::Parse<nlohmann::ordered_json>(bytes, fry::SaveFileCodec::kJsonLimits);
         std::vector<std::string> notes;
         fry::MainSave record = fry::RecordJson<fry::MainSave>::FromJson(json, &notes);
         fry::RecordJson<fry::MainSave>::ToText(record);
+    } catch (const fry::JsonGuardError&) {
     }
     return 0;
 }

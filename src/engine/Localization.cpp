@@ -6,7 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/JsonDepth.h"
+#include "engine/JsonGuard.h"
+#include "engine/JsonGuardError.h"
 #include "engine/KoreanParticles.h"
 #include "engine/Localize.h"
 #include "engine/Log.h"
@@ -34,7 +35,8 @@ LocalizationState& State() {
 void ReadTableFile(const std::filesystem::path& file,
                    std::map<std::string, std::string, std::less<>>& table) {
     try {
-        Localization::ReadTable(WholeFile::Read(file.string()), file.string(), table);
+        Localization::ReadTable(WholeFile::Read(file.string(), Localization::kTableLimits.maxBytes),
+                                file.string(), table);
     } catch (const WholeFile::Error& e) {
         Log::Error("Cannot read the language table " + file.string() + ": " + e.what());
     }
@@ -171,13 +173,11 @@ void Localization::SetTable(const std::string& language, std::map<std::string, s
 
 void Localization::ReadTable(std::string_view text, const std::string& source,
                              std::map<std::string, std::string, std::less<>>& table) {
-    if (!JsonDepth::Within(text)) {
-        Log::Error("The language table " + source + " is not read: " + JsonDepth::TooDeep());
-        return;
-    }
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        Log::Error("Cannot read the language table " + source + ": it is not valid JSON");
+    nlohmann::json json;
+    try {
+        json = JsonGuard::Parse(text, kTableLimits);
+    } catch (const JsonGuardError& e) {
+        Log::Error("The language table " + source + " is not read: " + e.what());
         return;
     }
     if (!json.is_object()) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/JsonGuard.h"
+
 namespace fry {
 
 class Localize;
@@ -16,6 +18,9 @@ class Localize;
 // logged once.
 class Localization {
   public:
+    // A language's file of one area holds some hundred terms in a few kilobytes.
+    static constexpr JsonGuard::Limits kTableLimits{"a language file", std::size_t{1} << 20, 65536};
+
     static void SetLanguage(const std::string& code);
     static const std::string& CurrentLanguage();
     // Languages that have a table in the content folder.

@@ -4,7 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/JsonDepth.h"
+#include "engine/JsonGuard.h"
+#include "engine/JsonGuardError.h"
 #include "engine/Log.h"
 #include "engine/WholeFile.h"
 #include "platform/UserFolders.h"
@@ -14,8 +15,6 @@ namespace fry {
 namespace fs = std::filesystem;
 namespace {
 
-// A settings file is a few lines; anything larger is not ours.
-constexpr std::size_t kMaxBytes = 64 * 1024;
 constexpr int kMaxSide = 16384;
 constexpr int kMaxOffset = 1 << 20;
 
@@ -56,20 +55,21 @@ void SettingsStore::SetWindow(const WindowSettings& window) {
 void SettingsStore::Read() {
     std::string text;
     try {
-        text = WholeFile::Read(file(), kMaxBytes);
+        text = WholeFile::Read(file(), kJsonLimits.maxBytes);
     } catch (const WholeFile::Error& e) {
         if (!e.missing()) {
             Log::Warning(std::string(e.what()) + "; the default settings are used");
         }
         return;
     }
-    if (!JsonDepth::Within(text)) {
-        Log::Warning("The settings in " + file() + " are not read (" + JsonDepth::TooDeep() +
-                     "); the defaults are used");
+    nlohmann::json json;
+    try {
+        json = JsonGuard::Parse(text, kJsonLimits);
+    } catch (const JsonGuardError& e) {
+        Log::Warning("The settings in " + file() + " are not read (" + e.what() + "); the defaults are used");
         return;
     }
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    if (!json.is_object()) {
         Log::Warning("The settings in " + file() + " are not a JSON object; the defaults are used");
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/JsonGuard.h"
 #include "platform/WindowSettings.h"
 
 namespace fry {
@@ -13,6 +14,8 @@ namespace fry {
 class SettingsStore {
   public:
     static constexpr const char* kFileName = "settings.json";
+    // The file holds a language and a window's place: some hundred bytes.
+    static constexpr JsonGuard::Limits kJsonLimits{"the settings", std::size_t{64} << 10, 1024};
 
     // $XDG_CONFIG_HOME/fryshop when that is an absolute path, else $HOME/.config/fryshop.
     static std::string DefaultFolder();

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Image.h"
+#include "engine/JsonGuard.h"
+#include "engine/JsonGuardError.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -13,6 +15,22 @@
 #include "sim/BuildingManager.h"
 
 namespace fry {
+namespace {
+
+// The pictures' markers and lights: a few numbers for each of five levels.
+constexpr JsonGuard::Limits kPictureDataLimits{"a picture's markers or lights", std::size_t{64} << 10, 4096};
+
+// The document in a picture data file, or null (with the reason logged) when it is not JSON.
+nlohmann::json ReadPictureData(std::string_view json, const char* path) {
+    try {
+        return JsonGuard::Parse(json, kPictureDataLimits);
+    } catch (const JsonGuardError& e) {
+        Log::Error(std::string(path) + ": " + e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
 
 std::array<Vec2, BuildingTemplates::kLevels> BuildingTemplates::DefaultMarkers() {
     return {Vec2(0.0f, -175.0f), Vec2(85.0f, -260.0f), Vec2(90.0f, -315.0f), Vec2(85.0f, -325.0f),
@@ -21,8 +39,8 @@ std::array<Vec2, BuildingTemplates::kLevels> BuildingTemplates::DefaultMarkers()
 
 std::optional<std::array<Vec2, BuildingTemplates::kLevels>> BuildingTemplates::ParseMarkers(
     std::string_view json) {
-    const auto doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    const auto doc = ReadPictureData(json, kMarkersPath);
+    if (!doc.is_object()) {
         Log::Error(std::string(kMarkersPath) + ": not a JSON object of level -> [x, y]");
         return std::nullopt;
     }
@@ -56,8 +74,8 @@ std::array<Vec2, BuildingTemplates::kLevels> BuildingTemplates::LoadMarkers() {
 
 std::optional<std::array<BuildingTemplates::Lights, BuildingTemplates::kLevels>>
 BuildingTemplates::ParseLights(std::string_view json) {
-    const auto doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    const auto doc = ReadPictureData(json, kLightsPath);
+    if (!doc.is_object()) {
         Log::Error(std::string(kLightsPath) + ": not a JSON object of level -> [[x, y, radius], ...]");
         return std::nullopt;
     }

@@ -4,13 +4,16 @@
 
 #include "core/Base64.h"
 #include "core/NumberText.h"
-#include "engine/JsonDepth.h"
+#include "engine/JsonGuard.h"
+#include "engine/JsonGuardError.h"
 #include "engine/Utf8.h"
 
 namespace fry {
 namespace {
 
 constexpr NumberText::FloatSyntax kNumberSyntax{.allowThousands = false, .allowSymbols = true};
+// A value of a packed record: a number, a text or a list of them; a whole record at most.
+constexpr JsonGuard::Limits kValueLimits{"a value of a packed record", std::size_t{256} << 10, 4096};
 
 template <class Parse>
 auto ParseList(std::string_view payload, Parse parse)
@@ -48,14 +51,11 @@ std::optional<I> ParseIntegral(std::string_view t) {
 }
 
 std::optional<nlohmann::json> ParseJson(std::string_view text) {
-    if (!JsonDepth::Within(text)) {
+    try {
+        return JsonGuard::Parse(text, kValueLimits);
+    } catch (const JsonGuardError&) {
         return std::nullopt;
     }
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        return std::nullopt;
-    }
-    return json;
 }
 
 // A JSON element of a list: Base64, then every backslash deleted and one quote dropped at

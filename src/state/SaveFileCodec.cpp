@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/Base64.h"
-#include "engine/JsonDepth.h"
+#include "engine/JsonGuardError.h"
 #include "state/RecordDigest.h"
 #include "state/Rijndael256.h"
 #include "state/SaveFileError.h"
@@ -32,7 +32,11 @@ std::string SaveFileCodec::Seal(std::string_view jsonText, std::string_view pass
     return Base64::Encode(sealing.salt + iv + ciphertext);
 }
 
-std::string SaveFileCodec::OpenText(std::string_view fileContent, std::string_view password) {
+std::string SaveFileCodec::Unseal(std::string_view fileContent, std::string_view password) {
+    if (fileContent.size() > kMaxFileBytes) {
+        throw SaveFileError("the file is " + std::to_string(fileContent.size()) +
+                            " bytes, more than a save holds (" + std::to_string(kMaxFileBytes) + ")");
+    }
     while (!fileContent.empty() && IsWhite(fileContent.front())) {
         fileContent.remove_prefix(1);
     }
@@ -67,23 +71,30 @@ std::string SaveFileCodec::OpenText(std::string_view fileContent, std::string_vi
     if (!json) {
         throw SaveFileError("the decrypted content is not Base64 text (wrong password, or a damaged file)");
     }
-    std::string text = RecordDigest::Verify(*json);
-    if (!JsonDepth::Within(text)) {
-        throw SaveFileError("the stored text is not a record: " + JsonDepth::TooDeep());
-    }
-    return text;
+    return RecordDigest::Verify(*json);
 }
 
-nlohmann::ordered_json SaveFileCodec::Open(std::string_view fileContent, std::string_view password) {
-    const std::string text = OpenText(fileContent, password);
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        throw SaveFileError("the stored text is not valid JSON");
+nlohmann::ordered_json SaveFileCodec::Read(std::string_view text) {
+    nlohmann::ordered_json json;
+    try {
+        json = JsonGuard::Parse<nlohmann::ordered_json>(text, kJsonLimits);
+    } catch (const JsonGuardError& e) {
+        throw SaveFileError(std::string("the stored text is not a record: ") + e.what());
     }
     if (!json.is_object()) {
         throw SaveFileError(std::string("the stored JSON is not an object (it is ") + json.type_name() + ")");
     }
     return json;
+}
+
+std::string SaveFileCodec::OpenText(std::string_view fileContent, std::string_view password) {
+    std::string text = Unseal(fileContent, password);
+    Read(text);
+    return text;
+}
+
+nlohmann::ordered_json SaveFileCodec::Open(std::string_view fileContent, std::string_view password) {
+    return Read(Unseal(fileContent, password));
 }
 
 }  // namespace fry

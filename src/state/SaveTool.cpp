@@ -3,7 +3,8 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/JsonDepth.h"
+#include "engine/JsonGuard.h"
+#include "engine/JsonGuardError.h"
 #include "engine/WholeFile.h"
 #include "state/AtomicFileWriter.h"
 #include "state/ClassPackager.h"
@@ -56,13 +57,11 @@ int SaveTool::Encode(const std::string& jsonPath, const std::string& savePath) {
     if (!ReadFile(jsonPath, content)) {
         return 1;
     }
-    if (!JsonDepth::Within(content)) {
-        err_ << jsonPath << ": " << JsonDepth::TooDeep() << "\n";
-        return 1;
-    }
-    const auto json = nlohmann::ordered_json::parse(content, nullptr, false);
-    if (json.is_discarded()) {
-        err_ << jsonPath << ": not valid JSON\n";
+    nlohmann::ordered_json json;
+    try {
+        json = JsonGuard::Parse<nlohmann::ordered_json>(content, SaveFileCodec::kJsonLimits);
+    } catch (const JsonGuardError& e) {
+        err_ << jsonPath << ": " << e.what() << "\n";
         return 1;
     }
     if (!json.is_object()) {

@@ -117,7 +117,7 @@ TEST(InputRecordingTest, RejectsWhatItCannotReadSayingWhere) {
         {R"({"format":"fryshop-input-recording","version":1,"seed":1,"screen":[1,1],"build":1})", "build"},
         {R"({"format":"fryshop-input-recording","version":1,"seed":1,"screen":[1,1],"content":null})",
          "content"},
-        {h + "[1,\"down\",1,2", "line 2: not JSON"},
+        {h + "[1,\"down\",1,2", "line 2: not valid JSON"},
         {h + "[1,\"jump\",1,2]", "line 2: unknown event kind \"jump\""},
         {h + "[-1,\"down\",1,2]", "line 2: a frame"},
         {h + "[1.5,\"down\",1,2]", "line 2: a frame"},

@@ -330,7 +330,7 @@ TEST(SimulatorCliTest, RejectsWhatItCannotUse) {
         {"--days -1", 105, "days"},
         {"--start '" + dir.File("missing") + "'", 105, "missing"},
         {"--start '" + dir.File("junk.save") + "'", 1, "not a save file of this game"},
-        {"--replay '" + dir.File("junk.save") + "'", 1, "not JSON"},
+        {"--replay '" + dir.File("junk.save") + "'", 1, "not valid JSON"},
         {"--replay '" + dir.File("deep.rec") + "'", 1, "line 1: the JSON nests deeper than 64 levels"},
         {"--days 1 --start '" + dir.File("deep.save") + "' --record '" + dir.File("r.rec") + "'", 1,
          "nests deeper than 64 levels"},

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/NumberText.h"
+#include "engine/JsonGuard.h"
+#include "engine/JsonGuardError.h"
 #include "engine/WholeFile.h"
 #include "state/AtomicFileWriter.h"
 #include "state/BalanceTables.h"
@@ -206,9 +208,9 @@ SweepPlan SweepPlan::Read(const std::string& outDir) {
     const std::string file = (fs::path(outDir) / kManifest).string();
     Json j;
     try {
-        j = Json::parse(WholeFile::Read(file));
-    } catch (const Json::exception&) {
-        Damaged(file, "not JSON");
+        j = JsonGuard::Parse<Json>(WholeFile::Read(file, kJsonLimits.maxBytes), kJsonLimits);
+    } catch (const JsonGuardError& e) {
+        Damaged(file, e.what());
     }
     const auto text = [&](const Json& o, const char* key) {
         if (!o.is_object() || !o.contains(key) || !o[key].is_string()) {

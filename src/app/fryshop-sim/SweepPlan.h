@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Strategy.h"
+#include "engine/JsonGuard.h"
 
 namespace fry {
 
@@ -24,6 +25,8 @@ class SweepPlan {
     static constexpr const char* kFormat = "fryshop-sweep";
     static constexpr int kVersion = 1;
     static constexpr const char* kManifest = "sweep.json";
+    // A plan names its table sets, strategies and seeds: a few kilobytes.
+    static constexpr JsonGuard::Limits kJsonLimits{"a sweep's plan", std::size_t{1} << 20, 65536};
     // Far beyond any sweep a machine or a cluster plays, short of a typo's.
     static constexpr std::size_t kMaxRuns = 1000000;
 

@@ -6,7 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/JsonDepth.h"
+#include "engine/JsonGuard.h"
+#include "engine/JsonGuardError.h"
 #include "engine/WholeFile.h"
 
 namespace fry {
@@ -178,14 +179,11 @@ InputRecording InputRecording::Parse(std::string_view text) {
         if (raw.find_first_not_of(" \t") == std::string_view::npos) {
             continue;
         }
-        if (!JsonDepth::Within(raw)) {
-            Fail(line, JsonDepth::TooDeep());
-        }
         Json j;
         try {
-            j = Json::parse(raw);
-        } catch (const Json::exception&) {
-            Fail(line, "not JSON");
+            j = JsonGuard::Parse<Json>(raw, kLineLimits);
+        } catch (const JsonGuardError& e) {
+            Fail(line, e.what());
         }
         if (!header) {
             ReadHeader(j, r);
@@ -239,7 +237,7 @@ std::string InputRecording::HeaderLine() const {
     j["screen"] = Json::array({screenWidth, screenHeight});
     j["start"] = nullptr;
     if (startRecord) {
-        j["start"] = Json::parse(*startRecord);
+        j["start"] = JsonGuard::Parse<Json>(*startRecord, kLineLimits);
     }
     j["startFile"] = startFile ? Json(*startFile) : Json(nullptr);
     if (!language.empty()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/InputEvent.h"
+#include "engine/JsonGuard.h"
 
 namespace fry {
 
@@ -29,6 +30,10 @@ class InputRecording {
   public:
     static constexpr const char* kFormat = "fryshop-input-recording";
     static constexpr int kVersion = 1;
+    // One line: an event of a few numbers, or the header with the start record (a save's
+    // JSON, some 2 KB) or the unreadable save file the run began with (a few KB; a save's
+    // bounds are 256 KB of JSON, 512 KB of file).
+    static constexpr JsonGuard::Limits kLineLimits{"a line of a recording", std::size_t{1} << 20, 4096};
 
     struct Entry {
         std::uint64_t frame = 0;
