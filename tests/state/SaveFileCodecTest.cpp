@@ -122,6 +122,12 @@ TEST(SaveFileCodec, OpensAHandMadeEnvelopeAndToleratesALineBreak) {
 TEST(SaveFileCodec, RejectsEachKindOfBadFileWithItsReason) {
     const std::string good = SaveFileCodec::Seal(R"({"a":1,"b":"two blocks of ciphertext"})", kPassword);
     const std::string goodBytes = *Base64::Decode(good);
+    // A real record is some 2 KB in about a hundred values.
+    std::string wide = "{\"m0\":0";
+    for (int i = 1; i < 5000; ++i) {
+        wide += ",\"m" + std::to_string(i) + "\":0";
+    }
+    wide += "}";
     const struct {
         std::string file;
         std::string password;
@@ -139,6 +145,11 @@ TEST(SaveFileCodec, RejectsEachKindOfBadFileWithItsReason) {
         {Envelope(Base64::Encode("{oops"), kPassword), kPassword, "not valid JSON"},
         {Envelope(Base64::Encode("[1,2]"), kPassword), kPassword, "not an object"},
         {good, "Wrong-Password", "wrong password"},
+        {SaveFileCodec::Seal(wide, kPassword), kPassword,
+         "not a record: the JSON holds more than 4096 values, more than a save may hold"},
+        {SaveFileCodec::Seal("[\"" + std::string(270000, 'x') + "\"]", kPassword), kPassword,
+         "not a record: the JSON text is 270004 bytes, more than a save may hold (262144)"},
+        {std::string(600000, 'A'), kPassword, "the file is 600000 bytes, more than a save holds (524288)"},
     };
     for (const auto& c : cases) {
         const std::string error = ErrorOf(c.file, c.password);
