@@ -17,6 +17,8 @@ packages=(
   python3-fonttools python3-brotli woff2
   # installing and packaging: icons, man pages, the Debian package and its checks
   librsvg2-bin help2man gzip dpkg-dev file desktop-file-utils appstream util-linux
+  # the game-services server: HTTP, SQLite, PostgreSQL's client, and its server for the tests
+  libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
 )
 
 missing=()

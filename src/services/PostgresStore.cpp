@@ -1,0 +1,292 @@
+#include "services/PostgresStore.h"
+
+#include <libpq-fe.h>
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "services/StoreError.h"
+
+namespace fry {
+namespace {
+
+constexpr const char* kSchema = R"(
+SELECT pg_advisory_xact_lock(7130426);
+CREATE TABLE IF NOT EXISTS accounts(
+  id TEXT PRIMARY KEY, online_id TEXT NOT NULL, name_chosen BOOLEAN NOT NULL DEFAULT FALSE,
+  created_at BIGINT NOT NULL);
+CREATE TABLE IF NOT EXISTS devices(
+  id TEXT PRIMARY KEY, account_id TEXT NOT NULL REFERENCES accounts(id), secret_hash TEXT NOT NULL,
+  created_at BIGINT NOT NULL);
+CREATE TABLE IF NOT EXISTS transfer_codes(
+  code_hash TEXT PRIMARY KEY, account_id TEXT NOT NULL UNIQUE REFERENCES accounts(id),
+  expires_at BIGINT NOT NULL);
+CREATE TABLE IF NOT EXISTS transfer_failures(address TEXT NOT NULL, at BIGINT NOT NULL);
+CREATE INDEX IF NOT EXISTS transfer_failures_by_address ON transfer_failures(address, at);
+CREATE TABLE IF NOT EXISTS slots(
+  account_id TEXT NOT NULL REFERENCES accounts(id), name TEXT NOT NULL, revision BIGINT NOT NULL,
+  version BIGINT NOT NULL, text TEXT NOT NULL, in_game_date INTEGER NOT NULL,
+  in_game_time INTEGER NOT NULL, saved_at BIGINT NOT NULL,
+  prev_version BIGINT, prev_text TEXT, prev_date INTEGER, prev_time INTEGER, prev_saved_at BIGINT,
+  PRIMARY KEY(account_id, name));
+CREATE TABLE IF NOT EXISTS logs(
+  id BIGSERIAL PRIMARY KEY, at BIGINT NOT NULL, address TEXT NOT NULL, text TEXT NOT NULL);
+)";
+
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+// A statement's parameters are texts; nullopt is SQL's null.
+using Param = std::optional<std::string>;
+
+Param N(std::int64_t n) {
+    return std::to_string(n);
+}
+
+Result Exec(pg_conn* connection, const char* sql, std::initializer_list<Param> params = {}) {
+    std::vector<const char*> values;
+    for (const Param& p : params) {
+        values.push_back(p ? p->c_str() : nullptr);
+    }
+    Result result(PQexecParams(connection, sql, static_cast<int>(values.size()), nullptr, values.data(),
+                               nullptr, nullptr, 0),
+                  &PQclear);
+    const auto status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        throw StoreError(std::string("PostgreSQL: ") + PQerrorMessage(connection));
+    }
+    return result;
+}
+
+void ExecScript(pg_conn* connection, const char* sql) {
+    Result result(PQexec(connection, sql), &PQclear);
+    const auto status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        throw StoreError(std::string("PostgreSQL: ") + PQerrorMessage(connection));
+    }
+}
+
+std::string Text(const Result& r, int row, int column) {
+    return std::string(PQgetvalue(r.get(), row, column),
+                       static_cast<std::size_t>(PQgetlength(r.get(), row, column)));
+}
+
+std::int64_t Int(const Result& r, int row, int column) {
+    return std::stoll(Text(r, row, column));
+}
+
+// Runs `work` in a transaction on a borrowed connection; a throw rolls it back.
+template <class Work>
+auto InTransaction(PgPool& pool, Work&& work) {
+    PgPool::Lease lease = pool.Borrow();
+    pg_conn* connection = lease.get();
+    Exec(connection, "BEGIN");
+    try {
+        if constexpr (std::is_void_v<decltype(work(connection))>) {
+            work(connection);
+            Exec(connection, "COMMIT");
+        } else {
+            auto result = work(connection);
+            Exec(connection, "COMMIT");
+            return result;
+        }
+    } catch (...) {
+        if (PQstatus(connection) == CONNECTION_OK) {
+            PQclear(PQexec(connection, "ROLLBACK"));
+        }
+        throw;
+    }
+}
+
+// One statement on its own, in its own implicit transaction.
+template <class Work>
+auto Alone(PgPool& pool, Work&& work) {
+    PgPool::Lease lease = pool.Borrow();
+    return work(lease.get());
+}
+
+StoredSlot ReadSlotOn(pg_conn* connection, const std::string& accountId, const std::string& name,
+                      bool forUpdate) {
+    const Result r =
+        Exec(connection,
+             forUpdate ? "SELECT revision, version, text, in_game_date, in_game_time, saved_at, "
+                         "prev_version, prev_text, prev_date, prev_time, prev_saved_at FROM slots "
+                         "WHERE account_id = $1 AND name = $2 FOR UPDATE"
+                       : "SELECT revision, version, text, in_game_date, in_game_time, saved_at, "
+                         "prev_version, prev_text, prev_date, prev_time, prev_saved_at FROM slots "
+                         "WHERE account_id = $1 AND name = $2",
+             {accountId, name});
+    StoredSlot slot;
+    if (PQntuples(r.get()) == 1) {
+        slot.revision = Int(r, 0, 0);
+        slot.current = SlotCopy{Int(r, 0, 1), Text(r, 0, 2), static_cast<std::int32_t>(Int(r, 0, 3)),
+                                static_cast<std::int32_t>(Int(r, 0, 4)), Int(r, 0, 5)};
+        if (PQgetisnull(r.get(), 0, 6) == 0) {
+            slot.previous = SlotCopy{Int(r, 0, 6), Text(r, 0, 7), static_cast<std::int32_t>(Int(r, 0, 8)),
+                                     static_cast<std::int32_t>(Int(r, 0, 9)), Int(r, 0, 10)};
+        }
+    }
+    return slot;
+}
+
+void InsertDevice(pg_conn* connection, const DeviceRecord& device, std::int64_t now) {
+    Exec(connection, "INSERT INTO devices(id, account_id, secret_hash, created_at) VALUES($1, $2, $3, $4)",
+         {device.deviceId, device.accountId, device.secretHash, N(now)});
+}
+
+}  // namespace
+
+PostgresStore::PostgresStore(const std::string& conninfo, std::size_t connections)
+    : pool_(conninfo, connections) {
+    InTransaction(pool_, [](pg_conn* c) { ExecScript(c, kSchema); });
+}
+
+void PostgresStore::CreateAccount(const DeviceRecord& device, const std::string& onlineId, std::int64_t now) {
+    InTransaction(pool_, [&](pg_conn* c) {
+        Exec(c, "INSERT INTO accounts(id, online_id, created_at) VALUES($1, $2, $3)",
+             {device.accountId, onlineId, N(now)});
+        InsertDevice(c, device, now);
+    });
+}
+
+std::optional<DeviceRecord> PostgresStore::FindDevice(const std::string& deviceId) {
+    return Alone(pool_, [&](pg_conn* c) -> std::optional<DeviceRecord> {
+        const Result r = Exec(c, "SELECT account_id, secret_hash FROM devices WHERE id = $1", {deviceId});
+        if (PQntuples(r.get()) != 1) {
+            return std::nullopt;
+        }
+        return DeviceRecord{deviceId, Text(r, 0, 0), Text(r, 0, 1)};
+    });
+}
+
+std::optional<AccountRecord> PostgresStore::FindAccount(const std::string& accountId) {
+    return Alone(pool_, [&](pg_conn* c) -> std::optional<AccountRecord> {
+        const Result r = Exec(c, "SELECT online_id, name_chosen FROM accounts WHERE id = $1", {accountId});
+        if (PQntuples(r.get()) != 1) {
+            return std::nullopt;
+        }
+        return AccountRecord{accountId, Text(r, 0, 0), Text(r, 0, 1) == "t"};
+    });
+}
+
+void PostgresStore::SetOnlineId(const std::string& accountId, const std::string& onlineId, bool chosen) {
+    Alone(pool_, [&](pg_conn* c) {
+        Exec(c,
+             chosen
+                 ? "UPDATE accounts SET online_id = $2, name_chosen = TRUE WHERE id = $1"
+                 : "UPDATE accounts SET online_id = $2 WHERE id = $1 AND NOT name_chosen AND online_id <> $2",
+             {accountId, onlineId});
+    });
+}
+
+void PostgresStore::PutTransferCode(const std::string& codeHash, const std::string& accountId,
+                                    std::int64_t expiresAt) {
+    Alone(pool_, [&](pg_conn* c) {
+        Exec(c,
+             "INSERT INTO transfer_codes(code_hash, account_id, expires_at) VALUES($1, $2, $3) "
+             "ON CONFLICT(account_id) DO UPDATE SET code_hash = $1, expires_at = $3",
+             {codeHash, accountId, N(expiresAt)});
+    });
+}
+
+std::optional<std::string> PostgresStore::RedeemTransferCode(const std::string& codeHash, std::int64_t now,
+                                                             DeviceRecord device) {
+    return InTransaction(pool_, [&](pg_conn* c) -> std::optional<std::string> {
+        Exec(c, "DELETE FROM transfer_codes WHERE expires_at <= $1", {N(now)});
+        const Result r = Exec(
+            c, "DELETE FROM transfer_codes WHERE code_hash = $1 AND expires_at > $2 RETURNING account_id",
+            {codeHash, N(now)});
+        if (PQntuples(r.get()) != 1) {
+            return std::nullopt;
+        }
+        device.accountId = Text(r, 0, 0);
+        InsertDevice(c, device, now);
+        return device.accountId;
+    });
+}
+
+int PostgresStore::CountTransferFailures(const std::string& address, std::int64_t since) {
+    return Alone(pool_, [&](pg_conn* c) {
+        const Result r = Exec(c, "SELECT COUNT(*) FROM transfer_failures WHERE address = $1 AND at >= $2",
+                              {address, N(since)});
+        return static_cast<int>(Int(r, 0, 0));
+    });
+}
+
+void PostgresStore::AddTransferFailure(const std::string& address, std::int64_t at) {
+    InTransaction(pool_, [&](pg_conn* c) {
+        Exec(c, "DELETE FROM transfer_failures WHERE at < $1", {N(at - 24 * 3600)});
+        Exec(c, "INSERT INTO transfer_failures(address, at) VALUES($1, $2)", {address, N(at)});
+    });
+}
+
+StoredSlot PostgresStore::ReadSlot(const std::string& accountId, const std::string& name) {
+    return Alone(pool_, [&](pg_conn* c) { return ReadSlotOn(c, accountId, name, false); });
+}
+
+SlotMerge::Result PostgresStore::WriteSlot(const std::string& accountId, const std::string& name,
+                                           std::int64_t baseVersion, SlotCopy incoming, std::int64_t now) {
+    return InTransaction(pool_, [&](pg_conn* c) {
+        // The row is made empty first, so that the lock below has a row to take even for
+        // a slot's first write.
+        Exec(c,
+             "INSERT INTO slots(account_id, name, revision, version, text, in_game_date, in_game_time, "
+             "saved_at) "
+             "VALUES($1, $2, 0, 0, '', 0, 0, 0) ON CONFLICT DO NOTHING",
+             {accountId, name});
+        SlotMerge::Result result =
+            SlotMerge::Apply(ReadSlotOn(c, accountId, name, true), baseVersion, std::move(incoming), now);
+        const StoredSlot& slot = result.slot;
+        const auto& prev = slot.previous;
+        Exec(c,
+             "UPDATE slots SET revision = $3, version = $4, text = $5, in_game_date = $6, in_game_time = $7, "
+             "saved_at = $8, prev_version = $9, prev_text = $10, prev_date = $11, prev_time = $12, "
+             "prev_saved_at = $13 WHERE account_id = $1 AND name = $2",
+             {accountId, name, N(slot.revision), N(slot.current.version), slot.current.text,
+              N(slot.current.inGameDate), N(slot.current.inGameTime), N(slot.current.savedAt),
+              prev ? N(prev->version) : Param(), prev ? Param(prev->text) : Param(),
+              prev ? N(prev->inGameDate) : Param(), prev ? N(prev->inGameTime) : Param(),
+              prev ? N(prev->savedAt) : Param()});
+        return result;
+    });
+}
+
+void PostgresStore::AppendLog(const LogLine& line) {
+    const bool prune = ++logsSincePrune_ % 1024 == 0;
+    Alone(pool_, [&](pg_conn* c) {
+        Exec(c, "INSERT INTO logs(at, address, text) VALUES($1, $2, $3)",
+             {N(line.at), line.address, line.text});
+        if (prune) {
+            Exec(c, "DELETE FROM logs WHERE id <= (SELECT MAX(id) FROM logs) - $1", {N(kKeptLogLines)});
+        }
+    });
+}
+
+std::vector<LogLine> PostgresStore::RecentLogs(std::size_t count) {
+    return Alone(pool_, [&](pg_conn* c) {
+        const Result r =
+            Exec(c,
+                 "SELECT at, address, text FROM (SELECT id, at, address, text FROM logs ORDER BY id "
+                 "DESC LIMIT $1) AS newest ORDER BY id",
+                 {N(static_cast<std::int64_t>(count))});
+        std::vector<LogLine> lines;
+        for (int i = 0; i < PQntuples(r.get()); ++i) {
+            lines.push_back(LogLine{Int(r, i, 0), Text(r, i, 1), Text(r, i, 2)});
+        }
+        return lines;
+    });
+}
+
+bool PostgresStore::Healthy() {
+    try {
+        return Alone(pool_, [](pg_conn* c) {
+            Exec(c, "SELECT 1");
+            return true;
+        });
+    } catch (const StoreError&) {
+        return false;
+    }
+}
+
+}  // namespace fry

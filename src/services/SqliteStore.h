@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "services/ServiceStore.h"
+
+struct sqlite3;
+
+namespace fry {
+
+class SqliteStatement;
+
+// The store in one SQLite file (write-ahead log, full sync), for one server process.
+// A single connection serves every thread in turn; each operation is one transaction, so
+// a process killed at any moment leaves each slot as its last finished write left it.
+class SqliteStore : public ServiceStore {
+  public:
+    static constexpr const char* kFileName = "fryshop-services.sqlite";
+
+    // Opens (and makes, with its tables) the database `path`. Throws StoreError.
+    explicit SqliteStore(const std::string& path);
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+    ~SqliteStore() override;
+
+    void CreateAccount(const DeviceRecord& device, const std::string& onlineId, std::int64_t now) override;
+    std::optional<DeviceRecord> FindDevice(const std::string& deviceId) override;
+    std::optional<AccountRecord> FindAccount(const std::string& accountId) override;
+    void SetOnlineId(const std::string& accountId, const std::string& onlineId, bool chosen) override;
+    void PutTransferCode(const std::string& codeHash, const std::string& accountId,
+                         std::int64_t expiresAt) override;
+    std::optional<std::string> RedeemTransferCode(const std::string& codeHash, std::int64_t now,
+                                                  DeviceRecord device) override;
+    int CountTransferFailures(const std::string& address, std::int64_t since) override;
+    void AddTransferFailure(const std::string& address, std::int64_t at) override;
+    StoredSlot ReadSlot(const std::string& accountId, const std::string& name) override;
+    SlotMerge::Result WriteSlot(const std::string& accountId, const std::string& name,
+                                std::int64_t baseVersion, SlotCopy incoming, std::int64_t now) override;
+    void AppendLog(const LogLine& line) override;
+    std::vector<LogLine> RecentLogs(std::size_t count) override;
+    bool Healthy() override;
+    std::string Kind() const override { return "sqlite"; }
+
+  private:
+    struct Statements;
+
+    void Execute(const char* sql);
+    // Runs `work` between BEGIN IMMEDIATE and COMMIT; a throw rolls it back.
+    template <class Work>
+    auto InTransaction(Work&& work);
+    StoredSlot ReadSlotLocked(const std::string& accountId, const std::string& name);
+    void InsertDevice(const DeviceRecord& device, std::int64_t now);
+
+    std::mutex mutex_;
+    sqlite3* db_ = nullptr;
+    std::unique_ptr<Statements> statements_;
+    std::int64_t logsSincePrune_ = 0;
+};
+
+}  // namespace fry
