@@ -49,6 +49,7 @@ std::string Packed(std::int32_t date) {
 std::vector<Player> SignUp(const ServerProcess& server) {
     httplib::Client client("127.0.0.1", server.port());
     client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
     std::vector<Player> players(kPlayers);
     for (Player& p : players) {
         const auto r = client.Post("/v1/accounts", R"({"shopName":"Load Shop"})", "application/json");
@@ -88,6 +89,7 @@ void Load(benchmark::State& state, const std::vector<const ServerProcess*>& serv
                 connections.emplace_back([&, s] {
                     httplib::Client client("127.0.0.1", servers[s]->port());
                     client.set_keep_alive(true);
+                    client.set_tcp_nodelay(true);
                     std::vector<double> mine;
                     for (int task = next++; task < kPlayers * kRounds; task = next++) {
                         Player& p = players[static_cast<std::size_t>(task % kPlayers)];

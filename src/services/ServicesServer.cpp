@@ -7,7 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/JsonDepth.h"
+#include "engine/JsonGuard.h"
+#include "engine/JsonGuardError.h"
 #include "engine/Utf8.h"
 #include "services/DeviceCredentials.h"
 #include "services/PackedProgress.h"
@@ -31,14 +32,23 @@ void SendError(httplib::Response& response, int status, const std::string& messa
     SendJson(response, status, json{{"error", message}});
 }
 
+// A request's body holds a few members, one of them perhaps a slot's text with its quotes
+// escaped: as large as the server takes a body.
+JsonGuard::Limits RequestLimits(std::size_t maxBody) {
+    return JsonGuard::Limits{"a request", maxBody, 64};
+}
+
 // The body as a JSON object, or nothing (and a 400 sent).
-std::optional<json> ReadObject(const httplib::Request& request, httplib::Response& response) {
-    if (!JsonDepth::Within(request.body)) {
-        SendError(response, 400, JsonDepth::TooDeep());
+std::optional<json> ReadObject(const httplib::Request& request, httplib::Response& response,
+                               std::size_t maxBody) {
+    json body;
+    try {
+        body = JsonGuard::Parse(request.body, RequestLimits(maxBody));
+    } catch (const JsonGuardError& e) {
+        SendError(response, 400, e.what());
         return std::nullopt;
     }
-    json body = json::parse(request.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object()) {
+    if (!body.is_object()) {
         SendError(response, 400, "the body is not a JSON object");
         return std::nullopt;
     }
@@ -102,10 +112,11 @@ ServicesServer::ServicesServer(ServiceStore& store, ServerOptions options)
     }
     const std::size_t threads = options_.threads == 0 ? 1 : options_.threads;
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    // A slot's text travels as a JSON string, where every quote of the packed record is
-    // escaped: room for twice the text.
-    http_->set_payload_max_length(2 * options_.maxSlotBytes + 4096);
+    http_->set_payload_max_length(MaxBody());
     http_->set_keep_alive_max_count(10000);
+    // An answer goes out in two writes (head, then body): without this the peer's delayed
+    // acknowledgement holds the second back for 40 ms.
+    http_->set_tcp_nodelay(true);
     http_->set_read_timeout(10, 0);
     http_->set_write_timeout(10, 0);
 
@@ -172,6 +183,12 @@ void ServicesServer::Stop() {
     http_->stop();
 }
 
+std::size_t ServicesServer::MaxBody() const {
+    // A slot's text travels as a JSON string, where every quote of the packed record is
+    // escaped: room for twice the text.
+    return 2 * options_.maxSlotBytes + 4096;
+}
+
 std::int64_t ServicesServer::Now() const {
     return options_.now();
 }
@@ -207,7 +224,7 @@ std::optional<DeviceRecord> ServicesServer::Authenticate(const httplib::Request&
 void ServicesServer::CreateAccount(const httplib::Request& request, httplib::Response& response) {
     std::string shopName;
     if (!request.body.empty()) {
-        const auto body = ReadObject(request, response);
+        const auto body = ReadObject(request, response, MaxBody());
         if (!body) {
             return;
         }
@@ -246,7 +263,7 @@ void ServicesServer::ChooseName(const httplib::Request& request, httplib::Respon
     if (!device) {
         return;
     }
-    const auto body = ReadObject(request, response);
+    const auto body = ReadObject(request, response, MaxBody());
     if (!body) {
         return;
     }
@@ -277,7 +294,7 @@ void ServicesServer::MakeTransferCode(const httplib::Request& request, httplib::
 }
 
 void ServicesServer::Transfer(const httplib::Request& request, httplib::Response& response) {
-    const auto body = ReadObject(request, response);
+    const auto body = ReadObject(request, response, MaxBody());
     if (!body) {
         return;
     }
@@ -331,7 +348,7 @@ void ServicesServer::WriteSlot(const httplib::Request& request, httplib::Respons
     if (!device) {
         return;
     }
-    const auto body = ReadObject(request, response);
+    const auto body = ReadObject(request, response, MaxBody());
     if (!body) {
         return;
     }

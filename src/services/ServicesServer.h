@@ -58,6 +58,8 @@ class ServicesServer {
     std::optional<DeviceRecord> Authenticate(const httplib::Request& request, httplib::Response& response);
     std::string ClientAddress(const httplib::Request& request) const;
     std::int64_t Now() const;
+    // The largest body taken.
+    std::size_t MaxBody() const;
 
     void CreateAccount(const httplib::Request& request, httplib::Response& response);
     void ShowAccount(const httplib::Request& request, httplib::Response& response);

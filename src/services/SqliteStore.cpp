@@ -75,7 +75,7 @@ struct SqliteStore::Statements {
     SqliteStatement readSlot, writeSlot, appendLog, pruneLogs, recentLogs, health;
 };
 
-SqliteStore::SqliteStore(const std::string& path) {
+SqliteStore::SqliteStore(const std::string& path, bool syncEveryWrite) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
@@ -86,7 +86,7 @@ SqliteStore::SqliteStore(const std::string& path) {
     try {
         sqlite3_busy_timeout(db_, 5000);
         Execute("PRAGMA journal_mode=WAL");
-        Execute("PRAGMA synchronous=FULL");
+        Execute(syncEveryWrite ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
         Execute("PRAGMA foreign_keys=ON");
         Execute(kSchema);
         statements_ = std::make_unique<Statements>(db_);

@@ -12,15 +12,19 @@ namespace fry {
 
 class SqliteStatement;
 
-// The store in one SQLite file (write-ahead log, full sync), for one server process.
-// A single connection serves every thread in turn; each operation is one transaction, so
-// a process killed at any moment leaves each slot as its last finished write left it.
+// The store in one SQLite file with a write-ahead log, for one server process. A single
+// connection serves every thread in turn; each operation is one transaction, so a process
+// killed at any moment leaves each slot as its last finished write left it. By default the
+// log is flushed to the disk at its checkpoints, not at every commit (SQLite's "normal"
+// sync): a power cut may then take back the last moments' writes, never half of one, and
+// the devices write their copy again at their next day's end. `syncEveryWrite` flushes at
+// every commit, at the disk's pace (a few hundred writes a second on a fast disk).
 class SqliteStore : public ServiceStore {
   public:
     static constexpr const char* kFileName = "fryshop-services.sqlite";
 
     // Opens (and makes, with its tables) the database `path`. Throws StoreError.
-    explicit SqliteStore(const std::string& path);
+    explicit SqliteStore(const std::string& path, bool syncEveryWrite = false);
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
     ~SqliteStore() override;

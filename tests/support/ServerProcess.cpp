@@ -1,76 +1,43 @@
 #include "support/ServerProcess.h"
 
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "support/BuiltProgram.h"
 
 namespace fry::testing {
 
-ServerProcess::ServerProcess(const std::vector<std::string>& arguments) {
-    const std::string program = BuiltProgram("fryshop-services").path();
-    std::vector<std::string> argv{program};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> pointers;
-    for (std::string& a : argv) {
-        pointers.push_back(a.data());
+ServerProcess::ServerProcess(const std::vector<std::string>& arguments)
+    : folder_(TempDir::Place::Memory, "fryshop-server") {
+    program_ = std::make_unique<RunningProgram>(BuiltProgram("fryshop-services").path(), arguments,
+                                                folder_.File("output.txt"));
+    // It says where it listens once it does: "... listening on http://127.0.0.1:PORT (...)".
+    constexpr std::string_view kListening = "listening on ";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const std::string output = program_->Output();
+        const auto at = output.find(kListening);
+        const auto colon = at == std::string::npos ? at : output.find(':', output.find("://", at) + 3);
+        if (colon != std::string::npos && output.find('\n', colon) != std::string::npos) {
+            port_ = std::stoi(output.substr(colon + 1));
+            return;
+        }
+        if (!program_->running()) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    pointers.push_back(nullptr);
-
-    int out[2];
-    if (pipe(out) != 0) {
-        throw std::runtime_error("cannot make a pipe for the server");
-    }
-    pid_ = fork();
-    if (pid_ < 0) {
-        throw std::runtime_error("cannot start the server");
-    }
-    if (pid_ == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        execv(program.c_str(), pointers.data());
-        _exit(127);
-    }
-    close(out[1]);
-    // The first line says where it listens: "... listening on http://127.0.0.1:PORT (...)".
-    FILE* stream = fdopen(out[0], "r");
-    std::array<char, 512> line{};
-    const bool read = stream != nullptr && std::fgets(line.data(), line.size(), stream) != nullptr;
-    if (stream != nullptr) {
-        fclose(stream);
-    } else {
-        close(out[0]);
-    }
-    const std::string text = read ? line.data() : "";
-    const auto colon = text.find(':', text.find("://") + 3);
-    if (!read || text.find("listening on") == std::string::npos || colon == std::string::npos) {
-        Stop(SIGKILL);
-        throw std::runtime_error("fryshop-services did not start: " + text);
-    }
-    port_ = std::stoi(text.substr(colon + 1));
-}
-
-ServerProcess::~ServerProcess() {
-    if (pid_ > 0) {
-        Stop(SIGKILL);
-    }
+    const std::string output = program_->Output();
+    program_->Signal(SIGKILL);
+    throw std::runtime_error("fryshop-services did not start: " + output);
 }
 
 int ServerProcess::Stop(int signal) {
-    if (pid_ <= 0) {
-        return -1;
-    }
-    kill(pid_, signal);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    program_->Signal(signal);
+    return program_->Wait(30.0);
 }
 
 }  // namespace fry::testing

@@ -28,6 +28,7 @@ struct Settings {
     ServerOptions server;
     std::string logLevel = "info";
     std::size_t lines = 50;
+    bool syncEveryWrite = false;
 };
 
 std::unique_ptr<ServiceStore> OpenStore(const Settings& settings) {
@@ -116,6 +117,10 @@ int ServicesCli::Run(int argc, char** argv) {
                        "libpq connection text of a PostgreSQL database shared by several servers "
                        "(keep the password in a password file, not here)");
     data->excludes(postgres);
+    app.add_flag("--sync-every-write", settings.syncEveryWrite,
+                 "SQLite: flush every write to the disk before answering (slower; by default a power cut may "
+                 "take back the last moments' writes)")
+        ->needs(data);
     app.add_option("--host", settings.server.host, "Address to listen on")->capture_default_str();
     app.add_option("--port", settings.server.port, "Port to listen on; 0 takes a free one")
         ->capture_default_str()
