@@ -1,6 +1,7 @@
 #include "engine/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -8,6 +9,7 @@
 #include "engine/Graphic.h"
 #include "engine/InputField.h"
 #include "engine/PointerReceiver.h"
+#include "engine/RectMask.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
 
@@ -24,14 +26,29 @@ bool CatchesPointer(const GameObject* o, Vec2 p) {
     return false;
 }
 
-void CollectPreOrder(GameObject* o, std::vector<GameObject*>& out) {
+// Whether a mask on the object keeps the point away from its children.
+bool MaskedAway(const GameObject* o, Vec2 p) {
+    const auto* mask = o->GetComponent<RectMask>();
+    return mask != nullptr && mask->enabled() && !mask->ScreenRect().Contains(p);
+}
+
+// The active objects in drawing order, leaving out those a mask hides at the point.
+void CollectPreOrder(GameObject* o, Vec2 p, std::vector<GameObject*>& out) {
     if (!o->activeInHierarchy()) {
         return;
     }
     out.push_back(o);
-    for (const auto& child : o->children()) {
-        CollectPreOrder(child.get(), out);
+    if (MaskedAway(o, p)) {
+        return;
     }
+    for (const auto& child : o->children()) {
+        CollectPreOrder(child.get(), p, out);
+    }
+}
+
+// The distance, in screen pixels, a press must travel before it counts as a drag.
+float DragThreshold(const Runtime& rt) {
+    return 16.0f * static_cast<float>(rt.screenWidth()) / 1080.0f;
 }
 }  // namespace
 
@@ -60,7 +77,7 @@ GameObject* EventSystem::RaycastUi(Vec2 screen, bool& blocked) const {
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
     for (Canvas* canvas : roots) {
         scratch_.clear();
-        CollectPreOrder(canvas->gameObject(), scratch_);
+        CollectPreOrder(canvas->gameObject(), screen, scratch_);
         for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it) {
             if (CatchesPointer(*it, screen)) {
                 blocked = true;
@@ -96,7 +113,7 @@ GameObject* EventSystem::RaycastWorld(Vec2 screen) const {
             continue;
         }
         scratch_.clear();
-        CollectPreOrder(c->gameObject(), scratch_);
+        CollectPreOrder(c->gameObject(), screen, scratch_);
         for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it) {
             if (CatchesPointer(*it, screen)) {
                 consider(*it, c->sortingOrder, c->gameObject()->position().z);
@@ -157,6 +174,7 @@ void EventSystem::Process(const InputEvent& event) {
     switch (event.type) {
         case InputEvent::Type::PointerMove: {
             UpdateHover(event.position);
+            HandOverDrag(event.position);
             if (PointerReceiver* p = pressed_.get()) {
                 p->OnDrag({event.position, pressPosition_});
             }
@@ -237,6 +255,61 @@ void EventSystem::Process(const InputEvent& event) {
             break;
         case InputEvent::Type::KeyUp:
             break;
+        case InputEvent::Type::Wheel:
+            Wheel(event.position, event.notches);
+            break;
+    }
+}
+
+void EventSystem::HandOverDrag(Vec2 position) {
+    PointerReceiver* pressed = pressed_.get();
+    if (pressed == nullptr || pressed->TakesDrag()) {
+        return;
+    }
+    const Vec2 moved = position - pressPosition_;
+    const float threshold = DragThreshold(runtime_);
+    if (moved.x * moved.x + moved.y * moved.y < threshold * threshold) {
+        return;
+    }
+    PointerReceiver* taker = nullptr;
+    for (GameObject* o = pressed->gameObject()->parent(); o != nullptr && taker == nullptr; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            auto* r = dynamic_cast<PointerReceiver*>(c.get());
+            if (r != nullptr && r->isActiveAndEnabled() && r->TakesDrag()) {
+                taker = r;
+                break;
+            }
+        }
+    }
+    if (taker == nullptr) {
+        return;
+    }
+    // The press goes on as the list's: the button is let go and will see no click.
+    const PointerEventData data{position, pressPosition_};
+    pressed_.Reset(taker);
+    pressed->OnPointerUp(data);
+    if (pressed_.get() == taker) {
+        taker->OnPointerDown({pressPosition_, pressPosition_});
+    }
+}
+
+void EventSystem::Wheel(Vec2 position, float notches) {
+    if (!std::isfinite(notches) || notches == 0.0f) {
+        return;
+    }
+    bool blocked = false;
+    GameObject* under = RaycastUi(position, blocked);
+    if (under == nullptr) {
+        under = RaycastWorld(position);
+    }
+    const PointerEventData data{position, position};
+    for (GameObject* o = under; o != nullptr; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            auto* r = dynamic_cast<PointerReceiver*>(c.get());
+            if (r != nullptr && r->isActiveAndEnabled() && r->OnScroll(data, notches)) {
+                return;
+            }
+        }
     }
 }
 

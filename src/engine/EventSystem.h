@@ -37,6 +37,9 @@ class EventSystem {
     GameObject* RaycastWorld(Vec2 screen) const;
     static PointerReceiver* ReceiverFor(GameObject* object);
     void UpdateHover(Vec2 position);
+    // Hands a press that has started to drag over to the list it lies in (PointerReceiver).
+    void HandOverDrag(Vec2 position);
+    void Wheel(Vec2 position, float notches);
 
     Runtime& runtime_;
     WeakRef<PointerReceiver> hovered_;

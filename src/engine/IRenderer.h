@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/Color.h"
@@ -20,6 +21,9 @@ class IRenderer {
     virtual void DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color, bool flipX) = 0;
     virtual void DrawText(std::string_view utf8, int fontSize, const Color& color, const Rect& box,
                           TextAnchor anchor, bool wrap) = 0;
+    // Keeps the drawings that follow within a rectangle of the logical screen (a list's
+    // window), or lets them reach the whole screen again (nothing). A frame begins unclipped.
+    virtual void SetClip(const std::optional<Rect>& logical) = 0;
     virtual void EndFrame() = 0;
 };
 

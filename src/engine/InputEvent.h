@@ -12,11 +12,13 @@ enum class KeyCode { None, Escape, Backspace, Return, Delete, Left, Right, Home,
 // One input event, as the window (or a test, a bot, a replay) delivers it. Pointer
 // positions are screen pixels with the origin at the bottom left and y upward.
 struct InputEvent {
-    enum class Type { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, TextInput, TextEditing };
+    enum class Type { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, TextInput, TextEditing, Wheel };
     Type type = Type::PointerMove;
-    Vec2 position{};
+    Vec2 position{};  // Wheel: where the pointer is
     KeyCode key = KeyCode::None;
     std::string text;  // TextInput: committed text; TextEditing: the IME composition
+    // Wheel: notches turned, positive away from the player (towards the top of a list).
+    float notches = 0.0f;
 
     static InputEvent PointerDown(Vec2 p) { return {Type::PointerDown, p, KeyCode::None, {}}; }
     static InputEvent PointerUp(Vec2 p) { return {Type::PointerUp, p, KeyCode::None, {}}; }
@@ -25,6 +27,7 @@ struct InputEvent {
     static InputEvent KeyUp(KeyCode k) { return {Type::KeyUp, {}, k, {}}; }
     static InputEvent Text(std::string t) { return {Type::TextInput, {}, KeyCode::None, std::move(t)}; }
     static InputEvent Editing(std::string t) { return {Type::TextEditing, {}, KeyCode::None, std::move(t)}; }
+    static InputEvent Wheel(Vec2 p, float n) { return {Type::Wheel, p, KeyCode::None, {}, n}; }
 };
 
 }  // namespace fry

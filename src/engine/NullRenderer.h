@@ -11,6 +11,7 @@ class NullRenderer : public IRenderer {
     void BeginFrame(int, int) override {}
     void DrawSprite(const Sprite&, const Rect&, const Color&, bool) override {}
     void DrawText(std::string_view, int, const Color&, const Rect&, TextAnchor, bool) override {}
+    void SetClip(const std::optional<Rect>&) override {}
     void EndFrame() override {}
 };
 

@@ -15,8 +15,16 @@ struct PointerEventData {
 // is handled by the nearest receiver on that object or above it. Up goes to the receiver
 // that got the down; Click follows when the pointer is still over it. After a release the
 // pointer leaves whatever it was over, as a finger does.
+// A press that starts to drag on a receiver that takes no drags (a button) is handed to the
+// nearest receiver above it that does (the list the button lies in), which then gets the
+// down and the drag; the button is let go without a click. The wheel goes to the nearest
+// receiver under the pointer, or above it, that scrolls.
 class PointerReceiver : public Component {
   public:
+    virtual bool TakesDrag() const { return false; }
+    // The wheel turned over it; false when it does not scroll (the wheel goes further up).
+    virtual bool OnScroll(const PointerEventData&, float /*notches*/) { return false; }
+
     virtual void OnPointerDown(const PointerEventData&) {}
     virtual void OnPointerUp(const PointerEventData&) {}
     virtual void OnPointerClick(const PointerEventData&) {}

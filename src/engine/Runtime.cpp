@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 
 #include "engine/ApproxTextMeasurer.h"
 #include "engine/BoxCollider2D.h"
@@ -17,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/NullRenderer.h"
 #include "engine/RecordingAudio.h"
+#include "engine/RectMask.h"
 #include "engine/SpriteRenderer.h"
 
 namespace fry {
@@ -677,19 +679,47 @@ void Runtime::UnregisterCamera(Camera* c) {
 // ---------------------------------------------------------------- render
 
 namespace {
-void DrawUi(GameObject* o, IRenderer& r) {
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) {
+        return b;
+    }
+    const float left = std::max(a->x, b.x);
+    const float bottom = std::max(a->y, b.y);
+    const float right = std::min(a->x + a->width, b.x + b.width);
+    const float top = std::min(a->y + a->height, b.y + b.height);
+    return Rect{left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+// `clip` is what the masks above the object leave of the screen (nothing: all of it).
+void DrawUi(GameObject* o, IRenderer& r, const std::optional<Rect>& clip) {
     if (!o->activeInHierarchy()) {
         return;
     }
+    const RectMask* mask = nullptr;
     for (const auto& c : o->components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (g != nullptr && g->enabled() && !g->IsWorld()) {
             g->Draw(r);
+            if (mask == nullptr) {
+                mask = dynamic_cast<const RectMask*>(g);
+            }
         }
     }
-    for (const auto& child : o->children()) {
-        DrawUi(child.get(), r);
+    if (mask == nullptr) {
+        for (const auto& child : o->children()) {
+            DrawUi(child.get(), r, clip);
+        }
+        return;
     }
+    const std::optional<Rect> inner = Intersect(clip, mask->ScreenRect());
+    if (inner->width <= 0.0f || inner->height <= 0.0f) {
+        return;
+    }
+    r.SetClip(inner);
+    for (const auto& child : o->children()) {
+        DrawUi(child.get(), r, inner);
+    }
+    r.SetClip(clip);
 }
 }  // namespace
 
@@ -732,13 +762,13 @@ void Runtime::Render() {
         if (item.sprite != nullptr) {
             item.sprite->Draw(*renderer_);
         } else {
-            DrawUi(item.canvas->gameObject(), *renderer_);
+            DrawUi(item.canvas->gameObject(), *renderer_, std::nullopt);
         }
     }
     std::stable_sort(screen.begin(), screen.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : screen) {
-        DrawUi(c->gameObject(), *renderer_);
+        DrawUi(c->gameObject(), *renderer_, std::nullopt);
     }
     renderer_->EndFrame();
 }

@@ -27,6 +27,7 @@ class Slider : public PointerReceiver {
     void SetValueWithoutNotify(float v);
     void SetNormalizedValue(float t);
 
+    bool TakesDrag() const override { return true; }
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
 

@@ -1,5 +1,6 @@
 #include "platform/FrameLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fry {
@@ -36,6 +37,29 @@ std::optional<FrameLayout::TextPlace> FrameLayout::TextAt(std::string_view utf8,
     place.column = static_cast<int>(anchor) % 3;
     place.row = static_cast<int>(anchor) / 3;
     return place;
+}
+
+FrameLayout::PixelRect FrameLayout::ClipRect(const std::optional<Rect>& logical) const {
+    const Rect v = box_.viewport();
+    const auto whole = [](float f) { return static_cast<int>(std::lround(f)); };
+    PixelRect r{whole(v.x), whole(v.y), whole(v.width), whole(v.height)};
+    if (!logical) {
+        return r;
+    }
+    if (!Finite(*logical)) {
+        return {};
+    }
+    // Within the screen first, so that every edge rounds to a pixel of the output.
+    const Rect o = box_.RectToOuter(*logical);
+    const float left = std::clamp(o.x, v.x, v.x + v.width);
+    const float top = std::clamp(o.y, v.y, v.y + v.height);
+    const float right = std::clamp(o.x + o.width, left, v.x + v.width);
+    const float bottom = std::clamp(o.y + o.height, top, v.y + v.height);
+    const int x0 = std::max(r.x, whole(left));
+    const int y0 = std::max(r.y, whole(top));
+    const int x1 = std::min(r.x + r.width, whole(right));
+    const int y1 = std::min(r.y + r.height, whole(bottom));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 std::uint8_t FrameLayout::Byte(float channel) {

@@ -39,6 +39,19 @@ class FrameLayout {
     std::optional<TextPlace> TextAt(std::string_view utf8, int fontSize, const Color& color,
                                     const Rect& logical, TextAnchor anchor) const;
 
+    // Whole pixels of the output, x, y the top-left corner.
+    struct PixelRect {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        bool empty() const { return width <= 0 || height <= 0; }
+    };
+    // What drawings are kept in: the logical screen, or the part of it within `logical`,
+    // on whole pixels of the output (edges rounded, so that clips side by side tile); empty
+    // when nothing of it shows.
+    PixelRect ClipRect(const std::optional<Rect>& logical) const;
+
     // A colour channel (0..1) as a byte; below 0 and NaN are 0.
     static std::uint8_t Byte(float channel);
 

@@ -176,6 +176,17 @@ void SdlInput::Handle(const SDL_Event& event) {
                         static_cast<float>(event.motion.y));
             }
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID && event.wheel.preciseY != 0.0f) {
+                InputEvent e = InputMapping::Pointer(
+                    InputEvent::Type::Wheel,
+                    renderer_.WindowLetterbox(runtime_.screenWidth(), runtime_.screenHeight()),
+                    {static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)});
+                e.notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                            : event.wheel.preciseY;
+                runtime_.PushInput(std::move(e));
+            }
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {

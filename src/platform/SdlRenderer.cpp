@@ -220,14 +220,23 @@ Letterbox SdlRenderer::OutputLetterbox(int screenWidth, int screenHeight) const 
 void SdlRenderer::BeginFrame(int screenWidth, int screenHeight) {
     ++frame_;
     layout_.Begin(outputSize(), screenWidth, screenHeight);
-    const Rect v = layout_.box().viewport();
-    viewport_ = {v.x, v.y, v.width, v.height};
     // The clear waits for the first drawing: when that is an opaque picture over the whole
     // output (the sky), clearing first would only cost the time of one more such picture.
     clearPending_ = true;
     // Nothing of the game spills into the bars around the logical screen.
-    const SDL_Rect clip{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
-                        static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+    SetClip(std::nullopt);
+}
+
+void SdlRenderer::SetClip(const std::optional<Rect>& logical) {
+    const FrameLayout::PixelRect c = layout_.ClipRect(logical);
+    // SDL reads an empty clip rectangle as none at all: what it would hide is not drawn.
+    clippedAway_ = c.empty();
+    if (clippedAway_) {
+        return;
+    }
+    visible_ = {static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.width),
+                static_cast<float>(c.height)};
+    const SDL_Rect clip{c.x, c.y, c.width, c.height};
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
@@ -252,7 +261,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Color
         return;
     }
     const SDL_FRect dst{o->x, o->y, o->width, o->height};
-    if (!Overlaps(dst, viewport_)) {
+    if (clippedAway_ || !Overlaps(dst, visible_)) {
         return;
     }
     Uint8 r = FrameLayout::Byte(color.r);
@@ -300,7 +309,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Color
 void SdlRenderer::DrawText(std::string_view utf8, int fontSize, const Color& color, const Rect& box,
                            TextAnchor anchor, bool wrap) {
     const std::optional<FrameLayout::TextPlace> place = layout_.TextAt(utf8, fontSize, color, box, anchor);
-    if (!place) {
+    if (!place || clippedAway_) {
         return;
     }
     const Rect& o = place->box;

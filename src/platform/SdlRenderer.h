@@ -65,6 +65,7 @@ class SdlRenderer : public IRenderer {
     void DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color, bool flipX) override;
     void DrawText(std::string_view utf8, int fontSize, const Color& color, const Rect& box, TextAnchor anchor,
                   bool wrap) override;
+    void SetClip(const std::optional<Rect>& logical) override;
     void EndFrame() override;
 
     // Saves the last finished frame as a PNG. Offscreen only (a window's picture belongs to
@@ -119,7 +120,9 @@ class SdlRenderer : public IRenderer {
     std::unique_ptr<TextTextureCache> texts_;
     std::unique_ptr<TintedTextureCache> tints_;
     FrameLayout layout_;
-    SDL_FRect viewport_{};
+    // The clip on the output; nothing is drawn while it is empty.
+    SDL_FRect visible_{};
+    bool clippedAway_ = false;
     std::uint64_t frame_ = 0;
     bool clearPending_ = false;
     bool hasIcon_ = false;

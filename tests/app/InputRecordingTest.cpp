@@ -28,6 +28,7 @@ TEST(InputRecordingTest, EveryKindOfEventComesBackAsItWasWritten) {
                                             InputEvent::KeyUp(KeyCode::Backspace),
                                             InputEvent::Text("치킨 \"1\"\n"),
                                             InputEvent::Editing("ㅊ"),
+                                            InputEvent::Wheel({540.25f, 700.0f}, -0.35f),
                                             InputEvent::KeyDown(KeyCode::None)};
     std::uint64_t frame = 0;
     for (const InputEvent& e : events) {
@@ -58,6 +59,7 @@ TEST(InputRecordingTest, EveryKindOfEventComesBackAsItWasWritten) {
         EXPECT_EQ(a.position.y, events[i].position.y) << i;
         EXPECT_EQ(a.key, events[i].key) << i;
         EXPECT_EQ(a.text, events[i].text) << i;
+        EXPECT_EQ(a.notches, events[i].notches) << i;
     }
     EXPECT_EQ(back.entries.back().screenWidth, 1080);
     EXPECT_EQ(back.entries.back().screenHeight, 1920);
@@ -126,6 +128,9 @@ TEST(InputRecordingTest, RejectsWhatItCannotReadSayingWhere) {
         {h + "[1,\"down\",1e300,2]", "out of range"},
         {h + "[1,\"keydown\",\"Space\"]", "unknown key \"Space\""},
         {h + "[1,\"text\",5]", "typed text"},
+        {h + "[1,\"wheel\",1,2]", "line 2: a \"wheel\" event has 3 values"},
+        {h + "[1,\"wheel\",1,2,\"up\"]", "notches must be a number"},
+        {h + "[1,\"wheel\",1,2,1e9]", "notches must be a number"},
         {h + "[1,\"screen\",100000,5]", "screen size"},
         {h + "[5,\"up\",1,2]\n[4,\"up\",1,2]", "line 3: events must come in frame order"},
         {h + "[5,\"up\",1,2]\n{\"end\":5}", "line 3: an event lies after the end"},

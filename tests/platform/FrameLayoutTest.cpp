@@ -117,5 +117,36 @@ TEST(FrameLayout, ColourChannelsBecomeBytes) {
     }
 }
 
+TEST(FrameLayout, ClipsAreWholePixelsOfTheScreenThatTileSideBySide) {
+    using Pixels = FrameLayout::PixelRect;
+    struct Case {
+        const char* what;
+        Vec2 output;
+        std::optional<Rect> logical;
+        Pixels expected;
+    };
+    // 1080x960 holds the 1080x1920 screen at half size between bars 270 wide.
+    const Case cases[] = {
+        {"no clip: the screen", {1080, 960}, std::nullopt, {270, 0, 540, 960}},
+        {"a window", {1080, 960}, Rect{100, 200, 300, 400}, {320, 660, 150, 200}},
+        {"half pixels round by their edges", {1080, 960}, Rect{101, 201, 301, 401}, {321, 659, 150, 201}},
+        {"the neighbour starts where it ends", {1080, 960}, Rect{402, 201, 300, 401}, {471, 659, 150, 201}},
+        {"cut at the screen's edges", {1080, 960}, Rect{-500, -500, 800, 1000}, {270, 710, 150, 250}},
+        {"wholly off the screen", {1080, 960}, Rect{2000, 0, 100, 100}, {810, 910, 0, 50}},
+        {"NaN", {1080, 960}, Rect{kNan, 0, 100, 100}, {}},
+        {"infinite", {1080, 960}, Rect{0, 0, kInf, kInf}, {}},
+        {"an empty output", {0, 960}, Rect{100, 200, 300, 400}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        FrameLayout layout;
+        layout.Begin(c.output, 1080, 1920);
+        const Pixels p = layout.ClipRect(c.logical);
+        EXPECT_EQ(p.x, c.expected.x) << c.what;
+        EXPECT_EQ(p.y, c.expected.y) << c.what;
+        EXPECT_EQ(p.width, c.expected.width) << c.what;
+        EXPECT_EQ(p.height, c.expected.height) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace fry

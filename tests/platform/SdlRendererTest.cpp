@@ -171,6 +171,46 @@ TEST(SdlRenderer, LetterboxBarsStayBlackAndTheScreenFillsTheRest) {
     EXPECT_FLOAT_EQ(box.viewport().width, 540.0f);
 }
 
+// A list's window keeps what is drawn inside it, pictures and texts alike; lifting the clip
+// gives the whole screen back, and a clip that leaves nothing draws nothing (SDL would read
+// an empty clip rectangle as no clip at all).
+TEST(SdlRenderer, ClipsKeepDrawingsInsideTheirWindow) {
+    SdlRenderer renderer(Offscreen());
+    const Rect whole{0.0f, 0.0f, 1080.0f, 1920.0f};
+    const auto clipped = DrawFrame(renderer, [&] {
+        renderer.SetClip(Rect{100.0f, 200.0f, 300.0f, 400.0f});
+        renderer.DrawSprite(Sprite(), whole, Color::White(), false);
+        renderer.DrawText("WWWWWWWWWWWWWWWWWWWWWWWW", 120, Color::White(), whole, TextAnchor::MiddleCenter,
+                          false);
+    });
+    EXPECT_EQ(clipped.BrightBounds(), (Rect{50.0f, 660.0f, 150.0f, 200.0f}));
+
+    const auto text = DrawFrame(renderer, [&] {
+        renderer.SetClip(Rect{0.0f, 900.0f, 540.0f, 120.0f});
+        renderer.DrawText("WWWWWWWWWWWWWWWWWWWWWWWW", 120, Color::White(), whole, TextAnchor::MiddleCenter,
+                          false);
+    });
+    const Rect t = text.BrightBounds();
+    EXPECT_GE(t.x, 0.0f);
+    EXPECT_LE(t.x + t.width, 269.0f);
+    EXPECT_GE(t.y, 450.0f);
+    EXPECT_LE(t.y + t.height, 509.0f);
+
+    const auto lifted = DrawFrame(renderer, [&] {
+        renderer.SetClip(Rect{100.0f, 200.0f, 300.0f, 400.0f});
+        renderer.SetClip(std::nullopt);
+        renderer.DrawSprite(Sprite(), whole, Color::White(), false);
+    });
+    EXPECT_EQ(lifted.BrightBounds(), (Rect{0.0f, 0.0f, 540.0f, 960.0f}));
+
+    const auto nothing = DrawFrame(renderer, [&] {
+        renderer.SetClip(Rect{100.0f, 200.0f, 0.4f, 400.0f});
+        renderer.DrawSprite(Sprite(), whole, Color::White(), false);
+        renderer.DrawText("W", 120, Color::White(), whole, TextAnchor::MiddleCenter, false);
+    });
+    EXPECT_EQ(nothing.LitPixels(), 0);
+}
+
 TEST(SdlRenderer, TextSitsInItsBoxByAnchor) {
     SdlRenderer renderer(Offscreen());
     // The box: x 140..940, y 760..1160 logical = 70..470, 380..580 in the picture.

@@ -21,6 +21,7 @@ class GatedRenderer : public IRenderer {
                   bool wrap) override {
         inner_.DrawText(utf8, fontSize, color, box, anchor, wrap);
     }
+    void SetClip(const std::optional<Rect>& logical) override { inner_.SetClip(logical); }
     void EndFrame() override { inner_.EndFrame(); }
 
   private:

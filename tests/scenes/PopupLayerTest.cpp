@@ -336,9 +336,9 @@ TEST_F(PopupLayerTest, SettingsSlidersStartFromTheRecordAndMoveBothVolumesAtOnce
     const AudioSource* music = h.runtime().Find("BGMManager")->GetComponent<AudioSource>();
     EXPECT_NEAR(music->volume(), 0.4f, 1e-4);
 
-    ui.ClickIn(objectIndex::settingPopup, "Frame/EnglishButton");
+    ui.ClickIn(objectIndex::settingPopup, "Frame/SettingList/Content/LanguageRow/EnglishButton");
     EXPECT_EQ(Localization::CurrentLanguage(), "en");
-    ui.ClickIn(objectIndex::settingPopup, "Frame/KoreanButton");
+    ui.ClickIn(objectIndex::settingPopup, "Frame/SettingList/Content/LanguageRow/KoreanButton");
     EXPECT_EQ(Localization::CurrentLanguage(), "ko");
     ui.ClickIn(objectIndex::settingPopup, "Frame/CloseButton");
     EXPECT_FALSE(ui.IsOpen(objectIndex::settingPopup));

@@ -29,6 +29,13 @@ EMSCRIPTEN_KEEPALIVE void fry_web_pointer(int type, float x, float y) {
     }
 }
 
+// The wheel over the canvas (CSS pixels), in notches, positive turned away from the player.
+EMSCRIPTEN_KEEPALIVE void fry_web_wheel(float x, float y, float notches) {
+    if (auto* game = fry::WebGame::instance()) {
+        game->input().Wheel(x, y, notches);
+    }
+}
+
 // 1 when a pointer released at the point would focus a text field of the game; `where`
 // then holds its box (CSS pixels: x, y, width, height) and 1 when it takes digits.
 EMSCRIPTEN_KEEPALIVE int fry_web_field_at(float x, float y, float* where) {

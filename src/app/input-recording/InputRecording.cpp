@@ -126,6 +126,13 @@ InputRecording::Entry ReadEntry(const Json& j, std::size_t line) {
         e.event = kind == "down" ? InputEvent::PointerDown(p)
                   : kind == "up" ? InputEvent::PointerUp(p)
                                  : InputEvent::PointerMove(p);
+    } else if (kind == "wheel") {
+        need(5);
+        const Vec2 p(Coordinate(j[2], line), Coordinate(j[3], line));
+        if (!j[4].is_number() || !std::isfinite(j[4].get<double>()) || std::fabs(j[4].get<double>()) > 1e4) {
+            Fail(line, "a wheel's notches must be a number from -10000 to 10000");
+        }
+        e.event = InputEvent::Wheel(p, static_cast<float>(j[4].get<double>()));
     } else if (kind == "keydown" || kind == "keyup") {
         need(3);
         const auto key =
@@ -281,6 +288,12 @@ std::string InputRecording::EntryLine(const Entry& e) {
         case InputEvent::Type::TextEditing:
             j.push_back(ev.type == InputEvent::Type::TextInput ? "text" : "editing");
             j.push_back(ev.text);
+            break;
+        case InputEvent::Type::Wheel:
+            j.push_back("wheel");
+            j.push_back(static_cast<double>(ev.position.x));
+            j.push_back(static_cast<double>(ev.position.y));
+            j.push_back(static_cast<double>(ev.notches));
             break;
     }
     return Dump(j);

@@ -22,6 +22,7 @@ namespace fry {
 //    "start":{...record...}|null,"startFile":"...sealed save..."|null,"language":"en",
 //    "build":"0.1.0","content":"3f2a9c0d1b4e5f60"}
 //   [frame,"down",x,y]   [frame,"up",x,y]   [frame,"move",x,y]
+//   [frame,"wheel",x,y,notches]              (positive: turned away from the player)
 //   [frame,"keydown","Escape"]   [frame,"keyup","Escape"]
 //   [frame,"text","typed"]   [frame,"editing","composition"]
 //   [frame,"screen",width,height]            (the window changed size)

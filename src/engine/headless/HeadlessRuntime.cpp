@@ -53,6 +53,10 @@ void HeadlessRuntime::PointerMove(Vec2 screen) {
     runtime_->PushInput(InputEvent::PointerMove(screen));
 }
 
+void HeadlessRuntime::Wheel(Vec2 screen, float notches) {
+    runtime_->PushInput(InputEvent::Wheel(screen, notches));
+}
+
 void HeadlessRuntime::Click(const GameObject* object) {
     const Vec2 p = ScreenPointOf(object);
     PointerDown(p);

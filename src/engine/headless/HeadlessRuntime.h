@@ -51,6 +51,9 @@ class HeadlessRuntime {
     void PointerDown(Vec2 screen);
     void PointerUp(Vec2 screen);
     void PointerMove(Vec2 screen);
+    // The wheel turned over a point (notches, positive away from the player), delivered in
+    // the next frame.
+    void Wheel(Vec2 screen, float notches);
     // Press and release over the object's centre, one frame each.
     void Click(const GameObject* object);
     // Finds the active object by name and clicks it; throws std::runtime_error when missing.

@@ -25,6 +25,8 @@ void fry_page_screenshot(const char* name);
 char* fry_page_option(const char* name);
 
 void fry_canvas_begin(float x, float y, float width, float height);
+// Keeps what follows within a rectangle (on: 1), or within the game's screen again (on: 0).
+void fry_canvas_clip(int on, int x, int y, int width, int height);
 void fry_canvas_register(int sprite, const char* file);
 int fry_canvas_sprite(int sprite, float x, float y, float width, float height, int rgb, float alpha,
                       int flip);

@@ -35,6 +35,12 @@ void WebInput::Pointer(int type, float x, float y) {
     runtime_.PushInput(std::move(e));
 }
 
+void WebInput::Wheel(float x, float y, float notches) {
+    InputEvent e = InputMapping::Pointer(InputEvent::Type::Wheel, PageBox(), {x, y});
+    e.notches = notches;
+    runtime_.PushInput(std::move(e));
+}
+
 void WebInput::Key(int pageKey, bool down, bool repeat) {
     const KeyCode key = KeyOf(pageKey);
     if (key == KeyCode::None) {

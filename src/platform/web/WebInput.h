@@ -38,6 +38,8 @@ class WebInput {
     // for its own gesture, a back swipe from the edge say) lets go away from the screen, so
     // that it presses nothing it started on.
     void Pointer(int type, float x, float y);
+    // The wheel over the canvas (CSS pixels), in notches, positive turned away from the player.
+    void Wheel(float x, float y, float notches);
     void Key(int pageKey, bool down, bool repeat);
     void Text(std::string text);
     void Editing(std::string text);

@@ -24,6 +24,20 @@ void WebRenderer::BeginFrame(int screenWidth, int screenHeight) {
     layout_.Begin({s.deviceWidth, s.deviceHeight}, screenWidth, screenHeight);
     const Rect v = layout_.box().viewport();
     fry_canvas_begin(v.x, v.y, v.width, v.height);
+    clippedAway_ = false;
+}
+
+void WebRenderer::SetClip(const std::optional<Rect>& logical) {
+    if (!logical) {
+        clippedAway_ = false;
+        fry_canvas_clip(0, 0, 0, 0, 0);
+        return;
+    }
+    const FrameLayout::PixelRect c = layout_.ClipRect(logical);
+    clippedAway_ = c.empty();
+    if (!clippedAway_) {
+        fry_canvas_clip(1, c.x, c.y, c.width, c.height);
+    }
 }
 
 bool WebRenderer::Known(const Sprite& sprite) {
@@ -48,7 +62,7 @@ bool WebRenderer::Known(const Sprite& sprite) {
 
 void WebRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color, bool flipX) {
     const std::optional<Rect> outer = layout_.SpriteRect(rect, color);
-    if (!outer) {
+    if (!outer || clippedAway_) {
         return;
     }
     const Rect& o = *outer;
@@ -68,7 +82,7 @@ void WebRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, const Color
 void WebRenderer::DrawText(std::string_view utf8, int fontSize, const Color& color, const Rect& box,
                            TextAnchor anchor, bool wrap) {
     const std::optional<FrameLayout::TextPlace> place = layout_.TextAt(utf8, fontSize, color, box, anchor);
-    if (!place) {
+    if (!place || clippedAway_) {
         return;
     }
     // Invalid bytes become U+FFFD; NULs (which would cut the text) and carriage returns go.

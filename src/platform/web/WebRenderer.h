@@ -20,6 +20,7 @@ class WebRenderer : public IRenderer {
     void DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color, bool flipX) override;
     void DrawText(std::string_view utf8, int fontSize, const Color& color, const Rect& box, TextAnchor anchor,
                   bool wrap) override;
+    void SetClip(const std::optional<Rect>& logical) override;
     void EndFrame() override;
 
     // Where the logical screen sits in the canvas's CSS pixels (those of pointer events).
@@ -37,6 +38,8 @@ class WebRenderer : public IRenderer {
     bool Known(const Sprite& sprite);
 
     FrameLayout layout_;
+    // Nothing is drawn while the clip leaves nothing of the screen.
+    bool clippedAway_ = false;
     std::vector<signed char> known_;  // by sprite id: 0 not yet asked, 1 has a file, -1 none
     std::string text_;
 };
