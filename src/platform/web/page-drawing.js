@@ -4,6 +4,7 @@ mergeInto(LibraryManager.library, {
   $FryDrawing__deps: ['$FryPage', '$FryPictures'],
   $FryDrawing: {
     fontFamily: 'FryShop Nanum Gothic',
+    clipped: false,  // a clip of the game (a list's window) is on the context
 
     colour: function(r, g, b, a) {
       return 'rgba(' + r + ',' + g + ',' + b + ',' + (a / 255) + ')';
@@ -75,6 +76,23 @@ mergeInto(LibraryManager.library, {
     ctx.clip();
   },
 
+  // Keeps what follows within a rectangle of whole device pixels (on: 1), or within the
+  // game's screen again (on: 0).
+  fry_canvas_clip__deps: ['$FryPage', '$FryDrawing'],
+  fry_canvas_clip: function(on, x, y, w, h) {
+    const ctx = FryPage.ctx;
+    if (FryDrawing.clipped) {
+      ctx.restore();
+      FryDrawing.clipped = false;
+    }
+    if (!on) return;
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x, y, w, h);
+    ctx.clip();
+    FryDrawing.clipped = true;
+  },
+
   // Returns 0 when the sprite has no picture to draw (the caller draws a plain box).
   fry_canvas_sprite__deps: ['$FryPage', '$FryPictures'],
   fry_canvas_sprite: function(id, x, y, w, h, rgb, alpha, flip) {
@@ -131,8 +149,12 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  fry_canvas_end__deps: ['$FryPage', '$FryPictures'],
+  fry_canvas_end__deps: ['$FryPage', '$FryPictures', '$FryDrawing'],
   fry_canvas_end: function() {
+    if (FryDrawing.clipped) {
+      FryPage.ctx.restore();
+      FryDrawing.clipped = false;
+    }
     FryPage.ctx.restore();
     if (FryPage.frame % 30 === 0) FryPictures.sweep();
   },

@@ -41,6 +41,14 @@ mergeInto(LibraryManager.library, {
         if (pointer === null && e.pointerType !== 'mouse') return;
         sendPointer(e);
       });
+      // The wheel in notches, positive turned away from the player, as SDL counts them:
+      // browsers give about 100 pixels or 3 lines a notch.
+      c.addEventListener('wheel', (e) => {
+        const perNotch = e.deltaMode === 0 ? 100 : e.deltaMode === 1 ? 3 : 1;
+        const p = at(e);
+        Module._fry_web_wheel(p[0], p[1], -e.deltaY / perNotch);
+        e.preventDefault();
+      }, {passive: false});
       // A finger lifted over one of the game's text fields focuses the hidden field inside
       // this very event: phones show their keyboard only for a focus taken there. The game
       // focuses its own field in its next frame and then agrees (or lets the focus go).
