@@ -5,7 +5,13 @@ language tables and content tables, and the texts its code writes itself, such a
 arrows between a level and the next), printable ASCII, and what a player can type into the
 shop's name: every Hangul syllable and the jamo an input method shows while composing.
 
-Usage: subset-font.py FONT.ttf CONTENT_DIR SOURCE_DIR OUT.woff2
+A cut font is a Modified Version under the SIL Open Font License, which may not carry the
+original's Reserved Font Names: the copy is named FryShop Gothic in every name-table entry
+that names the font, its copyright entry says what it was made from, and the licence written
+beside it (LICENCE_OUT, the licence of the original with a note above it) says the same.
+The glyphs, their metrics and the layout tables are the original's.
+
+Usage: subset-font.py FONT.ttf CONTENT_DIR SOURCE_DIR OUT.woff2 LICENCE_IN LICENCE_OUT
 Debian's fontTools (python3-fonttools, with python3-brotli for WOFF2) runs it; it is
 started with /usr/bin/python3 so that another python3 on the PATH does not hide them.
 """
@@ -52,11 +58,54 @@ def characters(content: pathlib.Path, sources: pathlib.Path) -> set[int]:
     return {c for c in chars if c >= 0x20 and c != 0xFEFF}
 
 
+FAMILY = "FryShop Gothic"
+POSTSCRIPT = "FryShopGothic"
+ORIGIN = ("FryShop Gothic is a modified version of Nanum Gothic, cut down to the characters of "
+          "the game FryShop and renamed, as the SIL Open Font License asks of a modified version.")
+
+# The name-table entries that name the font (OpenType's name IDs): family, unique id, full
+# name, PostScript name, the CID findfont name, typographic family, the Macintosh full name,
+# the WWS family and the variations' PostScript prefix.
+NAMING_IDS = (1, 3, 4, 6, 16, 18, 20, 21, 25)
+COPYRIGHT, DESCRIPTION = 0, 10
+
+
+def rename(ttf) -> None:
+    table = ttf["name"]
+    for record in table.names:
+        if record.nameID not in NAMING_IDS:
+            continue
+        old = record.toUnicode()
+        if record.nameID == 3:
+            new = old.split(";")[0] + ";FRYS;" + POSTSCRIPT  # the original's version first
+        elif record.nameID == 6:
+            new = POSTSCRIPT
+        elif record.nameID == 20:
+            new = POSTSCRIPT + old[old.index("-"):] if "-" in old else POSTSCRIPT
+        else:
+            new = FAMILY
+        record.string = new
+    # The copyright stays as it was, with a line on where this copy comes from.
+    for record in table.names:
+        if record.nameID == COPYRIGHT:
+            record.string = record.toUnicode() + "\n" + ORIGIN
+    for platform, encoding, language in {(r.platformID, r.platEncID, r.langID) for r in table.names}:
+        if table.getName(COPYRIGHT, platform, encoding, language) is not None:
+            table.setName(ORIGIN, DESCRIPTION, platform, encoding, language)
+
+
+def write_licence(original: pathlib.Path, out: pathlib.Path) -> None:
+    note = (f"{ORIGIN}\nIts file here is {POSTSCRIPT}.woff2. The original's copyright notice and its "
+            "licence, which the modified version keeps, follow.\n\n")
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_text(note + original.read_text(encoding="utf-8"), encoding="utf-8")
+
+
 def main() -> int:
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 7:
         print(__doc__, file=sys.stderr)
         return 2
-    font, content, sources, out = (pathlib.Path(a) for a in sys.argv[1:5])
+    font, content, sources, out, licence_in, licence_out = (pathlib.Path(a) for a in sys.argv[1:7])
     options = subset.Options()
     options.flavor = "woff2"
     options.layout_features = ["*"]
@@ -67,8 +116,10 @@ def main() -> int:
     ttf = subset.load_font(str(font), options)
     subsetter.populate(unicodes=characters(content, sources))
     subsetter.subset(ttf)
+    rename(ttf)
     out.parent.mkdir(parents=True, exist_ok=True)
     subset.save_font(ttf, str(out), options)
+    write_licence(licence_in, licence_out)
     print(f"subset-font: {out} ({out.stat().st_size} bytes)")
     return 0
 

@@ -72,7 +72,7 @@ try {
   row('fryshop.wasm', (size('fryshop.wasm') / 1e6).toFixed(2), 'MB');
   row('fryshop.js', (size('fryshop.js') / 1e3).toFixed(0), 'kB');
   row('fryshop.data (tables, texts, pictures)', (size('fryshop.data') / 1e6).toFixed(2), 'MB');
-  row('NanumGothic.woff2 (cut to the game\'s characters)', (size('NanumGothic.woff2') / 1e3).toFixed(0), 'kB');
+  row('FryShopGothic.woff2 (Nanum Gothic cut to the game\'s characters)', (size('FryShopGothic.woff2') / 1e3).toFixed(0), 'kB');
 
   // The busy shop: a figure every 0.3 s, stock for the whole evening, the basket held.
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'fryshop-web-bench-'));

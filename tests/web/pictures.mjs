@@ -94,7 +94,7 @@ async function browserPicture(browser, url, scene, save) {
   const missing = await page.evaluate(() => {
     const g = document.createElement('canvas').getContext('2d');
     const width = (c, fallback) => {
-      g.font = `40px "FryShop Nanum Gothic", ${fallback}`;
+      g.font = `40px "FryShop Gothic", ${fallback}`;
       return g.measureText(c).width;
     };
     return [...fryWritten].filter((c) => c.trim() !== '' && width(c, 'monospace') !== width(c, 'serif'));

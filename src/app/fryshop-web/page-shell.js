@@ -54,7 +54,7 @@
 
   window.Module = {
     fryContentDir: '/content',
-    fryFontUrl: 'NanumGothic.woff2',
+    fryFontUrl: 'FryShopGothic.woff2',
     fryNotice: (text, seconds) => show(text, seconds),
     fryLanguageChanged: (lang) => { if (words[lang]) { language = lang; label(); } },
     // The work of each frame in milliseconds, the last few thousand (for benchmarks).

@@ -12,7 +12,8 @@ namespace fry {
 // Draws the game on the page's canvas (2D context), at the canvas's device pixels with the
 // logical screen letterboxed inside: pictures are rasterised by the browser at the size
 // they are drawn (so SVG art stays sharp on any screen), tinted, faded and flipped; texts
-// in the bundled Nanum Gothic, laid out as the desktop lays them out.
+// in FryShop Gothic (the game's Nanum Gothic cut to its characters), laid out as the desktop
+// lays them out.
 class WebRenderer : public IRenderer {
   public:
     bool IsActive() const override { return true; }

@@ -3,7 +3,7 @@
 mergeInto(LibraryManager.library, {
   $FryDrawing__deps: ['$FryPage', '$FryPictures'],
   $FryDrawing: {
-    fontFamily: 'FryShop Nanum Gothic',
+    fontFamily: 'FryShop Gothic',
     clipped: false,  // a clip of the game (a list's window) is on the context
 
     colour: function(r, g, b, a) {

@@ -26,7 +26,7 @@ mergeInto(LibraryManager.library, {
         FS.mount(IDBFS, {}, dataDir);
         FryStorage.read(resolve);
       });
-      const font = new FontFace(FryDrawing.fontFamily, 'url(' + (Module.fryFontUrl || 'NanumGothic.woff2') + ')');
+      const font = new FontFace(FryDrawing.fontFamily, 'url(' + (Module.fryFontUrl || 'FryShopGothic.woff2') + ')');
       const fontReady = font.load().then((f) => document.fonts.add(f),
           (e) => console.error('FryShop: the font cannot be loaded: ' + e));
       const pictures = FryPictures.loadAll(Module.fryContentDir + '/art');
