@@ -82,7 +82,8 @@ CSVValue CSVReader::ReadCell(std::string_view cell) {
                                                 std::numeric_limits<std::int32_t>::max())) {
         return static_cast<std::int32_t>(*i);
     }
-    if (const auto f = NumberText::ParseFloat(text, {.allowThousands = true, .allowSymbols = false})) {
+    if (const auto f = NumberText::ParseFloat(
+            text, {.thousands = NumberText::Thousands::Anywhere, .allowSymbols = false})) {
         return *f;
     }
     return text;

@@ -1,6 +1,7 @@
 #include "core/CSVTable.h"
 
 #include <limits>
+#include <stdexcept>
 
 #include "core/CSVReader.h"
 #include "core/CSVTableError.h"
@@ -10,10 +11,22 @@
 namespace fry {
 
 namespace {
-constexpr NumberText::FloatSyntax kSyntax{.allowThousands = true, .allowSymbols = false};
+constexpr NumberText::FloatSyntax kSyntax{.thousands = NumberText::Thousands::InGroups,
+                                          .allowSymbols = false};
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+// Why a cell is no number: a comma out of place is told apart, since it is most often a
+// spreadsheet's decimal comma ("4,5") that would otherwise be read as something else.
+std::string NotANumber(const std::string& text, const char* what) {
+    if (!NumberText::WithoutThousands(text)) {
+        return Quoted(text) + " is not " + what +
+               ": a comma may only separate groups of three digits, as in 1,000,000 (write a decimal with "
+               "a point: 4.5)";
+    }
+    return Quoted(text) + " is not " + what;
 }
 }  // namespace
 
@@ -91,7 +104,7 @@ double CSVTable::Double(const Row& row, std::size_t column) const {
     const std::string& text = Text(row, column);
     const auto value = NumberText::ParseDouble(text, kSyntax);
     if (!value) {
-        Fail(row, column, Quoted(text) + " is not a number");
+        Fail(row, column, NotANumber(text, "a number"));
     }
     return *value;
 }
@@ -100,19 +113,32 @@ float CSVTable::Float(const Row& row, std::size_t column) const {
     const std::string& text = Text(row, column);
     const auto value = NumberText::ParseFloat(text, kSyntax);
     if (!value) {
-        Fail(row, column, Quoted(text) + " is not a number");
+        Fail(row, column, NotANumber(text, "a number"));
     }
     return *value;
 }
 
 std::int32_t CSVTable::Int(const Row& row, std::size_t column) const {
     const std::string& text = Text(row, column);
-    const auto value = NumberText::ParseInteger(text, std::numeric_limits<std::int32_t>::min(),
-                                                std::numeric_limits<std::int32_t>::max());
+    const auto digits = NumberText::WithoutThousands(text);
+    const auto value = digits ? NumberText::ParseInteger(*digits, std::numeric_limits<std::int32_t>::min(),
+                                                         std::numeric_limits<std::int32_t>::max())
+                              : std::nullopt;
     if (!value) {
-        Fail(row, column, Quoted(text) + " is not a whole number within 32 bits");
+        Fail(row, column, NotANumber(text, "a whole number within 32 bits"));
     }
     return static_cast<std::int32_t>(*value);
+}
+
+void CSVTable::SetCell(std::size_t row, std::size_t column, std::string text) {
+    Row& r = rows_.at(row);
+    if (column >= header_.size()) {
+        throw std::out_of_range("the table " + file_ + " has no column " + std::to_string(column));
+    }
+    if (r.cells.size() <= column) {
+        r.cells.resize(column + 1);
+    }
+    r.cells[column] = std::move(text);
 }
 
 void CSVTable::Fail(const Row& row, std::size_t column, const std::string& why) const {

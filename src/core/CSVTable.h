@@ -39,12 +39,19 @@ class CSVTable {
     bool IsEmpty(const Row& row, std::size_t column) const;
     // The cell's text; throws when it is empty.
     const std::string& Text(const Row& row, std::size_t column) const;
-    // A number with an optional "." fraction and exponent ("," between thousands allowed),
-    // within the type's range. Throws for anything else, including an empty cell.
+    // A number with an optional "." fraction and exponent, within the type's range. A ","
+    // may stand only between groups of exactly three digits before the point (1,000,000):
+    // "4,5", "4,,5" and "1,00" are no numbers. Throws for anything else, including an empty
+    // cell.
     double Double(const Row& row, std::size_t column) const;
     float Float(const Row& row, std::size_t column) const;
-    // Decimal digits with an optional sign, within 32 bits.
+    // Decimal digits with an optional sign (and thousands as above), within 32 bits.
     std::int32_t Int(const Row& row, std::size_t column) const;
+
+    // Puts `text` in a cell of the row at `row` (an index of rows()), as if the file held it:
+    // a table changed in memory for a question about the balance. A row shorter than the
+    // header grows to the column. Throws std::out_of_range for a row or column not there.
+    void SetCell(std::size_t row, std::size_t column, std::string text);
 
     // Throws CSVTableError for that row and column (`column` past the header: the whole row).
     [[noreturn]] void Fail(const Row& row, std::size_t column, const std::string& why) const;

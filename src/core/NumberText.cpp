@@ -309,7 +309,16 @@ std::optional<T> ParseReal(std::string_view text, NumberText::FloatSyntax syntax
             return -std::numeric_limits<T>::infinity();
         }
     }
-    const auto canonical = Canonical(t, syntax.allowThousands);
+    std::optional<std::string> canonical;
+    if (syntax.thousands == NumberText::Thousands::InGroups) {
+        const auto plain = NumberText::WithoutThousands(t);
+        if (!plain) {
+            return std::nullopt;
+        }
+        canonical = Canonical(*plain, false);
+    } else {
+        canonical = Canonical(t, syntax.thousands == NumberText::Thousands::Anywhere);
+    }
     if (!canonical) {
         return std::nullopt;
     }
@@ -317,6 +326,53 @@ std::optional<T> ParseReal(std::string_view text, NumberText::FloatSyntax syntax
 }
 
 }  // namespace
+
+std::optional<std::string> NumberText::WithoutThousands(std::string_view text) {
+    // The digits and commas that follow the white space and the sign.
+    std::size_t first = 0;
+    while (first < text.size() && IsWhite(text[first])) {
+        ++first;
+    }
+    if (first < text.size() && (text[first] == '+' || text[first] == '-')) {
+        ++first;
+    }
+    std::size_t end = first;
+    while (end < text.size() && (IsDigit(text[end]) || text[end] == ',')) {
+        ++end;
+    }
+    if (text.find(',', end) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view whole = text.substr(first, end - first);
+    if (whole.find(',') == std::string_view::npos) {
+        return std::string(text);
+    }
+    // One to three digits, then groups of a comma and exactly three digits.
+    std::size_t group = 0;
+    bool leading = true;
+    for (const char c : whole) {
+        if (c != ',') {
+            ++group;
+            continue;
+        }
+        if (group == 0 || group > 3 || (!leading && group != 3)) {
+            return std::nullopt;
+        }
+        leading = false;
+        group = 0;
+    }
+    if (group != 3) {
+        return std::nullopt;
+    }
+    std::string out(text.substr(0, first));
+    for (const char c : whole) {
+        if (c != ',') {
+            out.push_back(c);
+        }
+    }
+    out += text.substr(end);
+    return out;
+}
 
 std::optional<std::int64_t> NumberText::ParseInteger(std::string_view text, std::int64_t minValue,
                                                      std::int64_t maxValue) {

@@ -41,9 +41,19 @@ class NumberText {
                                                     std::int64_t maxValue);
     static std::optional<std::uint64_t> ParseUnsigned(std::string_view text, std::uint64_t maxValue);
 
+    // Where a "," may stand as a thousands separator.
+    enum class Thousands {
+        // Nowhere: "1,000" is no number.
+        None,
+        // Anywhere between the digits before the decimal point, and skipped (1,,000 is 1000):
+        // the dialect of the quest reward table.
+        Anywhere,
+        // Only between groups of exactly three digits before the decimal point (1,000,000):
+        // the balance tables, where "4,5" is more likely a decimal comma than 45.
+        InGroups,
+    };
     struct FloatSyntax {
-        // "," between the digits before the decimal point is skipped (1,000 is 1000).
-        bool allowThousands = false;
+        Thousands thousands = Thousands::None;
         // "NaN", "Infinity" and "-Infinity", as the general format prints them.
         bool allowSymbols = false;
     };
@@ -52,6 +62,13 @@ class NumberText {
     // one too small for it becomes zero.
     static std::optional<double> ParseDouble(std::string_view text, FloatSyntax syntax);
     static std::optional<float> ParseFloat(std::string_view text, FloatSyntax syntax);
+
+    // The text without the "," of its thousands when each stands between groups of exactly
+    // three digits before the decimal point ("1,000,000" gives "1000000", " -12,345.5e2" gives
+    // " -12345.5e2", a text without a "," stays as it is); nothing when a "," stands anywhere
+    // else ("4,5", "4,,5", "1,00", ",100", "1,000,00", "1.5,0"). Only the commas are judged:
+    // what is left may still be no number.
+    static std::optional<std::string> WithoutThousands(std::string_view text);
 
     // "True" or "False" in any letter case, white space around allowed.
     static std::optional<bool> ParseBool(std::string_view text);

@@ -27,8 +27,9 @@ std::optional<QuestReward> QuestReward::Parse(const CSVValue& cell) {
     }
     QuestReward reward;
     reward.letter = text.front();
-    reward.amount = NumberText::ParseDouble(std::string_view(text).substr(1),
-                                            NumberText::FloatSyntax{.allowThousands = true});
+    reward.amount =
+        NumberText::ParseDouble(std::string_view(text).substr(1),
+                                NumberText::FloatSyntax{.thousands = NumberText::Thousands::Anywhere});
     return reward;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/ObjectPooler.h"
@@ -228,8 +230,11 @@ void CustomerScript::Buy() {
         }
     }
     if (!noStock) {
-        const int y = (rate - eventBuyers) * p;
-        normalBuyers = y / 100 + (g < y % 100 ? 1 : 0);
+        // In 64 bits: the percentage of a shop of very many like points times the figure's
+        // rate goes beyond what 32 bits hold.
+        const std::int64_t y = static_cast<std::int64_t>(rate - eventBuyers) * p;
+        normalBuyers = static_cast<int>(
+            std::min<std::int64_t>(y / 100 + (g < y % 100 ? 1 : 0), std::numeric_limits<int>::max()));
         if (normalBuyers >= 1) {
             if (save.friedChicken <= 0.0) {
                 noStock = true;

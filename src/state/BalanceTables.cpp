@@ -1,19 +1,20 @@
 #include "state/BalanceTables.h"
 
-#include <filesystem>
 #include <optional>
-#include <string_view>
+#include <utility>
 
 #include "core/CSVTable.h"
 #include "core/CSVTableError.h"
 #include "core/NumberText.h"
 #include "engine/Resources.h"
-#include "state/Sha256.h"
+#include "state/BalanceSheets.h"
 
 namespace fry {
 namespace {
 
 using Row = CSVTable::Row;
+using Holds = BalanceColumn::Holds;
+using Keys = BalanceTableSpec::Keys;
 
 constexpr std::array<const char*, 14> kCounterNames = {
     "SetName",       "BuyRawChickenCount", "SellingChickenCount", "FryingChickenCount", "TotalRevenue",
@@ -25,168 +26,69 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-std::string Decimal(double value) {
-    return NumberText::FormatGeneral(value, 15);
-}
-
-double DoubleAtLeast(const CSVTable& t, const Row& row, std::size_t column, double least) {
-    const double v = t.Double(row, column);
-    if (v < least) {
-        t.Fail(row, column, Quoted(row.cells[column]) + " is below " + Decimal(least));
-    }
-    return v;
-}
-
-double DoubleWithin(const CSVTable& t, const Row& row, std::size_t column, double least, double most) {
-    const double v = t.Double(row, column);
-    if (v < least || v > most) {
-        t.Fail(row, column,
-               Quoted(row.cells[column]) + " lies outside " + Decimal(least) + " to " + Decimal(most));
-    }
-    return v;
-}
-
-float FloatWithin(const CSVTable& t, const Row& row, std::size_t column, float least, float most) {
-    const float v = t.Float(row, column);
-    if (v < least || v > most) {
-        t.Fail(row, column,
-               Quoted(row.cells[column]) + " lies outside " + Decimal(least) + " to " + Decimal(most));
-    }
-    return v;
-}
-
-std::int32_t IntAtLeast(const CSVTable& t, const Row& row, std::size_t column, std::int32_t least) {
-    const std::int32_t v = t.Int(row, column);
-    if (v < least) {
-        t.Fail(row, column, Quoted(row.cells[column]) + " is below " + std::to_string(least));
-    }
-    return v;
-}
-
-// Rows numbered 0, 1, 2, ... in their own column, so that a row left out or moved shows.
-void CheckNumber(const CSVTable& t, const Row& row, std::size_t column, std::size_t expected) {
-    if (t.Int(row, column) != static_cast<std::int32_t>(expected)) {
-        t.Fail(row, column,
-               "rows are numbered from 0 in order: " + std::to_string(expected) + " was expected here");
-    }
-}
-
-void CheckRowCount(const CSVTable& t, std::size_t least, std::size_t most) {
-    const std::size_t n = t.rows().size();
-    if (n < least || n > most) {
-        const std::string range =
-            least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
-        t.FailFile("the table has " + std::to_string(n) + " rows; " + range + " are needed");
-    }
-}
-
-// Rows named by a fixed list, each exactly once, in any order: the position in the list of
-// each row.
-template <std::size_t N>
-std::array<const Row*, N> NamedRows(const CSVTable& t, const char* nameColumn,
-                                    const std::array<const char*, N>& names) {
-    const std::size_t c = t.Column(nameColumn);
-    std::array<const Row*, N> found{};
+// The row whose key cell reads `name` (the table's keys were checked against its declaration).
+const Row& RowNamed(const CSVTable& t, std::string_view key, std::string_view name) {
+    const std::size_t c = t.Column(key);
     for (const Row& row : t.rows()) {
-        const std::string& name = t.Text(row, c);
-        std::size_t i = 0;
-        while (i < N && name != names[i]) {
-            ++i;
-        }
-        if (i == N) {
-            std::string known;
-            for (const char* n : names) {
-                known += (known.empty() ? "" : ", ") + std::string(n);
-            }
-            t.Fail(row, c, Quoted(name) + " is not one of " + known);
-        }
-        if (found[i] != nullptr) {
-            t.Fail(row, c, Quoted(name) + " is already given on line " + std::to_string(found[i]->line));
-        }
-        found[i] = &row;
-    }
-    for (std::size_t i = 0; i < N; ++i) {
-        if (found[i] == nullptr) {
-            t.FailFile("the table has no row " + Quoted(names[i]) + " in the column " + Quoted(nameColumn));
+        if (t.Text(row, c) == name) {
+            return row;
         }
     }
-    return found;
+    t.FailFile("the table has no row " + Quoted(name) + " in the column " + Quoted(key));
+}
+
+// The columns Stem0, Stem1, ... as far as they go.
+std::vector<std::size_t> FamilyColumns(const CSVTable& t, std::string_view stem) {
+    std::vector<std::size_t> columns;
+    while (t.HasColumn(std::string(stem) + std::to_string(columns.size()))) {
+        columns.push_back(t.Column(std::string(stem) + std::to_string(columns.size())));
+    }
+    return columns;
 }
 
 void ReadTax(const CSVTable& t, BalanceTables& b) {
-    CheckRowCount(t, 1, 1000);
     const std::size_t width = t.Column("Width");
     const std::size_t rate = t.Column("Rate");
     const auto& rows = t.rows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Row& row = rows[i];
-        const double r = DoubleWithin(t, row, rate, 0.0, 1.0);
-        if (i + 1 == rows.size()) {
-            if (!t.IsEmpty(row, width)) {
-                t.Fail(row, width, "the last row taxes the rest of the income and has no width");
-            }
-            b.taxRest = r;
-            continue;
-        }
-        const double w = t.Double(row, width);
-        if (!(w > 0.0)) {
-            t.Fail(row, width, "a band's width must be above 0 (only the last row, the rest, has none)");
-        }
-        b.taxBands.push_back({w, r});
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        b.taxBands.push_back({t.Double(rows[i], width), t.Double(rows[i], rate)});
     }
+    if (!t.IsEmpty(rows.back(), width)) {
+        t.Fail(rows.back(), width, "the last row taxes the rest of the income and has no width");
+    }
+    b.taxRest = t.Double(rows.back(), rate);
 }
 
 void ReadEconomy(const CSVTable& t, BalanceTables& b) {
-    const struct {
-        const char* name;
-        double* value;
-        double least;
-    } coefficients[] = {
-        {"RecipePriceScale", &b.recipePriceScale, 0.0},
-        {"RecipePriceStep", &b.recipePriceStep, 1.0},
-        {"ResearchPriceBase", &b.researchPriceBase, 0.0},
-        {"ResearchPriceExponent", &b.researchPriceExponent, 0.0},
-        {"FryingLevelPriceBase", &b.fryingLevelPriceBase, 0.0},
-        {"FryingLevelPriceExponent", &b.fryingLevelPriceExponent, 0.0},
-        {"FryingLevelPriceFloor", &b.fryingLevelPriceFloor, 0.0},
-        {"RecruitPriceBase", &b.recruitPriceBase, 0.0},
-        {"RecruitPriceExponent", &b.recruitPriceExponent, 0.0},
-        {"EmployeeLevelPriceBase", &b.employeeLevelPriceBase, 0.0},
-        {"EmployeeLevelPriceExponent", &b.employeeLevelPriceExponent, 0.0},
-        {"EmployeeLevelPriceFloor", &b.employeeLevelPriceFloor, 0.0},
-        {"SalaryPerEmployee", &b.salaryPerEmployee, 0.0},
-        {"SalaryExponent", &b.salaryExponent, 0.0},
-        {"ChefLevelPriceBase", &b.chefLevelPriceBase, 0.0},
-        {"ChefLevelPriceGrowth", &b.chefLevelPriceGrowth, 0.0},
-        {"ChefPromotionGoldFactor", &b.chefPromotionGoldFactor, 0.0},
-    };
-    constexpr std::size_t kCount = std::size(coefficients);
-    std::array<const char*, kCount> names{};
-    for (std::size_t i = 0; i < kCount; ++i) {
-        names[i] = coefficients[i].name;
-    }
-    const auto rows = NamedRows(t, "Name", names);
     const std::size_t value = t.Column("Value");
-    for (std::size_t i = 0; i < kCount; ++i) {
-        *coefficients[i].value = DoubleAtLeast(t, *rows[i], value, coefficients[i].least);
-    }
+#define FRYSHOP_ECONOMY_READ(row, member, least, most) b.member = t.Double(RowNamed(t, "Name", #row), value);
+    FRYSHOP_ECONOMY_ROWS(FRYSHOP_ECONOMY_READ)
+#undef FRYSHOP_ECONOMY_READ
 }
 
 void ReadChefEffects(const CSVTable& t, BalanceTables& b) {
-    std::vector<std::size_t> classColumns;
-    while (t.HasColumn("Class" + std::to_string(classColumns.size()))) {
-        classColumns.push_back(t.Column("Class" + std::to_string(classColumns.size())));
-    }
-    if (classColumns.empty()) {
-        // No class column at all: asking for the first throws the error that names it.
-        t.Column("Class0");
-    }
-    const auto rows = NamedRows(t, "Effect", BalanceTables::kChefEffectNames);
+    const BalanceTableSpec& spec = *BalanceTables::Spec("ChefEffects");
+    const std::vector<std::size_t> classColumns = FamilyColumns(t, "Class");
     const std::size_t perLevel = t.Column("PerLevel");
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        b.chefPerLevel[r] = t.Float(*rows[r], perLevel);
+    for (std::size_t r = 0; r < BalanceTables::kChefEffectNames.size(); ++r) {
+        const char* name = BalanceTables::kChefEffectNames[r];
+        const Row& row = RowNamed(t, spec.key, name);
+        const BalanceTableSpec::Row& range = *spec.NamedRow(name);
+        b.chefPerLevel[r] = t.Float(row, perLevel);
         for (const std::size_t c : classColumns) {
-            b.chefByClass[r].push_back(t.Float(*rows[r], c));
+            const float byClass = t.Float(row, c);
+            // The effect at the class's last level, which PerLevel takes furthest from the
+            // class's value, lies in the range too.
+            const float last =
+                b.chefPerLevel[r] * static_cast<float>(BalanceTables::kChefLevelsPerClass - 1) + byClass;
+            if (last < range.least || last > range.most) {
+                t.Fail(row, c,
+                       "with PerLevel " + row.cells[perLevel] + " the effect reaches " +
+                           NumberText::FormatGeneral(last, 7) + " at the class's last level, outside " +
+                           NumberText::FormatGeneral(range.least, 15) + " to " +
+                           NumberText::FormatGeneral(range.most, 15));
+            }
+            b.chefByClass[r].push_back(byClass);
         }
     }
 }
@@ -199,20 +101,14 @@ void ReadChefClasses(const CSVTable& t, BalanceTables& b) {
                    std::to_string(promotions) + " promotion rows are needed, one per class below the top; " +
                    "the table has " + std::to_string(t.rows().size()));
     }
-    const std::size_t number = t.Column("Class");
     const std::size_t chance = t.Column("PromotionChance");
     const std::size_t crystals = t.Column("PromotionCrystals");
-    for (std::size_t i = 0; i < t.rows().size(); ++i) {
-        const Row& row = t.rows()[i];
-        CheckNumber(t, row, number, i);
-        b.chefPromotions.push_back(
-            {FloatWithin(t, row, chance, 0.0f, 100.0f), IntAtLeast(t, row, crystals, 0)});
+    for (const Row& row : t.rows()) {
+        b.chefPromotions.push_back({t.Float(row, chance), t.Int(row, crystals)});
     }
 }
 
 void ReadBuilding(const CSVTable& t, BalanceTables& b) {
-    CheckRowCount(t, 1, 1000);
-    const std::size_t level = t.Column("Level");
     const std::size_t price = t.Column("UpgradePrice");
     std::array<std::size_t, BalanceTables::kBuildingEffectRows> effects{};
     for (std::size_t e = 0; e < effects.size(); ++e) {
@@ -221,71 +117,49 @@ void ReadBuilding(const CSVTable& t, BalanceTables& b) {
     const auto& rows = t.rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
-        CheckNumber(t, row, level, i);
         BalanceTables::BuildingLevel l;
         for (std::size_t e = 0; e < effects.size(); ++e) {
             l.effects[e] = t.Float(row, effects[e]);
         }
-        if (i + 1 == rows.size()) {
-            if (!t.IsEmpty(row, price)) {
-                t.Fail(row, price, "the top level has no upgrade price");
-            }
-        } else {
+        if (i + 1 < rows.size()) {
             l.upgradePrice = t.Double(row, price);
-            if (!(l.upgradePrice > 0.0)) {
-                t.Fail(row, price, "an upgrade price must be above 0");
-            }
+        } else if (!t.IsEmpty(row, price)) {
+            t.Fail(row, price, "the top level has no upgrade price");
         }
         b.buildingLevels.push_back(l);
     }
 }
 
 void ReadBuffs(const CSVTable& t, BalanceTables& b) {
-    const auto rows = NamedRows(t, "Buff", BalanceTables::kBuffNames);
     const std::size_t crystals = t.Column("Crystals");
     const std::size_t days = t.Column("Days");
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        b.buffs[i] = {IntAtLeast(t, *rows[i], crystals, 0), IntAtLeast(t, *rows[i], days, 1)};
+    for (std::size_t i = 0; i < BalanceTables::kBuffNames.size(); ++i) {
+        const Row& row = RowNamed(t, "Buff", BalanceTables::kBuffNames[i]);
+        b.buffs[i] = {t.Int(row, crystals), t.Int(row, days)};
     }
 }
 
 void ReadExchange(const CSVTable& t, BalanceTables& b) {
-    CheckRowCount(t, 1, BalanceTables::kMaxOffers);
-    const std::size_t number = t.Column("Offer");
     const std::size_t crystals = t.Column("Crystals");
     const std::size_t multiplier = t.Column("Multiplier");
-    for (std::size_t i = 0; i < t.rows().size(); ++i) {
-        const Row& row = t.rows()[i];
-        CheckNumber(t, row, number, i);
-        const float m = t.Float(row, multiplier);
-        if (m < 0.0f) {
-            t.Fail(row, multiplier, Quoted(row.cells[multiplier]) + " is below 0");
-        }
-        b.exchangeOffers.push_back({IntAtLeast(t, row, crystals, 0), m});
+    for (const Row& row : t.rows()) {
+        b.exchangeOffers.push_back({t.Int(row, crystals), t.Float(row, multiplier)});
     }
 }
 
 void ReadMarketing(const CSVTable& t, BalanceTables& b) {
-    CheckRowCount(t, 1, BalanceTables::kMaxOffers);
-    const std::size_t number = t.Column("Offer");
     const std::size_t gold = t.Column("Gold");
     const std::size_t like = t.Column("Like");
-    for (std::size_t i = 0; i < t.rows().size(); ++i) {
-        const Row& row = t.rows()[i];
-        CheckNumber(t, row, number, i);
-        b.marketingOffers.push_back({IntAtLeast(t, row, gold, 0), IntAtLeast(t, row, like, 0)});
+    for (const Row& row : t.rows()) {
+        b.marketingOffers.push_back({t.Int(row, gold), t.Int(row, like)});
     }
 }
 
 void ReadQuests(const CSVTable& t, BalanceTables& b) {
-    CheckRowCount(t, 1, 1000);
-    const std::size_t number = t.Column("Index");
     const std::size_t counter = t.Column("Counter");
     const std::size_t count = t.Column("Count");
     const std::size_t reward = t.Column("Reward");
-    for (std::size_t i = 0; i < t.rows().size(); ++i) {
-        const Row& row = t.rows()[i];
-        CheckNumber(t, row, number, i);
+    for (const Row& row : t.rows()) {
         const std::string& name = t.Text(row, counter);
         std::size_t c = 0;
         while (c < kCounterNames.size() && name != kCounterNames[c]) {
@@ -294,13 +168,15 @@ void ReadQuests(const CSVTable& t, BalanceTables& b) {
         if (c == kCounterNames.size()) {
             t.Fail(row, counter, Quoted(name) + " is not a quest counter");
         }
-        b.questChain.push_back({static_cast<QuestIndexEnum>(c), DoubleAtLeast(t, row, count, 0.0)});
-        // The letter and amount the quest popup grants ("d100").
+        b.questChain.push_back({static_cast<QuestIndexEnum>(c), t.Double(row, count)});
+        // The letter and amount the quest popup grants ("d100"), in the dialect of the quest
+        // reward table, where a comma may stand anywhere among the amount's digits.
         const std::string& text = t.Text(row, reward);
         if (std::string_view("dmfelp").find(text.front()) == std::string_view::npos) {
             t.Fail(row, reward, Quoted(text) + " does not start with a reward letter (d, m, f, e, l or p)");
         }
-        if (!NumberText::ParseDouble(std::string_view(text).substr(1), {.allowThousands = true})) {
+        if (!NumberText::ParseDouble(std::string_view(text).substr(1),
+                                     {.thousands = NumberText::Thousands::Anywhere})) {
             t.Fail(row, reward, Quoted(text) + " has no amount after its letter");
         }
     }
@@ -308,35 +184,111 @@ void ReadQuests(const CSVTable& t, BalanceTables& b) {
 
 }  // namespace
 
-BalanceTables BalanceTables::Load(const std::string& dir) {
-    using Reader = void (*)(const CSVTable&, BalanceTables&);
-    constexpr std::array<Reader, kFiles.size()> kReaders = {ReadTax,         ReadEconomy,   ReadChefEffects,
-                                                            ReadChefClasses, ReadBuilding,  ReadBuffs,
-                                                            ReadExchange,    ReadMarketing, ReadQuests};
-    BalanceTables b;
-    b.dir = dir;
-    std::string hashed;
-    for (std::size_t i = 0; i < kFiles.size(); ++i) {
-        const std::string path = (std::filesystem::path(dir) / (std::string(kFiles[i]) + ".csv")).string();
-        const CSVTable table = CSVTable::ReadFile(path);
-        kReaders[i](table, b);
-        hashed += std::string(kFiles[i]) + "\n";
-        for (const auto& cell : table.header()) {
-            hashed += cell + '\x1f';
-        }
-        hashed += '\n';
-        for (const auto& row : table.rows()) {
-            for (const auto& cell : row.cells) {
-                hashed += cell + '\x1f';
-            }
-            hashed += '\n';
-        }
-    }
-    b.contentHash = Sha256::Hex(Sha256::Of(hashed), 8);
-    return b;
+#define FRYSHOP_ECONOMY_SPEC(row, member, least, most) {#row, least, most},
+#define FRYSHOP_EFFECT_ROW_SPEC(row, least, most) {#row, least, most},
+#define FRYSHOP_EFFECT_COLUMN_SPEC(column, least, most) {#column, Holds::Single, least, most},
+#define FRYSHOP_NAMED_ROW_SPEC(row) {#row},
+
+const std::vector<BalanceTableSpec>& BalanceTables::Specs() {
+    // Money within 1e18 gold (a late game holds about 1e15), whole numbers within what the
+    // record keeps, percentages as the rules can use them.
+    static const std::vector<BalanceTableSpec> kSpecs = {
+        {"TaxBands",
+         ReadTax,
+         "Band",
+         Keys::Free,
+         {{.name = "Width", .least = 1.0, .most = 1e18, .lastRowEmpty = true}, {.name = "Rate", .most = 1.0}},
+         {}},
+        {"Economy",
+         ReadEconomy,
+         "Name",
+         Keys::Named,
+         {{.name = "Value", .rangeByRow = true}},
+         {FRYSHOP_ECONOMY_ROWS(FRYSHOP_ECONOMY_SPEC)}},
+        {"ChefEffects",
+         ReadChefEffects,
+         "Effect",
+         Keys::Named,
+         {{"PerLevel", Holds::Single, -100.0, 100.0},
+          {.name = "Class#", .holds = Holds::Single, .rangeByRow = true}},
+         {FRYSHOP_CHEF_EFFECT_ROWS(FRYSHOP_EFFECT_ROW_SPEC)}},
+        {"ChefClasses",
+         ReadChefClasses,
+         "Class",
+         Keys::Numbered,
+         {{"PromotionChance", Holds::Single, 0.0, 100.0}, {"PromotionCrystals", Holds::Whole, 0.0, 1e6}},
+         {},
+         0},
+        {"BuildingLevels",
+         ReadBuilding,
+         "Level",
+         Keys::Numbered,
+         {{.name = "UpgradePrice", .least = 1.0, .most = 1e18, .lastRowEmpty = true},
+          FRYSHOP_BUILDING_EFFECT_COLUMNS(FRYSHOP_EFFECT_COLUMN_SPEC)},
+         {}},
+        {"Buffs",
+         ReadBuffs,
+         "Buff",
+         Keys::Named,
+         {{"Crystals", Holds::Whole, 0.0, 1e6}, {"Days", Holds::Whole, 1.0, 3650.0}},
+         {FRYSHOP_BUFF_ROWS(FRYSHOP_NAMED_ROW_SPEC)}},
+        {"ExchangeOffers",
+         ReadExchange,
+         "Offer",
+         Keys::Numbered,
+         {{"Crystals", Holds::Whole, 0.0, 1e6}, {"Multiplier", Holds::Single, 0.0, 1000.0}},
+         {},
+         1,
+         kMaxOffers},
+        {"MarketingOffers",
+         ReadMarketing,
+         "Offer",
+         Keys::Numbered,
+         {{"Gold", Holds::Whole, 0.0, 2147483647.0}, {"Like", Holds::Whole, 0.0, 1e6}},
+         {},
+         1,
+         kMaxOffers},
+        {"ChickenQuestReward",
+         ReadQuests,
+         "Index",
+         Keys::Numbered,
+         {{.name = "Counter", .holds = Holds::Text},
+          {"Count", Holds::Double, 0.0, 1e18},
+          {.name = "Reward", .holds = Holds::Text}},
+         {}},
+    };
+    return kSpecs;
 }
 
+#undef FRYSHOP_ECONOMY_SPEC
+#undef FRYSHOP_EFFECT_ROW_SPEC
+#undef FRYSHOP_EFFECT_COLUMN_SPEC
+#undef FRYSHOP_NAMED_ROW_SPEC
+
+const BalanceTableSpec* BalanceTables::Spec(std::string_view file) {
+    for (const BalanceTableSpec& spec : Specs()) {
+        if (spec.file == file) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
+BalanceTables BalanceTables::Load(const std::string& dir) {
+    return BalanceSheets::Read(dir).Tables();
+}
+
+namespace {
+std::optional<BalanceTables>& Overridden() {
+    static std::optional<BalanceTables> tables;
+    return tables;
+}
+}  // namespace
+
 const BalanceTables& BalanceTables::Current() {
+    if (const auto& overridden = Overridden()) {
+        return *overridden;
+    }
     static std::optional<BalanceTables> cached;
     const std::string& dir = Resources::TablesDir();
     if (!cached || cached->dir != dir) {
@@ -344,6 +296,10 @@ const BalanceTables& BalanceTables::Current() {
         cached = Load(dir);
     }
     return *cached;
+}
+
+void BalanceTables::Override(std::optional<BalanceTables> tables) {
+    Overridden() = std::move(tables);
 }
 
 }  // namespace fry

@@ -2,12 +2,67 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "state/BalanceTableSpec.h"
 #include "state/QuestIndexEnum.h"
 
 namespace fry {
+
+// The coefficients of the price formulas: each is a member of BalanceTables and a named row
+// of Economy.csv, with the range its value lies in. The ranges keep every price finite for
+// any level a record can hold (a level is a 32-bit number) and the recipe's price within
+// the record's 32 bits.
+#define FRYSHOP_ECONOMY_ROWS(X)                                          \
+    X(RecipePriceScale, recipePriceScale, 0.0, 1e6)                      \
+    X(RecipePriceStep, recipePriceStep, 1.0, 1e6)                        \
+    X(ResearchPriceBase, researchPriceBase, 0.0, 1e12)                   \
+    X(ResearchPriceExponent, researchPriceExponent, 0.0, 10.0)           \
+    X(FryingLevelPriceBase, fryingLevelPriceBase, 0.0, 1e12)             \
+    X(FryingLevelPriceExponent, fryingLevelPriceExponent, 0.0, 10.0)     \
+    X(FryingLevelPriceFloor, fryingLevelPriceFloor, 0.0, 1e12)           \
+    X(RecruitPriceBase, recruitPriceBase, 0.0, 1e12)                     \
+    X(RecruitPriceExponent, recruitPriceExponent, 0.0, 10.0)             \
+    X(EmployeeLevelPriceBase, employeeLevelPriceBase, 0.0, 1e12)         \
+    X(EmployeeLevelPriceExponent, employeeLevelPriceExponent, 0.0, 10.0) \
+    X(EmployeeLevelPriceFloor, employeeLevelPriceFloor, 0.0, 1e12)       \
+    X(SalaryPerEmployee, salaryPerEmployee, 0.0, 1e12)                   \
+    X(SalaryExponent, salaryExponent, 0.0, 10.0)                         \
+    X(ChefLevelPriceBase, chefLevelPriceBase, 0.0, 1e12)                 \
+    X(ChefLevelPriceGrowth, chefLevelPriceGrowth, 0.0, 10.0)             \
+    X(ChefPromotionGoldFactor, chefPromotionGoldFactor, 0.0, 1000.0)
+
+#define FRYSHOP_ECONOMY_MEMBER(row, member, least, most) double member = 0.0;
+
+// The chef's effects, the rows of ChefEffects.csv, in percent: like-event chance, sale
+// bonus, change of the employees' costs, change of the research price; each with the range
+// its effect lies in at every level. The cuts stop short of making a price or a salary
+// negative together with the building's.
+#define FRYSHOP_CHEF_EFFECT_ROWS(X) \
+    X(LikeEventChance, 0.0, 100.0)  \
+    X(SaleBonus, 0.0, 1000.0)       \
+    X(EmployeeCost, -100.0, 1000.0) \
+    X(ResearchPrice, -50.0, 1000.0)
+
+// The building's effects, columns of BuildingLevels.csv, in percent: sale bonus, like
+// bonus, change of the research price, change of the marketing price; each with its range.
+#define FRYSHOP_BUILDING_EFFECT_COLUMNS(X) \
+    X(SaleBonus, 0.0, 1000.0)              \
+    X(LikeBonus, 0.0, 1000.0)              \
+    X(ResearchPrice, -50.0, 1000.0)        \
+    X(MarketingPrice, -90.0, 1000.0)
+
+// The buffs, rows of Buffs.csv, in the order of the record's buff counters.
+#define FRYSHOP_BUFF_ROWS(X) \
+    X(Frying)                \
+    X(EmployeeFrying)        \
+    X(Like)                  \
+    X(Price)
+
+#define FRYSHOP_BALANCE_NAME(name, ...) #name,
 
 // The shop's balance: every price, effect and coefficient of the economy, read from the
 // tables of the content (csvSheet/): the tax bands, the price formulas' coefficients, the
@@ -18,10 +73,11 @@ namespace fry {
 // single-precision floats, as the rules compute with them.
 class BalanceTables {
   public:
-    // The tables read, by file name without ".csv", in the order they are hashed.
-    static constexpr std::array<const char*, 9> kFiles = {
-        "TaxBands", "Economy",        "ChefEffects",     "ChefClasses",       "BuildingLevels",
-        "Buffs",    "ExchangeOffers", "MarketingOffers", "ChickenQuestReward"};
+    // The tables, one declaration each, in the order they are read and hashed: the file, the
+    // reader, the key, the columns with their ranges and the rows each must hold.
+    static const std::vector<BalanceTableSpec>& Specs();
+    // The declaration of the table of that file name (without ".csv"); null when none.
+    static const BalanceTableSpec* Spec(std::string_view file);
 
     // One slice of the taxable income: the next `width` gold are taxed at `rate`.
     struct TaxBand {
@@ -33,30 +89,15 @@ class BalanceTables {
     double taxRest = 0.0;
 
     // Coefficients of the price formulas (Economy.csv, one named row each).
-    double recipePriceScale = 0.0;
-    double recipePriceStep = 0.0;
-    double researchPriceBase = 0.0;
-    double researchPriceExponent = 0.0;
-    double fryingLevelPriceBase = 0.0;
-    double fryingLevelPriceExponent = 0.0;
-    double fryingLevelPriceFloor = 0.0;
-    double recruitPriceBase = 0.0;
-    double recruitPriceExponent = 0.0;
-    double employeeLevelPriceBase = 0.0;
-    double employeeLevelPriceExponent = 0.0;
-    double employeeLevelPriceFloor = 0.0;
-    double salaryPerEmployee = 0.0;
-    double salaryExponent = 0.0;
-    double chefLevelPriceBase = 0.0;
-    double chefLevelPriceGrowth = 0.0;
-    double chefPromotionGoldFactor = 0.0;
+    FRYSHOP_ECONOMY_ROWS(FRYSHOP_ECONOMY_MEMBER)
 
     // The chef's effects, by row: like-event chance, sale bonus, employee cost change,
     // research price change (percent). A row's effect is perLevel x (level within the
     // class) + byClass[class].
-    static constexpr int kChefEffectRows = 4;
-    static constexpr std::array<const char*, kChefEffectRows> kChefEffectNames = {
-        "LikeEventChance", "SaleBonus", "EmployeeCost", "ResearchPrice"};
+    static constexpr std::array kChefEffectNames = {FRYSHOP_CHEF_EFFECT_ROWS(FRYSHOP_BALANCE_NAME)};
+    static constexpr int kChefEffectRows = static_cast<int>(kChefEffectNames.size());
+    // Levels per class: the level within the class runs from 0 to kChefLevelsPerClass - 1.
+    static constexpr int kChefLevelsPerClass = 10;
     std::array<float, kChefEffectRows> chefPerLevel{};
     std::array<std::vector<float>, kChefEffectRows> chefByClass;
 
@@ -70,9 +111,9 @@ class BalanceTables {
 
     // The building's effects, by row: sale bonus, like bonus, research price change,
     // marketing price change (percent).
-    static constexpr int kBuildingEffectRows = 4;
-    static constexpr std::array<const char*, kBuildingEffectRows> kBuildingEffectNames = {
-        "SaleBonus", "LikeBonus", "ResearchPrice", "MarketingPrice"};
+    static constexpr std::array kBuildingEffectNames = {
+        FRYSHOP_BUILDING_EFFECT_COLUMNS(FRYSHOP_BALANCE_NAME)};
+    static constexpr int kBuildingEffectRows = static_cast<int>(kBuildingEffectNames.size());
     struct BuildingLevel {
         std::array<float, kBuildingEffectRows> effects{};
         // Gold to go from this level to the next; 0 at the top level, which has none.
@@ -82,7 +123,7 @@ class BalanceTables {
     std::vector<BuildingLevel> buildingLevels;
 
     // The buffs, in the order of the record's buff counters.
-    static constexpr std::array<const char*, 4> kBuffNames = {"Frying", "EmployeeFrying", "Like", "Price"};
+    static constexpr std::array kBuffNames = {FRYSHOP_BUFF_ROWS(FRYSHOP_BALANCE_NAME)};
     struct Buff {
         std::int32_t crystals = 0;
         std::int32_t days = 0;
@@ -116,11 +157,16 @@ class BalanceTables {
     std::string contentHash;
 
     // The tables of the folder `dir`. Throws CSVTableError naming the file, the line and
-    // the column of the first fault.
+    // the column of the first fault (BalanceSheets::Read(dir).Tables()).
     static BalanceTables Load(const std::string& dir);
     // The tables of the game's tables folder (Resources::TablesDir), read at the first use
     // and again when the folder changes. Main thread only. Throws like Load.
     static const BalanceTables& Current();
+    // Plays with `tables` (a set changed in memory, BalanceSheets::Tables) instead of the
+    // tables folder's from now on; nullopt goes back to the folder's. The quest popup's
+    // reward letters and amounts are still the folder's (SaveManager::questRewardTable).
+    // Main thread only.
+    static void Override(std::optional<BalanceTables> tables);
 };
 
 }  // namespace fry

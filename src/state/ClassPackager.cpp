@@ -11,7 +11,8 @@
 namespace fry {
 namespace {
 
-constexpr NumberText::FloatSyntax kNumberSyntax{.allowThousands = false, .allowSymbols = true};
+constexpr NumberText::FloatSyntax kNumberSyntax{.thousands = NumberText::Thousands::None,
+                                                .allowSymbols = true};
 // A value of a packed record: a number, a text or a list of them; a whole record at most.
 constexpr JsonGuard::Limits kValueLimits{"a value of a packed record", std::size_t{256} << 10, 4096};
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -41,7 +42,7 @@ TEST(NumberText, ParsesIntegers) {
 }
 
 TEST(NumberText, ParsesFloats) {
-    const NumberText::FloatSyntax table{.allowThousands = true, .allowSymbols = false};
+    const NumberText::FloatSyntax table{.thousands = NumberText::Thousands::Anywhere, .allowSymbols = false};
     const NumberText::FloatSyntax plain{};
     EXPECT_EQ(NumberText::ParseFloat("3.5", table), 3.5f);
     EXPECT_EQ(NumberText::ParseFloat("1,000", table), 1000.0f);
@@ -62,9 +63,50 @@ TEST(NumberText, ParsesFloats) {
     EXPECT_EQ(NumberText::ParseDouble("1E+22", plain), 1e22);
     EXPECT_EQ(NumberText::ParseDouble("1.5E-07", plain), 1.5e-7);
     EXPECT_FALSE(NumberText::ParseDouble("1e309", plain));
-    const NumberText::FloatSyntax symbols{.allowThousands = false, .allowSymbols = true};
+    const NumberText::FloatSyntax symbols{.thousands = NumberText::Thousands::None, .allowSymbols = true};
     EXPECT_TRUE(std::isnan(*NumberText::ParseDouble("NaN", symbols)));
     EXPECT_EQ(NumberText::ParseDouble("-Infinity", symbols), -std::numeric_limits<double>::infinity());
+}
+
+// The balance tables' numbers: a comma only between groups of exactly three digits, so that
+// a spreadsheet's decimal comma ("4,5") is refused rather than read as 45.
+TEST(NumberText, ReadsThousandsOnlyInGroupsOfThree) {
+    const NumberText::FloatSyntax grouped{.thousands = NumberText::Thousands::InGroups};
+    const NumberText::FloatSyntax anywhere{.thousands = NumberText::Thousands::Anywhere};
+    const struct {
+        const char* text;
+        std::optional<double> grouped;
+        std::optional<double> anywhere;
+    } cases[] = {
+        {"1,000,000", 1e6, 1e6},
+        {"1,000", 1000.0, 1000.0},
+        {"12,345.5", 12345.5, 12345.5},
+        {"-999,999", -999999.0, -999999.0},
+        {" +1,000e3 ", 1e6, 1e6},
+        {"1000000", 1e6, 1e6},
+        {"4.5", 4.5, 4.5},
+        {"4,5", std::nullopt, 45.0},
+        {"4,,5", std::nullopt, 45.0},
+        {"1,00", std::nullopt, 100.0},
+        {"1,0000", std::nullopt, 10000.0},
+        {"1000,000", std::nullopt, 1000000.0},
+        {"1,000,00", std::nullopt, 100000.0},
+        {"1,000,", std::nullopt, 1000.0},
+        {",100", std::nullopt, std::nullopt},
+        {"-,100", std::nullopt, std::nullopt},
+        {"1.5,0", std::nullopt, std::nullopt},
+        {"1,000.5,0", std::nullopt, std::nullopt},
+        {",", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberText::ParseDouble(c.text, grouped), c.grouped) << c.text;
+        EXPECT_EQ(NumberText::ParseDouble(c.text, anywhere), c.anywhere) << c.text;
+        EXPECT_EQ(NumberText::WithoutThousands(c.text).has_value(),
+                  c.grouped.has_value() || std::string_view(c.text).find(',') == std::string_view::npos)
+            << c.text;
+    }
+    EXPECT_EQ(NumberText::WithoutThousands(" -12,345.5e2"), " -12345.5e2");
+    EXPECT_EQ(NumberText::WithoutThousands("d100"), "d100");
 }
 
 TEST(NumberText, ParsesBooleans) {
@@ -236,7 +278,7 @@ TEST(NumberText, IgnoresTheProcessLocale) {
     EXPECT_EQ(NumberText::ShortestFixed(2.5), "2.5");
     EXPECT_EQ(NumberText::ParseDouble("2.5", {}), 2.5);
     EXPECT_FALSE(NumberText::ParseDouble("2,5", {}));
-    EXPECT_EQ(NumberText::ParseFloat("1,000.5", {.allowThousands = true}), 1000.5f);
+    EXPECT_EQ(NumberText::ParseFloat("1,000.5", {.thousands = NumberText::Thousands::Anywhere}), 1000.5f);
     EXPECT_EQ(ToStringWithUnit::GetValueWithUnit(12345), "12.3 k");
     EXPECT_EQ(ToStringWithUnit::GetValueWithUnit2(12345), "12.345 k");
     EXPECT_EQ(ToStringWithUnit::GetValueForIndicator(1234.56), "1,234");

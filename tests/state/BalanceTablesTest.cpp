@@ -140,7 +140,8 @@ TEST(BalanceTables, ADamagedTableNamesItsFileLineAndColumn) {
         {"Economy", "SalaryExponent,3,", "SalaryExponent,,", 15, "Value", "the cell is empty"},
         {"Economy", "SalaryExponent,3,", "SalaryExpnent,3,", 15, "Name", "is not one of"},
         {"Economy", "SalaryExponent,3,", "SalaryPerEmployee,3,", 15, "Name", "already given on line 14"},
-        {"Economy", "RecruitPriceExponent,4.5", "RecruitPriceExponent,-1", 10, "Value", "is below 0"},
+        {"Economy", "RecruitPriceExponent,4.5", "RecruitPriceExponent,-1", 10, "Value",
+         "lies outside 0 to 10"},
         {"ChefEffects", "SaleBonus,2.0,0,40", "SaleBonus,2.0,0,", 3, "Class1", "the cell is empty"},
         {"ChefClasses", "1,90,5", "1,190,5", 3, "PromotionChance", "lies outside 0 to 100"},
         {"ChefClasses", "6,15,150", "", 0, "", "7 promotion rows are needed"},
@@ -148,13 +149,40 @@ TEST(BalanceTables, ADamagedTableNamesItsFileLineAndColumn) {
         {"BuildingLevels", "4,,500", "4,1,500", 6, "UpgradePrice", "the top level has no upgrade price"},
         {"BuildingLevels", "LikeBonus", "Like", 1, "LikeBonus", "the header has no such column"},
         {"Buffs", "Like,5,7,", "", 0, "", "no row \"Like\""},
-        {"Buffs", "Price,5,7", "Price,5,0", 5, "Days", "is below 1"},
+        {"Buffs", "Price,5,7", "Price,5,0", 5, "Days", "lies outside 1 to 3650"},
         {"ExchangeOffers", "2,100,13.0", "2,100,13.0,\n3,200,30", 0, "", "4 rows; 1 to 3 are needed"},
         {"MarketingOffers", "1,1000000,120", "1,1000000,1.5", 3, "Like", "not a whole number"},
         {"ChickenQuestReward", "27,ChangeOil", "27,ChangedOil", 29, "Counter", "is not a quest counter"},
-        {"ChickenQuestReward", "38,EarningLike,1250", "38,EarningLike,-5", 40, "Count", "is below 0"},
+        {"ChickenQuestReward", "38,EarningLike,1250", "38,EarningLike,-5", 40, "Count", "lies outside 0 to"},
         {"ChickenQuestReward", "d3,Name", "x3,Name", 2, "Reward", "does not start with a reward letter"},
         {"ChickenQuestReward", "m10000,Buy", "mten,Buy", 3, "Reward", "has no amount"},
+        // Each column's range, as its table declares it.
+        {"TaxBands", "1,12000000", "1,0", 2, "Width", "\"0\" lies outside 1 to 1E+18"},
+        {"Economy", "RecipePriceScale,16000", "RecipePriceScale,1e308", 2, "Value",
+         "lies outside 0 to 1000000"},
+        {"Economy", "RecipePriceStep,1000", "RecipePriceStep,0", 3, "Value", "lies outside 1 to 1000000"},
+        {"Economy", "SalaryExponent,3,", "SalaryExponent,11,", 15, "Value", "lies outside 0 to 10"},
+        {"ChefEffects", "SaleBonus,2.0,0,40", "SaleBonus,2.0,0,-40", 3, "Class1", "lies outside 0 to 1000"},
+        {"ChefEffects", "EmployeeCost,-0.5,0,-6", "EmployeeCost,-10,0,-6", 4, "Class2",
+         "the effect reaches -102 at the class's last level"},
+        {"ChefEffects", "EmployeeCost,-0.5", "EmployeeCost,-101", 4, "PerLevel", "lies outside -100 to 100"},
+        {"ChefClasses", "2,80,10", "2,80,-1", 4, "PromotionCrystals", "lies outside 0 to 1000000"},
+        {"BuildingLevels", "2,50000000000,200", "2,50000000000,-200", 4, "SaleBonus",
+         "lies outside 0 to 1000"},
+        {"BuildingLevels", "-20,-30,The top", "-20,-95,The top", 6, "MarketingPrice",
+         "lies outside -90 to 1000"},
+        {"BuildingLevels", "1,2000000000", "1,2e18", 3, "UpgradePrice", "lies outside 1 to 1E+18"},
+        {"Buffs", "Frying,5,7", "Frying,5,3651", 2, "Days", "lies outside 1 to 3650"},
+        {"ExchangeOffers", "2,100,13.0", "2,100,3e38", 4, "Multiplier", "lies outside 0 to 1000"},
+        {"MarketingOffers", "1,1000000,120", "1,1000000,2147483647", 3, "Like", "lies outside 0 to 1000000"},
+        {"MarketingOffers", "1,1000000,120", "1,-1000000,120", 3, "Gold", "lies outside 0 to 2147483647"},
+        // Numbers read strictly: a comma only between groups of three digits.
+        {"Economy", "RecruitPriceExponent,4.5", "RecruitPriceExponent,\"4,5\"", 10, "Value",
+         "\"4,5\" is not a number: a comma may only separate groups of three digits"},
+        {"TaxBands", "2,46000000,0.15", "2,\"46,000,00\",0.15", 3, "Width", "\"46,000,00\" is not a number"},
+        {"Buffs", "Like,5,7", "Like,\"5,,0\",7", 4, "Crystals", "\"5,,0\" is not a whole number"},
+        {"ChefEffects", "LikeEventChance,0.1", "LikeEventChance,\"0,1\"", 2, "PerLevel",
+         "\"0,1\" is not a number"},
     };
     for (const auto& c : cases) {
         TableCopy copy;
@@ -179,6 +207,21 @@ TEST(BalanceTables, ADamagedTableNamesItsFileLineAndColumn) {
         EXPECT_EQ(e.file(), copy.File("Buffs"));
         EXPECT_NE(std::string(e.what()).find("no such table file"), std::string::npos) << e.what();
     }
+}
+
+// Thousands in groups of three are numbers like any other, in every kind of column; the
+// quest reward keeps the dialect of its own table, where a comma may stand anywhere.
+TEST(BalanceTables, ReadsThousandsInGroupsOfThree) {
+    TableCopy copy;
+    copy.Replace("MarketingOffers", "2,10000000,1500", "2,\"10,000,000\",\"1,500\"");
+    copy.Replace("BuildingLevels", "3,2500000000000", "3,\"2,500,000,000,000\"");
+    copy.Replace("Economy", "SalaryPerEmployee,600000", "SalaryPerEmployee,\"600,000.0\"");
+    copy.Replace("ChickenQuestReward", "m10000,Buy", "\"m10,00,0\",Buy");
+    const BalanceTables b = BalanceTables::Load(copy.path());
+    EXPECT_EQ(b.marketingOffers[2].gold, 10000000);
+    EXPECT_EQ(b.marketingOffers[2].like, 1500);
+    EXPECT_EQ(b.buildingLevels[3].upgradePrice, 2500000000000.0);
+    EXPECT_EQ(b.salaryPerEmployee, 600000.0);
 }
 
 TEST(BalanceTables, TheHashFollowsTheCellsNotTheLineEndings) {
