@@ -6,15 +6,85 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "management/BuildingUpgradePopup.h"
+#include "scenes/LayoutElements.h"
 #include "scenes/PanelKit.h"
 #include "scenes/PopupLayer.h"
-#include "scenes/SceneKit.h"
 #include "scenes/VerticalStack.h"
 
 namespace fry {
+namespace {
+
+using Kind = LayoutElement::Kind;
+using enum BuildingPopupLayout::Building;
+using enum BuildingPopupLayout::EffectRow;
+using enum BuildingPopupLayout::Upgrade;
+
+constexpr int kSmall = PanelKit::kSmallSize;
+constexpr TextAnchor kCentre = TextAnchor::MiddleCenter;
+constexpr Color kMuted = PanelKit::kMuted;
+constexpr Vec2 kPictureAt{0.0f, 168.0f};
+constexpr Vec2 kPictureSize{440.0f, 440.0f};
+// The rows that are shown stand together in the middle of their space, without gaps.
+constexpr float kRowSpacing = 65.0f;
+
+constexpr LayoutElement kBuilding[] = {
+    {Kind::Term, NextBuildingLabel, {0, 490}, {760, 50}, "", "nextBuilding", kSmall, kCentre, kMuted},
+    {Kind::Term, NextBuildingName, {0, 430}, {820, 80}, "", "", 54},
+    // The building stands on the pavement of a view of the evening sky, which fills the space
+    // above a low building.
+    {Kind::Picture, BuildingBackdrop, {0, 146}, {620, 468}, "UI/building_backdrop"},
+    {Kind::Picture, NextBuildingPicture, kPictureAt, kPictureSize},
+    {.kind = Kind::Picture,
+     .name = TopBuildingPicture,
+     .position = kPictureAt,
+     .size = kPictureSize,
+     .hidden = true},
+    {Kind::Term, BuildingEffectsLabel, {0, -115}, {760, 50}, "", "buildingEffects", kSmall, kCentre, kMuted},
+    {Kind::Node,
+     BuildingPopupLayout::Building::BuildingEffects,
+     {0, -272.5f},
+     {820, kRowSpacing* BuildingUpgradePopup::kRowCount}},
+};
+static_assert(RowsFollowIds<BuildingPopupLayout::Building>(kBuilding));
+
+// Placed by the column's VerticalStack.
+constexpr LayoutElement kEffectRow[] = {
+    {.kind = Kind::Term,
+     .name = BuildingEffect,
+     .position = {0, 0},
+     .size = {820, 60},
+     .term = "buildingEffect",
+     .fontSize = 38,
+     .numbered = true,
+     .numberedTerm = true},
+};
+static_assert(RowsFollowIds<BuildingPopupLayout::EffectRow>(kEffectRow));
+
+constexpr LayoutElement kUpgrade[] = {
+    {Kind::Rule, BuildingRule, {0, -420}, {860, 0}},
+    {Kind::Term,
+     BuildingCostLabel,
+     {-300, -475},
+     {260, 60},
+     "",
+     "buildingCost",
+     kSmall,
+     TextAnchor::MiddleLeft,
+     kMuted},
+    {Kind::IconAmount, BuildingCost, {150, -475}, {560, 0}, "Icons/gold", "", 44, TextAnchor::MiddleLeft},
+    {Kind::Button,
+     BuildingUpgradeButton,
+     {0, -580},
+     {380, 110},
+     PanelKit::kButtonEnabled,
+     "buildingUpgrade",
+     PanelKit::kBodySize},
+};
+static_assert(RowsFollowIds<BuildingPopupLayout::Upgrade>(kUpgrade));
+
+}  // namespace
 
 BuildingUpgradePopup* BuildingPopupLayout::Build(Runtime& rt, GameObject* slot) {
     auto* popup = slot->AddComponent<BuildingUpgradePopup>();
@@ -27,43 +97,20 @@ BuildingUpgradePopup* BuildingPopupLayout::Build(Runtime& rt, GameObject* slot) 
         PanelKit::Frame(rt, slot, Vec2(PopupLayer::kFrameWidth, PopupLayer::kFrameHeight), "buildingTitle");
     PanelKit::CloseButton(rt, frame)->onClick.Add(Action::Method(popup, &BuildingUpgradePopup::HidePopup));
 
-    popup->nextBuildingLabel =
-        SceneKit::Term(rt, frame, "NextBuildingLabel", Vec3(0.0f, 490.0f, 0.0f), Vec2(760.0f, 50.0f),
-                       "nextBuilding", PanelKit::kSmallSize, TextAnchor::MiddleCenter, PanelKit::kMuted)
-            ->gameObject();
-    popup->nextBuildingText =
-        SceneKit::Term(rt, frame, "NextBuildingName", Vec3(0.0f, 430.0f, 0.0f), Vec2(820.0f, 80.0f), "", 54);
-    // The building stands on the pavement of a view of the evening sky, which fills the space
-    // above a low building.
-    SceneKit::Picture(rt, frame, "BuildingBackdrop", Vec3(0.0f, 146.0f, 0.0f), Vec2(620.0f, 468.0f),
-                      "UI/building_backdrop");
-    constexpr Vec3 kPictureAt{0.0f, 168.0f, 0.0f};
-    constexpr Vec2 kPictureSize{440.0f, 440.0f};
-    popup->nextBuildingImage =
-        SceneKit::Picture(rt, frame, "NextBuildingPicture", kPictureAt, kPictureSize, "");
-    popup->topBuildingImage =
-        SceneKit::Picture(rt, frame, "TopBuildingPicture", kPictureAt, kPictureSize, "");
-    popup->topBuildingImage->gameObject()->SetActive(false);
-
-    SceneKit::Term(rt, frame, "BuildingEffectsLabel", Vec3(0.0f, -115.0f, 0.0f), Vec2(760.0f, 50.0f),
-                   "buildingEffects", PanelKit::kSmallSize, TextAnchor::MiddleCenter, PanelKit::kMuted);
-    // The rows that are shown stand together in the middle of their space, without gaps.
-    constexpr float kRowSpacing = 65.0f;
-    GameObject* rows = SceneKit::Node(rt, frame, "BuildingEffects", Vec3(0.0f, -272.5f, 0.0f),
-                                      Vec2(820.0f, kRowSpacing * BuildingUpgradePopup::kRowCount));
+    const LayoutElements e = LayoutElements::Build(rt, frame, kBuilding);
+    popup->nextBuildingLabel = e.Object(NextBuildingLabel);
+    popup->nextBuildingText = e.Get<Text>(NextBuildingName);
+    popup->nextBuildingImage = e.Get<Image>(NextBuildingPicture);
+    popup->topBuildingImage = e.Get<Image>(TopBuildingPicture);
+    GameObject* rows = e.Object(Building::BuildingEffects);
     rows->AddComponent<VerticalStack>()->spacing = kRowSpacing;
     for (int i = 0; i < BuildingUpgradePopup::kRowCount; ++i) {
-        const std::string n = std::to_string(i);
-        popup->effectText[static_cast<std::size_t>(i)] = SceneKit::Term(
-            rt, rows, "BuildingEffect" + n, Vec3(), Vec2(820.0f, 60.0f), "buildingEffect" + n, 38);
+        popup->effectText[static_cast<std::size_t>(i)] =
+            LayoutElements::BuildNumbered(rt, rows, kEffectRow, i, Vec2()).Get<Text>(BuildingEffect);
     }
-    PanelKit::Rule(rt, frame, "BuildingRule", -420.0f, 860.0f);
-    SceneKit::Term(rt, frame, "BuildingCostLabel", Vec3(-300.0f, -475.0f, 0.0f), Vec2(260.0f, 60.0f),
-                   "buildingCost", PanelKit::kSmallSize, TextAnchor::MiddleLeft, PanelKit::kMuted);
-    popup->costText = PanelKit::IconAmount(rt, frame, "BuildingCost", "Icons/gold",
-                                           Vec3(150.0f, -475.0f, 0.0f), 560.0f, 44);
-    popup->upgradeButton = PanelKit::Purchase(rt, frame, "BuildingUpgradeButton", Vec3(0.0f, -580.0f, 0.0f),
-                                              Vec2(380.0f, 110.0f), "buildingUpgrade");
+    const LayoutElements u = LayoutElements::Build(rt, frame, kUpgrade);
+    popup->costText = u.Get<Text>(BuildingCost);
+    popup->upgradeButton = u.Get<Button>(BuildingUpgradeButton);
     popup->upgradeButton->onClick.Add(Action::Method(popup, &BuildingUpgradePopup::UpgradeBuilding));
     return popup;
 }

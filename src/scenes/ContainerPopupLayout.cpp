@@ -2,8 +2,8 @@
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "scenes/LayoutElements.h"
 #include "scenes/PanelKit.h"
-#include "scenes/SceneKit.h"
 #include "ui/MainPopupScript.h"
 #include "ui/PopupFunctionCallScript.h"
 #include "ui/ShopPopup.h"
@@ -12,8 +12,13 @@ namespace fry {
 namespace {
 
 constexpr Vec2 kFrameSize{PopupLayer::kFrameWidth, PopupLayer::kFrameHeight};
-constexpr Vec3 kContentPosition{0.0f, -70.0f, 0.0f};
-constexpr Vec2 kContentSize{PopupLayer::kFrameWidth - 60.0f, PopupLayer::kFrameHeight - 260.0f};
+constexpr LayoutElement kElements[] = {
+    {LayoutElement::Kind::Node,
+     ContainerPopupLayout::Element::Content,
+     {0, -70},
+     {PopupLayer::kFrameWidth - 60, PopupLayer::kFrameHeight - 260}},
+};
+static_assert(RowsFollowIds<ContainerPopupLayout::Element>(kElements));
 
 }  // namespace
 
@@ -29,7 +34,7 @@ void ContainerPopupLayout::Build(Runtime& rt, GameObject* slot, Kind kind,
     } else {
         PanelKit::Bind(close, slot->AddComponent<ShopPopup>(), &ShopPopup::HidePopup);
     }
-    GameObject* content = SceneKit::Node(rt, frame, "Content", kContentPosition, kContentSize);
+    GameObject* content = LayoutElements::Build(rt, frame, kElements).Object(Element::Content);
     if (inner) {
         inner(PopupLayer::SlotContext{rt, slot, content, forward});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/ElementIds.h"
 #include "scenes/PopupLayer.h"
 
 namespace fry {
@@ -11,6 +12,10 @@ class Runtime;
 // component, the hook forwarder, the title and close button, and the content area inside.
 class ContainerPopupLayout {
   public:
+    // The area the tabs fill, under the title.
+#define FRYSHOP_CONTAINER_POPUP_ELEMENTS(X) X(Content)
+    FRYSHOP_ELEMENT_IDS(Element, FRYSHOP_CONTAINER_POPUP_ELEMENTS)
+
     enum class Kind { Management, Shop };
     // `inner` (if any) fills the content area.
     static void Build(Runtime& rt, GameObject* slot, Kind kind, const PopupLayer::SlotBuilder& inner);

@@ -46,6 +46,8 @@
 namespace fry {
 namespace {
 
+using Element = MainScene::Element;
+
 // Pictures drawn for the 1080 x 1920 screen (100 pixels per unit) fill it at this scale:
 // the camera shows 10 units over 1920 pixels.
 constexpr float kScreenScale = 10.0f / 19.2f;
@@ -152,13 +154,16 @@ GameObject* Bar(Runtime& rt, GameObject* parent, const std::string& name, float 
 }
 
 GameObject* BuildBars(Runtime& rt) {
-    GameObject* canvas = SceneKit::WorldCanvas(rt, "ProgressBar", Vec3(0.0f, 0.0f, 25.0f), kBarsOrder);
+    GameObject* canvas =
+        SceneKit::WorldCanvas(rt, NameOf(Element::ProgressBar), Vec3(0.0f, 0.0f, 25.0f), kBarsOrder);
     auto* bars = canvas->AddComponent<ProgressBarScript>();
-    Bar(rt, canvas, "PlayerBar", 0.0f, &bars->progressBarImage);
-    GameObject* employees = Bar(rt, canvas, "EmployeeBar", -34.0f, &bars->employeeProgressBarImage);
+    Bar(rt, canvas, NameOf(Element::PlayerBar), 0.0f, &bars->progressBarImage);
+    GameObject* employees =
+        Bar(rt, canvas, NameOf(Element::EmployeeBar), -34.0f, &bars->employeeProgressBarImage);
     bars->employeeProgressBar = employees;
-    bars->employeeText = SceneKit::Label(rt, employees, "EmployeeCount", Vec3(-130.0f, 0.0f, 0.0f),
-                                         Vec2(50.0f, 30.0f), "", 24, TextAnchor::MiddleRight, kTextOnDark);
+    bars->employeeText =
+        SceneKit::Label(rt, employees, NameOf(Element::EmployeeCount), Vec3(-130.0f, 0.0f, 0.0f),
+                        Vec2(50.0f, 30.0f), "", 24, TextAnchor::MiddleRight, kTextOnDark);
     employees->SetActive(false);
     return canvas;
 }
@@ -173,55 +178,57 @@ void BuildBuilding(Runtime& rt, GameObject* bars) {
 }
 
 void BuildBasket(Runtime& rt) {
-    GameObject* canvas = SceneKit::WorldCanvas(
-        rt, "FryingStation", Vec3(MainScene::kBasketX, MainScene::kBasketY, 0.0f), kBasketOrder);
-    Image* picture = SceneKit::Picture(rt, canvas, "OilBasket", Vec3(), Vec2(220.0f, 157.0f), "Basket/basket",
-                                       Color::White(), true);
+    GameObject* canvas =
+        SceneKit::WorldCanvas(rt, NameOf(Element::FryingStation),
+                              Vec3(MainScene::kBasketX, MainScene::kBasketY, 0.0f), kBasketOrder);
+    Image* picture = SceneKit::Picture(rt, canvas, NameOf(Element::OilBasket), Vec3(), Vec2(220.0f, 157.0f),
+                                       "Basket/basket", Color::White(), true);
     GameObject* o = picture->gameObject();
     auto* trigger = o->AddComponent<EventTrigger>();
     auto* basket = o->AddComponent<OilBasketScript>();
     trigger->pointerDown.Add(Action::Method(basket, &OilBasketScript::OnTouched));
     trigger->pointerUp.Add(Action::Method(basket, &OilBasketScript::OnReleased));
     trigger->pointerExit.Add(Action::Method(basket, &OilBasketScript::OnPointerExit));
-    basket->oilImage =
-        SceneKit::Picture(rt, o, "Oil", Vec3(0.0f, 30.0f, 0.0f), Vec2(190.0f, 58.0f), "Basket/oil");
+    basket->oilImage = SceneKit::Picture(rt, o, NameOf(Element::Oil), Vec3(0.0f, 30.0f, 0.0f),
+                                         Vec2(190.0f, 58.0f), "Basket/oil");
     // Fresh golden oil to murky brown; every grade also reads on the oil display's screen.
     basket->oilColors = {Color(1.0f, 0.88f, 0.45f, 1.0f), Color(0.97f, 0.75f, 0.32f, 1.0f),
                          Color(0.88f, 0.60f, 0.24f, 1.0f), Color(0.76f, 0.47f, 0.18f, 1.0f),
                          Color(0.62f, 0.37f, 0.14f, 1.0f)};
-    Image* bubble = SceneKit::Picture(rt, canvas, "OilBubble", Vec3(), Vec2(100.0f, 100.0f), "Basket/bubble",
-                                      Color::White());
+    Image* bubble = SceneKit::Picture(rt, canvas, NameOf(Element::OilBubble), Vec3(), Vec2(100.0f, 100.0f),
+                                      "Basket/bubble", Color::White());
     bubble->gameObject()->localScale = Vec3(0.0f, 0.0f, 0.0f);
     basket->oilBubble = bubble->gameObject();
 
     // The oil display beside the basket tells the player about the oil care: its name on the
     // header band, the grade in the oil's colour on a dark screen.
-    Button* display = SceneKit::MakeButton(rt, canvas, "OilDisplay", Vec3(250.0f, 10.0f, 0.0f),
+    Button* display = SceneKit::MakeButton(rt, canvas, NameOf(Element::OilDisplay), Vec3(250.0f, 10.0f, 0.0f),
                                            Vec2(190.0f, 120.0f), "UI/panel_small");
-    SceneKit::Term(rt, display->gameObject(), "OilLabel", Vec3(0.0f, 42.0f, 0.0f), Vec2(130.0f, 24.0f),
-                   "oilStatusLabel", 20, TextAnchor::MiddleCenter, Color::White());
-    Image* screen = SceneKit::Picture(rt, display->gameObject(), "OilScreen", Vec3(0.0f, -12.0f, 0.0f),
-                                      Vec2(164.0f, 66.0f), "", Color(0.18f, 0.12f, 0.08f, 1.0f));
-    basket->oilStatusText =
-        SceneKit::Term(rt, screen->gameObject(), "OilStatus", Vec3(), Vec2(156.0f, 60.0f), "", 36)
-            ->gameObject();
-    SceneKit::Picture(rt, display->gameObject(), "Info", Vec3(82.0f, 46.0f, 0.0f), Vec2(34.0f, 34.0f),
-                      "Icons/info");
+    SceneKit::Term(rt, display->gameObject(), NameOf(Element::OilLabel), Vec3(0.0f, 42.0f, 0.0f),
+                   Vec2(130.0f, 24.0f), "oilStatusLabel", 20, TextAnchor::MiddleCenter, Color::White());
+    Image* screen =
+        SceneKit::Picture(rt, display->gameObject(), NameOf(Element::OilScreen), Vec3(0.0f, -12.0f, 0.0f),
+                          Vec2(164.0f, 66.0f), "", Color(0.18f, 0.12f, 0.08f, 1.0f));
+    basket->oilStatusText = SceneKit::Term(rt, screen->gameObject(), NameOf(Element::OilStatus), Vec3(),
+                                           Vec2(156.0f, 60.0f), "", 36)
+                                ->gameObject();
+    SceneKit::Picture(rt, display->gameObject(), NameOf(Element::Info), Vec3(82.0f, 46.0f, 0.0f),
+                      Vec2(34.0f, 34.0f), "Icons/info");
     display->onClick.Add(Action::Method(basket, &OilBasketScript::RequestChangeOil));
 }
 
 void BuildClock(Runtime& rt) {
-    GameObject* hud = SceneKit::ScreenCanvas(rt, "HudCanvas", MainScene::kHudOrder);
+    GameObject* hud = SceneKit::ScreenCanvas(rt, NameOf(Element::HudCanvas), MainScene::kHudOrder);
     GameObject* o = rt.CreateObject("TimeManager", hud);
     auto* clock = o->AddComponent<TimeManager>();
     // At the top left, under the top bar's floating deltas and over the buff icons, clear of
     // the tallest building's roof; on a wooden board so that it reads over every sky.
-    Image* band = SceneKit::Picture(rt, hud, "DateTimePanel", Vec3(-320.0f, 505.0f, 0.0f),
+    Image* band = SceneKit::Picture(rt, hud, NameOf(Element::DateTimePanel), Vec3(-320.0f, 505.0f, 0.0f),
                                     Vec2(400.0f, 70.0f), "UI/clock_panel");
     // Between the board's two pins, on its face above the shadow.
     clock->dateTimeText = SceneKit::ShrinkToFit(
-        SceneKit::Label(rt, band->gameObject(), "DateTimeText", Vec3(0.0f, 2.0f, 0.0f), Vec2(330.0f, 60.0f),
-                        "", 42, TextAnchor::MiddleCenter, kTextOnDark),
+        SceneKit::Label(rt, band->gameObject(), NameOf(Element::DateTimeText), Vec3(0.0f, 2.0f, 0.0f),
+                        Vec2(330.0f, 60.0f), "", 42, TextAnchor::MiddleCenter, kTextOnDark),
         true);
 }
 

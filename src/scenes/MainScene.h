@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/ElementIds.h"
+
 namespace fry {
 
 class Runtime;
@@ -10,6 +12,27 @@ class Runtime;
 // pieces, the top bar and the popup layer, and the game start.
 class MainScene {
   public:
+    // What the shop screen shows beside its popups: the frying station with the oil display, the clock, the
+    // frying bars.
+#define FRYSHOP_MAIN_SCENE_ELEMENTS(X) \
+    X(FryingStation)                   \
+    X(OilBasket)                       \
+    X(Oil)                             \
+    X(OilBubble)                       \
+    X(OilDisplay)                      \
+    X(OilLabel)                        \
+    X(OilScreen)                       \
+    X(OilStatus)                       \
+    X(Info)                            \
+    X(HudCanvas)                       \
+    X(DateTimePanel)                   \
+    X(DateTimeText)                    \
+    X(ProgressBar)                     \
+    X(PlayerBar)                       \
+    X(EmployeeBar)                     \
+    X(EmployeeCount)
+    FRYSHOP_ELEMENT_IDS(Element, FRYSHOP_MAIN_SCENE_ELEMENTS)
+
     static constexpr const char* kName = "Main";
     static constexpr int kSkyLayers = 4;
     // World units of the street: figures walk in the band between these heights.

@@ -1,40 +1,195 @@
 #include "scenes/ManagementPopupLayout.h"
 
-#include <string>
-
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "management/EmployeeTabScript.h"
 #include "management/FinanceTabScript.h"
 #include "management/ResearchTabScript.h"
+#include "scenes/LayoutElements.h"
 #include "scenes/PanelKit.h"
-#include "scenes/SceneKit.h"
 #include "ui/PopupFunctionCallScript.h"
 
 namespace fry {
 namespace {
 
+using Kind = LayoutElement::Kind;
+using Fit = LayoutElement::Fit;
+using enum ManagementPopupLayout::Tabs;
+using enum ManagementPopupLayout::Research;
+using enum ManagementPopupLayout::Employees;
+using enum ManagementPopupLayout::SalaryRow;
+using enum ManagementPopupLayout::Training;
+using enum ManagementPopupLayout::Finance;
+
 constexpr Color kCard{0.98f, 0.90f, 0.76f, 1.0f};
 constexpr Color kHighlight{1.0f, 0.84f, 0.55f, 1.0f};
+constexpr Color kMuted = PanelKit::kMuted;
+constexpr Color kInk = SceneKit::kTextColor;
 constexpr float kWidth = 860.0f;
+constexpr int kSmall = PanelKit::kSmallSize;
+constexpr int kBody = PanelKit::kBodySize;
+constexpr TextAnchor kLeft = TextAnchor::MiddleLeft;
+constexpr TextAnchor kCentre = TextAnchor::MiddleCenter;
+constexpr TextAnchor kRight = TextAnchor::MiddleRight;
+// An amount in its own colour.
+constexpr std::optional<Color> kPlain = std::nullopt;
+constexpr const char* kArrow = "\xe2\x86\x92";
+constexpr const char* kGold = "Icons/gold";
+constexpr Vec2 kPurchase{380.0f, 120.0f};
+constexpr const char* kEnabled = PanelKit::kButtonEnabled;
 
-// The current and the next level side by side, with their labels above.
-void LevelPair(Runtime& rt, GameObject* parent, const std::string& name, float y, Text** now, Text** next) {
-    SceneKit::Term(rt, parent, name + "NowLabel", Vec3(-260.0f, y + 45.0f, 0.0f), Vec2(300.0f, 50.0f),
-                   "levelNow", PanelKit::kSmallSize, TextAnchor::MiddleCenter, PanelKit::kMuted);
-    SceneKit::Term(rt, parent, name + "NextLabel", Vec3(260.0f, y + 45.0f, 0.0f), Vec2(300.0f, 50.0f),
-                   "levelNext", PanelKit::kSmallSize, TextAnchor::MiddleCenter, PanelKit::kMuted);
-    *now = SceneKit::Label(rt, parent, name + "Now", Vec3(-260.0f, y - 20.0f, 0.0f), Vec2(300.0f, 80.0f), "",
-                           60);
-    SceneKit::Label(rt, parent, name + "Arrow", Vec3(0.0f, y - 20.0f, 0.0f), Vec2(120.0f, 80.0f),
-                    "\xe2\x86\x92", 60, TextAnchor::MiddleCenter, PanelKit::kMuted);
-    *next = SceneKit::Label(rt, parent, name + "Next", Vec3(260.0f, y - 20.0f, 0.0f), Vec2(300.0f, 80.0f), "",
-                            60, TextAnchor::MiddleCenter, PanelKit::kGain);
-}
+constexpr LayoutElement kResearch[] = {
+    // The current recipe.
+    {Kind::Picture, RecipeCard, {0, 300}, {kWidth, 400}, "", "", 0, kCentre, kCard},
+    {.kind = Kind::Picture,
+     .name = RecipePicture,
+     .position = {-255, 10},
+     .size = {310, 310},
+     .picture = "Chickens/0",
+     .parent = RecipeCard},
+    {Kind::Label, RecipeNumber, {160, 160}, {500, 50}, "", "", kSmall, kLeft, kMuted, RecipeCard},
+    {.kind = Kind::Label,
+     .name = RecipeName,
+     .position = {160, 105},
+     .size = {500, 70},
+     .fontSize = 46,
+     .anchor = kLeft,
+     .parent = RecipeCard,
+     .fit = Fit::ShrinkOneLine},
+    {.kind = Kind::Label,
+     .name = RecipeInfo,
+     .position = {160, 0},
+     .size = {500, 130},
+     .fontSize = 30,
+     .anchor = TextAnchor::UpperLeft,
+     .parent = RecipeCard,
+     .fit = Fit::Shrink},
+    {.kind = Kind::Term,
+     .name = RecipePriceLabel,
+     .position = {40, -145},
+     .size = {260, 60},
+     .term = "recipeSalePrice",
+     .fontSize = kSmall,
+     .anchor = kLeft,
+     .color = kMuted,
+     .parent = RecipeCard},
+    {Kind::IconAmount, RecipePrice, {290, -145}, {240, 0}, kGold, "", kBody, kLeft, kPlain, RecipeCard},
+    // The next research.
+    {Kind::Term, ResearchCostLabel, {-230, 40}, {400, 60}, "", "researchCost", kSmall, kLeft, kMuted},
+    {Kind::IconAmount, ResearchCost, {-230, -20}, {400, 0}, kGold, "", 48, kLeft},
+    {Kind::Button, ResearchButton, {230, 10}, kPurchase, kEnabled, "researchButton", kBody},
+    {Kind::Rule, ResearchRule, {0, -90}, {kWidth, 0}},
+    // The frying level: the level now and next, its price and its purchase.
+    {Kind::Term, FryingLevelOffer, {0, -140}, {kWidth, 70}, "", "fryingLevelOffer", 44},
+    {Kind::Term, FryingLevelNowLabel, {-260, -200}, {300, 50}, "", "levelNow", kSmall, kCentre, kMuted},
+    {Kind::Term, FryingLevelNextLabel, {260, -200}, {300, 50}, "", "levelNext", kSmall, kCentre, kMuted},
+    {Kind::Label, FryingLevelNow, {-260, -265}, {300, 80}, "", "", 60},
+    {Kind::Label, FryingLevelArrow, {0, -265}, {120, 80}, "", kArrow, 60, kCentre, kMuted},
+    {Kind::Label, FryingLevelNext, {260, -265}, {300, 80}, "", "", 60, kCentre, PanelKit::kGain},
+    {Kind::IconAmount, FryingLevelCost, {-230, -385}, {400, 0}, kGold, "", 48, kLeft},
+    {Kind::Button, FryingLevelButton, {230, -385}, kPurchase, kEnabled, "fryingLevelButton", kBody},
+    {Kind::Term, FryingLevelHint, {0, -480}, {kWidth, 50}, "", "fryingLevelHint", 30, kCentre, kMuted},
+};
+static_assert(RowsFollowIds<ManagementPopupLayout::Research>(kResearch));
+
+constexpr float kCountX = -290.0f;
+constexpr float kFryingX = -40.0f;
+constexpr float kSalaryX = 240.0f;
+constexpr LayoutElement kEmployees[] = {
+    // The head count, with recruiting and dismissing.
+    {Kind::Picture, EmployeeIcon, {-350, 410}, {130, 130}, "Icons/employee"},
+    {Kind::Term, EmployeeCountLabel, {-70, 450}, {380, 60}, "", "employeesNow", kSmall, kLeft, kMuted},
+    {Kind::Label, EmployeeCountMain, {-70, 385}, {380, 90}, "", "", 72, kLeft},
+    {Kind::Button, RecruitButton, {290, 450}, {260, 90}, PanelKit::kSmallEnabled, "recruitButton", kSmall},
+    {Kind::Button, DismissButton, {290, 350}, {260, 90}, PanelKit::kSmallDisabled, "dismissButton", kSmall},
+    {Kind::Rule, EmployeeRule, {0, 290}, {kWidth, 0}},
+    // What one employee fewer or more would cost each month.
+    {Kind::Term, SalaryTableTitle, {-130, 245}, {600, 60}, "", "salaryTable", 38, kLeft},
+    {Kind::Term, SalaryTableNowLabel, {260, 245}, {240, 60}, "", "salaryTableNow", 30, kRight, kMuted},
+    {Kind::Label, EmployeeCountTable, {400, 245}, {60, 60}, "", "", 38},
+    {Kind::Term, TableHead0, {kCountX, 185}, {260, 50}, "", "tableHeadCount", 30, kCentre, kMuted},
+    {Kind::Term, TableHead1, {kFryingX, 185}, {240, 50}, "", "tableHeadFrying", 30, kCentre, kMuted},
+    {Kind::Term, TableHead2, {kSalaryX, 185}, {360, 50}, "", "tableHeadSalary", 30, kCentre, kMuted},
+    {Kind::Picture, TableCurrentRow, {0, 55}, {kWidth, 66}, "", "", 0, kCentre, kHighlight},
+};
+static_assert(RowsFollowIds<ManagementPopupLayout::Employees>(kEmployees));
+
+// The table's first row; each next one is 70 lower.
+constexpr float kSalaryRowStep = -70.0f;
+constexpr LayoutElement kSalaryRow[] = {
+    {.kind = Kind::Label,
+     .name = TableCount,
+     .position = {kCountX, 125},
+     .size = {260, 60},
+     .fontSize = 38,
+     .numbered = true},
+    {.kind = Kind::Label,
+     .name = TableFrying,
+     .position = {kFryingX, 125},
+     .size = {240, 60},
+     .fontSize = 38,
+     .numbered = true},
+    {.kind = Kind::Label,
+     .name = TableSalary,
+     .position = {kSalaryX, 125},
+     .size = {360, 60},
+     .fontSize = 38,
+     .color = PanelKit::kLoss,
+     .numbered = true},
+};
+static_assert(RowsFollowIds<ManagementPopupLayout::SalaryRow>(kSalaryRow));
+
+// The employees' frying level, laid out as the player's own on the research tab.
+constexpr LayoutElement kTraining[] = {
+    {Kind::Rule, EmployeeLevelRule, {0, -90}, {kWidth, 0}},
+    {Kind::Term, EmployeeLevelOffer, {0, -140}, {kWidth, 70}, "", "employeeLevelOffer", 44},
+    {Kind::Term, EmployeeLevelNowLabel, {-260, -200}, {300, 50}, "", "levelNow", kSmall, kCentre, kMuted},
+    {Kind::Term, EmployeeLevelNextLabel, {260, -200}, {300, 50}, "", "levelNext", kSmall, kCentre, kMuted},
+    {Kind::Label, EmployeeLevelNow, {-260, -265}, {300, 80}, "", "", 60},
+    {Kind::Label, EmployeeLevelArrow, {0, -265}, {120, 80}, "", kArrow, 60, kCentre, kMuted},
+    {Kind::Label, EmployeeLevelNext, {260, -265}, {300, 80}, "", "", 60, kCentre, PanelKit::kGain},
+    {Kind::IconAmount, EmployeeLevelCost, {-230, -385}, {400, 0}, kGold, "", 48, kLeft},
+    {Kind::Button, EmployeeLevelButton, {230, -385}, kPurchase, kEnabled, "employeeLevelButton", kBody},
+    {Kind::Term, EmployeeHint, {0, -480}, {kWidth, 50}, "", "employeeHint", 30, kCentre, kMuted},
+};
+static_assert(RowsFollowIds<ManagementPopupLayout::Training>(kTraining));
+
+constexpr float kRowWidth = 780.0f;
+constexpr Color kLoss = PanelKit::kLoss;
+constexpr LayoutElement kFinance[] = {
+    {Kind::Picture, FinanceIcon, {-330, 425}, {120, 120}, "Icons/finance"},
+    {Kind::Label, FinanceDate, {0, 445}, {420, 90}, "", "", 68},
+    {Kind::Term, FinanceHeading, {0, 370}, {kWidth, 60}, "", "financeHeading", kSmall, kCentre, kMuted},
+    {Kind::Picture, FinanceCard, {0, 75}, {kWidth, 480}, "", "", 0, kCentre, kCard},
+    {Kind::Row, FinanceProfit, {0, 255}, {kRowWidth, 0}, "", "financeProfit", kBody, kCentre, kInk},
+    {Kind::Row, FinanceSalaries, {0, 160}, {kRowWidth, 0}, "", "financeSalaries", kBody, kCentre, kLoss},
+    {Kind::Row, FinanceTax, {0, 65}, {kRowWidth, 0}, "", "financeTax", kBody, kCentre, kLoss},
+    {Kind::Term, FinanceTaxRate, {-90, -2}, {600, 56}, "", "financeTaxRate", 30, kLeft, kMuted},
+    {Kind::Button, TaxInfoButton, {330, -2}, {80, 80}, "Icons/info"},
+    {Kind::Rule, FinanceRule, {0, -55}, {kRowWidth, 0}},
+    {Kind::Row,
+     FinanceMonthlyCost,
+     {0, -110},
+     {kRowWidth, 0},
+     "",
+     "financeMonthlyCost",
+     kBody,
+     kCentre,
+     kLoss},
+    {Kind::Term,
+     FinanceNote,
+     {0, -300},
+     {kWidth - 40, 200},
+     "",
+     "financeNote",
+     32,
+     TextAnchor::UpperCenter,
+     kMuted},
+};
+static_assert(RowsFollowIds<ManagementPopupLayout::Finance>(kFinance));
 
 ResearchTabScript* BuildResearch(Runtime& rt, GameObject* body) {
     auto* tab = body->AddComponent<ResearchTabScript>();
@@ -42,48 +197,22 @@ ResearchTabScript* BuildResearch(Runtime& rt, GameObject* body) {
     tab->researchDisable = Resources::LoadSprite(PanelKit::kButtonDisabled);
     tab->upgradeEnable = tab->researchEnable;
     tab->upgradeDisable = tab->researchDisable;
+    const LayoutElements e = LayoutElements::Build(rt, body, kResearch);
 
-    // The current recipe.
-    GameObject* card =
-        SceneKit::Picture(rt, body, "RecipeCard", Vec3(0.0f, 300.0f, 0.0f), Vec2(kWidth, 400.0f), "", kCard)
-            ->gameObject();
-    tab->nowResearchImage = SceneKit::Picture(rt, card, "RecipePicture", Vec3(-255.0f, 10.0f, 0.0f),
-                                              Vec2(310.0f, 310.0f), "Chickens/0");
-    tab->chickenLevel =
-        SceneKit::Label(rt, card, "RecipeNumber", Vec3(160.0f, 160.0f, 0.0f), Vec2(500.0f, 50.0f), "",
-                        PanelKit::kSmallSize, TextAnchor::MiddleLeft, PanelKit::kMuted);
-    tab->nowName = SceneKit::ShrinkToFit(SceneKit::Label(rt, card, "RecipeName", Vec3(160.0f, 105.0f, 0.0f),
-                                                         Vec2(500.0f, 70.0f), "", 46, TextAnchor::MiddleLeft),
-                                         true);
-    tab->nowInform =
-        SceneKit::ShrinkToFit(SceneKit::Label(rt, card, "RecipeInfo", Vec3(160.0f, 0.0f, 0.0f),
-                                              Vec2(500.0f, 130.0f), "", 30, TextAnchor::UpperLeft));
-    SceneKit::Term(rt, card, "RecipePriceLabel", Vec3(40.0f, -145.0f, 0.0f), Vec2(260.0f, 60.0f),
-                   "recipeSalePrice", PanelKit::kSmallSize, TextAnchor::MiddleLeft, PanelKit::kMuted);
-    tab->nowPrice =
-        PanelKit::IconAmount(rt, card, "RecipePrice", "Icons/gold", Vec3(290.0f, -145.0f, 0.0f), 240.0f, 40);
-
-    // The next research.
-    SceneKit::Term(rt, body, "ResearchCostLabel", Vec3(-230.0f, 40.0f, 0.0f), Vec2(400.0f, 60.0f),
-                   "researchCost", PanelKit::kSmallSize, TextAnchor::MiddleLeft, PanelKit::kMuted);
-    tab->levelUpCost =
-        PanelKit::IconAmount(rt, body, "ResearchCost", "Icons/gold", Vec3(-230.0f, -20.0f, 0.0f), 400.0f, 48);
-    tab->researchButton = PanelKit::Purchase(rt, body, "ResearchButton", Vec3(230.0f, 10.0f, 0.0f),
-                                             Vec2(380.0f, 120.0f), "researchButton");
+    tab->nowResearchImage = e.Get<Image>(RecipePicture);
+    tab->chickenLevel = e.Get<Text>(RecipeNumber);
+    tab->nowName = e.Get<Text>(RecipeName);
+    tab->nowInform = e.Get<Text>(RecipeInfo);
+    tab->nowPrice = e.Get<Text>(RecipePrice);
+    tab->levelUpCost = e.Get<Text>(ResearchCost);
+    tab->researchButton = e.Get<Button>(ResearchButton);
     PanelKit::Bind(tab->researchButton, tab, &ResearchTabScript::BuyChickenLevelUp);
-    PanelKit::Rule(rt, body, "ResearchRule", -90.0f, kWidth);
-
-    // The frying level.
-    tab->fryingLevelText = SceneKit::Term(rt, body, "FryingLevelOffer", Vec3(0.0f, -140.0f, 0.0f),
-                                          Vec2(kWidth, 70.0f), "fryingLevelOffer", 44);
-    LevelPair(rt, body, "FryingLevel", -245.0f, &tab->fryingDurationText, &tab->nextLevelFryingDurationText);
-    tab->fryingLevelCostText = PanelKit::IconAmount(rt, body, "FryingLevelCost", "Icons/gold",
-                                                    Vec3(-230.0f, -385.0f, 0.0f), 400.0f, 48);
-    tab->makingLevelButton = PanelKit::Purchase(rt, body, "FryingLevelButton", Vec3(230.0f, -385.0f, 0.0f),
-                                                Vec2(380.0f, 120.0f), "fryingLevelButton");
+    tab->fryingLevelText = e.Get<Text>(FryingLevelOffer);
+    tab->fryingDurationText = e.Get<Text>(FryingLevelNow);
+    tab->nextLevelFryingDurationText = e.Get<Text>(FryingLevelNext);
+    tab->fryingLevelCostText = e.Get<Text>(FryingLevelCost);
+    tab->makingLevelButton = e.Get<Button>(FryingLevelButton);
     PanelKit::Bind(tab->makingLevelButton, tab, &ResearchTabScript::UpgradeMakeLevel);
-    SceneKit::Term(rt, body, "FryingLevelHint", Vec3(0.0f, -480.0f, 0.0f), Vec2(kWidth, 50.0f),
-                   "fryingLevelHint", 30, TextAnchor::MiddleCenter, PanelKit::kMuted);
     return tab;
 }
 
@@ -91,99 +220,40 @@ EmployeeTabScript* BuildEmployees(Runtime& rt, GameObject* body) {
     auto* tab = body->AddComponent<EmployeeTabScript>();
     tab->upgradeEnable = Resources::LoadSprite(PanelKit::kButtonEnabled);
     tab->upgradeDisable = Resources::LoadSprite(PanelKit::kButtonDisabled);
-
-    // The head count, with recruiting and dismissing.
-    SceneKit::Picture(rt, body, "EmployeeIcon", Vec3(-350.0f, 410.0f, 0.0f), Vec2(130.0f, 130.0f),
-                      "Icons/employee");
-    SceneKit::Term(rt, body, "EmployeeCountLabel", Vec3(-70.0f, 450.0f, 0.0f), Vec2(380.0f, 60.0f),
-                   "employeesNow", PanelKit::kSmallSize, TextAnchor::MiddleLeft, PanelKit::kMuted);
-    tab->mainEmployeeCountText = SceneKit::Label(rt, body, "EmployeeCountMain", Vec3(-70.0f, 385.0f, 0.0f),
-                                                 Vec2(380.0f, 90.0f), "", 72, TextAnchor::MiddleLeft);
-    tab->employeeButton =
-        PanelKit::Purchase(rt, body, "RecruitButton", Vec3(290.0f, 450.0f, 0.0f), Vec2(260.0f, 90.0f),
-                           "recruitButton", true, PanelKit::kSmallSize);
+    const LayoutElements e = LayoutElements::Build(rt, body, kEmployees);
+    tab->mainEmployeeCountText = e.Get<Text>(EmployeeCountMain);
+    tab->employeeButton = e.Get<Button>(RecruitButton);
     PanelKit::Bind(tab->employeeButton, tab, &EmployeeTabScript::RequestRecruit);
-    Button* dismiss =
-        SceneKit::MakeButton(rt, body, "DismissButton", Vec3(290.0f, 350.0f, 0.0f), Vec2(260.0f, 90.0f),
-                             PanelKit::kSmallDisabled, "dismissButton", PanelKit::kSmallSize);
-    PanelKit::Bind(dismiss, tab, &EmployeeTabScript::RequestFire);
-    PanelKit::Rule(rt, body, "EmployeeRule", 290.0f, kWidth);
-
-    // What one employee fewer or more would cost each month.
-    SceneKit::Term(rt, body, "SalaryTableTitle", Vec3(-130.0f, 245.0f, 0.0f), Vec2(600.0f, 60.0f),
-                   "salaryTable", 38, TextAnchor::MiddleLeft);
-    SceneKit::Term(rt, body, "SalaryTableNowLabel", Vec3(260.0f, 245.0f, 0.0f), Vec2(240.0f, 60.0f),
-                   "salaryTableNow", 30, TextAnchor::MiddleRight, PanelKit::kMuted);
-    tab->employeeCountText = SceneKit::Label(rt, body, "EmployeeCountTable", Vec3(400.0f, 245.0f, 0.0f),
-                                             Vec2(60.0f, 60.0f), "", 38, TextAnchor::MiddleCenter);
-    constexpr float kColumns[] = {-290.0f, -40.0f, 240.0f};
-    constexpr float kColumnWidths[] = {260.0f, 240.0f, 360.0f};
-    const char* heads[] = {"tableHeadCount", "tableHeadFrying", "tableHeadSalary"};
-    for (int c = 0; c < 3; ++c) {
-        SceneKit::Term(rt, body, std::string("TableHead") + std::to_string(c),
-                       Vec3(kColumns[c], 185.0f, 0.0f), Vec2(kColumnWidths[c], 50.0f), heads[c], 30,
-                       TextAnchor::MiddleCenter, PanelKit::kMuted);
-    }
-    SceneKit::Picture(rt, body, "TableCurrentRow", Vec3(0.0f, 55.0f, 0.0f), Vec2(kWidth, 66.0f), "",
-                      kHighlight);
+    PanelKit::Bind(e.Get<Button>(DismissButton), tab, &EmployeeTabScript::RequestFire);
+    tab->employeeCountText = e.Get<Text>(EmployeeCountTable);
     for (int i = 0; i < EmployeeTabScript::kTableRows; ++i) {
         const auto row = static_cast<std::size_t>(i);
-        const float y = 125.0f - 70.0f * static_cast<float>(i);
-        const std::string n = std::to_string(i);
-        tab->indexText[row] = SceneKit::Label(rt, body, "TableCount" + n, Vec3(kColumns[0], y, 0.0f),
-                                              Vec2(kColumnWidths[0], 60.0f), "", 38);
-        tab->fryingCounts[row] = SceneKit::Label(rt, body, "TableFrying" + n, Vec3(kColumns[1], y, 0.0f),
-                                                 Vec2(kColumnWidths[1], 60.0f), "", 38);
-        tab->pays[row] =
-            SceneKit::Label(rt, body, "TableSalary" + n, Vec3(kColumns[2], y, 0.0f),
-                            Vec2(kColumnWidths[2], 60.0f), "", 38, TextAnchor::MiddleCenter, PanelKit::kLoss);
+        const LayoutElements r = LayoutElements::BuildNumbered(
+            rt, body, kSalaryRow, i, Vec2(0.0f, kSalaryRowStep * static_cast<float>(i)));
+        tab->indexText[row] = r.Get<Text>(TableCount);
+        tab->fryingCounts[row] = r.Get<Text>(TableFrying);
+        tab->pays[row] = r.Get<Text>(TableSalary);
     }
-    PanelKit::Rule(rt, body, "EmployeeLevelRule", -90.0f, kWidth);
-
-    // The employees' frying level.
-    tab->employeeLevelText = SceneKit::Term(rt, body, "EmployeeLevelOffer", Vec3(0.0f, -140.0f, 0.0f),
-                                            Vec2(kWidth, 70.0f), "employeeLevelOffer", 44);
-    LevelPair(rt, body, "EmployeeLevel", -245.0f, &tab->currentFryingLevel, &tab->nextFryingLevel);
-    tab->upgradeCostText = PanelKit::IconAmount(rt, body, "EmployeeLevelCost", "Icons/gold",
-                                                Vec3(-230.0f, -385.0f, 0.0f), 400.0f, 48);
-    tab->employeeLevelButton =
-        PanelKit::Purchase(rt, body, "EmployeeLevelButton", Vec3(230.0f, -385.0f, 0.0f), Vec2(380.0f, 120.0f),
-                           "employeeLevelButton");
+    const LayoutElements t = LayoutElements::Build(rt, body, kTraining);
+    tab->employeeLevelText = t.Get<Text>(EmployeeLevelOffer);
+    tab->currentFryingLevel = t.Get<Text>(EmployeeLevelNow);
+    tab->nextFryingLevel = t.Get<Text>(EmployeeLevelNext);
+    tab->upgradeCostText = t.Get<Text>(EmployeeLevelCost);
+    tab->employeeLevelButton = t.Get<Button>(EmployeeLevelButton);
     PanelKit::Bind(tab->employeeLevelButton, tab, &EmployeeTabScript::PurchaseFryingUpgrade);
-    SceneKit::Term(rt, body, "EmployeeHint", Vec3(0.0f, -480.0f, 0.0f), Vec2(kWidth, 50.0f), "employeeHint",
-                   30, TextAnchor::MiddleCenter, PanelKit::kMuted);
     return tab;
 }
 
 FinanceTabScript* BuildFinance(Runtime& rt, GameObject* body) {
     auto* tab = body->AddComponent<FinanceTabScript>();
-    SceneKit::Picture(rt, body, "FinanceIcon", Vec3(-330.0f, 425.0f, 0.0f), Vec2(120.0f, 120.0f),
-                      "Icons/finance");
-    tab->dateText =
-        SceneKit::Label(rt, body, "FinanceDate", Vec3(0.0f, 445.0f, 0.0f), Vec2(420.0f, 90.0f), "", 68);
-    SceneKit::Term(rt, body, "FinanceHeading", Vec3(0.0f, 370.0f, 0.0f), Vec2(kWidth, 60.0f),
-                   "financeHeading", PanelKit::kSmallSize, TextAnchor::MiddleCenter, PanelKit::kMuted);
-    SceneKit::Picture(rt, body, "FinanceCard", Vec3(0.0f, 75.0f, 0.0f), Vec2(kWidth, 480.0f), "", kCard);
-
-    tab->revenueText =
-        PanelKit::Row(rt, body, "FinanceProfit", "financeProfit", Vec3(0.0f, 255.0f, 0.0f), 780.0f);
-    tab->employeeCostText =
-        PanelKit::Row(rt, body, "FinanceSalaries", "financeSalaries", Vec3(0.0f, 160.0f, 0.0f), 780.0f,
-                      PanelKit::kBodySize, PanelKit::kLoss);
-    tab->taxText = PanelKit::Row(rt, body, "FinanceTax", "financeTax", Vec3(0.0f, 65.0f, 0.0f), 780.0f,
-                                 PanelKit::kBodySize, PanelKit::kLoss);
-    tab->taxPercentText =
-        SceneKit::Term(rt, body, "FinanceTaxRate", Vec3(-90.0f, -2.0f, 0.0f), Vec2(600.0f, 56.0f),
-                       "financeTaxRate", 30, TextAnchor::MiddleLeft, PanelKit::kMuted);
-    Button* info = SceneKit::MakeButton(rt, body, "TaxInfoButton", Vec3(330.0f, -2.0f, 0.0f),
-                                        Vec2(80.0f, 80.0f), "Icons/info");
-    PanelKit::Bind(info, tab, &FinanceTabScript::CallTaxInformPopup);
-    PanelKit::Rule(rt, body, "FinanceRule", -55.0f, 780.0f);
-    tab->monthlyCostText =
-        PanelKit::Row(rt, body, "FinanceMonthlyCost", "financeMonthlyCost", Vec3(0.0f, -110.0f, 0.0f), 780.0f,
-                      PanelKit::kBodySize, PanelKit::kLoss);
-    SceneKit::Term(rt, body, "FinanceNote", Vec3(0.0f, -300.0f, 0.0f), Vec2(kWidth - 40.0f, 200.0f),
-                   "financeNote", 32, TextAnchor::UpperCenter, PanelKit::kMuted);
+    const LayoutElements e = LayoutElements::Build(rt, body, kFinance);
+    tab->dateText = e.Get<Text>(FinanceDate);
+    tab->revenueText = e.Get<Text>(FinanceProfit);
+    tab->employeeCostText = e.Get<Text>(FinanceSalaries);
+    tab->taxText = e.Get<Text>(FinanceTax);
+    tab->taxPercentText = e.Get<Text>(FinanceTaxRate);
+    PanelKit::Bind(e.Get<Button>(TaxInfoButton), tab, &FinanceTabScript::CallTaxInformPopup);
+    tab->monthlyCostText = e.Get<Text>(FinanceMonthlyCost);
     return tab;
 }
 
@@ -191,10 +261,11 @@ FinanceTabScript* BuildFinance(Runtime& rt, GameObject* body) {
 
 ManagementPopupLayout::Panels ManagementPopupLayout::Build(const PopupLayer::SlotContext& context) {
     Runtime& rt = context.rt;
-    const PanelKit::Tabs tabs = PanelKit::TabBar(rt, context.content,
-                                                 {{"Research", "tabResearch", "Icons/research"},
-                                                  {"Employee", "tabEmployees", "Icons/employee"},
-                                                  {"Finance", "tabFinance", "Icons/finance"}});
+    const PanelKit::Tabs tabs =
+        PanelKit::TabBar(rt, context.content,
+                         {{ResearchTabButton, ResearchTab, "tabResearch", "Icons/research"},
+                          {EmployeeTabButton, EmployeeTab, "tabEmployees", "Icons/employee"},
+                          {FinanceTabButton, FinanceTab, "tabFinance", "Icons/finance"}});
     Panels panels;
     panels.research = BuildResearch(rt, tabs.contents[0]);
     panels.employees = BuildEmployees(rt, tabs.contents[1]);

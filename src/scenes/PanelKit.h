@@ -10,6 +10,8 @@
 #include "engine/TextAnchor.h"
 #include "engine/Vec2.h"
 #include "engine/Vec3.h"
+#include "scenes/ElementIds.h"
+#include "scenes/ElementName.h"
 
 namespace fry {
 
@@ -23,6 +25,18 @@ class Text;
 // amount rows, icons with amounts, and the pictures of purchase buttons.
 class PanelKit {
   public:
+    // The parts every popup frame and tab bar has: a popup's close button is found inside its
+    // slot, and a tab's button and cover inside its bar.
+#define FRYSHOP_PANEL_PARTS(X) \
+    X(Frame)                   \
+    X(Title)                   \
+    X(CloseButton)             \
+    X(TabBar)                  \
+    X(Icon)                    \
+    X(Label)                   \
+    X(Cover)
+    FRYSHOP_ELEMENT_IDS(Part, FRYSHOP_PANEL_PARTS)
+
     static constexpr const char* kButtonEnabled = "UI/button_enabled";
     static constexpr const char* kButtonDisabled = "UI/button_disabled";
     static constexpr const char* kSmallEnabled = "UI/button_small_enabled";
@@ -42,8 +56,16 @@ class PanelKit {
     static constexpr float kSmallBandBottom = 144.0f;
     // The band of a panel stretched to `frameHeight`: its centre from the frame's centre, and
     // its height.
-    static float BandY(float frameHeight, bool small = false);
-    static float BandHeight(float frameHeight, bool small = false);
+    static constexpr float BandY(float frameHeight, bool small = false) {
+        const float height = small ? kSmallPanelHeight : kPanelHeight;
+        const float bottom = small ? kSmallBandBottom : kBandBottom;
+        return frameHeight * 0.5f - frameHeight * (kBandTop + bottom) * 0.5f / height;
+    }
+    static constexpr float BandHeight(float frameHeight, bool small = false) {
+        const float height = small ? kSmallPanelHeight : kPanelHeight;
+        const float bottom = small ? kSmallBandBottom : kBandBottom;
+        return frameHeight * (bottom - kBandTop) / height;
+    }
 
     // The panel picture of a popup with its title on the header band ("Frame", "Title"). With
     // an empty term the popup sets the title itself when it opens.
@@ -52,16 +74,17 @@ class PanelKit {
     // The close button at the right end of the header band ("CloseButton").
     static Button* CloseButton(Runtime& rt, GameObject* frame, bool small = false);
 
-    // A tab bar over `area`: one tab button per term along the top of the area, each named
-    // `<name>TabButton` with a cover, and one content object per tab (named `<name>Tab`)
-    // filling the rest of the area. The first tab is chosen.
+    // A tab bar over `area`: one tab button per term along the top of the area, each with a
+    // cover, and one content object per tab filling the rest of the area. The first tab is
+    // chosen.
     struct Tabs {
         Category* category = nullptr;
         std::vector<GameObject*> contents;
         std::vector<Button*> buttons;
     };
     struct TabSpec {
-        std::string name;
+        ElementName button;
+        ElementName body;
         std::string term;
         std::string icon;
     };
@@ -78,7 +101,7 @@ class PanelKit {
                             Vec3 position, float width, int fontSize = kBodySize,
                             TextAnchor anchor = TextAnchor::MiddleLeft);
     // A thin line across a panel.
-    static void Rule(Runtime& rt, GameObject* parent, const std::string& name, float y, float width);
+    static GameObject* Rule(Runtime& rt, GameObject* parent, const std::string& name, float y, float width);
     // A purchase button with a localized label.
     static Button* Purchase(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
                             Vec2 size, const std::string& labelTerm, bool small = false,

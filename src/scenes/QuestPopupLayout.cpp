@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "quests/QuestButtonNotificationManager.h"
 #include "quests/QuestPopup.h"
+#include "scenes/LayoutElements.h"
 #include "scenes/PanelKit.h"
 #include "scenes/SceneKit.h"
 #include "ui/PopupManager.h"
@@ -16,75 +17,143 @@
 namespace fry {
 namespace {
 
+using Kind = LayoutElement::Kind;
+using enum QuestPopupLayout::Element;
+
+constexpr float kWidth = QuestPopupLayout::kWidth;
 constexpr float kTop = QuestPopupLayout::kHeight * 0.5f;
 constexpr Color kCountColor{0.45f, 0.30f, 0.18f, 1.0f};
+constexpr TextAnchor kCentre = TextAnchor::MiddleCenter;
+constexpr Color kWhite = Color::White();
+// The reward's icon lies in the card's light square, its amount or buff to the right.
+constexpr float kIconX = -290.0f;
+constexpr float kTextX = 70.0f;
+
+constexpr LayoutElement kElements[] = {
+    {.kind = Kind::Picture,
+     .name = Frame,
+     .position = {0, 0},
+     .size = {kWidth, QuestPopupLayout::kHeight},
+     .picture = "UI/panel",
+     .catchesTouches = true},
+    {Kind::Term,
+     Heading,
+     {0, kTop - 90},
+     {kWidth - 200, 110},
+     "",
+     "questPopupTitle",
+     60,
+     kCentre,
+     kWhite,
+     Frame},
+    {Kind::Button,
+     QuestCloseButton,
+     {kWidth * 0.5f - 80, kTop - 80},
+     {110, 110},
+     "Icons/close",
+     "",
+     44,
+     kCentre,
+     std::nullopt,
+     Frame},
+    // The quest: its name, what to do, and how far along the player is.
+    {Kind::Term, QuestTitle, {0, 350}, {800, 100}, "", "", 54, kCentre, std::nullopt, Frame},
+    {Kind::Term,
+     QuestContent,
+     {0, 170},
+     {780, 240},
+     "",
+     "",
+     40,
+     TextAnchor::UpperCenter,
+     std::nullopt,
+     Frame},
+    {Kind::Slider, QuestProgress, {0, 0}, {720, 56}, "", "", 44, kCentre, std::nullopt, Frame},
+    {Kind::Label, QuestProgressCount, {0, -75}, {720, 60}, "", "", 40, kCentre, kCountColor, Frame},
+    // The reward: its icon, and the amount or the buff's name.
+    {Kind::Picture, RewardBox, {0, -250}, {760, 200}, "UI/slot", "", 0, kCentre, std::nullopt, Frame},
+    {Kind::Picture,
+     RewardCrystal,
+     {kIconX, 0},
+     {110, 110},
+     "Icons/crystal",
+     "",
+     0,
+     kCentre,
+     std::nullopt,
+     RewardBox},
+    {Kind::Picture,
+     RewardMoney,
+     {kIconX, 0},
+     {110, 110},
+     "Icons/gold",
+     "",
+     0,
+     kCentre,
+     std::nullopt,
+     RewardBox},
+    {Kind::Term,
+     RewardLabel,
+     {kTextX, 50},
+     {520, 50},
+     "",
+     "questRewardLabel",
+     34,
+     kCentre,
+     kCountColor,
+     RewardBox},
+    {Kind::Label, RewardCount, {kTextX, -25}, {520, 90}, "", "", 52, kCentre, std::nullopt, RewardBox},
+    {Kind::Term, RewardBuff, {kTextX, -25}, {560, 90}, "", "", 44, kCentre, std::nullopt, RewardBox},
+    {Kind::Button,
+     QuestRewardButton,
+     {0, -460},
+     {420, 140},
+     "UI/button_disabled",
+     "",
+     44,
+     kCentre,
+     std::nullopt,
+     Frame},
+    {Kind::Term, Label, {0, 28}, {380, 56}, "", "questClaim", 38, kCentre, kWhite, QuestRewardButton},
+    {Kind::Label, Amount, {0, -28}, {380, 56}, "", "0", 38, kCentre, kWhite, QuestRewardButton},
+    // Once the chain is done: a trophy under the congratulations, where the bar and the
+    // reward were.
+    {.kind = Kind::Picture,
+     .name = QuestEndTrophy,
+     .position = {0, -250},
+     .size = {360, 360},
+     .picture = "Icons/trophy",
+     .parent = Frame,
+     .hidden = true},
+};
+static_assert(RowsFollowIds<QuestPopupLayout::Element>(kElements));
 
 }  // namespace
 
 void QuestPopupLayout::Build(const PopupLayer::SlotContext& context) {
-    Runtime& rt = context.rt;
     auto* popup = context.slot->AddComponent<QuestPopup>();
-    GameObject* frame = SceneKit::Picture(rt, context.slot, "Frame", Vec3(), Vec2(kWidth, kHeight),
-                                          "UI/panel", Color::White(), true)
-                            ->gameObject();
-    SceneKit::Term(rt, frame, "Heading", Vec3(0.0f, kTop - 90.0f, 0.0f), Vec2(kWidth - 200.0f, 110.0f),
-                   "questPopupTitle", 60, TextAnchor::MiddleCenter, Color::White());
-    PanelKit::Bind(
-        SceneKit::MakeButton(rt, frame, "QuestCloseButton", Vec3(kWidth * 0.5f - 80.0f, kTop - 80.0f, 0.0f),
-                             Vec2(110.0f, 110.0f), "Icons/close"),
-        popup, &QuestPopup::HidePopup);
-
-    // The quest: its name, what to do, and how far along the player is.
-    popup->titleText =
-        SceneKit::Term(rt, frame, "QuestTitle", Vec3(0.0f, 350.0f, 0.0f), Vec2(800.0f, 100.0f), "", 54);
-    popup->contentText = SceneKit::Term(rt, frame, "QuestContent", Vec3(0.0f, 170.0f, 0.0f),
-                                        Vec2(780.0f, 240.0f), "", 40, TextAnchor::UpperCenter);
-    popup->progressSlider =
-        SceneKit::MakeSlider(rt, frame, "QuestProgress", Vec3(0.0f, 0.0f, 0.0f), Vec2(720.0f, 56.0f));
+    const LayoutElements e = LayoutElements::Build(context.rt, context.slot, kElements);
+    PanelKit::Bind(e.Get<Button>(QuestCloseButton), popup, &QuestPopup::HidePopup);
+    popup->titleText = e.Get<Text>(QuestTitle);
+    popup->contentText = e.Get<Text>(QuestContent);
+    popup->progressSlider = e.Get<Slider>(QuestProgress);
     popup->progressSlider->interactable = false;
     popup->progressSlider->handleRect->SetActive(false);
     popup->progressSlider->handleRect = nullptr;
-    popup->sliderCount = SceneKit::Label(rt, frame, "QuestProgressCount", Vec3(0.0f, -75.0f, 0.0f),
-                                         Vec2(720.0f, 60.0f), "", 40, TextAnchor::MiddleCenter, kCountColor);
-
-    // The reward: its icon in the card's light square, and the amount or the buff's name.
-    GameObject* box =
-        SceneKit::Picture(rt, frame, "RewardBox", Vec3(0.0f, -250.0f, 0.0f), Vec2(760.0f, 200.0f), "UI/slot")
-            ->gameObject();
-    constexpr float kIconX = -290.0f;
-    constexpr float kTextX = 70.0f;
-    popup->cristalImage = SceneKit::Picture(rt, box, "RewardCrystal", Vec3(kIconX, 0.0f, 0.0f),
-                                            Vec2(110.0f, 110.0f), "Icons/crystal")
-                              ->gameObject();
-    popup->moneyImage = SceneKit::Picture(rt, box, "RewardMoney", Vec3(kIconX, 0.0f, 0.0f),
-                                          Vec2(110.0f, 110.0f), "Icons/gold")
-                            ->gameObject();
-    SceneKit::Term(rt, box, "RewardLabel", Vec3(kTextX, 50.0f, 0.0f), Vec2(520.0f, 50.0f), "questRewardLabel",
-                   34, TextAnchor::MiddleCenter, kCountColor);
-    popup->rewardCountText =
-        SceneKit::Label(rt, box, "RewardCount", Vec3(kTextX, -25.0f, 0.0f), Vec2(520.0f, 90.0f), "", 52);
-    popup->buffRewardCountText =
-        SceneKit::Term(rt, box, "RewardBuff", Vec3(kTextX, -25.0f, 0.0f), Vec2(560.0f, 90.0f), "", 44);
-
-    popup->enableSprite = Resources::LoadSprite("UI/button_enabled");
-    popup->disableSprite = Resources::LoadSprite("UI/button_disabled");
-    popup->rewardButton = SceneKit::MakeButton(rt, frame, "QuestRewardButton", Vec3(0.0f, -460.0f, 0.0f),
-                                               Vec2(420.0f, 140.0f), "UI/button_disabled");
+    popup->sliderCount = e.Get<Text>(QuestProgressCount);
+    popup->cristalImage = e.Object(RewardCrystal);
+    popup->moneyImage = e.Object(RewardMoney);
+    popup->rewardCountText = e.Get<Text>(RewardCount);
+    popup->buffRewardCountText = e.Get<Text>(RewardBuff);
+    popup->enableSprite = Resources::LoadSprite(PanelKit::kButtonEnabled);
+    popup->disableSprite = Resources::LoadSprite(PanelKit::kButtonDisabled);
+    popup->rewardButton = e.Get<Button>(QuestRewardButton);
     popup->rewardButton->interactable = false;
-    GameObject* button = popup->rewardButton->gameObject();
-    SceneKit::Term(rt, button, "Label", Vec3(0.0f, 28.0f, 0.0f), Vec2(380.0f, 56.0f), "questClaim", 38,
-                   TextAnchor::MiddleCenter, Color::White());
-    popup->buttonText = SceneKit::Label(rt, button, "Amount", Vec3(0.0f, -28.0f, 0.0f), Vec2(380.0f, 56.0f),
-                                        "0", 38, TextAnchor::MiddleCenter, Color::White());
+    popup->buttonText = e.Get<Text>(Amount);
     PanelKit::Bind(popup->rewardButton, popup, &QuestPopup::GetReward);
-
-    // Once the chain is done: a trophy under the congratulations, where the bar and the
-    // reward were.
-    popup->questParts = {popup->progressSlider->gameObject(), popup->sliderCount->gameObject(), box, button};
-    popup->endMark = SceneKit::Picture(rt, frame, "QuestEndTrophy", Vec3(0.0f, -250.0f, 0.0f),
-                                       Vec2(360.0f, 360.0f), "Icons/trophy")
-                         ->gameObject();
-    popup->endMark->SetActive(false);
+    popup->questParts = {popup->progressSlider->gameObject(), popup->sliderCount->gameObject(),
+                         e.Object(RewardBox), e.Object(QuestRewardButton)};
+    popup->endMark = e.Object(QuestEndTrophy);
 }
 
 void QuestPopupLayout::BindQuestButton(Runtime& rt, const TopBar::Parts& topBar, PopupManager* popups) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/ElementIds.h"
 #include "scenes/PopupLayer.h"
 #include "scenes/TopBar.h"
 
@@ -11,6 +12,26 @@ class QuestPopup;
 // shop screen: the button opens the popup and its mark shows while a reward is waiting.
 class QuestPopupLayout {
   public:
+#define FRYSHOP_QUEST_POPUP_ELEMENTS(X) \
+    X(Frame)                            \
+    X(Heading)                          \
+    X(QuestCloseButton)                 \
+    X(QuestTitle)                       \
+    X(QuestContent)                     \
+    X(QuestProgress)                    \
+    X(QuestProgressCount)               \
+    X(RewardBox)                        \
+    X(RewardCrystal)                    \
+    X(RewardMoney)                      \
+    X(RewardLabel)                      \
+    X(RewardCount)                      \
+    X(RewardBuff)                       \
+    X(QuestRewardButton)                \
+    X(Label)                            \
+    X(Amount)                           \
+    X(QuestEndTrophy)
+    FRYSHOP_ELEMENT_IDS(Element, FRYSHOP_QUEST_POPUP_ELEMENTS)
+
     static constexpr float kWidth = 900.0f;
     static constexpr float kHeight = 1200.0f;
 

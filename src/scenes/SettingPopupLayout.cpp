@@ -15,6 +15,9 @@ namespace fry {
 namespace {
 
 using Kind = LayoutElement::Kind;
+using enum SettingPopupLayout::Music;
+using enum SettingPopupLayout::Effects;
+using enum SettingPopupLayout::Language;
 
 constexpr Vec2 kFrameSize{900.0f, 1000.0f};
 // The list's window: from under the title band to the panel's bottom edge.
@@ -22,37 +25,40 @@ constexpr Vec2 kListPosition{0.0f, -40.0f};
 constexpr Vec2 kListSize{SettingRow::kWidth, 820.0f};
 
 constexpr LayoutElement kMusic[] = {
-    {Kind::Term, "BgmLabel", {0.0f, -90.0f}, {700.0f, 80.0f}, "", "bgmLabel"},
-    {Kind::Slider, "BgmSlider", {0.0f, -210.0f}, {700.0f, 50.0f}},
+    {Kind::Term, BgmLabel, {0.0f, -90.0f}, {700.0f, 80.0f}, "", "bgmLabel"},
+    {Kind::Slider, BgmSlider, {0.0f, -210.0f}, {700.0f, 50.0f}},
 };
+static_assert(RowsFollowIds<SettingPopupLayout::Music>(kMusic));
 constexpr float kMusicHeight = 250.0f;
 
 constexpr LayoutElement kEffects[] = {
-    {Kind::Term, "SfxLabel", {0.0f, -80.0f}, {700.0f, 80.0f}, "", "sfxLabel"},
-    {Kind::Slider, "SfxSlider", {0.0f, -170.0f}, {700.0f, 50.0f}},
+    {Kind::Term, SfxLabel, {0.0f, -80.0f}, {700.0f, 80.0f}, "", "sfxLabel"},
+    {Kind::Slider, SfxSlider, {0.0f, -170.0f}, {700.0f, 50.0f}},
 };
+static_assert(RowsFollowIds<SettingPopupLayout::Effects>(kEffects));
 constexpr float kEffectsHeight = 230.0f;
 
 constexpr LayoutElement kLanguage[] = {
-    {Kind::Term, "LanguageLabel", {0.0f, -70.0f}, {700.0f, 80.0f}, "", "languageLabel"},
+    {Kind::Term, LanguageLabel, {0.0f, -70.0f}, {700.0f, 80.0f}, "", "languageLabel"},
     {Kind::Button,
-     "KoreanButton",
+     KoreanButton,
      {-170.0f, -190.0f},
      {300.0f, 110.0f},
      PanelKit::kButtonEnabled,
      "languageKorean"},
     {Kind::Button,
-     "EnglishButton",
+     EnglishButton,
      {170.0f, -190.0f},
      {300.0f, 110.0f},
      PanelKit::kButtonEnabled,
      "languageEnglish"},
 };
+static_assert(RowsFollowIds<SettingPopupLayout::Language>(kLanguage));
 constexpr float kLanguageHeight = 270.0f;
 
 float BuildMusic(Runtime& rt, GameObject* row, SettingPopupScript& popup) {
     const LayoutElements e = LayoutElements::Build(rt, row, kMusic);
-    popup.BGMSlider = e.Get<Slider>("BgmSlider");
+    popup.BGMSlider = e.Get<Slider>(BgmSlider);
     SettingPopupScript* p = &popup;
     popup.BGMSlider->onValueChanged.AddListener(p, [p](float) { p->OnBgmSliderChange(); });
     return kMusicHeight;
@@ -60,7 +66,7 @@ float BuildMusic(Runtime& rt, GameObject* row, SettingPopupScript& popup) {
 
 float BuildEffects(Runtime& rt, GameObject* row, SettingPopupScript& popup) {
     const LayoutElements e = LayoutElements::Build(rt, row, kEffects);
-    popup.SFXSlider = e.Get<Slider>("SfxSlider");
+    popup.SFXSlider = e.Get<Slider>(SfxSlider);
     SettingPopupScript* p = &popup;
     popup.SFXSlider->onValueChanged.AddListener(p, [p](float) { p->OnSfxSliderChange(); });
     return kEffectsHeight;
@@ -68,8 +74,8 @@ float BuildEffects(Runtime& rt, GameObject* row, SettingPopupScript& popup) {
 
 float BuildLanguage(Runtime& rt, GameObject* row, SettingPopupScript& popup) {
     const LayoutElements e = LayoutElements::Build(rt, row, kLanguage);
-    auto* korean = e.Get<Button>("KoreanButton");
-    auto* english = e.Get<Button>("EnglishButton");
+    auto* korean = e.Get<Button>(KoreanButton);
+    auto* english = e.Get<Button>(EnglishButton);
     PanelKit::Bind(korean, &popup, &SettingPopupScript::OnKoreanClicked);
     PanelKit::Bind(english, &popup, &SettingPopupScript::OnEnglishClicked);
     row->AddComponent<LanguageChoiceLook>()->buttons = {{korean, "ko"}, {english, "en"}};

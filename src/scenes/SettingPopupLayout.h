@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/ElementIds.h"
+
 namespace fry {
 
 class GameObject;
@@ -8,6 +10,21 @@ class Runtime;
 // The settings popup in its slot: the music and sound volumes and the choice of language.
 class SettingPopupLayout {
   public:
+    // The rows of the settings list.
+#define FRYSHOP_SETTING_MUSIC_ELEMENTS(X) \
+    X(BgmLabel)                           \
+    X(BgmSlider)
+    FRYSHOP_ELEMENT_IDS(Music, FRYSHOP_SETTING_MUSIC_ELEMENTS)
+#define FRYSHOP_SETTING_EFFECTS_ELEMENTS(X) \
+    X(SfxLabel)                             \
+    X(SfxSlider)
+    FRYSHOP_ELEMENT_IDS(Effects, FRYSHOP_SETTING_EFFECTS_ELEMENTS)
+#define FRYSHOP_SETTING_LANGUAGE_ELEMENTS(X) \
+    X(LanguageLabel)                         \
+    X(KoreanButton)                          \
+    X(EnglishButton)
+    FRYSHOP_ELEMENT_IDS(Language, FRYSHOP_SETTING_LANGUAGE_ELEMENTS)
+
     static void Build(Runtime& rt, GameObject* slot);
 };
 

@@ -1,22 +1,21 @@
 #include "scenes/ShopPopupLayout.h"
 
+#include <array>
 #include <string>
 
-#include "core/ToStringWithUnit.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/LocalizationParams.h"
 #include "engine/Localize.h"
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "management/AdButtonScript.h"
 #include "management/BuffTab.h"
 #include "management/BuffTabButtonScript.h"
 #include "management/ExchangeTabScript.h"
+#include "scenes/LayoutElements.h"
 #include "scenes/PanelKit.h"
-#include "scenes/SceneKit.h"
 #include "state/BalanceTables.h"
 #include "ui/ManagingButtonsScript.h"
 #include "ui/PopupFunctionCallScript.h"
@@ -24,25 +23,236 @@
 namespace fry {
 namespace {
 
-constexpr float kCardWidth = 880.0f;
-constexpr float kCardHeight = 210.0f;
+using Kind = LayoutElement::Kind;
+using Buff = ShopPopupLayout::Buff;
+using Exchange = ShopPopupLayout::Exchange;
+using Marketing = ShopPopupLayout::Marketing;
+using Tab = ShopPopupLayout::Tabs;
+
+constexpr Vec2 kCard{880.0f, 210.0f};
+// The first card's place; each next one is 230 lower.
+constexpr Vec2 kFirstCard{0.0f, 400.0f};
+constexpr float kCardStep = -230.0f;
 constexpr float kIconX = -335.0f;  // the light square on the left of a card
 constexpr float kTextX = -20.0f;
-constexpr float kButtonX = 315.0f;
+constexpr Vec2 kButtonAt{315.0f, 0.0f};
 constexpr Vec2 kButtonSize{220.0f, 110.0f};
+constexpr TextAnchor kLeft = TextAnchor::MiddleLeft;
+constexpr TextAnchor kCentre = TextAnchor::MiddleCenter;
+constexpr Vec2 kHintSize{840.0f, 100.0f};
+constexpr const char* kSlot = "UI/slot";
+constexpr const char* kSmallEnabled = PanelKit::kSmallEnabled;
+constexpr const char* kArrow = "\xe2\x86\x92";
+constexpr Color kMuted = PanelKit::kMuted;
+constexpr Color kInk = SceneKit::kTextColor;
+constexpr Color kWhite = Color::White();
+// An amount in its own colour.
+constexpr std::optional<Color> kPlain = std::nullopt;
 
-GameObject* Card(Runtime& rt, GameObject* body, const std::string& name, float y, const std::string& icon,
-                 float iconY = 0.0f, float iconSize = 130.0f) {
-    GameObject* card =
-        SceneKit::Picture(rt, body, name, Vec3(0.0f, y, 0.0f), Vec2(kCardWidth, kCardHeight), "UI/slot")
-            ->gameObject();
-    SceneKit::Picture(rt, card, "Icon", Vec3(kIconX, iconY, 0.0f), Vec2(iconSize, iconSize), icon);
-    return card;
-}
+// The buffs' icons, in the order of the buffs.
+constexpr std::array<const char*, BalanceTables::kBuffNames.size()> kBuffIcons = {
+    "Icons/buff_frying", "Icons/buff_employee", "Icons/buff_like", "Icons/buff_price"};
 
-void Hint(Runtime& rt, GameObject* body, const std::string& term, float y) {
-    SceneKit::Term(rt, body, term, Vec3(0.0f, y, 0.0f), Vec2(840.0f, 100.0f), term, 30,
-                   TextAnchor::MiddleCenter, PanelKit::kMuted);
+// The icon is the buff's (kBuffIcons); the days and the price are the tables'.
+constexpr LayoutElement kBuffCard[] = {
+    {.kind = Kind::Picture,
+     .name = Buff::BuffCard,
+     .position = kFirstCard,
+     .size = kCard,
+     .picture = kSlot,
+     .numbered = true},
+    {.kind = Kind::Picture,
+     .name = Buff::Icon,
+     .position = {kIconX, 0},
+     .size = {130, 130},
+     .parent = Buff::BuffCard},
+    {.kind = Kind::Term,
+     .name = Buff::Name,
+     .position = {kTextX, 50},
+     .size = {440, 60},
+     .term = "buffName",
+     .fontSize = 40,
+     .anchor = kLeft,
+     .parent = Buff::BuffCard,
+     .numberedTerm = true},
+    {.kind = Kind::Term,
+     .name = Buff::Info,
+     .position = {kTextX, -30},
+     .size = {440, 100},
+     .term = "buffInfo",
+     .fontSize = 28,
+     .anchor = TextAnchor::UpperLeft,
+     .color = PanelKit::kMuted,
+     .parent = Buff::BuffCard,
+     .numberedTerm = true},
+    {.kind = Kind::Button,
+     .name = Buff::BuffButton,
+     .position = kButtonAt,
+     .size = kButtonSize,
+     .picture = kSmallEnabled,
+     .parent = Buff::BuffCard,
+     .numbered = true},
+    {Kind::Term, Buff::Days, {0, 22}, {200, 45}, "", "", 32, kCentre, kWhite, Buff::BuffButton},
+    {Kind::IconAmount,
+     Buff::Price,
+     {0, -24},
+     {110, 0},
+     "Icons/crystal",
+     "",
+     32,
+     kLeft,
+     kWhite,
+     Buff::BuffButton},
+};
+static_assert(RowsFollowIds<Buff>(kBuffCard));
+
+constexpr LayoutElement kExchangeCard[] = {
+    {.kind = Kind::Picture,
+     .name = Exchange::ExchangeCard,
+     .position = kFirstCard,
+     .size = kCard,
+     .picture = kSlot,
+     .numbered = true},
+    {.kind = Kind::Picture,
+     .name = Exchange::Icon,
+     .position = {kIconX, 22},
+     .size = {100, 100},
+     .picture = "Icons/crystal",
+     .parent = Exchange::ExchangeCard},
+    {.kind = Kind::Button,
+     .name = Exchange::ExchangeButton,
+     .position = kButtonAt,
+     .size = kButtonSize,
+     .picture = kSmallEnabled,
+     .term = "exchangeButton",
+     .fontSize = 36,
+     .parent = Exchange::ExchangeCard,
+     .numbered = true},
+    {Kind::Label,
+     Exchange::Crystals,
+     {kIconX, -55},
+     {160, 46},
+     "",
+     "",
+     34,
+     kCentre,
+     kInk,
+     Exchange::ExchangeCard},
+    {Kind::Label,
+     Exchange::Arrow,
+     {-195, 0},
+     {80, 80},
+     "",
+     kArrow,
+     56,
+     kCentre,
+     kMuted,
+     Exchange::ExchangeCard},
+    {Kind::IconAmount,
+     Exchange::Gold,
+     {10, 0},
+     {300, 0},
+     "Icons/gold",
+     "",
+     46,
+     kLeft,
+     kPlain,
+     Exchange::ExchangeCard},
+};
+static_assert(RowsFollowIds<Exchange>(kExchangeCard));
+
+constexpr LayoutElement kMarketingCard[] = {
+    {.kind = Kind::Picture,
+     .name = Marketing::MarketingCard,
+     .position = kFirstCard,
+     .size = kCard,
+     .picture = kSlot,
+     .numbered = true},
+    {.kind = Kind::Picture,
+     .name = Marketing::Icon,
+     .position = {kIconX, 0},
+     .size = {130, 130},
+     .picture = "Icons/marketing",
+     .parent = Marketing::MarketingCard},
+    {.kind = Kind::Term,
+     .name = Marketing::Name,
+     .position = {kTextX, 50},
+     .size = {440, 60},
+     .term = "marketingName",
+     .fontSize = 40,
+     .anchor = kLeft,
+     .parent = Marketing::MarketingCard,
+     .numberedTerm = true},
+    {Kind::IconAmount,
+     Marketing::Like,
+     {kTextX - 100, -35},
+     {240, 0},
+     "Icons/like",
+     "",
+     44,
+     kLeft,
+     PanelKit::kGain,
+     Marketing::MarketingCard},
+    {.kind = Kind::Button,
+     .name = Marketing::MarketingButton,
+     .position = kButtonAt,
+     .size = kButtonSize,
+     .picture = kSmallEnabled,
+     .parent = Marketing::MarketingCard,
+     .numbered = true},
+    {Kind::IconAmount,
+     Marketing::Price,
+     {0, 0},
+     {190, 0},
+     "Icons/gold",
+     "",
+     36,
+     kLeft,
+     kWhite,
+     Marketing::MarketingButton},
+};
+static_assert(RowsFollowIds<Marketing>(kMarketingCard));
+
+constexpr LayoutElement kBuffHint[] = {
+    {Kind::Term,
+     ShopPopupLayout::BuffHint::buffHint,
+     {0, -455},
+     kHintSize,
+     "",
+     "buffHint",
+     30,
+     kCentre,
+     kMuted},
+};
+static_assert(RowsFollowIds<ShopPopupLayout::BuffHint>(kBuffHint));
+constexpr LayoutElement kExchangeHint[] = {
+    {Kind::Term,
+     ShopPopupLayout::ExchangeHint::exchangeHint,
+     {0, -270},
+     kHintSize,
+     "",
+     "exchangeHint",
+     30,
+     kCentre,
+     kMuted},
+};
+static_assert(RowsFollowIds<ShopPopupLayout::ExchangeHint>(kExchangeHint));
+constexpr LayoutElement kMarketingHint[] = {
+    {Kind::Term,
+     ShopPopupLayout::MarketingHint::marketingHint,
+     {0, -270},
+     kHintSize,
+     "",
+     "marketingHint",
+     30,
+     kCentre,
+     kMuted},
+};
+static_assert(RowsFollowIds<ShopPopupLayout::MarketingHint>(kMarketingHint));
+
+LayoutElements Card(Runtime& rt, GameObject* body, std::span<const LayoutElement> table, std::size_t i) {
+    return LayoutElements::BuildNumbered(rt, body, table, static_cast<int>(i),
+                                         Vec2(0.0f, kCardStep * static_cast<float>(i)));
 }
 
 BuffTab* BuildBuffs(Runtime& rt, GameObject* body) {
@@ -50,37 +260,28 @@ BuffTab* BuildBuffs(Runtime& rt, GameObject* body) {
     tab->buttonEnable = Resources::LoadSprite(PanelKit::kSmallEnabled);
     tab->buttonDisable = Resources::LoadSprite(PanelKit::kSmallDisabled);
     auto* group = body->AddComponent<ManagingButtonsScript>();
-    static constexpr const char* kIcons[] = {"Icons/buff_frying", "Icons/buff_employee", "Icons/buff_like",
-                                             "Icons/buff_price"};
     const auto& buffs = BalanceTables::Current().buffs;
-    for (int i = 0; i < static_cast<int>(buffs.size()); ++i) {
-        const std::string n = std::to_string(i);
-        GameObject* card = Card(rt, body, "BuffCard" + n, 400.0f - 230.0f * static_cast<float>(i), kIcons[i]);
-        SceneKit::Term(rt, card, "Name", Vec3(kTextX, 50.0f, 0.0f), Vec2(440.0f, 60.0f), "buffName" + n, 40,
-                       TextAnchor::MiddleLeft);
-        SceneKit::Term(rt, card, "Info", Vec3(kTextX, -30.0f, 0.0f), Vec2(440.0f, 100.0f), "buffInfo" + n, 28,
-                       TextAnchor::UpperLeft, PanelKit::kMuted);
-        Button* button = SceneKit::MakeButton(rt, card, "BuffButton" + n, Vec3(kButtonX, 0.0f, 0.0f),
-                                              kButtonSize, PanelKit::kSmallEnabled);
-        const BalanceTables::Buff& buff = buffs[static_cast<std::size_t>(i)];
-        Text* days = SceneKit::Term(rt, button->gameObject(), "Days", Vec3(0.0f, 22.0f, 0.0f),
-                                    Vec2(200.0f, 45.0f), "", 32, TextAnchor::MiddleCenter, Color::White());
+    for (std::size_t i = 0; i < buffs.size(); ++i) {
+        const LayoutElements e = Card(rt, body, kBuffCard, i);
+        e.Get<Image>(Buff::Icon)->sprite = Resources::LoadSprite(kBuffIcons[i]);
+        const BalanceTables::Buff& buff = buffs[i];
+        GameObject* days = e.Object(Buff::Days);
         days->GetComponent<LocalizationParams>()->SetParameterValue("days", std::to_string(buff.days), false);
         days->GetComponent<Localize>()->SetTerm("buffDays");
-        Text* price = PanelKit::IconAmount(rt, button->gameObject(), "Price", "Icons/crystal",
-                                           Vec3(0.0f, -24.0f, 0.0f), 110.0f, 32);
-        price->text = std::to_string(buff.crystals);
-        price->color = Color::White();
+        e.Get<Text>(Buff::Price)->text = std::to_string(buff.crystals);
+        auto* button = e.Get<Button>(Buff::BuffButton);
         auto* script = button->gameObject()->AddComponent<BuffTabButtonScript>();
-        script->buffIndex = i;
+        const int index = static_cast<int>(i);
+        script->buffIndex = index;
         script->managingScript = group;
         script->enableSprite = tab->buttonEnable;
         script->disableSprite = tab->buttonDisable;
         group->buttons.push_back(script);
         tab->buttons.push_back(button);
-        PanelKit::OnClick(button, button->gameObject(), [script, i] { script->PurchaseFryingSpeedBuff(i); });
+        PanelKit::OnClick(button, button->gameObject(),
+                          [script, index] { script->PurchaseFryingSpeedBuff(index); });
     }
-    Hint(rt, body, "buffHint", -455.0f);
+    LayoutElements::Build(rt, body, kBuffHint);
     return tab;
 }
 
@@ -91,29 +292,21 @@ std::vector<ExchangeTabScript*> BuildExchange(Runtime& rt, GameObject* body) {
     const Sprite disable = Resources::LoadSprite(PanelKit::kSmallDisabled);
     const auto& exchangeOffers = BalanceTables::Current().exchangeOffers;
     for (std::size_t i = 0; i < exchangeOffers.size(); ++i) {
-        const auto& offer = exchangeOffers[i];
-        const std::string n = std::to_string(i);
-        GameObject* card = Card(rt, body, "ExchangeCard" + n, 400.0f - 230.0f * static_cast<float>(i),
-                                "Icons/crystal", 22.0f, 100.0f);
-        Button* button = SceneKit::MakeButton(rt, card, "ExchangeButton" + n, Vec3(kButtonX, 0.0f, 0.0f),
-                                              kButtonSize, PanelKit::kSmallEnabled, "exchangeButton", 36);
+        const LayoutElements e = Card(rt, body, kExchangeCard, i);
+        auto* button = e.Get<Button>(Exchange::ExchangeButton);
         auto* script = button->gameObject()->AddComponent<ExchangeTabScript>();
-        script->price = offer.crystals;
-        script->multiplier = offer.multiplier;
+        script->price = exchangeOffers[i].crystals;
+        script->multiplier = exchangeOffers[i].multiplier;
         script->managingScript = group;
         script->enableSprite = enable;
         script->disableSprite = disable;
-        script->costText =
-            SceneKit::Label(rt, card, "Crystals", Vec3(kIconX, -55.0f, 0.0f), Vec2(160.0f, 46.0f), "", 34);
-        SceneKit::Label(rt, card, "Arrow", Vec3(-195.0f, 0.0f, 0.0f), Vec2(80.0f, 80.0f), "\xe2\x86\x92", 56,
-                        TextAnchor::MiddleCenter, PanelKit::kMuted);
-        script->exchangeEffectTexts =
-            PanelKit::IconAmount(rt, card, "Gold", "Icons/gold", Vec3(10.0f, 0.0f, 0.0f), 300.0f, 46);
+        script->costText = e.Get<Text>(Exchange::Crystals);
+        script->exchangeEffectTexts = e.Get<Text>(Exchange::Gold);
         group->buttons.push_back(script);
         PanelKit::OnClick(button, button->gameObject(), [script] { script->Exchange(); });
         offers.push_back(script);
     }
-    Hint(rt, body, "exchangeHint", -270.0f);
+    LayoutElements::Build(rt, body, kExchangeHint);
     return offers;
 }
 
@@ -123,30 +316,19 @@ std::vector<AdButtonScript*> BuildMarketing(Runtime& rt, GameObject* body) {
     const Sprite disable = Resources::LoadSprite(PanelKit::kSmallDisabled);
     const auto& marketingOffers = BalanceTables::Current().marketingOffers;
     for (std::size_t i = 0; i < marketingOffers.size(); ++i) {
-        const auto& offer = marketingOffers[i];
-        const std::string n = std::to_string(i);
-        GameObject* card =
-            Card(rt, body, "MarketingCard" + n, 400.0f - 230.0f * static_cast<float>(i), "Icons/marketing");
-        SceneKit::Term(rt, card, "Name", Vec3(kTextX, 50.0f, 0.0f), Vec2(440.0f, 60.0f), "marketingName" + n,
-                       40, TextAnchor::MiddleLeft);
-        Text* gain = PanelKit::IconAmount(rt, card, "Like", "Icons/like", Vec3(kTextX - 100.0f, -35.0f, 0.0f),
-                                          240.0f, 44, TextAnchor::MiddleLeft);
-        gain->color = PanelKit::kGain;
-        Button* button = SceneKit::MakeButton(rt, card, "MarketingButton" + n, Vec3(kButtonX, 0.0f, 0.0f),
-                                              kButtonSize, PanelKit::kSmallEnabled);
+        const LayoutElements e = Card(rt, body, kMarketingCard, i);
+        auto* button = e.Get<Button>(Marketing::MarketingButton);
         auto* script = button->gameObject()->AddComponent<AdButtonScript>();
-        script->price = offer.gold;
-        script->like = offer.like;
+        script->price = marketingOffers[i].gold;
+        script->like = marketingOffers[i].like;
         script->enable = enable;
         script->disable = disable;
-        script->likeText = gain;
-        script->costText =
-            PanelKit::IconAmount(rt, button->gameObject(), "Price", "Icons/gold", Vec3(), 190.0f, 36);
-        script->costText->color = Color::White();
+        script->likeText = e.Get<Text>(Marketing::Like);
+        script->costText = e.Get<Text>(Marketing::Price);
         PanelKit::OnClick(button, button->gameObject(), [script] { script->Purchase(); });
         offers.push_back(script);
     }
-    Hint(rt, body, "marketingHint", -270.0f);
+    LayoutElements::Build(rt, body, kMarketingHint);
     return offers;
 }
 
@@ -154,10 +336,11 @@ std::vector<AdButtonScript*> BuildMarketing(Runtime& rt, GameObject* body) {
 
 ShopPopupLayout::Panels ShopPopupLayout::Build(const PopupLayer::SlotContext& context) {
     Runtime& rt = context.rt;
-    const PanelKit::Tabs tabs = PanelKit::TabBar(rt, context.content,
-                                                 {{"Buff", "tabBuffs", "Icons/buff_frying"},
-                                                  {"Exchange", "tabExchange", "Icons/exchange"},
-                                                  {"Marketing", "tabMarketing", "Icons/marketing"}});
+    const PanelKit::Tabs tabs =
+        PanelKit::TabBar(rt, context.content,
+                         {{Tab::BuffTabButton, Tab::BuffTab, "tabBuffs", "Icons/buff_frying"},
+                          {Tab::ExchangeTabButton, Tab::ExchangeTab, "tabExchange", "Icons/exchange"},
+                          {Tab::MarketingTabButton, Tab::MarketingTab, "tabMarketing", "Icons/marketing"}});
     Panels panels;
     panels.buffs = BuildBuffs(rt, tabs.contents[0]);
     panels.exchange = BuildExchange(rt, tabs.contents[1]);

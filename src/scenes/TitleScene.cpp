@@ -122,20 +122,20 @@ void TitleScene::Build(Runtime& rt) {
     Runtime::BuildScope scope(rt);
     BuildManagers(rt);
 
-    GameObject* canvas = SceneKit::ScreenCanvas(rt, "TitleCanvas", 0);
+    GameObject* canvas = SceneKit::ScreenCanvas(rt, NameOf(Element::TitleCanvas), 0);
     const float height = ScreenHeightInReference(rt);
-    SceneKit::Picture(rt, canvas, "Background", Vec3(), Vec2(Canvas::kReferenceWidth, height),
+    SceneKit::Picture(rt, canvas, NameOf(Element::Background), Vec3(), Vec2(Canvas::kReferenceWidth, height),
                       "Title/background", Color(0.98f, 0.85f, 0.55f, 1.0f));
     // The logo in the sky above the shop: the game's name drawn on its ribbon, in the language
     // of the texts.
-    SceneKit::Picture(rt, canvas, "Logo", Vec3(0.0f, 585.0f, 0.0f), Vec2(900.0f, 420.0f),
+    SceneKit::Picture(rt, canvas, NameOf(Element::Logo), Vec3(0.0f, 585.0f, 0.0f), Vec2(900.0f, 420.0f),
                       "Title/logo_" + Localization::CurrentLanguage());
     // On the forecourt under the shop, on a ribbon that breathes to ask for the touch.
-    Image* band = SceneKit::Picture(rt, canvas, "TouchBand", Vec3(0.0f, -430.0f, 0.0f), Vec2(760.0f, 110.0f),
-                                    "UI/touch_banner");
+    Image* band = SceneKit::Picture(rt, canvas, NameOf(Element::TouchBand), Vec3(0.0f, -430.0f, 0.0f),
+                                    Vec2(760.0f, 110.0f), "UI/touch_banner");
     Text* touchText =
-        SceneKit::Term(rt, band->gameObject(), "TouchToStart", Vec3(0.0f, 9.0f, 0.0f), Vec2(560.0f, 80.0f),
-                       "touchToStart", 56, TextAnchor::MiddleCenter, Color::White());
+        SceneKit::Term(rt, band->gameObject(), NameOf(Element::TouchToStart), Vec3(0.0f, 9.0f, 0.0f),
+                       Vec2(560.0f, 80.0f), "touchToStart", 56, TextAnchor::MiddleCenter, Color::White());
     auto* pulse = band->gameObject()->AddComponent<Pulse>();
     pulse->target = touchText;
 
@@ -144,8 +144,8 @@ void TitleScene::Build(Runtime& rt) {
     script->startAudio = Source(start, "titleTouch", false);
 
     // The whole screen is the start button; it lies over the pictures and catches the touch.
-    Button* touch =
-        SceneKit::MakeButton(rt, canvas, "TouchButton", Vec3(), Vec2(Canvas::kReferenceWidth, height), "");
+    Button* touch = SceneKit::MakeButton(rt, canvas, NameOf(Element::TouchButton), Vec3(),
+                                         Vec2(Canvas::kReferenceWidth, height), "");
     touch->targetGraphic->color = Color::Clear();
     touch->showsState = false;
     touch->onClick.Add(Action::Method(script, &StartScript::Touched));

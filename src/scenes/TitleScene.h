@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/ElementIds.h"
+
 namespace fry {
 
 class GameObject;
@@ -13,6 +15,16 @@ class TransitionManager;
 // rate, the game services, the rewarded video, the routine host and the remote log.
 class TitleScene {
   public:
+    // The title screen: the whole screen is the touch that starts the game.
+#define FRYSHOP_TITLE_SCENE_ELEMENTS(X) \
+    X(TitleCanvas)                      \
+    X(Background)                       \
+    X(Logo)                             \
+    X(TouchBand)                        \
+    X(TouchToStart)                     \
+    X(TouchButton)
+    FRYSHOP_ELEMENT_IDS(Element, FRYSHOP_TITLE_SCENE_ELEMENTS)
+
     static constexpr const char* kName = "Title";
     // The transition overlay is drawn above every other canvas.
     static constexpr int kOverlaySortingOrder = 1000;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/ElementIds.h"
+
 namespace fry {
 
 class Button;
@@ -15,6 +17,36 @@ class UiManager;
 // left for their panels to bind.
 class TopBar {
   public:
+    // The bar, its counters (an icon and a figure each), the buff icons (Buff0 to Buff3) with their days, and
+    // the column of buttons.
+#define FRYSHOP_TOP_BAR_ELEMENTS(X) \
+    X(UiManager)                    \
+    X(TopUi)                        \
+    X(UserName)                     \
+    X(GoldIcon)                     \
+    X(GoldText)                     \
+    X(FriedChickenIcon)             \
+    X(FriedChickenText)             \
+    X(RawChickenIcon)               \
+    X(RawChickenText)               \
+    X(CrystalIcon)                  \
+    X(CrystalText)                  \
+    X(LikeIcon)                     \
+    X(LikeText)                     \
+    X(Buff)                         \
+    X(DaysBadge)                    \
+    X(Days)                         \
+    X(Buttons)                      \
+    X(ManagementButton)             \
+    X(ShopButton)                   \
+    X(QuestButton)                  \
+    X(ChefButton)                   \
+    X(BuildingButton)               \
+    X(SettingButton)                \
+    X(Tag)                          \
+    X(QuestMark)
+    FRYSHOP_ELEMENT_IDS(Element, FRYSHOP_TOP_BAR_ELEMENTS)
+
     // The left edge of the column of buttons (of their name tags, the widest part), in
     // reference pixels from the screen's centre.
     static constexpr float kButtonColumnX = 465.0f;

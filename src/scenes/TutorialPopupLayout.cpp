@@ -16,18 +16,20 @@ namespace fry {
 namespace {
 
 using Kind = LayoutElement::Kind;
+using enum TutorialPopupLayout::Element;
 
 constexpr Vec2 kFrameSize{PopupLayer::kFrameWidth, PopupLayer::kFrameHeight};
 constexpr LayoutElement kElements[] = {
-    {Kind::Picture, "Picture", {0.0f, 150.0f}, {700.0f, 700.0f}, "Tutorial/0"},
-    {Kind::Term, "Page", {0.0f, -360.0f}, {840.0f, 260.0f}, "", "tutorial0", 38, TextAnchor::UpperCenter},
+    {Kind::Picture, Picture, {0.0f, 150.0f}, {700.0f, 700.0f}, "Tutorial/0"},
+    {Kind::Term, Page, {0.0f, -360.0f}, {840.0f, 260.0f}, "", "tutorial0", 38, TextAnchor::UpperCenter},
     {Kind::Button,
-     "NextButton",
+     NextButton,
      {0.0f, -kFrameSize.y * 0.5f + 110.0f},
      {400.0f, 120.0f},
      PanelKit::kButtonEnabled,
      "next"},
 };
+static_assert(RowsFollowIds<TutorialPopupLayout::Element>(kElements));
 
 }  // namespace
 
@@ -35,14 +37,14 @@ void TutorialPopupLayout::Build(Runtime& rt, GameObject* slot) {
     auto* popup = slot->AddComponent<TutorialPopup>();
     GameObject* frame = PanelKit::Frame(rt, slot, kFrameSize, "tutorialHead");
     // The head line is the frame's title, with the page numbers as its parameter.
-    GameObject* head = frame->FindChild("Title");
-    head->name = "Head";
+    GameObject* head = frame->FindChild(NameOf(PanelKit::Part::Title));
+    head->name = NameOf(Heading::Head);
     popup->headText = head->GetComponent<Text>();
     const LayoutElements e = LayoutElements::Build(rt, frame, kElements);
 
-    popup->targetImage = e.Get<Image>("Picture");
-    popup->targetText = e.Get<Text>("Page");
-    popup->nextButton = e.Get<Button>("NextButton");
+    popup->targetImage = e.Get<Image>(Picture);
+    popup->targetText = e.Get<Text>(Page);
+    popup->nextButton = e.Get<Button>(NextButton);
     PanelKit::Bind(popup->nextButton, popup, &TutorialPopup::CallNextTutorialImage);
     popup->tutorialMax = PopupLayer::kTutorialPages - 1;
     for (int i = 0; i < PopupLayer::kTutorialPages; ++i) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/ElementIds.h"
+
 namespace fry {
 
 class GameObject;
@@ -9,6 +11,15 @@ class Runtime;
 // button.
 class TutorialPopupLayout {
   public:
+#define FRYSHOP_TUTORIAL_POPUP_ELEMENTS(X) \
+    X(Picture)                             \
+    X(Page)                                \
+    X(NextButton)
+    FRYSHOP_ELEMENT_IDS(Element, FRYSHOP_TUTORIAL_POPUP_ELEMENTS)
+    // The frame's title, which heads the pages with their numbers.
+#define FRYSHOP_TUTORIAL_HEAD(X) X(Head)
+    FRYSHOP_ELEMENT_IDS(Heading, FRYSHOP_TUTORIAL_HEAD)
+
     static void Build(Runtime& rt, GameObject* slot);
 };
 
