@@ -3,7 +3,6 @@
 # `make package` turns the same rules into a Debian package with CPack. The browser build has
 # none of this.
 
-set(FRYSHOP_APP_ID "org.fryshop.FryShop" CACHE STRING "Reverse-DNS identifier of the desktop entry, metainfo and icons")
 # The project has no web site of its own yet: the defaults are reserved example names, to be set
 # by whoever publishes the package (the metainfo's screenshots are <site>/screenshots/*.png,
 # the pictures of docs/screenshots).

@@ -19,6 +19,8 @@ packages=(
   librsvg2-bin help2man gzip dpkg-dev file desktop-file-utils appstream util-linux
   # the game-services server: HTTP, SQLite, PostgreSQL's client, and its server for the tests
   libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
+  # the window's tests on a desktop of their own: an X server, a window manager and its tools
+  xvfb openbox xdotool wmctrl x11-utils
 )
 
 missing=()

@@ -2,13 +2,17 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "platform/DisplayFit.h"
 #include "platform/GlDriver.h"
+#include "platform/WindowPlace.h"
 
 namespace fry {
 namespace {
@@ -54,6 +58,11 @@ SdlRenderer::SdlRenderer(Options options) {
 }
 
 void SdlRenderer::OpenWindow(const Options& options) {
+    if (!options.appId.empty()) {
+        // Read when SDL makes the window; set before the display starts.
+        setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+    }
     video_ = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
     if (!video_->ok()) {
         Fail("Cannot start the display");
@@ -69,17 +78,11 @@ void SdlRenderer::OpenWindow(const Options& options) {
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    const SDL_Point corner = WindowCorner(options);
-    Rect place{static_cast<float>(corner.x), static_cast<float>(corner.y), static_cast<float>(options.width),
-               static_cast<float>(options.height)};
-    if (SDL_Rect usable; options.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        const Rect area{static_cast<float>(usable.x), static_cast<float>(usable.y),
-                        static_cast<float>(usable.w), static_cast<float>(usable.h)};
-        place = DisplayFit::Centred(
-            area, DisplayFit::FirstWindowSize({area.width, area.height}, {place.width, place.height}));
+    if (options.maximized) {
+        flags |= SDL_WINDOW_MAXIMIZED;
     }
-    window_ = SDL_CreateWindow(options.title.c_str(), static_cast<int>(place.x), static_cast<int>(place.y),
-                               static_cast<int>(place.width), static_cast<int>(place.height), flags);
+    const SDL_Rect place = FirstPlace(options);
+    window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (window_ == nullptr) {
         Fail("Cannot open the window");
     }
@@ -150,21 +153,33 @@ SdlRenderer::~SdlRenderer() {
     }
 }
 
-SDL_Point SdlRenderer::WindowCorner(const Options& options) {
-    const SDL_Point centred{static_cast<int>(SDL_WINDOWPOS_CENTERED),
-                            static_cast<int>(SDL_WINDOWPOS_CENTERED)};
-    if (!options.x || !options.y) {
-        return centred;
+SDL_Rect SdlRenderer::FirstPlace(const Options& options) {
+    const std::vector<SDL_Rect> areas = WindowPlace::UsableAreas();
+    if (areas.empty()) {
+        return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                options.width, options.height};
     }
-    // The middle of the top edge is where the window is grabbed to move it.
-    const SDL_Point grip{*options.x + options.width / 2, *options.y + 8};
-    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-        SDL_Rect bounds;
-        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_PointInRect(&grip, &bounds)) {
-            return {*options.x, *options.y};
-        }
+    const SDL_Rect& first = areas.front();
+    if (options.fitDisplay) {
+        const Rect area{static_cast<float>(first.x), static_cast<float>(first.y), static_cast<float>(first.w),
+                        static_cast<float>(first.h)};
+        const Rect place = DisplayFit::Centred(
+            area,
+            DisplayFit::FirstWindowSize({area.width, area.height}, {static_cast<float>(options.width),
+                                                                    static_cast<float>(options.height)}));
+        return {static_cast<int>(place.x), static_cast<int>(place.y), static_cast<int>(place.width),
+                static_cast<int>(place.height)};
     }
-    return centred;
+    // The frame as the window manager drew it the last time (the borders are not known
+    // before the window is made).
+    const int across = options.borderLeft + options.borderRight;
+    const int down = options.borderTop + options.borderBottom;
+    SDL_Rect frame{0, 0, options.width + across, options.height + down};
+    frame.x = options.x && options.y ? *options.x : first.x + (first.w - frame.w) / 2;
+    frame.y = options.x && options.y ? *options.y : first.y + (first.h - frame.h) / 2;
+    const SDL_Rect fitted = WindowPlace::Fit(frame, areas);
+    // SDL_CreateWindow's corner is the frame's, its size the inside's.
+    return {fitted.x, fitted.y, std::max(1, fitted.w - across), std::max(1, fitted.h - down)};
 }
 
 void SdlRenderer::SetIcon() {

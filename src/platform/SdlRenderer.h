@@ -33,17 +33,30 @@ class SdlRenderer : public IRenderer {
         bool fitDisplay = false;
         // No window: draw into a software picture in memory.
         bool offscreen = false;
-        // Where the window's top left corner goes on the desktop; centred when not given, or
-        // when no display shows that place any more.
+        // Where the top left corner of the window's frame goes on the desktop; centred when
+        // not given. The window is kept wholly on a display (WindowPlace): a place no display
+        // shows any more is pulled back inside, a size larger than the display fitted to it.
         std::optional<int> x;
         std::optional<int> y;
         bool fullscreen = false;
+        // The frame's borders around the inside as the window manager drew them the last
+        // time, so that the whole frame is kept on the display.
+        int borderTop = 0;
+        int borderLeft = 0;
+        int borderBottom = 0;
+        int borderRight = 0;
+        // Opens maximised; the size and place above are those it takes when it is restored.
+        bool maximized = false;
         // Use the software renderer even when the machine has an accelerated one (it draws
         // the same pixels everywhere, which picture comparisons need). Without it the window
         // still draws in software where the only OpenGL driver runs on the processor
         // (GlDriver), unless SDL_RENDER_DRIVER names a renderer.
         bool software = false;
         std::string title = "FryShop";
+        // The window's class (X11) and app id (Wayland), by which the desktop ties it to the
+        // menu entry of the same name; an SDL_VIDEO_X11_WMCLASS or SDL_VIDEO_WAYLAND_WMCLASS
+        // already set wins.
+        std::string appId;
         // Empty: the game's font in the content folder.
         std::string fontFile;
     };
@@ -101,8 +114,9 @@ class SdlRenderer : public IRenderer {
     const TextTextureCache& textTextures() const { return *texts_; }
 
   private:
-    // The asked-for corner when a display shows the window's top edge there, else centred.
-    static SDL_Point WindowCorner(const Options& options);
+    // The window's first place (its frame's corner) and size (its inside): fitted to the
+    // display when asked, else as asked and kept on a display.
+    static SDL_Rect FirstPlace(const Options& options);
     void SetIcon();
     // Clears the frame before its first drawing, unless that drawing is opaque and covers
     // the whole output by itself.

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kMaxSide = 16384;
 constexpr int kMaxOffset = 1 << 20;
+constexpr int kMaxBorder = kMaxSide / 5;
 
 std::optional<int> IntIn(const nlohmann::json& object, const char* key, int low, int high) {
     const auto it = object.find(key);
@@ -96,6 +97,22 @@ void SettingsStore::Read() {
     if (const auto f = w->find("fullscreen"); f != w->end() && f->is_boolean()) {
         window_.fullscreen = f->get<bool>();
     }
+    if (const auto b = w->find("borders"); b != w->end() && b->is_object()) {
+        // Each side at most a fifth of the largest window: a frame is a few points.
+        const std::optional<int> top = IntIn(*b, "top", 0, kMaxBorder);
+        const std::optional<int> left = IntIn(*b, "left", 0, kMaxBorder);
+        const std::optional<int> bottom = IntIn(*b, "bottom", 0, kMaxBorder);
+        const std::optional<int> right = IntIn(*b, "right", 0, kMaxBorder);
+        if (top && left && bottom && right) {
+            window_.borderTop = *top;
+            window_.borderLeft = *left;
+            window_.borderBottom = *bottom;
+            window_.borderRight = *right;
+        }
+    }
+    if (const auto m = w->find("maximized"); m != w->end() && m->is_boolean()) {
+        window_.maximized = m->get<bool>();
+    }
 }
 
 bool SettingsStore::Save() {
@@ -115,7 +132,12 @@ bool SettingsStore::Save() {
         w["x"] = *window_.x;
         w["y"] = *window_.y;
     }
+    w["borders"] = {{"top", window_.borderTop},
+                    {"left", window_.borderLeft},
+                    {"bottom", window_.borderBottom},
+                    {"right", window_.borderRight}};
     w["fullscreen"] = window_.fullscreen;
+    w["maximized"] = window_.maximized;
     json["window"] = w;
     try {
         std::error_code ec;

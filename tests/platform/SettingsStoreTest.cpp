@@ -35,6 +35,7 @@ TEST(SettingsStore, WithoutAFileEverySettingHasItsDefaultAndWhatIsSavedComesBack
     w.x = -1200;
     w.y = 40;
     w.fullscreen = true;
+    w.maximized = true;
     fresh.SetLanguage("en");
     fresh.SetWindow(w);
     ASSERT_TRUE(fresh.Save());
@@ -64,7 +65,7 @@ TEST(SettingsStore, DamagedSettingsFallBackToTheirDefaultsOneByOne) {
         {R"({"language": "ko", "window": {"width": 300}})", "ko", {}},
         {R"({"window": {"width": 300, "height": 500, "x": "left", "y": 4}})", "", sized},
         {R"({"window": {"width": 0, "height": 500, "fullscreen": true}})", "", full},
-        {R"({"window": {"width": 300.5, "height": 500, "fullscreen": "yes"}})", "", {}},
+        {R"({"window": {"width": 300.5, "height": 500, "fullscreen": "yes", "maximized": 1}})", "", {}},
         {R"({"window": {"width": 99999999999, "height": 500}})", "", {}},
         {R"({"window": {"width": 300, "height": 500, "x": 99999999, "y": 0}})", "", sized},
         {R"({"language": "en", "window": {"width": 300, "height": 500}, "later": {"added": true}})", "en",

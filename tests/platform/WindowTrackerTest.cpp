@@ -27,7 +27,7 @@ TEST(WindowTracker, KeepsTheOrdinarySizeAndPlaceThroughFullScreen) {
     o.y = 30;
     SdlRenderer renderer(o);
     SDL_Window* window = renderer.window();
-    WindowTracker tracker(window);
+    WindowTracker tracker(window, {});
     WindowSettings start;
     start.width = 300;
     start.height = 500;

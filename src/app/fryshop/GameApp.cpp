@@ -107,6 +107,12 @@ SdlRenderer::Options GameApp::WindowLook(const GameOptions& options, const Setti
         look.x = last.x;
         look.y = last.y;
         look.fullscreen = look.fullscreen || last.fullscreen;
+        look.borderTop = last.borderTop;
+        look.borderLeft = last.borderLeft;
+        look.borderBottom = last.borderBottom;
+        look.borderRight = last.borderRight;
+        look.maximized = last.maximized && !options.hasScale;
+        look.appId = build::kAppId;
     }
     return look;
 }
@@ -134,7 +140,7 @@ bool GameApp::Start() {
 
     renderer_ = std::make_unique<SdlRenderer>(WindowLook(options_, *settings_));
     if (!options_.offscreen) {
-        windowTracker_ = std::make_unique<WindowTracker>(renderer_->window());
+        windowTracker_ = std::make_unique<WindowTracker>(renderer_->window(), settings_->window());
     }
     measurer_ = std::make_unique<SdlTextMeasurer>(renderer_->fonts());
     audio_ = std::make_unique<SdlAudio>();
@@ -257,6 +263,7 @@ int GameApp::RunWindow() {
         if (FrontRequest::Take()) {
             BringToFront();
         }
+        windowTracker_->Poll();
         return input_->Pump();
     });
     driver.SetExactFrames(recorder_ != nullptr);
@@ -286,12 +293,20 @@ void GameApp::SetInBackground(bool background) {
 }
 
 void GameApp::ToggleFullscreen() {
-    if (!renderer_->SetFullscreen(!renderer_->fullscreen())) {
+    // The ordinary size and place as they are before the switch: just after it the window
+    // has neither its full screen nor its own size yet.
+    WindowSettings kept;
+    if (windowTracker_) {
+        kept = windowTracker_->Current();
+    }
+    const bool full = !renderer_->fullscreen();
+    if (!renderer_->SetFullscreen(full)) {
         return;
     }
     // Kept at once: the next start opens the same way even if this run does not end well.
     if (windowTracker_) {
-        settings_->SetWindow(windowTracker_->Current());
+        kept.fullscreen = full;
+        settings_->SetWindow(kept);
         settings_->Save();
     }
 }

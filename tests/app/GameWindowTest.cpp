@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BuildSettings.h"
+#include "engine/Log.h"
+#include "engine/headless/TempDir.h"
+#include "platform/SettingsStore.h"
+#include "state/AtomicFileWriter.h"
+#include "support/BuiltProgram.h"
+#include "support/RunningProgram.h"
+#include "support/ScopedEnv.h"
+#include "support/XSession.h"
+
+namespace fry {
+namespace {
+
+constexpr int kScreenWidth = 1366;
+constexpr int kScreenHeight = 768;
+
+// The inside of a window on the desktop, as the X server tells it.
+struct Geometry {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Geometry&) const = default;
+};
+
+void PrintTo(const Geometry& g, std::ostream* out) {
+    *out << g.width << "x" << g.height << " at " << g.x << "," << g.y;
+}
+
+template <class Ready>
+bool WaitFor(Ready ready, double seconds = 20) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (ready()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return ready();
+}
+
+int Field(const std::string& text, const std::string& name) {
+    std::smatch m;
+    return std::regex_search(text, m, std::regex(name + ":\\s*(-?[0-9]+)")) ? std::stoi(m[1]) : -99999;
+}
+
+// The game in a window on the test's desktop, with its data and settings in `dir`.
+class Game {
+  public:
+    Game(const testing::XSession& x, const TempDir& dir, const std::vector<std::string>& extra = {})
+        : x_(x), level_(Log::kLevelVariable, "info") {
+        std::vector<std::string> args{"--data-dir", dir.File("data"), "--config-dir", dir.File("config")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        program_ = std::make_unique<testing::RunningProgram>(testing::BuiltProgram("fryshop").path(), args,
+                                                             dir.File("game.out"));
+        const std::string pid = std::to_string(program_->pid());
+        // The window is made again when the renderer changes (software where OpenGL would
+        // draw on the processor): the one to watch is there once the start is logged.
+        ready_ = WaitFor([&] { return program_->Output().find(": renderer ") != std::string::npos; });
+        ready_ = ready_ && WaitFor([&] {
+                     const std::string found = x_.Shell("xdotool search --pid " + pid);
+                     const auto end = found.find_last_not_of("\n");
+                     const auto start = found.find_last_of('\n', end);
+                     window_ = end == std::string::npos
+                                   ? ""
+                                   : found.substr(start == std::string::npos ? 0 : start + 1, end + 1);
+                     // Framed by the window manager and shown.
+                     return !window_.empty() &&
+                            window_.find_first_not_of("0123456789") == std::string::npos &&
+                            x_.Shell("xprop -id " + window_ + " _NET_FRAME_EXTENTS").find('=') !=
+                                std::string::npos &&
+                            x_.Shell("xwininfo -id " + window_).find("IsViewable") != std::string::npos;
+                 });
+        // A few frames for the game to see where it was put.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+
+    bool ready() const { return ready_; }
+    const std::string& window() const { return window_; }
+    std::string output() const { return program_->Output(); }
+
+    Geometry Inside() const {
+        const std::string info = x_.Shell("xwininfo -id " + window_);
+        return {Field(info, "Absolute upper-left X"), Field(info, "Absolute upper-left Y"),
+                Field(info, "Width"), Field(info, "Height")};
+    }
+    // Waits until the inside has that size (the window manager answers in its own time).
+    bool WaitForSize(int width, int height) const {
+        return WaitFor([&] {
+            const Geometry g = Inside();
+            return g.width == width && g.height == height;
+        });
+    }
+    std::string Shell(const std::string& command) const { return x_.Shell(command); }
+    void Key(const std::string& key) const { Shell("xdotool key --window " + window_ + " " + key); }
+    // As the player closes it: the window's close button. The exit status.
+    int Close() {
+        Shell("wmctrl -i -c " + window_);
+        return program_->Wait(30);
+    }
+    void Kill() {
+        program_->Signal(SIGKILL);
+        program_->Wait(30);
+    }
+
+  private:
+    const testing::XSession& x_;
+    // The console says when the window is there.
+    testing::ScopedEnv level_;
+    std::unique_ptr<testing::RunningProgram> program_;
+    std::string window_;
+    bool ready_ = false;
+};
+
+// The window opens where it was left however often the game starts: the place kept is its
+// frame's, which is where the window manager puts a window asked to open there.
+TEST(GameWindow, OpensWhereItWasLeftOverTwentyStarts) {
+    TempDir dir;
+    testing::XSession x(kScreenWidth, kScreenHeight, dir.path());
+    Geometry expected;
+    for (int start = 1; start <= 20; ++start) {
+        Game game(x, dir);
+        ASSERT_TRUE(game.ready()) << game.output();
+        const Geometry now = game.Inside();
+        if (start == 1) {
+            // Its name is the one of the menu entry.
+            EXPECT_NE(game.Shell("xprop -id " + game.window() + " WM_CLASS")
+                          .find(std::string("\"") + build::kAppId),
+                      std::string::npos);
+        }
+        if (start == 1 || start == 11) {
+            if (start == 11) {
+                // The player moves it; from then on it opens there.
+                game.Shell("xdotool windowmove " + game.window() + " 120 40");
+                ASSERT_TRUE(WaitFor([&] { return !(game.Inside() == now); })) << "the window did not move";
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            }
+            expected = game.Inside();
+        } else {
+            EXPECT_EQ(now, expected) << "start " << start;
+        }
+        ASSERT_EQ(game.Close(), 0) << game.output();
+    }
+}
+
+// Full screen and back, any number of times: the size kept is always the window's own, also
+// when the game ends (or is killed) just after one of the switches.
+TEST(GameWindow, FullScreenAndBackKeepsTheWindowsOwnSize) {
+    TempDir dir;
+    testing::XSession x(kScreenWidth, kScreenHeight, dir.path());
+    Geometry own;
+    {
+        Game game(x, dir);
+        ASSERT_TRUE(game.ready()) << game.output();
+        own = game.Inside();
+        for (int toggle = 1; toggle <= 4; ++toggle) {
+            for (const bool full : {true, false}) {
+                game.Key("F11");
+                ASSERT_TRUE(
+                    game.WaitForSize(full ? kScreenWidth : own.width, full ? kScreenHeight : own.height))
+                    << toggle;
+                // Kept at once, each time.
+                ASSERT_TRUE(WaitFor([&] {
+                    return SettingsStore(dir.File("config")).window().fullscreen == full;
+                })) << toggle;
+                const WindowSettings kept = SettingsStore(dir.File("config")).window();
+                EXPECT_EQ(kept.width, own.width) << toggle;
+                EXPECT_EQ(kept.height, own.height) << toggle;
+            }
+        }
+        // Killed at once after leaving the full screen.
+        game.Key("F11");
+        ASSERT_TRUE(game.WaitForSize(kScreenWidth, kScreenHeight));
+        game.Key("F11");
+        ASSERT_TRUE(game.WaitForSize(own.width, own.height));
+        game.Kill();
+    }
+    {
+        Game game(x, dir);
+        ASSERT_TRUE(game.ready()) << game.output();
+        EXPECT_EQ(game.Inside(), own);
+        // Left in full screen, it opens so, and comes back to its own size.
+        game.Key("F11");
+        ASSERT_TRUE(game.WaitForSize(kScreenWidth, kScreenHeight));
+        ASSERT_EQ(game.Close(), 0) << game.output();
+    }
+    Game game(x, dir);
+    ASSERT_TRUE(game.ready()) << game.output();
+    EXPECT_TRUE(game.WaitForSize(kScreenWidth, kScreenHeight));
+    game.Key("F11");
+    ASSERT_TRUE(game.WaitForSize(own.width, own.height));
+    EXPECT_EQ(game.Inside(), own);
+    ASSERT_EQ(game.Close(), 0) << game.output();
+}
+
+// Maximised when it closed, it opens maximised, and un-maximised it has its own size and place.
+TEST(GameWindow, AMaximisedWindowIsRememberedWithItsOwnSizeAndPlace) {
+    TempDir dir;
+    testing::XSession x(kScreenWidth, kScreenHeight, dir.path());
+    Geometry own;
+    {
+        Game game(x, dir);
+        ASSERT_TRUE(game.ready()) << game.output();
+        own = game.Inside();
+        game.Shell("wmctrl -i -r " + game.window() + " -b add,maximized_vert,maximized_horz");
+        ASSERT_TRUE(WaitFor([&] { return game.Inside().width == kScreenWidth; }));
+        ASSERT_EQ(game.Close(), 0) << game.output();
+    }
+    EXPECT_TRUE(SettingsStore(dir.File("config")).window().maximized);
+    Game game(x, dir);
+    ASSERT_TRUE(game.ready()) << game.output();
+    EXPECT_TRUE(WaitFor([&] {
+        return game.Shell("xprop -id " + game.window() + " _NET_WM_STATE")
+                   .find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos;
+    }));
+    game.Shell("wmctrl -i -r " + game.window() + " -b remove,maximized_vert,maximized_horz");
+    ASSERT_TRUE(game.WaitForSize(own.width, own.height));
+    EXPECT_EQ(game.Inside(), own);
+    ASSERT_EQ(game.Close(), 0) << game.output();
+    EXPECT_FALSE(SettingsStore(dir.File("config")).window().maximized);
+}
+
+// A remembered window that no longer fits (another display, an earlier version's size) opens
+// wholly on the display, and is kept so.
+TEST(GameWindow, ARememberedWindowIsFittedToTheDisplay) {
+    const std::vector<std::string> remembered{
+        // The first window of a 3840x2160 display, kept where that display had it.
+        R"({"window": {"width": 1093, "height": 1944, "x": 100, "y": -588}})",
+        R"({"window": {"width": 16384, "height": 16384}})",
+        R"({"window": {"width": 300, "height": 500, "x": 5000, "y": 3000}})",
+        R"({"window": {"width": 300, "height": 500, "x": -4000, "y": 700}})",
+    };
+    TempDir dir;
+    testing::XSession x(kScreenWidth, kScreenHeight, dir.path());
+    std::filesystem::create_directories(dir.File("config"));
+    for (const std::string& settings : remembered) {
+        AtomicFileWriter::Write(dir.File("config/settings.json"), settings);
+        for (int start = 1; start <= 2; ++start) {
+            Game game(x, dir);
+            ASSERT_TRUE(game.ready()) << game.output();
+            const Geometry g = game.Inside();
+            // The frame's borders around the inside are on the display too.
+            const std::string extents = game.Shell("xprop -id " + game.window() + " _NET_FRAME_EXTENTS");
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(extents, m, std::regex("= (\\d+), (\\d+), (\\d+), (\\d+)")))
+                << extents;
+            const int left = std::stoi(m[1]);
+            const int right = std::stoi(m[2]);
+            const int top = std::stoi(m[3]);
+            const int bottom = std::stoi(m[4]);
+            // The first start knows the borders only once the window is open: within them.
+            const int slack = start == 1 ? top + bottom : 0;
+            EXPECT_GE(g.x - left, 0) << settings << " start " << start;
+            EXPECT_GE(g.y - top, 0) << settings << " start " << start;
+            EXPECT_LE(g.x + g.width + right, kScreenWidth + slack) << settings << " start " << start;
+            EXPECT_LE(g.y + g.height + bottom, kScreenHeight + slack) << settings << " start " << start;
+            ASSERT_EQ(game.Close(), 0) << game.output();
+            const WindowSettings kept = SettingsStore(dir.File("config")).window();
+            EXPECT_LE(kept.width, kScreenWidth) << settings;
+            EXPECT_LE(kept.height, kScreenHeight) << settings;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace fry
