@@ -3,10 +3,6 @@
 # `make package` turns the same rules into a Debian package with CPack. The browser build has
 # none of this.
 
-# The project has no web site of its own yet: the defaults are reserved example names, to be set
-# by whoever publishes the package (the metainfo's screenshots are <site>/screenshots/*.png,
-# the pictures of docs/screenshots).
-set(FRYSHOP_HOMEPAGE "https://fryshop.example.org" CACHE STRING "The project's web site (metainfo, package)")
 set(FRYSHOP_PACKAGE_MAINTAINER "FryShop maintainers <maintainers@fryshop.example.org>" CACHE STRING "Maintainer field of the Debian package")
 set(FRYSHOP_RELEASE_DATE "2026-12-24")
 # The man pages carry the release's date, not the build's (a build is then reproducible).

@@ -69,7 +69,7 @@ int SaveTool::Encode(const std::string& jsonPath, const std::string& savePath) {
         return 1;
     }
     if (!WriteFile(savePath, SaveFileCodec::Seal(RecordJson<MainSave>::Dump(json), password_))) {
-        return 2;
+        return 1;
     }
     return 0;
 }

@@ -429,6 +429,9 @@ TEST(SdlRenderer, WindowModeOpensAResizableLetterboxedWindow) {
     SdlRenderer::Options o;
     o.software = true;
     o.fontFile = TestContent::FontFile();
+    // Small enough for the offscreen driver's display, which would fit a larger one to it.
+    o.width = 270;
+    o.height = 480;
     SdlRenderer renderer(o);
     ASSERT_NE(renderer.window(), nullptr);
     EXPECT_FALSE(renderer.offscreen());
@@ -437,7 +440,7 @@ TEST(SdlRenderer, WindowModeOpensAResizableLetterboxedWindow) {
     renderer.BeginFrame(1080, 1920);
     renderer.DrawText("FryShop", 80, Color::White(), Rect{0, 0, 1080, 1920}, TextAnchor::MiddleCenter, false);
     renderer.EndFrame();
-    EXPECT_FLOAT_EQ(renderer.WindowLetterbox(1080, 1920).scale(), 0.5f);
+    EXPECT_FLOAT_EQ(renderer.WindowLetterbox(1080, 1920).scale(), 0.25f);
 
     SDL_SetWindowSize(renderer.window(), 1080, 960);
     const Letterbox wide = renderer.WindowLetterbox(1080, 1920);

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "BuildSettings.h"
+#include "app/cli/CommandLine.h"
 #include "state/SaveTool.h"
 
 namespace fry {
@@ -40,10 +41,9 @@ int SaveToolCli::Run(int argc, char** argv) {
     unpack->add_option("TEXT_FILE", file, "File holding the cloud text")->required();
     unpack->add_option("-o,--output", output, "Seal the record as a save file here instead");
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+    CommandLine::Prepare(app);
+    if (const std::optional<int> status = CommandLine::Parse(app, argc, argv)) {
+        return *status;
     }
 
     SaveTool tool(password, std::cout, std::cerr);

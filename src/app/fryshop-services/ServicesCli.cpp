@@ -14,6 +14,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/cli/CommandLine.h"
 #include "services/PostgresStore.h"
 #include "services/ServicesServer.h"
 #include "services/SqliteStore.h"
@@ -143,11 +144,14 @@ int ServicesCli::Run(int argc, char** argv) {
     logs->add_option("-n,--lines", settings.lines, "How many")
         ->capture_default_str()
         ->check(CLI::Range(1, 100000));
-    CLI11_PARSE(app, argc, argv);
+    CommandLine::Prepare(app);
+    if (const std::optional<int> status = CommandLine::Parse(app, argc, argv)) {
+        return *status;
+    }
 
     if (settings.data.empty() && settings.postgres.empty()) {
         std::cerr << "fryshop-services: give --data DIR (SQLite) or --postgres CONNINFO\n";
-        return 2;
+        return CommandLine::kUsageError;
     }
     auto logger = spdlog::stderr_color_mt("fryshop-services");
     spdlog::set_default_logger(logger);

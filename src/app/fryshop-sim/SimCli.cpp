@@ -13,6 +13,7 @@
 #include "SimOptions.h"
 #include "Simulation.h"
 #include "SweepCli.h"
+#include "app/cli/CommandLine.h"
 #include "app/input-recording/InputRecording.h"
 #include "app/input-recording/SeedText.h"
 #include "core/Calendar.h"
@@ -182,10 +183,9 @@ int SimCli::Run(int argc, char** argv) {
          {"--days", "--strategy", "--start", "--csv", "--plot", "--record", "--tables-name"}) {
         replay->excludes(app.get_option(botOnly));
     }
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+    CommandLine::Prepare(app);
+    if (const std::optional<int> status = CommandLine::Parse(app, argc, argv)) {
+        return *status;
     }
     options.strategy = Strategy::FromName(strategy);
     options.progress = !quiet;

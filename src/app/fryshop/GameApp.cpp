@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "GameLaunch.h"
 #include "InputScript.h"
 #include "ScriptPlayer.h"
+#include "app/cli/CommandLine.h"
 #include "app/input-recording/InputRecordingWriter.h"
 #include "engine/ContentFolder.h"
 #include "engine/HeadlessDriver.h"
@@ -64,11 +66,10 @@ int GameApp::Main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("fryshop ") + build::kVersion);
     GameOptions options;
     options.Register(app);
-    try {
-        app.parse(argc, argv);
-        options.Check();
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+    CommandLine::Prepare(app);
+    if (const std::optional<int> status =
+            CommandLine::Parse(app, argc, argv, [&options] { options.Check(); })) {
+        return *status;
     }
     try {
         ContentFolder::Open({});
