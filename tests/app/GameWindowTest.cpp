@@ -181,11 +181,11 @@ TEST(GameWindow, FullScreenAndBackKeepsTheWindowsOwnSize) {
                 EXPECT_EQ(kept.height, own.height) << toggle;
             }
         }
-        // Killed at once after leaving the full screen.
+        // Killed at once after leaving the full screen (as soon as it has said so).
         game.Key("F11");
         ASSERT_TRUE(game.WaitForSize(kScreenWidth, kScreenHeight));
         game.Key("F11");
-        ASSERT_TRUE(game.WaitForSize(own.width, own.height));
+        ASSERT_TRUE(WaitFor([&] { return !SettingsStore(dir.File("config")).window().fullscreen; }));
         game.Kill();
     }
     {
