@@ -119,6 +119,14 @@ TEST(InputRecordingTest, RejectsWhatItCannotReadSayingWhere) {
         {R"({"format":"fryshop-input-recording","version":1,"seed":1,"screen":[1,1],"build":1})", "build"},
         {R"({"format":"fryshop-input-recording","version":1,"seed":1,"screen":[1,1],"content":null})",
          "content"},
+        // Texts a replay shows carry no escape sequences for the terminal.
+        {"{\"format\":\"fryshop-input-recording\",\"version\":1,\"seed\":1,\"screen\":[1,1],\"build\":"
+         "\"\\u001b[2J\"}",
+         "the build must be a short text of printable characters"},
+        {"{\"format\":\"fryshop-input-recording\",\"version\":1,\"seed\":1,\"screen\":[1,1],\"language\":"
+         "\"ko\\n\"}",
+         "the language must be"},
+        {h + "[1,\"\\u001b]0;x\\u0007\",1,2]", "line 2: unknown event kind \"\\u001b]0;x\\u0007\""},
         {h + "[1,\"down\",1,2", "line 2: not valid JSON"},
         {h + "[1,\"jump\",1,2]", "line 2: unknown event kind \"jump\""},
         {h + "[-1,\"down\",1,2]", "line 2: a frame"},
@@ -136,6 +144,14 @@ TEST(InputRecordingTest, RejectsWhatItCannotReadSayingWhere) {
         {h + "[5,\"up\",1,2]\n{\"end\":5}", "line 3: an event lies after the end"},
         {h + "{\"end\":9}\n[10,\"up\",1,2]", "line 3: nothing may follow the end line"},
         {h + "{\"stop\":9}", "the end line"},
+        // A run is bounded by its events: at most a day of frames after the one before.
+        {h + "{\"end\":9223372036854775807}",
+         "line 2: frame 9223372036854775807 lies more than 5184000 frames (a day "
+         "of play) after the start"},
+        {h + "[5,\"up\",1,2]\n[5184006,\"up\",1,2]",
+         "line 3: frame 5184006 lies more than 5184000 frames (a day "
+         "of play) after the event before it, at frame 5"},
+        {h + "[5,\"up\",1,2]\n{\"end\":5184006}", "line 3: frame 5184006 lies more than"},
         {h + "\"text\"", "an event is [frame, kind, ...]"},
     };
     for (const auto& c : cases) {

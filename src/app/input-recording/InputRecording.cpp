@@ -1,8 +1,10 @@
 #include "app/input-recording/InputRecording.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -59,6 +61,18 @@ std::uint64_t Frame(const Json& j, std::size_t line) {
     return j.get<std::uint64_t>();
 }
 
+// A frame at most a day of play after the last event (or the start).
+void WithinADayOfTheLast(const InputRecording& r, std::uint64_t frame, std::size_t line) {
+    const std::uint64_t last = r.entries.empty() ? 0 : r.entries.back().frame;
+    if (frame - last > InputRecording::kMaxFramesBetweenEvents) {
+        Fail(line, "frame " + std::to_string(frame) + " lies more than " +
+                       std::to_string(InputRecording::kMaxFramesBetweenEvents) +
+                       " frames (a day of play) after " +
+                       (r.entries.empty() ? std::string("the start")
+                                          : "the event before it, at frame " + std::to_string(last)));
+    }
+}
+
 void ReadHeader(const Json& j, InputRecording& r) {
     if (!j.is_object() || !j.contains("format") || j["format"] != InputRecording::kFormat) {
         Fail(1, std::string("not a recording of this game (the first line names the format \"") +
@@ -89,18 +103,18 @@ void ReadHeader(const Json& j, InputRecording& r) {
         }
         r.startFile = it->get<std::string>();
     }
-    if (const auto it = j.find("language"); it != j.end()) {
-        if (!it->is_string() || it->get<std::string>().size() > 16) {
-            Fail(1, "the language must be a short text");
-        }
-        r.language = it->get<std::string>();
-    }
-    for (const auto& [key, field] : {std::pair{"build", &r.build}, std::pair{"content", &r.content}}) {
+    // Names, shown as they are in the replay's messages: printable characters only, so a
+    // file cannot send the terminal its escape sequences.
+    for (const auto& [key, field, longest] : {std::tuple{"language", &r.language, std::size_t{16}},
+                                              std::tuple{"build", &r.build, std::size_t{64}},
+                                              std::tuple{"content", &r.content, std::size_t{64}}}) {
         if (const auto it = j.find(key); it != j.end()) {
-            if (!it->is_string() || it->get<std::string>().size() > 64) {
-                Fail(1, std::string("the ") + key + " must be a short text");
+            const std::string text = it->is_string() ? it->get<std::string>() : std::string();
+            if (!it->is_string() || text.size() > longest ||
+                !std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; })) {
+                Fail(1, std::string("the ") + key + " must be a short text of printable characters");
             }
-            *field = it->get<std::string>();
+            *field = text;
         }
     }
     if (r.startRecord && r.startFile) {
@@ -153,7 +167,7 @@ InputRecording::Entry ReadEntry(const Json& j, std::size_t line) {
         e.screenWidth = ScreenSide(j[2], line);
         e.screenHeight = ScreenSide(j[3], line);
     } else {
-        Fail(line, "unknown event kind \"" + kind + "\"");
+        Fail(line, "unknown event kind " + Dump(j[1]));
     }
     return e;
 }
@@ -208,12 +222,14 @@ InputRecording InputRecording::Parse(std::string_view text) {
             if (!r.entries.empty() && r.entries.back().frame >= *r.endFrame) {
                 Fail(line, "an event lies after the end of the run");
             }
+            WithinADayOfTheLast(r, *r.endFrame, line);
             continue;
         }
         Entry e = ReadEntry(j, line);
         if (!r.entries.empty() && e.frame < r.entries.back().frame) {
             Fail(line, "events must come in frame order");
         }
+        WithinADayOfTheLast(r, e.frame, line);
         r.entries.push_back(std::move(e));
     }
     if (!header) {

@@ -35,6 +35,10 @@ class InputRecording {
     // JSON, some 2 KB) or the unreadable save file the run began with (a few KB; a save's
     // bounds are 256 KB of JSON, 512 KB of file).
     static constexpr JsonGuard::Limits kLineLimits{"a line of a recording", std::size_t{1} << 20, 4096};
+    // A replay steps every frame up to the end, so each event and the end may lie at most a
+    // day of play (at 60 frames a second) after the event before them or the start: a run
+    // is bounded by its events, and a hand-made end at frame 2^63 is refused, not played.
+    static constexpr std::uint64_t kMaxFramesBetweenEvents = std::uint64_t{60} * 60 * 60 * 24;
 
     struct Entry {
         std::uint64_t frame = 0;
