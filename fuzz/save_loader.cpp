@@ -2,6 +2,7 @@
 // text found inside one. Neither may crash, hang or leak.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "BuildSettings.h"
@@ -9,6 +10,7 @@
 #include "engine/JsonGuardError.h"
 #include "state/MainSave.h"
 #include "state/RecordJson.h"
+#include "state/RecordJsonError.h"
 #include "state/SaveFileCodec.h"
 #include "state/SaveFileError.h"
 
@@ -18,15 +20,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto json = fry::SaveFileCodec::Open(bytes, fry::build::kSavePassword);
         fry::RecordJson<fry::MainSave>::FromJson(json);
     } catch (const fry::SaveFileError&) {
+    } catch (const fry::RecordJsonError&) {
     }
-    // The JSON text inside a save, read as the game reads it.
+    // The JSON text inside a save, read as the game reads it; a record that was read has a
+    // JSON form again (an exception from ToText would end the run as a finding).
+    std::optional<fry::MainSave> record;
     try {
-        const auto json =
-            fry::JsonGuard::Parse<nlohmann::ordered_json>(bytes, fry::SaveFileCodec::kJsonLimits);
-        std::vector<std::string> notes;
-        fry::MainSave record = fry::RecordJson<fry::MainSave>::FromJson(json, &notes);
-        fry::RecordJson<fry::MainSave>::ToText(record);
+        record = fry::RecordJson<fry::MainSave>::FromJson(
+            fry::JsonGuard::Parse<nlohmann::ordered_json>(bytes, fry::SaveFileCodec::kJsonLimits));
     } catch (const fry::JsonGuardError&) {
+    } catch (const fry::RecordJsonError&) {
+    }
+    if (record) {
+        fry::RecordJson<fry::MainSave>::ToText(*record);
     }
     return 0;
 }

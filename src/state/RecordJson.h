@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -14,23 +15,41 @@
 #include "state/Obscured.h"
 #include "state/ObscuredArray.h"
 #include "state/RecordField.h"
+#include "state/RecordJsonError.h"
 
 namespace fry {
 
 // The JSON form of a record (R has a static Fields()): one object, one member per field,
 // named as the field, in declared order. The text is pure ASCII (other characters as \u
-// escapes) so that it survives every ASCII step of the save. Reading is forgiving per
-// member: a member of the wrong type leaves its field at the default, unknown members are
-// ignored, and an absent array is written as null.
+// escapes) so that it survives every ASCII step of the save; an absent array is written as
+// null. A figure that is not finite has no JSON form: writing it is refused, so the save
+// before it stays. Reading takes a whole record or none: a member of the wrong type or out
+// of its field's range, and a member this game does not know (a record of a newer version
+// of the game), make the object unreadable, so that the file is kept as it is rather than
+// loaded with defaults and saved back without what it held. An absent member keeps its
+// default: a record of an older game lacks the fields added since.
 template <class R>
 class RecordJson {
   public:
     using Json = nlohmann::ordered_json;
 
+    // Throws RecordJsonError naming the fields whose figures are not finite.
     static Json ToJson(const R& record) {
         Json object = Json::object();
+        std::vector<std::string> notFinite;
         for (const auto& field : R::Fields()) {
-            field.Visit(record, [&](const auto& value) { object[std::string(field.name)] = Write(value); });
+            field.Visit(record, [&](const auto& value) {
+                if (Finite(value)) {
+                    object[std::string(field.name)] = Write(value);
+                } else {
+                    notFinite.push_back(Quoted(field.name));
+                }
+            });
+        }
+        if (!notFinite.empty()) {
+            throw RecordJsonError("the record is not written: " + Listed(notFinite) +
+                                  (notFinite.size() == 1 ? " holds" : " hold") +
+                                  " a figure that is not finite");
         }
         return object;
     }
@@ -42,39 +61,119 @@ class RecordJson {
         return json.dump(-1, ' ', true, Json::error_handler_t::replace);
     }
 
-    // `notes`, when given, collects a line for each member that was ignored or fell back.
-    static R FromJson(const Json& object, std::vector<std::string>* notes = nullptr) {
-        R record;
+    // The record in a JSON object; throws RecordJsonError saying which members are not
+    // this game's (first) or not of their field's kind.
+    static R FromJson(const Json& object) {
         if (!object.is_object()) {
-            return record;
+            throw RecordJsonError(std::string("the record is not a JSON object (it is ") +
+                                  object.type_name() + ")");
         }
+        std::vector<std::string> unknown;
+        for (const auto& [key, value] : object.items()) {
+            bool known = false;
+            for (const auto& field : R::Fields()) {
+                known = known || field.name == key;
+            }
+            if (!known) {
+                unknown.push_back(Quoted(key));
+            }
+        }
+        std::vector<std::string> wrong;
+        R record;
         for (const auto& field : R::Fields()) {
             const auto it = object.find(std::string(field.name));
             if (it == object.end()) {
                 continue;
             }
-            const bool ok = field.Visit(record, [&](auto& target) { return Read(*it, target); });
-            if (!ok && notes != nullptr) {
-                notes->push_back("member \"" + std::string(field.name) +
-                                 "\" has a value of the wrong type (" + std::string(it->type_name()) +
-                                 "); the default is used");
-            }
+            field.Visit(record, [&](auto& target) {
+                if (!Read(*it, target)) {
+                    wrong.push_back(Quoted(field.name) + " holds " + Shown(*it) + ", not " +
+                                    Expected(target));
+                }
+            });
         }
-        if (notes != nullptr) {
-            for (const auto& [key, value] : object.items()) {
-                bool known = false;
-                for (const auto& field : R::Fields()) {
-                    known = known || field.name == key;
-                }
-                if (!known) {
-                    notes->push_back("member \"" + key + "\" is not a field of the record; ignored");
-                }
-            }
+        std::string why;
+        if (!unknown.empty()) {
+            why = "it comes from a newer version of the game: " + Listed(unknown) +
+                  (unknown.size() == 1 ? " is not a field" : " are not fields") + " of this game's record";
+        }
+        for (const auto& w : wrong) {
+            why += (why.empty() ? "the member " : "; the member ") + w;
+        }
+        if (!why.empty()) {
+            throw RecordJsonError(why, !unknown.empty());
         }
         return record;
     }
 
   private:
+    static std::string Quoted(std::string_view name) { return Dump(Json(std::string(name))); }
+    // The first names, then how many more.
+    static std::string Listed(const std::vector<std::string>& names) {
+        constexpr std::size_t kShown = 3;
+        std::string text;
+        for (std::size_t i = 0; i < names.size() && i < kShown; ++i) {
+            text += (i == 0 ? "" : ", ") + names[i];
+        }
+        if (names.size() > kShown) {
+            text += " and " + std::to_string(names.size() - kShown) + " more";
+        }
+        return text;
+    }
+    // A value as a message shows it: short ones as they are, others by their kind.
+    static std::string Shown(const Json& value) {
+        constexpr std::size_t kLongest = 40;
+        const std::string text = Dump(value);
+        return text.size() <= kLongest ? text : std::string("a long ") + value.type_name();
+    }
+    template <class T>
+    static std::string Kind() {
+        if constexpr (std::is_same_v<T, bool>) {
+            return "true or false";
+        } else if constexpr (std::is_integral_v<T>) {
+            return "a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                   std::to_string(std::numeric_limits<T>::max());
+        } else if constexpr (std::is_same_v<T, float>) {
+            return "a number within a float's range";
+        } else {
+            return "a number";
+        }
+    }
+    template <class T>
+    static std::string Expected(const Obscured<T>& /*field*/) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return "a text";
+        } else {
+            return Kind<T>();
+        }
+    }
+    template <class T>
+    static std::string Expected(const ObscuredArray<T>& /*field*/) {
+        return "a list of numbers (" + Kind<T>() + " each) or null";
+    }
+    static std::string Expected(bool /*field*/) { return Kind<bool>(); }
+
+    template <class T>
+    static bool Finite(const Obscured<T>& value) {
+        if constexpr (std::is_floating_point_v<T>) {
+            return std::isfinite(value.Get());
+        } else {
+            return true;
+        }
+    }
+    template <class T>
+    static bool Finite(const ObscuredArray<T>& value) {
+        if constexpr (std::is_floating_point_v<T>) {
+            for (const auto& item : value) {
+                if (!std::isfinite(item.Get())) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+    static bool Finite(bool /*value*/) { return true; }
+
     static Json Write(const Obscured<float>& value) { return FloatJson(value.Get()); }
     static Json Write(const Obscured<std::string>& value) { return value.Get(); }
     static Json Write(bool value) { return value; }
@@ -99,11 +198,9 @@ class RecordJson {
     }
 
     // The shortest decimal that reads back as the same single-precision value, so the
-    // file shows 0.1 rather than 0.10000000149011612.
+    // file shows 0.1 rather than 0.10000000149011612. (A value that is not finite has been
+    // refused before.)
     static Json FloatJson(float value) {
-        if (!std::isfinite(value)) {
-            return nullptr;
-        }
         const std::string text = NumberText::Shortest(value);
         double shortest = 0.0;
         if (NumberText::FromChars(text.data(), text.data() + text.size(), shortest).ec == std::errc() &&
@@ -151,6 +248,7 @@ class RecordJson {
             }
             return std::nullopt;
         } else {
+            // (The JSON reader refuses a number beyond a double's range.)
             if (j.is_number()) {
                 return j.get<double>();
             }

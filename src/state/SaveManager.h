@@ -1,7 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "core/CSVValue.h"
@@ -20,6 +24,10 @@ class SaveManager : public Component {
     static constexpr const char* kFileName = "SaveManager.PlayerData";
     // The save before the last one, kept beside it: offered when the save cannot be read.
     static constexpr const char* kBackupFileName = "SaveManager.PlayerData.backup";
+    // A backup offered to the player and not answered yet. It is kept under a name of its
+    // own, which no save replaces, so a game that did not come from it never overwrites
+    // it: the offer comes back at every start until the player takes it or turns it down.
+    static constexpr const char* kOfferedBackupFileName = "SaveManager.PlayerData.offered-backup";
     static constexpr double kAutosaveSeconds = 10.0;
 
     static inline SaveManager* singletone = nullptr;
@@ -30,9 +38,15 @@ class SaveManager : public Component {
     // File name of a save that could not be read at the last load and was kept aside
     // (empty when none); the game start tells the player about it.
     static inline std::string unreadableSaveNotice;
-    // Set at load when the save could not be read but its backup can: the game start
-    // offers the backup to the player.
-    static inline bool backupOffered = false;
+    // The kept save came from a newer version of the game (the notice says so).
+    static inline bool unreadableSaveIsNewer = false;
+    // The backup the load offers the player: after a save that could not be read, when
+    // there is no save, or the offer of an earlier start that was not answered (the save
+    // read is a game played since). Stands until RestoreBackup or DeclineBackup.
+    enum class BackupOffer { None, AfterDamage, NoSave, Earlier };
+    static inline BackupOffer backupOffer = BackupOffer::None;
+    // The game start asks once a run.
+    static inline bool backupOfferAsked = false;
     // A run that nobody goes on playing later (the simulator's) keeps its record in memory
     // only: while set, SaveData writes nothing and reports success. Off for the game.
     static inline bool savesSkipped = false;
@@ -59,15 +73,29 @@ class SaveManager : public Component {
     static std::string SaveFilePath();
     // {persistentDataPath}/SaveManager.PlayerData.backup
     static std::string BackupFilePath();
+    // {persistentDataPath}/SaveManager.PlayerData.offered-backup
+    static std::string OfferedBackupFilePath();
     // Writes the record to the save file, replacing it whole. On failure the old file
     // stays, an error is logged, and false comes back; the game goes on.
     static bool SaveData();
     // Reads the save file into the record (a new record when there is none), then runs
-    // the record's check. A file that cannot be read is moved aside, never overwritten.
+    // the record's check. A file that cannot be read is moved aside, never overwritten;
+    // a readable backup is offered when the save was not read (BackupOffer).
     static void LoadData();
-    // Makes the offered backup the record (the player took the offer) and saves it; false,
-    // with the reason logged, when the backup cannot be read after all.
+    // Makes the offered backup the record (the player took the offer) and saves it, the
+    // save it replaces becoming the backup; false, with the reason logged, when the backup
+    // cannot be read after all or the save fails (the offer then stands at the next start).
     static bool RestoreBackup();
+    // The player turned the offer down: the offered backup is kept aside under a name of
+    // its own (".declined-" and the time) and the game goes on as it is.
+    static void DeclineBackup();
+    // Takes the player's own copy of a save in place of the game. The file must open and
+    // read as a whole record of this game, else SaveFileError or RecordJsonError says why
+    // (a record of a newer version of the game among them) and nothing changes. The current
+    // save becomes the backup and is kept too under a name of its own that no save replaces
+    // (".before-import-" and the time); the file is stored as it is and becomes the record.
+    // The caller starts the shop again from it.
+    static void ImportSave(std::string_view content);
 
     void OnlineInit();
     Routine OnlineInitCoroutine();
@@ -79,7 +107,15 @@ class SaveManager : public Component {
 
   private:
     Routine Autosave();
-    static void KeepUnreadable(const std::string& path, const std::string& reason);
+    // A name beside the file that no file has: "<its name>.<why>-<time>", with "-2"... after.
+    static std::string NameBeside(const std::string& path, const std::string& why);
+    // Moves a file aside to NameBeside(path, why); the new name, or none
+    // (with the error in ec) when it cannot be moved.
+    static std::optional<std::string> KeepAside(const std::string& path, const std::string& why,
+                                                std::error_code& ec);
+    static void KeepUnreadable(const std::string& path, const std::exception& reason);
+    // Offers a readable backup when the save was not read (or an earlier offer stands).
+    static void OfferBackup(bool saveRead);
     static void KeepBackup(const std::string& path);
     static std::unique_ptr<MainSave> ReadRecord(const std::string& path);
 
@@ -87,9 +123,11 @@ class SaveManager : public Component {
     // Set when an unreadable file could not be moved aside: saving then stays off for the
     // run so that the file is not overwritten.
     static inline bool savingBlocked_ = false;
-    // Set when the load failed: the backup then stays as it is for the run, so that the
-    // offer stands until the player has answered it.
+    // Set when the backup could not be put under its offered name, or an unreadable one
+    // could not be moved aside: the backup then stays as it is for the run.
     static inline bool holdBackup_ = false;
+    // Where the offered backup is: its own name, or the backup's when it could not be moved.
+    static inline std::string offeredPath_;
     static inline SaveProblem lastSaveProblem_ = SaveProblem::None;
 };
 

@@ -1,7 +1,6 @@
 #include "state/SaveTool.h"
 
 #include <ostream>
-#include <vector>
 
 #include "engine/JsonGuard.h"
 #include "engine/JsonGuardError.h"
@@ -80,17 +79,12 @@ int SaveTool::Check(const std::string& savePath) {
         return 1;
     }
     try {
-        const auto json = SaveFileCodec::Open(content, password_);
-        std::vector<std::string> notes;
-        const MainSave record = RecordJson<MainSave>::FromJson(json, &notes);
+        const MainSave record = RecordJson<MainSave>::FromJson(SaveFileCodec::Open(content, password_));
         out_ << savePath << ": loads as a record (shop \"" << record.shopName.Get() << "\", gold "
              << RecordJson<MainSave>::Dump(record.gold.Get()) << ", date " << record.inGameDate.Get()
              << ")\n";
-        for (const auto& note : notes) {
-            out_ << "  note: " << note << "\n";
-        }
         return 0;
-    } catch (const SaveFileError& e) {
+    } catch (const std::exception& e) {
         out_ << savePath << ": does not load: " << e.what() << "\n";
         return 1;
     }
@@ -109,7 +103,7 @@ int SaveTool::Pack(const std::string& savePath, const std::string& textPath) {
             return 0;
         }
         return WriteFile(textPath, packed) ? 0 : 2;
-    } catch (const SaveFileError& e) {
+    } catch (const std::exception& e) {
         err_ << savePath << ": " << e.what() << "\n";
         return 1;
     }
@@ -128,7 +122,13 @@ int SaveTool::Unpack(const std::string& textPath, const std::string& savePath) {
         err_ << textPath << ": not a packed record (the text is malformed)\n";
         return 1;
     }
-    const std::string json = RecordJson<MainSave>::ToText(*record);
+    std::string json;
+    try {
+        json = RecordJson<MainSave>::ToText(*record);
+    } catch (const RecordJsonError& e) {
+        err_ << textPath << ": " << e.what() << "\n";
+        return 1;
+    }
     if (savePath.empty()) {
         out_ << json << "\n";
         return 0;

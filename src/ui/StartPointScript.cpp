@@ -1,6 +1,7 @@
 #include "ui/StartPointScript.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -37,22 +38,35 @@ void StartPointScript::GameStart() {
     } else {
         popups->ResumeEvent.Run();
     }
-    // A save that could not be read was kept aside at load; tell the player once, above
-    // whatever the start opened.
-    if (!SaveManager::unreadableSaveNotice.empty()) {
-        const std::string kept = SaveManager::unreadableSaveNotice;
-        SaveManager::unreadableSaveNotice.clear();
-        if (SaveManager::backupOffered) {
-            // Declining keeps the new game; the backup stays beside it for this run.
-            popups->Popup(objectIndex::selectAlertPopup, {"saveBackupTitle", "saveBackupContent", kept}, true,
-                          MakeAction(&StartPointScript::LoadBackup), Action());
-        } else {
-            // A file that could not even be moved aside stays where it was, and saving is off.
-            const char* content =
-                SaveManager::savingBlocked() ? "saveUnreadableSavingOffContent" : "saveUnreadableContent";
-            popups->Popup(objectIndex::alertPopup, {"saveUnreadableTitle", content, kept}, true, Action(),
-                          Action());
+    // A backup to offer, or a save that could not be read and was kept aside at load: ask or
+    // tell the player once a run, above whatever the start opened.
+    const std::string kept = SaveManager::unreadableSaveNotice;
+    SaveManager::unreadableSaveNotice.clear();
+    if (SaveManager::backupOffer != SaveManager::BackupOffer::None && !SaveManager::backupOfferAsked) {
+        SaveManager::backupOfferAsked = true;
+        std::vector<std::string> args{"saveBackupTitle"};
+        switch (SaveManager::backupOffer) {
+            case SaveManager::BackupOffer::AfterDamage:
+                args.insert(args.end(), {"saveBackupContent", kept});
+                break;
+            case SaveManager::BackupOffer::NoSave:
+                args.emplace_back("saveMissingBackupContent");
+                break;
+            case SaveManager::BackupOffer::Earlier:
+            case SaveManager::BackupOffer::None:
+                args.emplace_back("saveBackupStillOfferedContent");
+                break;
         }
+        // Closed without an answer, the offer stands: it comes back at the next start.
+        popups->Popup(objectIndex::selectAlertPopup, args, true, MakeAction(&StartPointScript::LoadBackup),
+                      MakeAction(&StartPointScript::DeclineBackup));
+    } else if (!kept.empty()) {
+        // A file that could not even be moved aside stays where it was, and saving is off.
+        const char* content = SaveManager::savingBlocked()         ? "saveUnreadableSavingOffContent"
+                              : SaveManager::unreadableSaveIsNewer ? "saveNewerContent"
+                                                                   : "saveUnreadableContent";
+        popups->Popup(objectIndex::alertPopup, {"saveUnreadableTitle", content, kept}, true, Action(),
+                      Action());
     }
 }
 
@@ -66,6 +80,10 @@ void StartPointScript::LoadBackup() {
     }
     // The shop starts again from the restored record: its name, its day, its purchase.
     gameObject()->runtime().LoadScene(StartScript::kShopScene);
+}
+
+void StartPointScript::DeclineBackup() {
+    SaveManager::DeclineBackup();
 }
 
 }  // namespace fry

@@ -14,8 +14,10 @@ class StartPointScript : public Component {
     static constexpr double kStartDelaySeconds = 0.5;
 
     void GameStart();
-    // The player took the offered backup of a save that could not be read.
+    // The player took the offered backup.
     void LoadBackup();
+    // The player turned the offered backup down: it is put aside and this game goes on.
+    void DeclineBackup();
     Routine StartTransitionPause();
 
     void Start() override;

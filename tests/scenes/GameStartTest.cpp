@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "ShopUiFixture.h"
 #include "audio/BGMManager.h"
 #include "audio/EffectSoundManager.h"
@@ -17,6 +21,8 @@
 #include "engine/headless/TempDir.h"
 #include "scenes/SceneKit.h"
 #include "scenes/TitleScene.h"
+#include "state/RecordJson.h"
+#include "state/SaveFileCodec.h"
 #include "state/SaveManager.h"
 #include "support/popups/PauseProbe.h"
 #include "ui/PopupManager.h"
@@ -153,6 +159,27 @@ TEST(GameStartTest, AnUnreadableSaveIsExplainedOnceAtTheNextStart) {
     EXPECT_TRUE(s.ui->IsOpen(objectIndex::namePopup));
 }
 
+// A save of a newer version of the game (here one that keeps its gold in an object and has
+// a member this game does not know) is not read with defaults in place of what it holds:
+// it is kept aside as it is, and the player hears that it comes from a newer version.
+TEST(GameStartTest, ASaveOfANewerGameIsKeptAsItIsAndSaidToBeNewer) {
+    TempDir dir;
+    const std::string newer =
+        SaveFileCodec::Seal(R"({"shopName":"Future","gold":{"coins":5},"vault":[1]})", build::kSavePassword);
+    { std::ofstream(dir.File(SaveManager::kFileName), std::ios::binary) << newer; }
+    Started s = StartShop(dir.path());
+    const std::string kept = SaveManager::unreadableSaveNotice;
+    ASSERT_EQ(kept.rfind("SaveManager.PlayerData.unreadable-", 0), 0u);
+    s.h->StepSeconds(0.6);
+    ASSERT_TRUE(s.ui->IsOpen(objectIndex::alertPopup));
+    EXPECT_EQ(s.ui->Slot(objectIndex::alertPopup)->GetComponent<PopupObjectParent>()->myArgs,
+              (std::vector<std::string>{"saveUnreadableTitle", "saveNewerContent", kept}));
+    EXPECT_EQ(SaveManager::PlayerData().gold, 100000.0);
+    s.h->StepSeconds(11.0);
+    std::ifstream in(dir.File(kept), std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), newer);
+}
+
 // A data folder that cannot even be searched (here a link that loops) keeps whatever is in
 // it untouched: the player learns that the game will not be saved, not that a file was kept.
 TEST(GameStartTest, ADataFolderThatCannotBeSearchedSaysSavingIsOff) {
@@ -181,7 +208,7 @@ TEST(GameStartTest, TheBackupOfAnUnreadableSaveIsOfferedAndRestored) {
     });
     { std::ofstream(dir.File(SaveManager::kFileName), std::ios::trunc) << "damaged"; }
     Started s = StartShop(dir.path());
-    EXPECT_TRUE(SaveManager::backupOffered);
+    EXPECT_EQ(SaveManager::backupOffer, SaveManager::BackupOffer::AfterDamage);
     s.h->StepSeconds(0.6);
     ASSERT_TRUE(s.ui->IsOpen(objectIndex::selectAlertPopup));
     const auto args = s.ui->Slot(objectIndex::selectAlertPopup)->GetComponent<PopupObjectParent>()->myArgs;
@@ -201,6 +228,127 @@ TEST(GameStartTest, TheBackupOfAnUnreadableSaveIsOfferedAndRestored) {
     // The shop started again from the restored record: a named shop asks for its chicken.
     EXPECT_FALSE(s.ui->IsOpen(objectIndex::namePopup));
     EXPECT_TRUE(s.ui->IsOpen(objectIndex::newChickenPopup));
+}
+
+// The record of a file of the folder, if it holds one.
+std::optional<MainSave> RecordIn(const std::filesystem::path& file) {
+    try {
+        std::ifstream in(file, std::ios::binary);
+        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return RecordJson<MainSave>::FromJson(SaveFileCodec::Open(content, build::kSavePassword));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// The files of the folder that hold the shop "Keep Me" with its 777,777 gold.
+std::vector<std::string> KeptGames(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const auto record = RecordIn(entry.path());
+        if (record && std::string(record->shopName) == "Keep Me" && record->gold == 777777.0) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    return names;
+}
+
+// The good backup of a save is never overwritten by a game that did not come from it: not
+// after an offer answered No or left unanswered (the game closed on the question), nor when
+// the save is missing; an unanswered offer comes back at the
+// next start, and a damaged backup is kept as it is. Each case over two starts, with the
+// autosaves of half a minute of play in each.
+TEST(GameStartTest, TheBackupIsNeverOverwrittenByAGameThatDidNotComeFromIt) {
+    enum class Save { Damaged, Missing, BothDamaged };
+    enum class Answer { Yes, No, Unanswered };
+    const struct {
+        std::string name;
+        Save save;
+        Answer answer;
+        std::string firstStart;   // the content of the first start's question or notice
+        std::string secondStart;  // and of the second's ("" for none)
+        std::string playedShop;   // the shop the second start plays
+        std::string keptAs;       // the file that holds "Keep Me" at the end ("" for none)
+    } cases[] = {
+        {"answered Yes", Save::Damaged, Answer::Yes, "saveBackupContent", "", "Keep Me",
+         SaveManager::kFileName},
+        {"answered No", Save::Damaged, Answer::No, "saveBackupContent", "", "",
+         std::string(SaveManager::kOfferedBackupFileName) + ".declined-"},
+        {"closed unanswered", Save::Damaged, Answer::Unanswered, "saveBackupContent",
+         "saveBackupStillOfferedContent", "", SaveManager::kOfferedBackupFileName},
+        {"save missing", Save::Missing, Answer::Unanswered, "saveMissingBackupContent",
+         "saveBackupStillOfferedContent", "", SaveManager::kOfferedBackupFileName},
+        {"both damaged", Save::BothDamaged, Answer::Unanswered, "saveUnreadableContent", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        SaveEarlierRun(dir.path(), [](MainSave& r) {
+            r.shopName = "Keep Me";
+            r.gold = 777777.0;
+            r.isChickenBuy = true;
+            ASSERT_TRUE(SaveManager::SaveData());
+        });
+        const std::string savePath = dir.File(SaveManager::kFileName);
+        const std::string backupPath = dir.File(SaveManager::kBackupFileName);
+        ASSERT_EQ(KeptGames(dir.path()).size(), 2u);
+        if (c.save == Save::Missing) {
+            std::filesystem::remove(savePath);
+        } else {
+            std::ofstream(savePath, std::ios::trunc) << "damaged";
+        }
+        if (c.save == Save::BothDamaged) {
+            std::ofstream(backupPath, std::ios::trunc) << "damaged too";
+        }
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            Started s = StartShop(dir.path());
+            s.h->runtime().RegisterScene(
+                "Main", [](Runtime& rt) { ShopUiFixture::BuildShop(rt, GameStartOptions()); });
+            s.h->StepSeconds(0.6);
+            const std::string& expected = start == 1 ? c.firstStart : c.secondStart;
+            const objectIndex shown =
+                c.save == Save::BothDamaged ? objectIndex::alertPopup : objectIndex::selectAlertPopup;
+            if (expected.empty()) {
+                EXPECT_FALSE(s.ui->IsOpen(objectIndex::selectAlertPopup));
+                EXPECT_FALSE(s.ui->IsOpen(objectIndex::alertPopup));
+            } else {
+                ASSERT_TRUE(s.ui->IsOpen(shown));
+                EXPECT_EQ(s.ui->Slot(shown)->GetComponent<PopupObjectParent>()->myArgs.at(1), expected);
+                s.ui->Settle();
+                if (start == 1 && c.answer != Answer::Unanswered) {
+                    s.ui->ClickIn(shown, c.answer == Answer::Yes ? "Frame/YesButton" : "Frame/NoButton");
+                    s.h->StepSeconds(0.7);
+                    EXPECT_FALSE(s.ui->IsOpen(shown));
+                }
+            }
+            // Half a minute of play: three autosaves.
+            s.h->StepSeconds(31.0);
+            if (start == 2) {
+                EXPECT_EQ(std::string(SaveManager::PlayerData().shopName), c.playedShop);
+            }
+        }
+        const std::vector<std::string> kept = KeptGames(dir.path());
+        if (c.keptAs.empty()) {
+            EXPECT_TRUE(kept.empty());
+        } else {
+            ASSERT_FALSE(kept.empty());
+            EXPECT_EQ(kept[0].rfind(c.keptAs, 0), 0u) << kept[0];
+        }
+        if (c.save == Save::BothDamaged) {
+            // Both damaged files are kept as they were, beside the new game's save.
+            std::vector<std::string> contents;
+            for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+                if (entry.path().filename().string().find(".unreadable-") != std::string::npos) {
+                    std::ifstream in(entry.path());
+                    contents.emplace_back((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+                }
+            }
+            std::sort(contents.begin(), contents.end());
+            EXPECT_EQ(contents, (std::vector<std::string>{"damaged", "damaged too"}));
+        }
+    }
 }
 
 class TitleSceneTest : public ::testing::Test {

@@ -230,7 +230,10 @@ TEST(TextTablesTest, BothLanguagesHoldTheSameWellFormedTexts) {
           "saveUnwritableDeniedContent",
           "saveUnwritableOffContent",
           "saveUnwritableOtherContent",
-          "saveUnreadableSavingOffContent"}},
+          "saveUnreadableSavingOffContent",
+          "saveMissingBackupContent",
+          "saveBackupStillOfferedContent",
+          "saveNewerContent"}},
     };
     for (const auto& [file, terms] : required) {
         for (const auto& [language, where] : homes) {
@@ -251,6 +254,7 @@ TEST(TextTablesTest, BothLanguagesHoldTheSameWellFormedTexts) {
                                                                 {"saveUnreadableContent", "value0"},
                                                                 {"saveBackupContent", "value0"},
                                                                 {"saveUnreadableSavingOffContent", "value0"},
+                                                                {"saveNewerContent", "value0"},
                                                                 {"tutorialHead", "pages"}};
     for (const auto& [term, parameter] : requiredParameters) {
         for (const auto& [language, table] : texts) {

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -244,14 +245,110 @@ TEST_F(SaveManagerTest, ThePreviousSaveIsKeptAsABackup) {
     file[100] = file[100] == 'A' ? 'B' : 'A';
     WriteAll(dir.File(SaveManager::kFileName), file);
     auto h = Start(dir.path());
-    EXPECT_TRUE(SaveManager::backupOffered);
+    EXPECT_EQ(SaveManager::backupOffer, SaveManager::BackupOffer::AfterDamage);
     EXPECT_EQ(SaveManager::PlayerData().gold, 100000.0);
+    // The offered backup waits under a name of its own, which the saves of the new game leave alone.
+    const std::string offered = dir.File(SaveManager::kOfferedBackupFileName);
+    EXPECT_FALSE(fs::exists(backup));
     ASSERT_TRUE(SaveManager::SaveData());
-    EXPECT_EQ(LoadFile(backup).gold, 1.0);
+    ASSERT_TRUE(SaveManager::SaveData());
+    EXPECT_EQ(LoadFile(offered).gold, 1.0);
     ASSERT_TRUE(SaveManager::RestoreBackup());
-    EXPECT_FALSE(SaveManager::backupOffered);
+    EXPECT_EQ(SaveManager::backupOffer, SaveManager::BackupOffer::None);
     EXPECT_EQ(SaveManager::PlayerData().gold, 1.0);
     EXPECT_EQ(LoadFile(dir.File(SaveManager::kFileName)).gold, 1.0);
+    EXPECT_FALSE(fs::exists(offered));
+    // The new game it replaced is the backup now.
+    EXPECT_EQ(LoadFile(backup).gold, 100000.0);
+}
+
+// A save that is read back as damage rather than a default: gold stored as null (a figure
+// that was not finite) once loaded as a new shop's 100,000. And such a figure is never
+// written: the save before it stays.
+TEST_F(SaveManagerTest, AFigureThatIsNotFiniteIsDamageNotADefault) {
+    WriteAll(dir.File(SaveManager::kFileName),
+             SaveFileCodec::Seal(R"({"gold":null,"shopName":"Keep Me"})", build::kSavePassword));
+    {
+        auto h = Start(dir.path());
+        EXPECT_EQ(SaveManager::unreadableSaveNotice.rfind("SaveManager.PlayerData.unreadable-", 0), 0u);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(R"(the member "gold" holds null, not a number)"), std::string::npos)
+            << errors[0];
+        SaveManager::PlayerData().gold = 5.0;
+        ASSERT_TRUE(SaveManager::SaveData());
+    }
+    auto h = Start(dir.path());
+    const std::string before = ReadAll(dir.File(SaveManager::kFileName));
+    errors.clear();
+    SaveManager::PlayerData().gold = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(SaveManager::SaveData());
+    EXPECT_EQ(SaveManager::lastSaveProblem(), SaveManager::SaveProblem::Other);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(R"("gold" holds a figure that is not finite)"), std::string::npos) << errors[0];
+    EXPECT_EQ(ReadAll(dir.File(SaveManager::kFileName)), before);
+    EXPECT_EQ(LoadFile(dir.File(SaveManager::kFileName)).gold, 5.0);
+}
+
+// An import takes only a whole record of this game, and keeps the game it replaces: as the
+// backup, and under a name of its own that the imported game's saves never replace.
+TEST_F(SaveManagerTest, AnImportTakesOnlyAWholeRecordAndKeepsTheGameItReplaces) {
+    std::string wide = "{\"gold\":1";
+    for (int i = 0; i < 300000; ++i) {
+        wide += ",\"m" + std::to_string(i) + "\":0";
+    }
+    wide += "}";
+    const struct {
+        std::string name;
+        std::string file;
+        std::string refusal;  // "" for a file that is taken
+    } cases[] = {
+        {"a save of this game",
+         SaveFileCodec::Seal(R"({"shopName":"Imported","gold":5})", build::kSavePassword), ""},
+        {"a newer game's", SaveFileCodec::Seal(R"({"gold":{"coins":5},"vault":[1]})", build::kSavePassword),
+         R"(it comes from a newer version of the game: "vault" is not a field of this game's record; the )"
+         R"(member "gold" holds {"coins":5}, not a number)"},
+        {"a member of another kind", SaveFileCodec::Seal(R"({"gold":null})", build::kSavePassword),
+         R"(the member "gold" holds null, not a number)"},
+        {"300,000 members", SaveFileCodec::Seal(wide, build::kSavePassword), "more than a save holds"},
+        {"no save at all", "not a save", "not Base64"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        {
+            auto h = Start(folder.path());
+            SaveManager::PlayerData().shopName = "Keep Me";
+            ASSERT_TRUE(SaveManager::SaveData());
+        }
+        const std::string path = folder.File(SaveManager::kFileName);
+        const std::string before = ReadAll(path);
+        auto h = Start(folder.path());
+        if (!c.refusal.empty()) {
+            try {
+                SaveManager::ImportSave(c.file);
+                ADD_FAILURE() << "taken";
+            } catch (const std::exception& e) {
+                EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+            }
+            EXPECT_EQ(ReadAll(path), before);
+            EXPECT_EQ(std::string(SaveManager::PlayerData().shopName), "Keep Me");
+            continue;
+        }
+        SaveManager::ImportSave(c.file);
+        EXPECT_EQ(std::string(SaveManager::PlayerData().shopName), "Imported");
+        EXPECT_EQ(ReadAll(path), c.file);
+        EXPECT_EQ(ReadAll(folder.File(SaveManager::kBackupFileName)), before);
+        // The imported game plays and saves; the game before it is still kept.
+        h->StepSeconds(31.0);
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            if (ReadAll(entry.path().string()) == before) {
+                kept.push_back(entry.path().filename().string());
+            }
+        }
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].rfind("SaveManager.PlayerData.before-import-", 0), 0u) << kept[0];
+    }
 }
 
 TEST_F(SaveManagerTest, AnEmptyFileIsKeptAsideAsTooShort) {

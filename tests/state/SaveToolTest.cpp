@@ -87,10 +87,19 @@ TEST_F(SaveToolTest, DeeplyNestedTextsAreRefusedWithTheReason) {
 }
 
 TEST_F(SaveToolTest, CheckSaysWhyAFileDoesNotLoad) {
-    WriteAll(dir.File("good"), SaveFileCodec::Seal(R"({"gold":"x","shopName":"a"})", build::kSavePassword));
+    WriteAll(dir.File("good"), SaveFileCodec::Seal(R"({"gold":5,"shopName":"a"})", build::kSavePassword));
     EXPECT_EQ(Run(&SaveTool::Check, dir.File("good")), 0);
-    EXPECT_NE(out.str().find("loads as a record"), std::string::npos);
-    EXPECT_NE(out.str().find("\"gold\" has a value of the wrong type"), std::string::npos);
+    EXPECT_NE(out.str().find("loads as a record (shop \"a\", gold 5"), std::string::npos) << out.str();
+    // A member that does not fit, or one of a newer game, is why a save does not load.
+    WriteAll(dir.File("typed"), SaveFileCodec::Seal(R"({"gold":"x","shopName":"a"})", build::kSavePassword));
+    EXPECT_EQ(Run(&SaveTool::Check, dir.File("typed")), 1);
+    EXPECT_NE(out.str().find("does not load: the member \"gold\" holds \"x\", not a number"),
+              std::string::npos)
+        << out.str();
+    WriteAll(dir.File("newer"), SaveFileCodec::Seal(R"({"gold":5,"vault":[1]})", build::kSavePassword));
+    EXPECT_EQ(Run(&SaveTool::Check, dir.File("newer")), 1);
+    EXPECT_NE(out.str().find("does not load: it comes from a newer version of the game"), std::string::npos)
+        << out.str();
 
     EXPECT_EQ(Run(&SaveTool::Check, dir.File("good"), "Other-Password"), 1);
     EXPECT_NE(out.str().find("does not load"), std::string::npos);

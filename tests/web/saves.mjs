@@ -90,6 +90,19 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     const after = await state(page);
     check(after.shopName === 'Desk Shop' && after.frame > imported.frame, 'refusing the file changed the game');
 
+    // A save of a newer version of the game is refused as such, never read with defaults.
+    const newerRecord = path.join(work, 'newer.json');
+    fs.writeFileSync(newerRecord, JSON.stringify({shopName: 'Future', gold: {coins: 5}, vault: [1]}));
+    const newerSave = path.join(work, 'newer.save');
+    execFileSync(saveTool, ['encode', newerRecord, '-o', newerSave]);
+    const [newerChooser] = await Promise.all([page.waitForFileChooser(), page.click('#import-save')]);
+    await newerChooser.accept([newerSave]);
+    await page.waitForFunction(() => /newer version/.test(document.getElementById('notice').textContent),
+                               {timeout: 10000});
+    const unchanged = await state(page);
+    check(unchanged.shopName === 'Desk Shop' && unchanged.gold === 123456,
+          'refusing the newer save changed the game');
+
     // A stored save that cannot be read (damaged in the browser's storage) is kept aside.
     // The game's page goes first (it saves as it closes); a plain page of the same site
     // damages the stored file; a new game page reads the storage back.

@@ -214,11 +214,12 @@ void WebGame::ExportSave() {
 
 std::string WebGame::ImportSave(const std::string& content) {
     try {
-        WebStorage::Import(content, SaveManager::SaveFilePath(), build::kSavePassword);
+        SaveManager::ImportSave(content);
     } catch (const std::exception& e) {
         Log::Warning(std::string("The chosen file is not a save this game can open: ") + e.what());
         return e.what();
     }
+    WebStorage::StoreThenReload();
     // Nothing may save over the imported file before the page has reloaded.
     stopped_ = true;
     emscripten_cancel_main_loop();

@@ -3,8 +3,6 @@
 #include <filesystem>
 
 #include "platform/web/Page.h"
-#include "state/AtomicFileWriter.h"
-#include "state/SaveFileCodec.h"
 
 namespace fry {
 namespace fs = std::filesystem;
@@ -54,11 +52,7 @@ bool WebStorage::Export(const std::string& saveFile, const std::string& download
     return true;
 }
 
-void WebStorage::Import(std::string_view content, const std::string& saveFile, std::string_view password) {
-    SaveFileCodec::Open(content, password);
-    std::error_code ec;
-    fs::create_directories(fs::path(saveFile).parent_path(), ec);
-    AtomicFileWriter::Write(saveFile, content);
+void WebStorage::StoreThenReload() {
     fry_storage_then_reload();
 }
 

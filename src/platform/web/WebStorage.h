@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <string_view>
 
 namespace fry {
 
@@ -29,9 +28,8 @@ class WebStorage {
     // Offers the save file as a download (the player's own copy, for the desktop game too).
     // False when there is no save file yet.
     bool Export(const std::string& saveFile, const std::string& downloadName) const;
-    // Checks that the content is a save this game can open (throws SaveFileError saying
-    // why not), puts it in place of the save file, and reloads the page once it is stored.
-    static void Import(std::string_view content, const std::string& saveFile, std::string_view password);
+    // Reloads the page once the folder is stored (a save was imported in place of the game).
+    static void StoreThenReload();
 
   private:
     // Size and modification time of every file of the folder.
