@@ -340,12 +340,19 @@ TEST(SimulatorCliTest, RejectsWhatItCannotUse) {
         {"--days 0 --seed 0x10", 105, "not '0x10'"},
         {"--days 1 --csv '" + dir.File("no/such/folder/o.csv") + "'", 1, "cannot write the table"},
         {"--days 1 --tables '" + dir.File("no-tables") + "'", 105, "no-tables"},
+        // Two outputs in one file would keep only the one written last.
+        {"--days 1 --save '" + dir.File("both") + "' --csv '" + dir.File("both") + "'", 105,
+         "--save and --csv name the same file"},
+        {"--days 1 --plot '" + dir.File("./sub/../p") + "' --record-json '" + dir.File("p") + "'", 105,
+         "--plot and --record-json name the same file"},
     };
     for (const auto& c : cases) {
         const Result r = RunTool(c.arguments);
         EXPECT_NE(r.code, 0) << c.arguments;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << "\n" << r.output;
     }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("both")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("p")));
 }
 
 TEST(SimulatorCliTest, ADamagedTableIsNamedBeforeAnythingIsPlayed) {

@@ -231,13 +231,61 @@ TEST(SweepCliTest, AMergeRefusesRunsThatDoNotBelongToTheSweep) {
         EXPECT_EQ(r.code, 1) << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
     }
-    // A plan that is not one.
-    AtomicFileWriter::Write(out + "/sweep.json", "{\"format\":\"fryshop-sweep\",\"version\":1}");
-    const Result r = RunTool("sweep --merge --out " + Quoted(out));
-    EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.output.find("sweep.json: \"build\" must be a text"), std::string::npos) << r.output;
+    // Plans that are not one: members missing, nested far too deep for the reader to walk.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const auto& [plan, says] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"{\"format\":\"fryshop-sweep\",\"version\":1}", "sweep.json: \"build\" must be a text"},
+             {"{\"format\":\"fryshop-sweep\",\"version\":1,\"seeds\":" + deep + "}",
+              "sweep.json: the JSON nests deeper than 64 levels"}}) {
+        AtomicFileWriter::Write(out + "/sweep.json", plan);
+        const Result r = RunTool("sweep --merge --out " + Quoted(out));
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.output.find(says), std::string::npos) << r.output;
+    }
     EXPECT_NE(RunTool("sweep --merge --days 3 --out " + Quoted(out)).code, 0);
     EXPECT_NE(RunTool("sweep --seeds 1 --out").code, 0);
+}
+
+// A folder's name reaches the job list's lines as it is, quotes, "$(...)" and backquotes
+// included, and runs nothing when the lines are played; a control character (a line break
+// would make two lines of one command) is refused with the name shown quoted.
+TEST(SweepCliTest, TheJobListCarriesEveryNameAsItIsAndRefusesControlCharacters) {
+    TempDir dir;
+    const std::string odd = dir.File("it's $(touch pwned) `touch pwned2` \\ ; touch pwned3");
+    fs::copy(ShippedTables(), odd);
+    const std::string out = dir.File("sweep $(touch pwned4)");
+    const std::string jobs = dir.File("jobs.txt");
+    const Result planned =
+        RunTool("sweep --seeds 3 --strategy fryer --days 1 --quiet --tables odd=" + Quoted(odd) + " --out " +
+                Quoted(out) + " --job-list " + Quoted(jobs));
+    ASSERT_EQ(planned.code, 0) << planned.output;
+    const std::string lines = WholeFile::Read(jobs);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
+    const std::string work = dir.File("work");
+    fs::create_directories(work);
+    ASSERT_EQ(std::system(("cd " + Quoted(work) + " && sh " + Quoted(jobs) + " >/dev/null 2>&1").c_str()), 0);
+    EXPECT_TRUE(fs::exists(out + "/runs/odd/fryer/seed-3.csv"));
+    for (const char* name : {"pwned", "pwned2", "pwned3", "pwned4"}) {
+        EXPECT_FALSE(fs::exists(fs::path(work) / name)) << name;
+        EXPECT_FALSE(fs::exists(dir.File(name))) << name;
+    }
+    const Result merged = RunTool("sweep --merge --out " + Quoted(out));
+    EXPECT_EQ(merged.code, 0) << merged.output;
+
+    for (const std::string control : {"\n", "\r", "\t", "\x1b[31m", "\x7f"}) {
+        const std::string bent = dir.File("tables" + control + "touch pwned");
+        fs::create_directories(bent);
+        const std::string list = " --job-list " + Quoted(dir.File("bent-jobs.txt"));
+        for (const std::string& arguments :
+             {"--tables bent=" + Quoted(bent) + " --out " + Quoted(dir.File("bent")) + list,
+              "--out " + Quoted(dir.File("out" + control + "x")) + list,
+              "--out " + Quoted(dir.File("plain")) + " --job-list " + Quoted(dir.File("j" + control))}) {
+            const Result r = RunTool("sweep --seeds 1 --days 1 --quiet " + arguments);
+            EXPECT_EQ(r.code, 1) << arguments;
+            EXPECT_NE(r.output.find("holds a control character"), std::string::npos) << r.output;
+        }
+        EXPECT_FALSE(fs::exists(dir.File("bent-jobs.txt")));
+    }
 }
 
 }  // namespace

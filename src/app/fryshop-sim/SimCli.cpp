@@ -5,6 +5,9 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "BuildSettings.h"
 #include "HeadlessGame.h"
@@ -46,6 +49,40 @@ void PrintRecordSummary(const MainSave& r) {
     std::printf("  recipe %d, frying level %d, employees %d (level %d), chef %d, building %d, quest %d\n",
                 r.chickenLevel.Get(), r.chickenMakeLevel.Get(), r.employeeCount.Get(), r.employeeLevel.Get(),
                 r.chefLevel.Get(), r.building.Get(), r.questIndex.Get());
+}
+
+// Where a path leads, for telling whether two outputs are one file: the same folder and name
+// however written (a link or "./" on the way), or the same file already there under two names.
+bool SameFile(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec) && !ec) {
+        return true;
+    }
+    const fs::path ca = fs::weakly_canonical(fs::absolute(a), ec);
+    const fs::path cb = fs::weakly_canonical(fs::absolute(b), ec);
+    return !ec && ca == cb;
+}
+
+// Two outputs written to one file would leave only the last one written, so such a run is
+// refused before it plays.
+void RefuseSharedOutputs(const SimOptions& options) {
+    const std::vector<std::pair<const char*, const std::string*>> outputs = {
+        {"--save", &options.saveFile},
+        {"--csv", &options.csvFile},
+        {"--plot", &options.plotFile},
+        {"--record-json", &options.recordJsonFile},
+        {"--record", &options.recordFile}};
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+            const std::string& a = *outputs[i].second;
+            const std::string& b = *outputs[j].second;
+            if (!a.empty() && !b.empty() && SameFile(a, b)) {
+                throw CLI::ValidationError(std::string(outputs[i].first) + " and " + outputs[j].first +
+                                           " name the same file (" + a + "): each output needs its own");
+            }
+        }
+    }
 }
 
 int RunDays(const SimOptions& options) {
@@ -184,7 +221,8 @@ int SimCli::Run(int argc, char** argv) {
         replay->excludes(app.get_option(botOnly));
     }
     CommandLine::Prepare(app);
-    if (const std::optional<int> status = CommandLine::Parse(app, argc, argv)) {
+    if (const std::optional<int> status =
+            CommandLine::Parse(app, argc, argv, [&] { RefuseSharedOutputs(options); })) {
         return *status;
     }
     options.strategy = Strategy::FromName(strategy);

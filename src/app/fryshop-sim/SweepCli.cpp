@@ -142,6 +142,11 @@ int SweepCli::Run(const Options& options) {
     if (options.merge) {
         plan = SweepPlan::Read(options.out);
     } else {
+        if (!options.jobList.empty()) {
+            if (const auto problem = SweepPlan::JobListProblem(options.jobList)) {
+                throw std::invalid_argument(*problem);
+            }
+        }
         plan = Plan(options);
         plan.Write();
         if (!options.jobList.empty()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -45,6 +46,21 @@ std::string Absolute(const std::string& path) {
 
 [[noreturn]] void Damaged(const std::string& file, const std::string& why) {
     throw std::runtime_error(file + ": " + why);
+}
+
+// A control character (a line break, a tab, an escape...) in a path would end or bend the
+// job list's line that carries it, so such a path is refused rather than written.
+std::optional<std::string> ControlProblem(const char* what, const std::string& path) {
+    const auto bad = std::find_if(path.begin(), path.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f;
+    });
+    if (bad == path.end()) {
+        return std::nullopt;
+    }
+    return std::string(what) + " holds a control character (byte " +
+           std::to_string(static_cast<unsigned char>(*bad)) +
+           "), which a line of the job list cannot carry; rename it: " + SweepPlan::ShellQuote(path);
 }
 
 }  // namespace
@@ -130,10 +146,34 @@ void SweepPlan::Complete() {
             throw std::invalid_argument("two table sets are named \"" + set.name + "\" (write NAME=DIR)");
         }
         set.dir = Absolute(set.dir);
+    }
+    if (const auto problem = PathProblem()) {
+        throw std::invalid_argument(*problem);
+    }
+    for (TableSet& set : tableSets) {
         const BalanceTables tables = BalanceTables::Load(set.dir);
         set.content = tables.contentHash;
         set.quests = tables.questChain.size();
     }
+}
+
+std::optional<std::string> SweepPlan::PathProblem() const {
+    std::optional<std::string> problem = ControlProblem("the simulator's path", program);
+    if (!problem) {
+        problem = ControlProblem("the content folder", contentDir);
+    }
+    if (!problem) {
+        problem = ControlProblem("the sweep's folder", outDir);
+    }
+    for (std::size_t i = 0; i < tableSets.size() && !problem; ++i) {
+        problem =
+            ControlProblem(("the tables folder of \"" + tableSets[i].name + "\"").c_str(), tableSets[i].dir);
+    }
+    return problem;
+}
+
+std::optional<std::string> SweepPlan::JobListProblem(const std::string& file) {
+    return ControlProblem("the job list's path", Absolute(file));
 }
 
 std::vector<SweepPlan::Run> SweepPlan::Runs() const {
@@ -156,10 +196,11 @@ std::string SweepPlan::RunTable(const Run& run) const {
 
 std::string SweepPlan::Command(const Run& run) const {
     const TableSet& set = tableSets[run.tables];
+    // Every word quoted, the fixed ones too: a line of the list is exactly its words.
     return ShellQuote(program) + " --content " + ShellQuote(contentDir) + " --tables " + ShellQuote(set.dir) +
-           " --tables-name " + ShellQuote(set.name) + " --strategy " + run.strategy.name() + " --seed " +
-           std::to_string(run.seed) + " --days " + std::to_string(days) + " --quiet --csv " +
-           ShellQuote(RunTable(run));
+           " --tables-name " + ShellQuote(set.name) + " --strategy " + ShellQuote(run.strategy.name()) +
+           " --seed " + ShellQuote(std::to_string(run.seed)) + " --days " + ShellQuote(std::to_string(days)) +
+           " --quiet --csv " + ShellQuote(RunTable(run));
 }
 
 void SweepPlan::Write() {
@@ -206,13 +247,13 @@ void SweepPlan::ReleaseProgram() const {
 
 SweepPlan SweepPlan::Read(const std::string& outDir) {
     const std::string file = (fs::path(outDir) / kManifest).string();
-    Json j;
+    nlohmann::json j;
     try {
-        j = JsonGuard::Parse<Json>(WholeFile::Read(file, kJsonLimits.maxBytes), kJsonLimits);
+        j = JsonGuard::Parse<nlohmann::json>(WholeFile::Read(file, kJsonLimits.maxBytes), kJsonLimits);
     } catch (const JsonGuardError& e) {
         Damaged(file, e.what());
     }
-    const auto text = [&](const Json& o, const char* key) {
+    const auto text = [&](const nlohmann::json& o, const char* key) {
         if (!o.is_object() || !o.contains(key) || !o[key].is_string()) {
             Damaged(file, std::string("\"") + key + "\" must be a text");
         }
@@ -239,7 +280,7 @@ SweepPlan SweepPlan::Read(const std::string& outDir) {
         j["seeds"].size() > kMaxRuns) {
         Damaged(file, "\"seeds\" must be a list of seeds");
     }
-    for (const Json& s : j["seeds"]) {
+    for (const nlohmann::json& s : j["seeds"]) {
         if (!s.is_number_unsigned()) {
             Damaged(file, "\"seeds\" must be a list of whole numbers");
         }
@@ -248,7 +289,7 @@ SweepPlan SweepPlan::Read(const std::string& outDir) {
     if (!j.contains("strategies") || !j["strategies"].is_array() || j["strategies"].empty()) {
         Damaged(file, "\"strategies\" must be a list of strategies");
     }
-    for (const Json& s : j["strategies"]) {
+    for (const nlohmann::json& s : j["strategies"]) {
         try {
             plan.strategies.push_back(Strategy::FromName(s.is_string() ? s.get<std::string>() : s.dump()));
         } catch (const std::invalid_argument& e) {
@@ -258,7 +299,7 @@ SweepPlan SweepPlan::Read(const std::string& outDir) {
     if (!j.contains("tables") || !j["tables"].is_array() || j["tables"].empty()) {
         Damaged(file, "\"tables\" must be a list of table sets");
     }
-    for (const Json& t : j["tables"]) {
+    for (const nlohmann::json& t : j["tables"]) {
         TableSet set{text(t, "name"), text(t, "dir"), text(t, "content"), 0};
         if (!IsName(set.name)) {
             Damaged(file, "\"" + set.name + "\" is not a table set's name");
@@ -268,6 +309,9 @@ SweepPlan SweepPlan::Read(const std::string& outDir) {
         }
         set.quests = t["quests"].get<std::size_t>();
         plan.tableSets.push_back(std::move(set));
+    }
+    if (const auto problem = plan.PathProblem()) {
+        Damaged(file, *problem);
     }
     return plan;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,11 @@ class SweepPlan {
     // to keep its hash, and checks the plan: at least one of each, unique names, at least
     // one day, no more than kMaxRuns runs. Throws std::invalid_argument.
     void Complete();
+
+    // What is wrong with the plan's paths for its job list (a control character), if anything.
+    std::optional<std::string> PathProblem() const;
+    // Likewise for the job list's own path.
+    static std::optional<std::string> JobListProblem(const std::string& file);
 
     // Table set by table set, strategy by strategy, seed by seed.
     std::vector<Run> Runs() const;
