@@ -54,6 +54,13 @@ bool Action::Invoke() const {
         return false;
     }
     // Copy first: the callback may replace or clear the very action that runs it.
+    if (call_ != nullptr) {
+        const auto call = call_;
+        const void* target = target_;
+        const auto method = methodKey_;
+        call(target, method);
+        return true;
+    }
     auto fn = fn_;
     fn();
     return true;
@@ -67,6 +74,29 @@ bool Action::operator==(const Action& other) const {
         return target_ == other.target_ && methodKey_ == other.methodKey_;
     }
     return id_ == other.id_;
+}
+
+Action::Key Action::key() const {
+    // Equality compares the target and the method whenever either action has a target, and
+    // the registration number otherwise: the key holds the same and nothing else.
+    if (IsEmpty()) {
+        return {};
+    }
+    if (target_ != nullptr) {
+        return {target_, methodKey_, 0};
+    }
+    return {nullptr, {}, id_};
+}
+
+std::size_t Action::KeyHash::operator()(const Key& key) const {
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(key.target) ^ (key.id * 0x9E3779B97F4A7C15ull);
+    for (std::size_t i = 0; i < key.method.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, key.method.data() + i, 8);
+        h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    return static_cast<std::size_t>(h);
 }
 
 }  // namespace fry

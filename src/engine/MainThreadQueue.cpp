@@ -10,13 +10,19 @@ void MainThreadQueue::Post(std::function<void()> work) {
     }
     std::lock_guard lock(mutex_);
     pending_.push_back(std::move(work));
+    count_.store(pending_.size(), std::memory_order_release);
 }
 
 std::size_t MainThreadQueue::Drain() {
+    // Work posted after this look waits for the next frame, as it would behind the lock.
+    if (count_.load(std::memory_order_acquire) == 0) {
+        return 0;
+    }
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(mutex_);
         batch.swap(pending_);
+        count_.store(0, std::memory_order_release);
     }
     for (auto& work : batch) {
         work();
@@ -32,6 +38,7 @@ std::size_t MainThreadQueue::Pending() const {
 void MainThreadQueue::Clear() {
     std::lock_guard lock(mutex_);
     pending_.clear();
+    count_.store(0, std::memory_order_release);
 }
 
 }  // namespace fry

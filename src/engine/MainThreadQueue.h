@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -10,6 +11,7 @@ namespace fry {
 // Work handed to the main thread. SDK completions and events arrive on whatever thread
 // the SDK likes; they are posted here and run by the owner's Drain, called once per frame
 // from the main thread (typically a component's Update). Posting is safe from any thread.
+// Most frames nothing was posted, and then Drain takes no lock.
 class MainThreadQueue {
   public:
     void Post(std::function<void()> work);
@@ -23,6 +25,8 @@ class MainThreadQueue {
   private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
+    // The size of pending_, readable without the lock.
+    std::atomic<std::size_t> count_{0};
 };
 
 }  // namespace fry

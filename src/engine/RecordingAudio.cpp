@@ -14,7 +14,10 @@ void RecordingAudio::DestroySource(int source) {
 
 void RecordingAudio::Play(int source, const std::string& clip, bool loop, float volume) {
     AudioCue& s = sources_.At(source);
-    sources_.Start(s, clip, loop, volume, LengthOf(clip));
+    if (sources_.Start(s, clip, loop, volume, LengthOf(clip)) &&
+        std::find(playing_.begin(), playing_.end(), source) == playing_.end()) {
+        playing_.push_back(source);
+    }
     calls_.push_back({Call::Op::Play, source, clip, s.volume});
 }
 
@@ -45,9 +48,12 @@ void RecordingAudio::Rewind(int source) {
 }
 
 void RecordingAudio::Advance(double realSeconds) {
-    for (auto& [id, s] : sources_.all()) {
-        s.Advance(realSeconds);
-    }
+    // A source destroyed or stopped since leaves the list; the cues are independent, so
+    // their order does not matter.
+    std::erase_if(playing_, [&](int source) {
+        AudioCue* s = sources_.Find(source);
+        return s == nullptr || !s->Advance(realSeconds);
+    });
 }
 
 const RecordingAudio::SourceState* RecordingAudio::State(int source) const {

@@ -11,7 +11,8 @@ namespace fry {
 
 // The audio backend of tests and the simulator: plays nothing and records every call.
 // A clip that does not loop counts as playing for its length (default 1 s, settable), as
-// AudioCues keeps it for every backend.
+// AudioCues keeps it for every backend. Only the cues that play are moved on each frame:
+// most frames of a shop day play nothing new.
 class RecordingAudio : public IAudioBackend {
   public:
     struct Call {
@@ -43,6 +44,8 @@ class RecordingAudio : public IAudioBackend {
     double LengthOf(const std::string& clip) const;
 
     AudioCues<AudioCue> sources_;
+    // The sources whose cue played when last looked at, each once.
+    std::vector<int> playing_;
     std::map<std::string, double> lengths_;
     std::vector<Call> calls_;
 };

@@ -658,10 +658,35 @@ void Runtime::UnregisterCanvas(Canvas* c) {
     EraseValue(canvases_, c);
 }
 void Runtime::RegisterSpriteRenderer(SpriteRenderer* s) {
-    AddOnce(spriteRenderers_, s);
+    if (s->drawSlot_ != SpriteRenderer::kNoSlot) {
+        return;
+    }
+    s->drawSlot_ = spriteRenderers_.size();
+    spriteRenderers_.push_back(s);
 }
 void Runtime::UnregisterSpriteRenderer(SpriteRenderer* s) {
-    EraseValue(spriteRenderers_, s);
+    if (s->drawSlot_ == SpriteRenderer::kNoSlot) {
+        return;
+    }
+    spriteRenderers_[s->drawSlot_] = nullptr;
+    s->drawSlot_ = SpriteRenderer::kNoSlot;
+    if (++spriteHoles_ > spriteRenderers_.size() / 2 + 64) {
+        CompactSpriteRenderers();
+    }
+}
+void Runtime::CompactSpriteRenderers() {
+    if (spriteHoles_ == 0) {
+        return;
+    }
+    std::size_t kept = 0;
+    for (SpriteRenderer* s : spriteRenderers_) {
+        if (s != nullptr) {
+            s->drawSlot_ = kept;
+            spriteRenderers_[kept++] = s;
+        }
+    }
+    spriteRenderers_.resize(kept);
+    spriteHoles_ = 0;
 }
 void Runtime::RegisterCollider(BoxCollider2D* c) {
     AddOnce(colliders_, c);
@@ -736,6 +761,7 @@ void Runtime::Render() {
         Canvas* canvas;
     };
     std::vector<WorldItem> world;
+    CompactSpriteRenderers();
     for (SpriteRenderer* s : spriteRenderers_) {
         if (s->enabled()) {
             world.push_back({s->sortingOrder, s->gameObject()->position().z, s, nullptr});

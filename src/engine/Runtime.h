@@ -192,6 +192,8 @@ class Runtime {
     void ProcessSceneLoad();
     void DoLoadScene(const std::string& name);
     void UpdateCanvases();
+    // Closes the holes that sprites leaving the draw list left, keeping its order.
+    void CompactSpriteRenderers();
     void Render();
     std::unique_ptr<GameObject> TakeRoot(GameObject* object);
 
@@ -258,7 +260,11 @@ class Runtime {
     int targetFrameRate_ = -1;
 
     std::vector<Canvas*> canvases_;
+    // In the order they were enabled (the draw order of equal sorting order and depth); a
+    // sprite that leaves leaves a hole, closed before the next drawing, so that figures
+    // coming and going cost the same however many are on the street.
     std::vector<SpriteRenderer*> spriteRenderers_;
+    std::size_t spriteHoles_ = 0;
     std::vector<BoxCollider2D*> colliders_;
     std::vector<Camera*> cameras_;
 };

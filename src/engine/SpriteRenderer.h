@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/Graphic.h"
 #include "engine/Sprite.h"
 
@@ -20,6 +22,12 @@ class SpriteRenderer : public Graphic {
     void Draw(IRenderer& renderer) override;
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    friend class Runtime;
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+    // Its place in the runtime's list of sprites to draw, while it is in it.
+    std::size_t drawSlot_ = kNoSlot;
 };
 
 }  // namespace fry

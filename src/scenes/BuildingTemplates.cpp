@@ -30,6 +30,22 @@ nlohmann::json ReadPictureData(std::string_view json, const char* path) {
     }
 }
 
+// The buildings made from the content's files, kept for as long as the runtime lasts: the
+// shop scene is built anew every day and the files do not change meanwhile.
+struct Made {
+    std::string contentDir;
+    std::vector<Template> buildings;
+};
+
+Made& Kept() {
+    static Made made;
+    return made;
+}
+
+void Forget() {
+    Kept() = {};
+}
+
 }  // namespace
 
 std::array<Vec2, BuildingTemplates::kLevels> BuildingTemplates::DefaultMarkers() {
@@ -147,6 +163,11 @@ Template BuildingTemplates::Level(int level, Vec2 marker, Lights lights) {
 }
 
 std::vector<Template> BuildingTemplates::All() {
+    Made& kept = Kept();
+    if (!kept.buildings.empty() && kept.contentDir == Resources::ContentDir()) {
+        return kept.buildings;
+    }
+    Runtime::RegisterStaticReset(&Forget);
     const auto markers = LoadMarkers();
     const auto lights = LoadLights();
     std::vector<Template> all;
@@ -154,6 +175,7 @@ std::vector<Template> BuildingTemplates::All() {
         const auto at = static_cast<std::size_t>(level);
         all.push_back(Level(level, markers[at], lights[at]));
     }
+    kept = {Resources::ContentDir(), all};
     return all;
 }
 

@@ -29,6 +29,7 @@ class BuildingTemplates {
     // A light: x and y of its centre and the radius of its glow, in picture pixels.
     using Lights = std::vector<Vec3>;
 
+    // Read once for as long as the runtime lasts (the shop scene is built every day).
     static std::vector<Template> All();
     static Template Level(int level, Vec2 marker, Lights lights = {});
     // Markers in picture pixels, by level: the file's, or the defaults for a missing file

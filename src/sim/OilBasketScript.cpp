@@ -132,8 +132,11 @@ void OilBasketScript::Update() {
         ShowBubble(false);
         return;
     }
+    // The bubble under the finger and the bars only show what happens: without a view
+    // they are left as they are.
+    const bool seen = gameObject()->runtime().showsView();
     if (isTouched) {
-        if (oilBubble != nullptr) {
+        if (oilBubble != nullptr && seen) {
             oilBubble->SetPosition(TouchPoint());
         }
         const float batch = kBatchFrames / static_cast<float>(save.chickenMakeLevel.Get());
@@ -146,7 +149,7 @@ void OilBasketScript::Update() {
             AddChicken();
             save.chickenMake = 0.0f;
         }
-        if (ProgressBarScript* bars = ProgressBarScript::instance) {
+        if (ProgressBarScript* bars = ProgressBarScript::instance; bars != nullptr && seen) {
             bars->SetProgressBar(static_cast<double>(save.chickenMake / batch));
         }
     }
@@ -164,7 +167,7 @@ void OilBasketScript::Update() {
             AddEmployeeChicken();
             save.employeeChickenMake = 0.0f;
         }
-        if (ProgressBarScript* bars = ProgressBarScript::instance) {
+        if (ProgressBarScript* bars = ProgressBarScript::instance; bars != nullptr && seen) {
             bars->SetEmployeeProgressBar(static_cast<double>(save.employeeChickenMake / batch));
         }
     } else {

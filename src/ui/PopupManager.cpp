@@ -19,6 +19,7 @@ void PopupManager::Awake() {
     popupStack = {};
     pauseTargetList.clear();
     isPopupObjectsAreOpened.assign(popupObjects.size(), false);
+    openCount_ = 0;
     PauseEvent.Clear();
     ResumeEvent.Clear();
 }
@@ -76,7 +77,7 @@ void PopupManager::Popup(int index, std::vector<std::string> _arguments, bool au
     confirmEvent = std::move(confirm);
     declineEvent = std::move(decline);
     CallPopupStart(popup);
-    isPopupObjectsAreOpened[static_cast<std::size_t>(index)] = true;
+    SetOpened(static_cast<std::size_t>(index), true);
 }
 
 void PopupManager::Popup(objectIndex index, std::vector<std::string> _arguments, bool autoDirection,
@@ -154,7 +155,7 @@ void PopupManager::HidePopup(bool autoDirection) {
             ResumeGame();
         }
     }
-    isPopupObjectsAreOpened[static_cast<std::size_t>(index)] = false;
+    SetOpened(static_cast<std::size_t>(index), false);
     GameObject* popup = popupObjects[static_cast<std::size_t>(index)].get();
     CallPopupDestroy(popup);
     if (PopupActiveCount() == 0) {
@@ -210,7 +211,7 @@ void PopupManager::HidePopupAll() {
         const int index = static_cast<int>(i);
         StartHideAnimation(index);
         CallPopupDestroy(popupObjects[i].get());
-        isPopupObjectsAreOpened[i] = false;
+        SetOpened(i, false);
     }
     if (GameObject* panel = backPanel.get()) {
         panel->localScale = Vec3(0.0f, 0.0f, 0.0f);
@@ -230,7 +231,14 @@ void PopupManager::ResumeGame() {
 }
 
 int PopupManager::PopupActiveCount() const {
-    return static_cast<int>(std::count(isPopupObjectsAreOpened.begin(), isPopupObjectsAreOpened.end(), true));
+    return openCount_;
+}
+
+void PopupManager::SetOpened(std::size_t index, bool opened) {
+    if (isPopupObjectsAreOpened[index] != opened) {
+        isPopupObjectsAreOpened[index] = opened;
+        openCount_ += opened ? 1 : -1;
+    }
 }
 
 bool PopupManager::IsOpen(objectIndex index) const {

@@ -77,6 +77,7 @@ class PopupManager : public Component {
 
     void PauseGame();
     void ResumeGame();
+    // How many slots are open (kept as they open and close: the simulator asks every frame).
     int PopupActiveCount() const;
     bool IsOpen(objectIndex index) const;
     // Saves the record, then asks the platform to quit. A failed save is reported first,
@@ -102,8 +103,11 @@ class PopupManager : public Component {
     void CancelPendingHide(int index);
     void StartHideAnimation(int index);
     void OnHideAnimationDone();
+    // Marks a slot open or closed and keeps the count of open ones.
+    void SetOpened(std::size_t index, bool opened);
 
     bool quitWarned_ = false;
+    int openCount_ = 0;
 };
 
 }  // namespace fry

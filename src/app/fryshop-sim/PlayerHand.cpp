@@ -89,15 +89,7 @@ bool PlayerHand::IsOpen(objectIndex slot) const {
 
 bool PlayerHand::AnyPopupOpen() const {
     const PopupManager* p = PopupManager::instance;
-    if (p == nullptr) {
-        return false;
-    }
-    for (const bool open : p->isPopupObjectsAreOpened) {
-        if (open) {
-            return true;
-        }
-    }
-    return false;
+    return p != nullptr && p->PopupActiveCount() > 0;
 }
 
 bool PlayerHand::InShop() const {
