@@ -32,7 +32,7 @@ void ActionList::Add(const Action& action) {
 bool ActionList::Remove(const Action& action) {
     Places& places = this->places();
     const auto it = places.find(action.key());
-    if (it == places.end()) {
+    if (it == places.end() || it->second.empty()) {
         return false;
     }
     const std::size_t i = it->second.front();
@@ -40,10 +40,8 @@ bool ActionList::Remove(const Action& action) {
         EraseAt(i);
         return true;
     }
+    // The emptied key stays until the places are next rebuilt: the same figure comes back.
     it->second.erase(it->second.begin());
-    if (it->second.empty()) {
-        places.erase(it);
-    }
     entries_[i].removed = true;
     ++removed_;
     if (removed_ > entries_.size() - removed_ + kSweepSlack) {
@@ -65,7 +63,9 @@ void ActionList::Clear() {
 }
 
 bool ActionList::Contains(const Action& action) const {
-    return places().contains(action.key());
+    const Places& places = this->places();
+    const auto it = places.find(action.key());
+    return it != places.end() && !it->second.empty();
 }
 
 void ActionList::Sweep() {

@@ -25,10 +25,7 @@ void GameObject::SetActive(bool value) {
         return;
     }
     activeSelf_ = value;
-    std::vector<GameObject*> up;
-    std::vector<GameObject*> down;
-    CollectActivationChange(parent_ == nullptr || parent_->activeInHierarchy_, up, down);
-    runtime_->OnObjectActivation(up, down);
+    PropagateActive(parent_ == nullptr || parent_->activeInHierarchy_);
 }
 
 void GameObject::CollectActivationChange(bool parentActive, std::vector<GameObject*>& becameActive,
@@ -45,10 +42,9 @@ void GameObject::CollectActivationChange(bool parentActive, std::vector<GameObje
 }
 
 void GameObject::PropagateActive(bool parentActive) {
-    std::vector<GameObject*> up;
-    std::vector<GameObject*> down;
-    CollectActivationChange(parentActive, up, down);
-    runtime_->OnObjectActivation(up, down);
+    Runtime::ActivationLists lists(*runtime_);
+    CollectActivationChange(parentActive, lists.up(), lists.down());
+    runtime_->OnObjectActivation(lists.up(), lists.down());
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {

@@ -9,14 +9,16 @@ int RecordingAudio::CreateSource() {
 }
 
 void RecordingAudio::DestroySource(int source) {
+    std::erase_if(playing_, [source](const auto& p) { return p.first == source; });
     sources_.Destroy(source);
 }
 
 void RecordingAudio::Play(int source, const std::string& clip, bool loop, float volume) {
     AudioCue& s = sources_.At(source);
     if (sources_.Start(s, clip, loop, volume, LengthOf(clip)) &&
-        std::find(playing_.begin(), playing_.end(), source) == playing_.end()) {
-        playing_.push_back(source);
+        std::none_of(playing_.begin(), playing_.end(),
+                     [source](const auto& p) { return p.first == source; })) {
+        playing_.emplace_back(source, &s);
     }
     calls_.push_back({Call::Op::Play, source, clip, s.volume});
 }
@@ -48,12 +50,9 @@ void RecordingAudio::Rewind(int source) {
 }
 
 void RecordingAudio::Advance(double realSeconds) {
-    // A source destroyed or stopped since leaves the list; the cues are independent, so
-    // their order does not matter.
-    std::erase_if(playing_, [&](int source) {
-        AudioCue* s = sources_.Find(source);
-        return s == nullptr || !s->Advance(realSeconds);
-    });
+    // A source stopped since leaves the list; the cues are independent, so their order
+    // does not matter.
+    std::erase_if(playing_, [realSeconds](const auto& p) { return !p.second->Advance(realSeconds); });
 }
 
 const RecordingAudio::SourceState* RecordingAudio::State(int source) const {

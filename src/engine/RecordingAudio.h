@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/AudioCues.h"
@@ -44,8 +45,9 @@ class RecordingAudio : public IAudioBackend {
     double LengthOf(const std::string& clip) const;
 
     AudioCues<AudioCue> sources_;
-    // The sources whose cue played when last looked at, each once.
-    std::vector<int> playing_;
+    // The sources whose cue played when last looked at, each once (the map keeps a cue in
+    // place until its source is destroyed).
+    std::vector<std::pair<int, AudioCue*>> playing_;
     std::map<std::string, double> lengths_;
     std::vector<Call> calls_;
 };

@@ -268,6 +268,19 @@ bool Runtime::IsBuilding(const GameObject* object) const {
 
 // ---------------------------------------------------------------- lifecycle
 
+Runtime::ActivationLists::ActivationLists(Runtime& r)
+    : r_(r),
+      pair_(r.activationDepth_ < r.activationLists_.size() ? r.activationLists_[r.activationDepth_]
+                                                           : r.activationLists_.emplace_back()) {
+    ++r_.activationDepth_;
+    pair_.first.clear();
+    pair_.second.clear();
+}
+
+Runtime::ActivationLists::~ActivationLists() {
+    --r_.activationDepth_;
+}
+
 void Runtime::OnObjectActivation(std::vector<GameObject*>& becameActive,
                                  std::vector<GameObject*>& becameInactive) {
     // Hold life tokens: a hook may destroy objects of the list (deferred) or reparent them.
@@ -371,23 +384,24 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::RunUpdates(bool fixed) {
-    UpdateList& list = fixed ? fixedList_ : updateList_;
+    if (fixed) {
+        RunList<&Component::FixedUpdate, &Component::hasNoFixedUpdate_>(fixedList_);
+    } else {
+        RunList<&Component::Update, &Component::hasNoUpdate_>(updateList_);
+    }
+}
+
+template <void (Component::*step)(), bool Component::*stepless>
+void Runtime::RunList(UpdateList& list) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list[i];
         if (c == nullptr || !c->started_) {
             continue;
         }
-        if (fixed) {
-            c->FixedUpdate();
-            if (c->hasNoFixedUpdate_) {
-                list.Remove(c);
-            }
-        } else {
-            c->Update();
-            if (c->hasNoUpdate_) {
-                list.Remove(c);
-            }
+        (c->*step)();
+        if (c->*stepless) {
+            list.Remove(c);
         }
     }
     list.Compact();

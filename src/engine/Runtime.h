@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/AsyncOperation.h"
@@ -174,6 +176,22 @@ class Runtime {
     static void RegisterStaticReset(void (*reset)());
 
     // ---- internal: called by GameObject and Component
+    // The two lists of one activation change (the objects that became active and those that
+    // became inactive), lent from the runtime's own so that figures taken from and handed
+    // back to a pool allocate nothing; an activation inside another's hooks gets its own.
+    class ActivationLists {
+      public:
+        explicit ActivationLists(Runtime& r);
+        ~ActivationLists();
+        ActivationLists(const ActivationLists&) = delete;
+        ActivationLists& operator=(const ActivationLists&) = delete;
+        std::vector<GameObject*>& up() { return pair_.first; }
+        std::vector<GameObject*>& down() { return pair_.second; }
+
+      private:
+        Runtime& r_;
+        std::pair<std::vector<GameObject*>, std::vector<GameObject*>>& pair_;
+    };
     void OnObjectActivation(std::vector<GameObject*>& becameActive, std::vector<GameObject*>& becameInactive);
     void OnComponentAdded(Component* component);
     void OnComponentEnabledChanged(Component* component);
@@ -186,6 +204,10 @@ class Runtime {
     void DeactivateComponent(Component* c);
     void RunStarts();
     void RunUpdates(bool fixed);
+    // One walk of a list: each started component's step; a component whose step turns out
+    // to be the base one's leaves the list.
+    template <void (Component::*step)(), bool Component::*stepless>
+    void RunList(UpdateList& list);
     void ProcessDestroys();
     void DestroyNow(GameObject* object);
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
@@ -219,6 +241,10 @@ class Runtime {
     int buildDepth_ = 0;
     std::vector<GameObject*> buildCreated_;
     std::vector<std::weak_ptr<const bool>> buildCreatedLife_;
+    // The activation lists, one pair per depth of activations inside activations (a deque:
+    // a deeper pair added does not move the ones in use).
+    std::deque<std::pair<std::vector<GameObject*>, std::vector<GameObject*>>> activationLists_;
+    std::size_t activationDepth_ = 0;
 
     // scenes
     std::map<std::string, SceneBuilder, std::less<>> scenes_;

@@ -99,7 +99,8 @@ std::string TimeManager::DateTimeText(int numDate, int numTime) {
 }
 
 void TimeManager::SetDateTimeText(int numDate, int numTime) {
-    if (dateTimeText != nullptr) {
+    // Only a player reads it: without a view the text is not made.
+    if (dateTimeText != nullptr && gameObject()->runtime().showsView()) {
         dateTimeText->text = DateTimeText(numDate, numTime);
     }
 }
