@@ -2,20 +2,22 @@
 
 #include <cstdint>
 
+#include "state/BalanceTables.h"
+
 namespace fry {
 
-// The building's four effects, in percent, by building level: the sale bonus, the like
+// The building's effects, in percent, by building level: the sale bonus, the like
 // bonus, and the changes of the research and the marketing price. The values are the
 // balance tables' (BuildingLevels.csv). The building popup derives from this so that its
 // effects are these.
 class BuildingEffects {
   public:
-    static constexpr int kRowCount = 4;
-    // Rows: 0 sale bonus, 1 like bonus, 2 research price change, 3 marketing price change.
-    static constexpr int kSaleBonus = 0;
-    static constexpr int kLikeBonus = 1;
-    static constexpr int kResearchPrice = 2;
-    static constexpr int kMarketingPrice = 3;
+    static constexpr int kRowCount = BalanceTables::kBuildingEffectRows;
+    // The rows, in the order of the tables' list (FRYSHOP_BUILDING_EFFECT_COLUMNS): kSaleBonus,
+    // kLikeBonus, kResearchPrice, kMarketingPrice.
+#define FRYSHOP_BUILDING_EFFECT_INDEX(column, least, most) k##column,
+    enum Row : int { FRYSHOP_BUILDING_EFFECT_COLUMNS(FRYSHOP_BUILDING_EFFECT_INDEX) };
+#undef FRYSHOP_BUILDING_EFFECT_INDEX
 
     // The effect of `row` at building level `building`, in percent. A level beyond the top
     // reads as the top, so that the top level has a "next" value that repeats it; a level

@@ -16,12 +16,6 @@ using Row = CSVTable::Row;
 using Holds = BalanceColumn::Holds;
 using Keys = BalanceTableSpec::Keys;
 
-constexpr std::array<const char*, 14> kCounterNames = {
-    "SetName",       "BuyRawChickenCount", "SellingChickenCount", "FryingChickenCount", "TotalRevenue",
-    "EarningLike",   "MarketingCount",     "FinancialTab",        "ChangeOil",          "EmployeeCount",
-    "ResearchLevel", "EmployeeLevel",      "PlayerLevel",         "EndOfMonth"};
-static_assert(kCounterNames.size() == static_cast<std::size_t>(QuestIndexEnum::EndOfMonth) + 1);
-
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
@@ -161,14 +155,11 @@ void ReadQuests(const CSVTable& t, BalanceTables& b) {
     const std::size_t reward = t.Column("Reward");
     for (const Row& row : t.rows()) {
         const std::string& name = t.Text(row, counter);
-        std::size_t c = 0;
-        while (c < kCounterNames.size() && name != kCounterNames[c]) {
-            ++c;
-        }
-        if (c == kCounterNames.size()) {
+        const auto named = QuestCounterNamed(name);
+        if (!named) {
             t.Fail(row, counter, Quoted(name) + " is not a quest counter");
         }
-        b.questChain.push_back({static_cast<QuestIndexEnum>(c), t.Double(row, count)});
+        b.questChain.push_back({*named, t.Double(row, count)});
         // The letter and amount the quest popup grants ("d100"), in the dialect of the quest
         // reward table, where a comma may stand anywhere among the amount's digits.
         const std::string& text = t.Text(row, reward);

@@ -30,6 +30,7 @@
 #include "ui/ShopPopup.h"
 #include "ui/TutorialPopup.h"
 #include "ui/TwoWayPopupScript.h"
+#include "ui/objectIndex.h"
 
 namespace fry {
 namespace {
@@ -69,10 +70,10 @@ class PopupLayerTest : public ::testing::Test {
     ShopUiFixture ui{h};
 };
 
-TEST_F(PopupLayerTest, BuildsThirteenHiddenSlotsWithTheirPopupsAndAnEmptyBackPanel) {
+TEST_F(PopupLayerTest, BuildsEveryHiddenSlotWithItsPopupAndAnEmptyBackPanel) {
     PopupManager* m = ui.popups();
-    ASSERT_EQ(m->popupObjects.size(), 13u);
-    ASSERT_EQ(m->isPopupObjectsAreOpened.size(), 13u);
+    ASSERT_EQ(m->popupObjects.size(), static_cast<std::size_t>(kObjectIndexCount));
+    ASSERT_EQ(m->isPopupObjectsAreOpened.size(), static_cast<std::size_t>(kObjectIndexCount));
     for (const auto& slot : m->popupObjects) {
         ASSERT_NE(slot.get(), nullptr);
         EXPECT_FALSE(slot->activeSelf()) << slot->name;

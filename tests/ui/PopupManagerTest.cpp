@@ -344,7 +344,7 @@ TEST(PopupManagerQuitTest, TheNoticeSaysWhyTheSaveFailed) {
 
 TEST_F(PopupManagerTest, ManagerRegistersAndClearsItsInstance) {
     EXPECT_EQ(PopupManager::instance, manager);
-    EXPECT_EQ(manager->isPopupObjectsAreOpened.size(), 13u);
+    EXPECT_EQ(manager->isPopupObjectsAreOpened.size(), static_cast<std::size_t>(kObjectIndexCount));
     h.runtime().Destroy(manager->gameObject());
     h.Step();
     EXPECT_EQ(PopupManager::instance, nullptr);

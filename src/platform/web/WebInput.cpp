@@ -1,27 +1,15 @@
 #include "platform/web/WebInput.h"
 
-#include <iterator>
-
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
 #include "engine/InputField.h"
 #include "engine/Runtime.h"
 #include "platform/InputMapping.h"
 #include "platform/web/Page.h"
+#include "platform/web/PageKey.h"
 #include "platform/web/WebRenderer.h"
 
 namespace fry {
-namespace {
-// By the page's key code (WebInput::PageKey), from 1.
-constexpr KeyCode kPageKeys[] = {KeyCode::Escape, KeyCode::Backspace, KeyCode::Return,
-                                 KeyCode::Delete, KeyCode::Left,      KeyCode::Right,
-                                 KeyCode::Home,   KeyCode::End,       KeyCode::Shift};
-static_assert(std::size(kPageKeys) == WebInput::kShift);
-
-KeyCode KeyOf(int pageKey) {
-    return pageKey >= 1 && pageKey <= WebInput::kShift ? kPageKeys[pageKey - 1] : KeyCode::None;
-}
-}  // namespace
 
 void WebInput::Pointer(int type, float x, float y) {
     const InputEvent::Type event = type == kDown                    ? InputEvent::Type::PointerDown
@@ -42,7 +30,7 @@ void WebInput::Wheel(float x, float y, float notches) {
 }
 
 void WebInput::Key(int pageKey, bool down, bool repeat) {
-    const KeyCode key = KeyOf(pageKey);
+    const KeyCode key = PageKey::Of(pageKey);
     if (key == KeyCode::None) {
         return;
     }

@@ -27,9 +27,6 @@ class WebRenderer;
 //   with the game (SyncTextInput).
 class WebInput {
   public:
-    // The key codes the page sends.
-    enum PageKey { kEscape = 1, kBackspace, kReturn, kDelete, kLeft, kRight, kHome, kEnd, kShift };
-
     WebInput(Runtime& runtime, const WebRenderer& renderer) : runtime_(runtime), renderer_(renderer) {}
 
     // The page's pointer events.
@@ -40,6 +37,7 @@ class WebInput {
     void Pointer(int type, float x, float y);
     // The wheel over the canvas (CSS pixels), in notches, positive turned away from the player.
     void Wheel(float x, float y, float notches);
+    // A key by the number the page knows it by (PageKey).
     void Key(int pageKey, bool down, bool repeat);
     void Text(std::string text);
     void Editing(std::string text);

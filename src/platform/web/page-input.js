@@ -1,7 +1,7 @@
 // The player's hands on the page: pointer and touch, keys, the phone's back gesture, and
 // typed text through a hidden field that phones' keyboards and input methods type into.
 mergeInto(LibraryManager.library, {
-  $FryInput__deps: ['$FryPage', '$FryAudio'],
+  $FryInput__deps: ['$FryPage', '$FryAudio', '$FryKeys'],
   $FryInput: {
     field: null,
     textFocus: false,
@@ -68,15 +68,18 @@ mergeInto(LibraryManager.library, {
       c.addEventListener('pointercancel', release);
       c.addEventListener('contextmenu', (e) => e.preventDefault());
 
-      const keys = {Escape: 1, Backspace: 2, Enter: 3, Delete: 4, ArrowLeft: 5, ArrowRight: 6, Home: 7, End: 8,
-                    Shift: 9};
+      // A key's number is the game's (page-keys.js, made from the game's list).
       const key = (e, down) => {
         firstTouch();
-        const code = keys[e.key];
+        const code = FryKeys.byName[e.key];
         if (!code || e.isComposing || e.keyCode === 229) return;
         Module._fry_web_key(code, down ? 1 : 0, e.repeat ? 1 : 0);
         // Shift is only held beside other keys: the page keeps its own use of it.
-        if (code !== 9 && (code !== 1 || FryInput.textFocus)) e.preventDefault();
+        if (code !== FryKeys.Shift && (code !== FryKeys.Escape || FryInput.textFocus)) e.preventDefault();
+      };
+      const press = (code) => {
+        Module._fry_web_key(code, 1, 0);
+        Module._fry_web_key(code, 0, 0);
       };
       window.addEventListener('keydown', (e) => key(e, true));
       window.addEventListener('keyup', (e) => key(e, false));
@@ -107,12 +110,10 @@ mergeInto(LibraryManager.library, {
           if (text) send(Module._fry_web_text, text.replace(/[\r\n]+/g, ' '));
           e.preventDefault();
         } else if (e.inputType === 'deleteContentBackward') {
-          Module._fry_web_key(2, 1, 0);
-          Module._fry_web_key(2, 0, 0);
+          press(FryKeys.Backspace);
           e.preventDefault();
         } else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') {
-          Module._fry_web_key(3, 1, 0);
-          Module._fry_web_key(3, 0, 0);
+          press(FryKeys.Return);
           e.preventDefault();
         }
       });
@@ -124,8 +125,7 @@ mergeInto(LibraryManager.library, {
       const guard = () => history.pushState({fryshop: FryPage.guards() + 1}, '');
       guard();
       window.addEventListener('popstate', () => {
-        Module._fry_web_key(1, 1, 0);
-        Module._fry_web_key(1, 0, 0);
+        press(FryKeys.Escape);
         guard();
       });
 
