@@ -22,7 +22,7 @@ TEST(InputScript, ReadsEveryCommandInFrameOrder) {
         "at 10 compose 치\n"
         "at 400 key escape\n"
         "at 500 screenshot out/shop.png\n"
-        "at 90 move Main Camera\n");
+        "at 90 move BuffButton2\n");
     const auto& c = script.commands();
     ASSERT_EQ(c.size(), 8u);
     EXPECT_EQ(c[0].kind, Kind::Compose);
@@ -38,7 +38,7 @@ TEST(InputScript, ReadsEveryCommandInFrameOrder) {
     EXPECT_FLOAT_EQ(c[2].point->x, 120.0f);
     EXPECT_FLOAT_EQ(c[2].point->y, 640.5f);
     EXPECT_EQ(c[3].kind, Kind::Move);
-    EXPECT_EQ(c[3].argument, "Main Camera");
+    EXPECT_EQ(c[3].argument, "BuffButton2");
     EXPECT_EQ(c[4].kind, Kind::Up);
     EXPECT_EQ(c[4].argument, "OilBasket");
     EXPECT_EQ(c[5].argument, "치킨집 본점");
@@ -46,11 +46,11 @@ TEST(InputScript, ReadsEveryCommandInFrameOrder) {
     EXPECT_EQ(c[7].argument, "out/shop.png");
     // The last click releases one frame after the last command that does anything.
     EXPECT_EQ(script.lastFrame(), 500);
-    EXPECT_EQ(InputScript::Parse("at 7 click A\n").lastFrame(), 8);
+    EXPECT_EQ(InputScript::Parse("at 7 click OkButton\n").lastFrame(), 8);
     EXPECT_EQ(InputScript::Parse("").lastFrame(), 0);
     // A byte-order mark that an editor put first is no part of the first command.
     EXPECT_EQ(InputScript::Parse("\xEF\xBB\xBF"
-                                 "at 7 click A\r\n")
+                                 "at 7 click OkButton\r\n")
                   .lastFrame(),
               8);
 }
@@ -83,6 +83,11 @@ TEST(InputScript, RejectsWhatItCannotReadNamingTheLine) {
         {"at 10 screenshot shot.jpg", "give a file ending in .png"},
         {"at 10 screenshot", "the picture's file is missing"},
         {"at 10 click " + std::string(5000, 'x'), "line 1: longer than 4096 bytes"},
+        // Names the layouts do not declare, so that a renamed control stops a script at once.
+        {"at 10 click TouchButton\nat 20 click ResearchKnob",
+         "line 2: no element of the game is named 'ResearchKnob'"},
+        {"at 10 down Research Button", "line 1: no element of the game is named 'Research Button'"},
+        {"at 10 up touchbutton", "no element of the game is named 'touchbutton'"},
     };
     for (const Case& c : cases) {
         try {
@@ -100,7 +105,7 @@ TEST(InputScript, LoadNamesTheFileInItsErrors) {
     EXPECT_THROW(InputScript::Load(dir.File("missing.txt")), InputScript::Error);
     {
         std::FILE* f = std::fopen(dir.File("bad.txt").c_str(), "w");
-        std::fputs("at 5 click A\nat 6 wiggle\n", f);
+        std::fputs("at 5 click OkButton\nat 6 wiggle\n", f);
         std::fclose(f);
     }
     try {

@@ -119,8 +119,11 @@ TEST(Playthrough, AScriptThatCannotBePlayedSaysWhichLine) {
         const char* message;
     };
     const Case cases[] = {
+        {"at 20 click TouchButton\nat 40 click OkButton\n",
+         "script line 2: no active object named 'OkButton'"},
+        // A name that no layout declares stops the script before it plays.
         {"at 20 click TouchButton\nat 40 click NoSuchButton\n",
-         "script line 2: no active object named 'NoSuchButton'"},
+         "line 2: no element of the game is named 'NoSuchButton'"},
         {"at 20 text 치킨\n", "script line 1: text in frame 20, but no text field has the focus"},
         {"at 20 down 4000 10\n", "script line 1: the point lies outside the 540x960 window"},
         {"at 20 click TouchButton\nat 30 jump\n", "line 2: unknown command 'jump'"},

@@ -7,6 +7,23 @@
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "scenes/BuildingPopupLayout.h"
+#include "scenes/ChefPopupLayout.h"
+#include "scenes/ChickenBuyPopupLayout.h"
+#include "scenes/MainScene.h"
+#include "scenes/ManagementPopupLayout.h"
+#include "scenes/MessagePopupLayout.h"
+#include "scenes/NamePopupLayout.h"
+#include "scenes/PanelKit.h"
+#include "scenes/QuestPopupLayout.h"
+#include "scenes/ReceiptPopupLayout.h"
+#include "scenes/RecipePresentationLayout.h"
+#include "scenes/SettingPopupLayout.h"
+#include "scenes/ShopPopupLayout.h"
+#include "scenes/TitleScene.h"
+#include "scenes/TopBar.h"
+#include "scenes/TutorialPopupLayout.h"
+#include "state/BalanceTables.h"
 #include "state/MainSave.h"
 #include "ui/PopupManager.h"
 #include "ui/StartPointScript.h"
@@ -18,53 +35,55 @@ constexpr int kSecond = PlayerHand::kFramesPerSecond;
 
 // Every control a player can reach, on the shop screen and in its popups. Those not
 // shown at the moment are skipped.
-const std::vector<std::string>& Controls() {
-    static const std::vector<std::string> names = {"ManagementButton",
-                                                   "ShopButton",
-                                                   "QuestButton",
-                                                   "ChefButton",
-                                                   "BuildingButton",
-                                                   "SettingButton",
-                                                   "OilDisplay",
-                                                   "CloseButton",
-                                                   "ResearchTabButton",
-                                                   "EmployeeTabButton",
-                                                   "FinanceTabButton",
-                                                   "ResearchButton",
-                                                   "FryingLevelButton",
-                                                   "RecruitButton",
-                                                   "DismissButton",
-                                                   "EmployeeLevelButton",
-                                                   "TaxInfoButton",
-                                                   "BuffTabButton",
-                                                   "ExchangeTabButton",
-                                                   "MarketingTabButton",
-                                                   "BuffButton0",
-                                                   "BuffButton1",
-                                                   "BuffButton2",
-                                                   "BuffButton3",
-                                                   "ExchangeButton0",
-                                                   "ExchangeButton1",
-                                                   "ExchangeButton2",
-                                                   "MarketingButton0",
-                                                   "MarketingButton1",
-                                                   "MarketingButton2",
-                                                   "QuestRewardButton",
-                                                   "QuestCloseButton",
-                                                   "ChefUpgradeButton",
-                                                   "ClassUpButton",
-                                                   "ClassUpGoldButton",
-                                                   "ClassUpCrystalButton",
-                                                   "ClassUpCancelButton",
-                                                   "ClassUpCloseButton",
-                                                   "BuildingUpgradeButton",
-                                                   "RecipeCloseButton",
-                                                   "OkButton",
-                                                   "NoButton",
-                                                   "KoreanButton",
-                                                   "EnglishButton",
-                                                   "BgmSlider",
-                                                   "SfxSlider"};
+const std::vector<ControlName>& Controls() {
+    using Top = TopBar::Element;
+    using Management = ManagementPopupLayout::Tabs;
+    using Shop = ShopPopupLayout::Tabs;
+    using Step = ChefPopupLayout::Step;
+    static const std::vector<ControlName> names = [] {
+        std::vector<ControlName> all = {Top::ManagementButton,
+                                        Top::ShopButton,
+                                        Top::QuestButton,
+                                        Top::ChefButton,
+                                        Top::BuildingButton,
+                                        Top::SettingButton,
+                                        MainScene::Element::OilDisplay,
+                                        PanelKit::Part::CloseButton,
+                                        Management::ResearchTabButton,
+                                        Management::EmployeeTabButton,
+                                        Management::FinanceTabButton,
+                                        ManagementPopupLayout::Research::ResearchButton,
+                                        ManagementPopupLayout::Research::FryingLevelButton,
+                                        ManagementPopupLayout::Employees::RecruitButton,
+                                        ManagementPopupLayout::Employees::DismissButton,
+                                        ManagementPopupLayout::Training::EmployeeLevelButton,
+                                        ManagementPopupLayout::Finance::TaxInfoButton,
+                                        Shop::BuffTabButton,
+                                        Shop::ExchangeTabButton,
+                                        Shop::MarketingTabButton};
+        const BalanceTables& tables = BalanceTables::Current();
+        for (int i = 0; i < static_cast<int>(tables.buffs.size()); ++i) {
+            all.emplace_back(ShopPopupLayout::Buff::BuffButton, i);
+        }
+        for (int i = 0; i < static_cast<int>(tables.exchangeOffers.size()); ++i) {
+            all.emplace_back(ShopPopupLayout::Exchange::ExchangeButton, i);
+        }
+        for (int i = 0; i < static_cast<int>(tables.marketingOffers.size()); ++i) {
+            all.emplace_back(ShopPopupLayout::Marketing::MarketingButton, i);
+        }
+        for (const ControlName& name : std::initializer_list<ControlName>{
+                 QuestPopupLayout::Element::QuestRewardButton, QuestPopupLayout::Element::QuestCloseButton,
+                 Step::ChefUpgradeButton, Step::ClassUpButton, Step::ClassUpGoldButton,
+                 Step::ClassUpCrystalButton, Step::ClassUpCancelButton, Step::ClassUpCloseButton,
+                 BuildingPopupLayout::Upgrade::BuildingUpgradeButton,
+                 RecipePresentationLayout::Element::RecipeCloseButton, MessagePopupLayout::OneWay::OkButton,
+                 MessagePopupLayout::TwoWay::NoButton, SettingPopupLayout::Language::KoreanButton,
+                 SettingPopupLayout::Language::EnglishButton, SettingPopupLayout::Music::BgmSlider,
+                 SettingPopupLayout::Effects::SfxSlider}) {
+            all.push_back(name);
+        }
+        return all;
+    }();
     return names;
 }
 
@@ -88,7 +107,7 @@ bool RandomPlayer::DayOver() const {
 void RandomPlayer::OpenShop() {
     game_.Start();
     hand_.Step();
-    hand_.Click("TouchButton");
+    hand_.Click(TitleScene::Element::TouchButton);
     if (!hand_.StepUntil([&] { return hand_.InShop() && !hand_.InTransition(); }, 10 * kSecond)) {
         throw std::runtime_error("the title did not change to the shop");
     }
@@ -102,17 +121,17 @@ void RandomPlayer::Answer() {
     for (int guard = 0; guard < 20; ++guard) {
         hand_.Settle();
         if (hand_.IsOpen(objectIndex::namePopup)) {
-            hand_.Click("NameInput");
+            hand_.Click(NamePopupLayout::Element::NameInput);
             hand_.Type(Roll(2) == 0 ? "Soak" : "\xec\xb9\x98\xed\x82\xa8 Soak");
-            hand_.Click("NameConfirmButton");
+            hand_.Click(NamePopupLayout::Element::NameConfirmButton);
             hand_.Settle();
-            hand_.Click("YesButton");
+            hand_.Click(MessagePopupLayout::TwoWay::YesButton);
         } else if (hand_.IsOpen(objectIndex::tutorialPopup)) {
-            hand_.Click("NextButton");
+            hand_.Click(TutorialPopupLayout::Element::NextButton);
         } else if (hand_.IsOpen(objectIndex::selectAlertPopup)) {
-            hand_.Click("NoButton");
+            hand_.Click(MessagePopupLayout::TwoWay::NoButton);
         } else if (hand_.IsOpen(objectIndex::alertPopup)) {
-            hand_.Click("OkButton");
+            hand_.Click(MessagePopupLayout::OneWay::OkButton);
         } else {
             return;
         }
@@ -124,7 +143,7 @@ void RandomPlayer::BuyChicken() {
         return;
     }
     hand_.Settle();
-    hand_.Click("CountInput");
+    hand_.Click(ChickenBuyPopupLayout::Element::CountInput);
     switch (Roll(3)) {
         case 0:
             hand_.Type("1");
@@ -136,7 +155,7 @@ void RandomPlayer::BuyChicken() {
             hand_.Type("99999999999");
             break;  // all the money buys: runs to midnight
     }
-    hand_.Click("BuyButton");
+    hand_.Click(ChickenBuyPopupLayout::Element::BuyButton);
     Answer();
 }
 
@@ -155,13 +174,13 @@ void RandomPlayer::Fidget() {
             hand_.Settle();
             // The quit question, or a popup the back key did not close.
             if (hand_.IsOpen(objectIndex::selectAlertPopup)) {
-                hand_.Click("NoButton");
+                hand_.Click(MessagePopupLayout::TwoWay::NoButton);
             }
             break;
         case 3:
             if (hand_.holding()) {
                 hand_.Release();
-            } else if (const GameObject* basket = hand_.Find("OilBasket")) {
+            } else if (const GameObject* basket = hand_.Find(MainScene::Element::OilBasket)) {
                 hand_.Hold(hand_.ScreenPointOf(basket));
             }
             break;
@@ -173,7 +192,8 @@ void RandomPlayer::Fidget() {
         default:
             hand_.Settle();
             if (hand_.IsOpen(objectIndex::selectAlertPopup)) {
-                hand_.Click(Roll(2) == 0 ? "YesButton" : "NoButton");
+                hand_.Click(Roll(2) == 0 ? MessagePopupLayout::TwoWay::YesButton
+                                         : MessagePopupLayout::TwoWay::NoButton);
             }
             break;
     }
@@ -193,15 +213,18 @@ void RandomPlayer::FinishDay() {
             // The innermost first: a recipe's presentation or the promotion panel covers its
             // popup; then the close button of an open popup (several popups have one).
             bool closed = false;
-            for (const char* name :
-                 {"RecipeCloseButton", "ClassUpCancelButton", "OkButton", "NoButton", "QuestCloseButton"}) {
+            for (const ControlName& name : std::initializer_list<ControlName>{
+                     RecipePresentationLayout::Element::RecipeCloseButton,
+                     ChefPopupLayout::Step::ClassUpCancelButton, MessagePopupLayout::OneWay::OkButton,
+                     MessagePopupLayout::TwoWay::NoButton, QuestPopupLayout::Element::QuestCloseButton}) {
                 if (!closed && hand_.Shown(name)) {
                     hand_.Click(name);
                     closed = true;
                 }
             }
             for (int slot = kObjectIndexCount - 1; slot >= 0 && !closed; --slot) {
-                if (const GameObject* close = hand_.FindIn(static_cast<objectIndex>(slot), "CloseButton")) {
+                if (const GameObject* close =
+                        hand_.FindIn(static_cast<objectIndex>(slot), PanelKit::Part::CloseButton)) {
                     hand_.Click(close);
                     closed = true;
                 }
@@ -214,7 +237,7 @@ void RandomPlayer::FinishDay() {
         if (!fry) {
             hand_.Release();
         } else if (!hand_.holding()) {
-            if (const GameObject* basket = hand_.Find("OilBasket")) {
+            if (const GameObject* basket = hand_.Find(MainScene::Element::OilBasket)) {
                 hand_.Hold(hand_.ScreenPointOf(basket));
             }
         }
@@ -236,11 +259,13 @@ std::string RandomPlayer::State() const {
     if (const PopupManager* p = PopupManager::instance) {
         s += ", paused by " + std::to_string(p->pauseTargetList.size());
     }
-    for (const char* name :
-         {"RecipeCloseButton", "DirectionPanel", "ClassUpPopup", "CloseButton", "OkButton"}) {
+    for (const ControlName& name : std::initializer_list<ControlName>{
+             RecipePresentationLayout::Element::RecipeCloseButton,
+             RecipePresentationLayout::Element::DirectionPanel, ChefPopupLayout::Step::ClassUpPopup,
+             PanelKit::Part::CloseButton, MessagePopupLayout::OneWay::OkButton}) {
         if (const GameObject* o = hand_.Find(name)) {
             const GameObject* hit = game_.rt().events().RaycastObject(hand_.ScreenPointOf(o));
-            s += std::string(", shows ") + name + " (a touch there reaches " + (hit ? hit->name : "nothing") +
+            s += ", shows " + name.str() + " (a touch there reaches " + (hit ? hit->name : "nothing") +
                  (hand_.Usable(name) ? ", usable" : "") + ")";
         }
     }
@@ -250,7 +275,7 @@ std::string RandomPlayer::State() const {
 void RandomPlayer::ConfirmReceipt() {
     hand_.Settle();
     const std::uint64_t loads = game_.rt().sceneLoadCount();
-    hand_.Click("ConfirmButton");
+    hand_.Click(ReceiptPopupLayout::Element::ConfirmButton);
     if (!hand_.StepUntil([&] { return game_.rt().sceneLoadCount() > loads && !hand_.InTransition(); },
                          15 * kSecond)) {
         throw std::runtime_error("the next day did not begin after the receipt");

@@ -9,7 +9,7 @@ namespace fry {
 namespace {
 
 // Writes down what the schedule asks of its platform, frame by frame; an object named
-// "Missing" cannot be pointed at, a picture named "bad.png" cannot be taken.
+// "NoButton" cannot be pointed at, a picture named "bad.png" cannot be taken.
 class Recorder : public ScriptSchedule {
   public:
     using ScriptSchedule::ScriptSchedule;
@@ -24,8 +24,8 @@ class Recorder : public ScriptSchedule {
   private:
     void Say(const std::string& what) { said.push_back(std::to_string(frame_) + " " + what); }
     bool Point(const ScriptCommand& c, Vec2& out) override {
-        if (c.argument == "Missing") {
-            Fail(c, "no Missing");
+        if (c.argument == "NoButton") {
+            Fail(c, "no NoButton");
             return false;
         }
         out = c.point ? *c.point : Vec2{1, 2};
@@ -54,7 +54,7 @@ class Recorder : public ScriptSchedule {
 
 TEST(ScriptSchedule, GivesEachFramesCommandsInOrderAndReleasesAClickInTheNext) {
     Recorder r(
-        InputScript::Parse("at 2 click Button\n"
+        InputScript::Parse("at 2 click TouchButton\n"
                            "at 2 screenshot a.png\n"
                            "at 2 text 가\n"
                            "at 3 down 10 20\n"
@@ -92,9 +92,9 @@ TEST(ScriptSchedule, TheFirstCommandThatCannotBeCarriedOutStopsTheScript) {
         const char* error;
     };
     const Case cases[] = {
-        {"at 1 click A\nat 2 click Missing\nat 2 text late\nat 3 click A\n",
+        {"at 1 click OkButton\nat 2 click NoButton\nat 2 text late\nat 3 click OkButton\n",
          {"1 move 1,2", "1 down 1,2", "2 up 1,2"},
-         "script line 2: no Missing"},
+         "script line 2: no NoButton"},
         // A picture that cannot be taken stops the ones after it in the same frame.
         {"at 1 screenshot bad.png\nat 1 screenshot good.png\nat 2 text late\n",
          {},

@@ -59,7 +59,7 @@ class PanelsFixture : public ::testing::Test {
         return Object(name)->GetComponent<Button>()->targetGraphic->sprite == Resources::LoadSprite(picture);
     }
     bool Usable(const std::string& name) const { return Object(name)->GetComponent<Button>()->interactable; }
-    bool Shown(const std::string& name) const { return game->rt().Find(name) != nullptr; }
+    bool Shown(const std::string& name) const { return game->h().Shown(name); }
 
     // The arguments the popup in a slot was opened with.
     std::vector<std::string> ArgsOf(objectIndex slot) const {

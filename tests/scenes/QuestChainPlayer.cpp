@@ -30,8 +30,7 @@ int QuestChainPlayer::questIndex() const {
 }
 
 bool QuestChainPlayer::Shown(const std::string& objectName) const {
-    GameObject* o = game_.rt().Find(objectName);
-    return o != nullptr && o->activeInHierarchy();
+    return game_.h().Shown(objectName);
 }
 
 void QuestChainPlayer::Settle() {

@@ -148,6 +148,7 @@ export async function where(page, name, timeout = 30000) {
   const start = Date.now();
   for (;;) {
     const p = await look(page, `Module.fryWhere(${JSON.stringify(name)})`);
+    if (p && p.error) throw new Error(p.error);
     if (p) return p;
     if (Date.now() - start > timeout) throw new Error(`timed out waiting for ${name} on the screen`);
     await sleep(50);

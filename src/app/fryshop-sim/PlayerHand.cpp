@@ -1,6 +1,7 @@
 #include "PlayerHand.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "HeadlessGame.h"
@@ -49,11 +50,22 @@ bool PlayerHand::StepUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
-GameObject* PlayerHand::Find(const std::string& name) const {
-    return game_.rt().Find(name);
+void PlayerHand::RequireBuilt(const ControlName& name) const {
+    if (game_.rt().FindIncludingInactive(name.str()) == nullptr) {
+        throw std::logic_error("the " + game_.rt().activeSceneName() + " scene builds no control named " +
+                               name.str());
+    }
 }
 
-GameObject* PlayerHand::FindIn(objectIndex slot, const std::string& name) const {
+GameObject* PlayerHand::Find(const ControlName& name) const {
+    GameObject* o = game_.rt().Find(name.str());
+    if (o == nullptr) {
+        RequireBuilt(name);
+    }
+    return o;
+}
+
+GameObject* PlayerHand::FindIn(objectIndex slot, const ControlName& name) const {
     const PopupManager* p = PopupManager::instance;
     const auto i = static_cast<std::size_t>(slot);
     GameObject* root = p != nullptr && i < p->popupObjects.size() ? p->popupObjects[i].get() : nullptr;
@@ -64,7 +76,7 @@ GameObject* PlayerHand::FindIn(objectIndex slot, const std::string& name) const 
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
-        if (o->name == name) {
+        if (o->name == name.str()) {
             return o;
         }
         for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) {
@@ -73,10 +85,11 @@ GameObject* PlayerHand::FindIn(objectIndex slot, const std::string& name) const 
             }
         }
     }
+    RequireBuilt(name);
     return nullptr;
 }
 
-bool PlayerHand::Usable(const std::string& name) const {
+bool PlayerHand::Usable(const ControlName& name) const {
     const GameObject* o = Find(name);
     const Button* b = o != nullptr ? o->GetComponent<Button>() : nullptr;
     return b != nullptr && b->interactable;
@@ -104,7 +117,7 @@ Vec2 PlayerHand::ScreenPointOf(const GameObject* object) const {
     return game_.h().ScreenPointOf(object);
 }
 
-bool PlayerHand::Click(const std::string& name) {
+bool PlayerHand::Click(const ControlName& name) {
     const GameObject* o = Find(name);
     if (o == nullptr) {
         return false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Vec2.h"
+#include "scenes/ControlName.h"
 #include "ui/objectIndex.h"
 
 namespace fry {
@@ -15,10 +16,12 @@ class InputRecordingWriter;
 struct InputEvent;
 
 // What a player's finger and eyes do on the headless game: touches on the screen centre
-// of named controls, a held touch on the basket, typing, the back key, and looking at
-// which popups are open. Every touch goes in as an input event through the runtime's
-// input queue, as the window's do. Each frame it steps first calls the observer, so a
-// bot can watch the record on every frame it lets pass.
+// of controls named by their layouts' ids, a held touch on the basket, typing, the back
+// key, and looking at which popups are open. Every touch goes in as an input event through
+// the runtime's input queue, as the window's do. Each frame it steps first calls the
+// observer, so a bot can watch the record on every frame it lets pass. Asking for a control
+// that the scene does not build at all, shown or not, throws std::logic_error: a bot that
+// looks for a control that is not there stops at once instead of playing on without it.
 class PlayerHand {
   public:
     static constexpr int kFramesPerSecond = 60;
@@ -37,13 +40,13 @@ class PlayerHand {
     bool StepUntil(const std::function<bool()>& done, int maxFrames);
 
     // The active object of that name, or null.
-    GameObject* Find(const std::string& name) const;
-    bool Shown(const std::string& name) const { return Find(name) != nullptr; }
+    GameObject* Find(const ControlName& name) const;
+    bool Shown(const ControlName& name) const { return Find(name) != nullptr; }
     // The active object of that name inside the popup of `slot` (several popups have a
-    // "CloseButton"), or null.
-    GameObject* FindIn(objectIndex slot, const std::string& name) const;
+    // close button), or null.
+    GameObject* FindIn(objectIndex slot, const ControlName& name) const;
     // The named button is shown and takes touches.
-    bool Usable(const std::string& name) const;
+    bool Usable(const ControlName& name) const;
     bool IsOpen(objectIndex slot) const;
     bool AnyPopupOpen() const;
     bool InShop() const;
@@ -51,7 +54,7 @@ class PlayerHand {
 
     // Press and release over the object's centre, one frame each. False (and no touch)
     // when no active object has that name.
-    bool Click(const std::string& name);
+    bool Click(const ControlName& name);
     void Click(const GameObject* object);
     void ClickAt(Vec2 screen);
     void Hold(Vec2 screen);
@@ -65,6 +68,8 @@ class PlayerHand {
 
   private:
     void Push(const InputEvent& event);
+    // Throws when the scene has no object of that name, active or not.
+    void RequireBuilt(const ControlName& name) const;
 
     HeadlessGame& game_;
     std::function<void()> observer_;

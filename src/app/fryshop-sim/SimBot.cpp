@@ -16,6 +16,21 @@
 #include "management/EmployeeTabScript.h"
 #include "management/ResearchTabScript.h"
 #include "quests/QuestManager.h"
+#include "scenes/BuildingPopupLayout.h"
+#include "scenes/ChefPopupLayout.h"
+#include "scenes/ChickenBuyPopupLayout.h"
+#include "scenes/MainScene.h"
+#include "scenes/ManagementPopupLayout.h"
+#include "scenes/MessagePopupLayout.h"
+#include "scenes/NamePopupLayout.h"
+#include "scenes/PanelKit.h"
+#include "scenes/QuestPopupLayout.h"
+#include "scenes/ReceiptPopupLayout.h"
+#include "scenes/RecipePresentationLayout.h"
+#include "scenes/ShopPopupLayout.h"
+#include "scenes/TitleScene.h"
+#include "scenes/TopBar.h"
+#include "scenes/TutorialPopupLayout.h"
 #include "sim/TimeManager.h"
 #include "state/BalanceTables.h"
 #include "state/MainSave.h"
@@ -68,7 +83,7 @@ bool SimBot::DayOver() const {
 void SimBot::OpenShop() {
     game_.Start();
     hand_.Step();
-    if (!hand_.Click("TouchButton")) {
+    if (!hand_.Click(TitleScene::Element::TouchButton)) {
         throw std::runtime_error("the title screen shows no touch button");
     }
     if (!hand_.StepUntil([&] { return hand_.InShop(); }, 10 * kSecond) ||
@@ -96,21 +111,21 @@ void SimBot::OpenShop() {
 
 void SimBot::NameTheShop() {
     hand_.Settle();
-    hand_.Click("NameInput");
+    hand_.Click(NamePopupLayout::Element::NameInput);
     hand_.Type(kShopName);
-    hand_.Click("NameConfirmButton");
+    hand_.Click(NamePopupLayout::Element::NameConfirmButton);
     hand_.Settle();
     if (!hand_.IsOpen(objectIndex::selectAlertPopup)) {
         throw std::runtime_error("the shop's name was not asked to be confirmed");
     }
-    hand_.Click("YesButton");
+    hand_.Click(MessagePopupLayout::TwoWay::YesButton);
     hand_.Settle();
 }
 
 void SimBot::ReadTheTutorial() {
     hand_.Settle();
     for (int i = 0; i < 30 && hand_.IsOpen(objectIndex::tutorialPopup); ++i) {
-        if (!hand_.Click("NextButton")) {
+        if (!hand_.Click(TutorialPopupLayout::Element::NextButton)) {
             hand_.Step();
         }
     }
@@ -121,11 +136,11 @@ void SimBot::DismissNotices() {
     for (int guard = 0; guard < 10; ++guard) {
         if (hand_.IsOpen(objectIndex::alertPopup)) {
             hand_.Settle();
-            hand_.Click("OkButton");
+            hand_.Click(MessagePopupLayout::OneWay::OkButton);
         } else if (hand_.IsOpen(objectIndex::selectAlertPopup)) {
             // A question the bot did not ask for (the quit confirmation): no.
             hand_.Settle();
-            hand_.Click("NoButton");
+            hand_.Click(MessagePopupLayout::TwoWay::NoButton);
         } else {
             return;
         }
@@ -136,7 +151,7 @@ void SimBot::DismissNotices() {
 void SimBot::ConfirmReceipt() {
     hand_.Settle();
     const std::uint64_t loads = game_.rt().sceneLoadCount();
-    if (!hand_.Click("ConfirmButton")) {
+    if (!hand_.Click(ReceiptPopupLayout::Element::ConfirmButton)) {
         throw std::runtime_error("the receipt shows no confirm button");
     }
     if (!hand_.StepUntil([&] { return game_.rt().sceneLoadCount() > loads; }, 10 * kSecond) ||
@@ -223,32 +238,32 @@ int SimBot::ChickensToBuy() const {
 void SimBot::BuyChicken(int count) {
     hand_.Settle();
     // A touch on the field selects its number, so that typing replaces it.
-    hand_.Click("CountInput");
+    hand_.Click(ChickenBuyPopupLayout::Element::CountInput);
     hand_.Type(std::to_string(count));
-    hand_.Click("BuyButton");
+    hand_.Click(ChickenBuyPopupLayout::Element::BuyButton);
     if (hand_.IsOpen(objectIndex::newChickenPopup)) {
         // The shop said no (a notice); buy the one chicken that the money always covers.
         DismissNotices();
-        hand_.Click("CountInput");
+        hand_.Click(ChickenBuyPopupLayout::Element::CountInput);
         hand_.Type("1");
-        hand_.Click("BuyButton");
+        hand_.Click(ChickenBuyPopupLayout::Element::BuyButton);
         DismissNotices();
     }
     hand_.Settle();
 }
 
 void SimBot::TakeRewards() {
-    if (!hand_.Shown("QuestMark")) {
+    if (!hand_.Shown(TopBar::Element::QuestMark)) {
         return;
     }
-    if (!OpenPopup("QuestButton", objectIndex::questPopup)) {
+    if (!OpenPopup(TopBar::Element::QuestButton, objectIndex::questPopup)) {
         return;
     }
     // Each reward shows the next quest at once; take every one that is ready.
-    for (int guard = 0; guard < 60 && hand_.Usable("QuestRewardButton"); ++guard) {
-        hand_.Click("QuestRewardButton");
+    for (int guard = 0; guard < 60 && hand_.Usable(QuestPopupLayout::Element::QuestRewardButton); ++guard) {
+        hand_.Click(QuestPopupLayout::Element::QuestRewardButton);
     }
-    hand_.Click("QuestCloseButton");
+    hand_.Click(QuestPopupLayout::Element::QuestCloseButton);
     hand_.Settle();
 }
 
@@ -264,12 +279,13 @@ void SimBot::DoFreeQuests() {
         return;
     }
     if (QuestAsks(static_cast<int>(QuestIndexEnum::FinancialTab)) &&
-        OpenPopup("ManagementButton", objectIndex::managementPopup)) {
-        OpenTab("FinanceTabButton");
-        OpenTab("ResearchTabButton");
+        OpenPopup(TopBar::Element::ManagementButton, objectIndex::managementPopup)) {
+        OpenTab(ManagementPopupLayout::Tabs::FinanceTabButton);
+        OpenTab(ManagementPopupLayout::Tabs::ResearchTabButton);
         ClosePopup(objectIndex::managementPopup);
     }
-    if (!DayOver() && QuestAsks(static_cast<int>(QuestIndexEnum::ChangeOil)) && hand_.Click("OilDisplay")) {
+    if (!DayOver() && QuestAsks(static_cast<int>(QuestIndexEnum::ChangeOil)) &&
+        hand_.Click(MainScene::Element::OilDisplay)) {
         hand_.Settle();
         DismissNotices();
     }
@@ -278,7 +294,7 @@ void SimBot::DoFreeQuests() {
 void SimBot::FryUntilTheReceipt() {
     const auto hold = [&] {
         if (strategy_.Fries()) {
-            const GameObject* basket = hand_.Find("OilBasket");
+            const GameObject* basket = hand_.Find(MainScene::Element::OilBasket);
             if (basket == nullptr) {
                 throw std::runtime_error("the shop shows no oil basket");
             }
@@ -330,7 +346,7 @@ void SimBot::Spend() {
     }
 }
 
-bool SimBot::OpenPopup(const std::string& button, objectIndex slot) {
+bool SimBot::OpenPopup(const ControlName& button, objectIndex slot) {
     if (!hand_.Click(button)) {
         return false;
     }
@@ -339,34 +355,34 @@ bool SimBot::OpenPopup(const std::string& button, objectIndex slot) {
 }
 
 void SimBot::ClosePopup(objectIndex slot) {
-    if (const GameObject* close = hand_.FindIn(slot, "CloseButton")) {
+    if (const GameObject* close = hand_.FindIn(slot, PanelKit::Part::CloseButton)) {
         hand_.Click(close);
         hand_.Settle();
     }
 }
 
-void SimBot::OpenTab(const std::string& tabButton) {
+void SimBot::OpenTab(const ControlName& tabButton) {
     hand_.Click(tabButton);
     hand_.Step();
 }
 
-void SimBot::Purchase(const std::string& buttonName) {
+void SimBot::Purchase(const ControlName& buttonName) {
     hand_.Click(buttonName);
     // The new recipe is presented over everything until the player closes it.
-    if (hand_.Shown("DirectionPanel")) {
+    if (hand_.Shown(RecipePresentationLayout::Element::DirectionPanel)) {
         hand_.StepSeconds(ChickenUpgradeDirectionScript::kOpenSeconds + 0.1);
-        hand_.Click("RecipeCloseButton");
+        hand_.Click(RecipePresentationLayout::Element::RecipeCloseButton);
         hand_.Step();
     }
     // A recruit asks first.
     if (hand_.IsOpen(objectIndex::selectAlertPopup)) {
         hand_.Settle();
-        hand_.Click("YesButton");
+        hand_.Click(MessagePopupLayout::TwoWay::YesButton);
         hand_.Settle();
     }
     if (hand_.IsOpen(objectIndex::alertPopup)) {
         hand_.Settle();
-        hand_.Click("OkButton");
+        hand_.Click(MessagePopupLayout::OneWay::OkButton);
         hand_.Settle();
     }
 }
@@ -407,22 +423,22 @@ void SimBot::Manage() {
     if (!(researchPays() || fryingPays() || recruitPays() || trainingPays())) {
         return;
     }
-    if (!OpenPopup("ManagementButton", objectIndex::managementPopup)) {
+    if (!OpenPopup(TopBar::Element::ManagementButton, objectIndex::managementPopup)) {
         return;
     }
-    const auto buyWhile = [&](const char* button, const auto& pays, int most) {
+    const auto buyWhile = [&](const ControlName& button, const auto& pays, int most) {
         for (int i = 0; i < most && !DayOver() && hand_.Usable(button) && pays(); ++i) {
             Purchase(button);
         }
     };
-    buyWhile("ResearchButton", researchPays, 10);
-    buyWhile("FryingLevelButton", fryingPays, 5);
+    buyWhile(ManagementPopupLayout::Research::ResearchButton, researchPays, 10);
+    buyWhile(ManagementPopupLayout::Research::FryingLevelButton, fryingPays, 5);
     if (!DayOver() && (recruitPays() || trainingPays())) {
-        OpenTab("EmployeeTabButton");
+        OpenTab(ManagementPopupLayout::Tabs::EmployeeTabButton);
         // One recruit a day: the salaries grow with the cube of the staff.
-        buyWhile("RecruitButton", recruitPays, 1);
-        buyWhile("EmployeeLevelButton", trainingPays, 5);
-        OpenTab("ResearchTabButton");
+        buyWhile(ManagementPopupLayout::Employees::RecruitButton, recruitPays, 1);
+        buyWhile(ManagementPopupLayout::Training::EmployeeLevelButton, trainingPays, 5);
+        OpenTab(ManagementPopupLayout::Tabs::ResearchTabButton);
     }
     ClosePopup(objectIndex::managementPopup);
 }
@@ -437,23 +453,23 @@ void SimBot::UpgradeChef() {
     const bool promotion = save.chefLevel % 10 == 9;
     const bool pays =
         promotion ? ChefPopupScript::PromotionPrice(price) <= Surplus() / 2.0 : price <= Surplus() / 4.0;
-    if (!pays || !OpenPopup("ChefButton", objectIndex::chefPopup)) {
+    if (!pays || !OpenPopup(TopBar::Element::ChefButton, objectIndex::chefPopup)) {
         return;
     }
-    if (hand_.Shown("ClassUpTab")) {
-        hand_.Click("ClassUpButton");
+    if (hand_.Shown(ChefPopupLayout::Step::ClassUpTab)) {
+        hand_.Click(ChefPopupLayout::Step::ClassUpButton);
         hand_.Step();
-        if (hand_.Usable("ClassUpGoldButton")) {
-            Purchase("ClassUpGoldButton");
+        if (hand_.Usable(ChefPopupLayout::Step::ClassUpGoldButton)) {
+            Purchase(ChefPopupLayout::Step::ClassUpGoldButton);
         } else {
-            hand_.Click("ClassUpCancelButton");
+            hand_.Click(ChefPopupLayout::Step::ClassUpCancelButton);
         }
     } else {
-        for (int i = 0;
-             i < 10 && !DayOver() && hand_.Shown("UpgradeTab") && hand_.Usable("ChefUpgradeButton") &&
-             ChefPopupScript::LevelPrice(save.chefLevel) <= Surplus() / 4.0;
+        for (int i = 0; i < 10 && !DayOver() && hand_.Shown(ChefPopupLayout::Step::UpgradeTab) &&
+                        hand_.Usable(ChefPopupLayout::Step::ChefUpgradeButton) &&
+                        ChefPopupScript::LevelPrice(save.chefLevel) <= Surplus() / 4.0;
              ++i) {
-            Purchase("ChefUpgradeButton");
+            Purchase(ChefPopupLayout::Step::ChefUpgradeButton);
         }
     }
     ClosePopup(objectIndex::chefPopup);
@@ -468,11 +484,11 @@ void SimBot::UpgradeBuilding() {
         return;
     }
     if (popup->price[static_cast<std::size_t>(level)] > Surplus() / 2.0 ||
-        !OpenPopup("BuildingButton", objectIndex::buildingPopup)) {
+        !OpenPopup(TopBar::Element::BuildingButton, objectIndex::buildingPopup)) {
         return;
     }
-    if (hand_.Usable("BuildingUpgradeButton")) {
-        Purchase("BuildingUpgradeButton");
+    if (hand_.Usable(BuildingPopupLayout::Upgrade::BuildingUpgradeButton)) {
+        Purchase(BuildingPopupLayout::Upgrade::BuildingUpgradeButton);
     }
     ClosePopup(objectIndex::buildingPopup);
 }
@@ -508,7 +524,7 @@ void SimBot::Shop() {
     if (!buffing && marketing < 0 && !exchanging) {
         return;
     }
-    if (!OpenPopup("ShopButton", objectIndex::shopPopup)) {
+    if (!OpenPopup(TopBar::Element::ShopButton, objectIndex::shopPopup)) {
         return;
     }
     for (const int i : buffs) {
@@ -518,25 +534,25 @@ void SimBot::Shop() {
         if (!BuffTab::CanPay(i)) {
             continue;
         }
-        Purchase("BuffButton" + std::to_string(i));
+        Purchase(ControlName(ShopPopupLayout::Buff::BuffButton, i));
     }
     if (!DayOver() && save.crystal >= 2 * kCrystalsKept) {
-        OpenTab("ExchangeTabButton");
+        OpenTab(ShopPopupLayout::Tabs::ExchangeTabButton);
         // The largest offer that leaves crystals for the buffs.
         const auto& offers = BalanceTables::Current().exchangeOffers;
         for (int i = static_cast<int>(offers.size()) - 1; i >= 0; --i) {
             if (offers[static_cast<std::size_t>(i)].crystals <= save.crystal - kCrystalsKept) {
-                Purchase("ExchangeButton" + std::to_string(i));
+                Purchase(ControlName(ShopPopupLayout::Exchange::ExchangeButton, i));
                 break;
             }
         }
     }
     if (!DayOver() && marketing >= 0) {
-        OpenTab("MarketingTabButton");
-        Purchase("MarketingButton" + std::to_string(marketing));
+        OpenTab(ShopPopupLayout::Tabs::MarketingTabButton);
+        Purchase(ControlName(ShopPopupLayout::Marketing::MarketingButton, marketing));
     }
     if (!DayOver()) {
-        OpenTab("BuffTabButton");
+        OpenTab(ShopPopupLayout::Tabs::BuffTabButton);
     }
     ClosePopup(objectIndex::shopPopup);
 }

@@ -61,12 +61,12 @@ class SimBot {
     void UpgradeBuilding();
     void Shop();
     // Opens a popup by its top-bar button; false when it did not open.
-    bool OpenPopup(const std::string& button, objectIndex slot);
+    bool OpenPopup(const ControlName& button, objectIndex slot);
     void ClosePopup(objectIndex slot);
-    void OpenTab(const std::string& tabButton);
+    void OpenTab(const ControlName& tabButton);
     // Clicks a purchase and answers what follows it: a new recipe's presentation, a
     // recruit's question, a notice.
-    void Purchase(const std::string& buttonName);
+    void Purchase(const ControlName& buttonName);
 
     HeadlessGame& game_;
     Strategy strategy_;

@@ -30,6 +30,7 @@
 #include "platform/web/WebRenderer.h"
 #include "platform/web/WebStorage.h"
 #include "platform/web/WebTextMeasurer.h"
+#include "scenes/ControlNames.h"
 #include "state/SaveFileError.h"
 #include "state/SaveManager.h"
 
@@ -253,6 +254,11 @@ std::string WebGame::StateJson() const {
 }
 
 std::string WebGame::WhereJson(const std::string& objectName) const {
+    if (!ControlNames::Declared(objectName)) {
+        nlohmann::json error;
+        error["error"] = "no element of the game is named '" + objectName + "'";
+        return error.dump();
+    }
     const GameObject* object = runtime_->Find(objectName);
     if (object == nullptr) {
         return "null";

@@ -21,7 +21,8 @@ namespace fry {
 //   at FRAME screenshot FILE.png          save that frame once it is drawn
 //
 // X and Y are window pixels from the top left corner; an object name (which must not start
-// like a number) stands for the centre of the active object of that name in that frame.
+// like a number) stands for the centre of the active object of that name in that frame, and
+// must be a name the game's layouts declare (scenes/ControlNames).
 // Blank lines and lines starting with # are ignored. Commands of one frame run in the
 // order written.
 class InputScript {

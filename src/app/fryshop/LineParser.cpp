@@ -11,6 +11,7 @@
 #include "InputScript.h"
 #include "core/NumberText.h"
 #include "engine/Utf8.h"
+#include "scenes/ControlNames.h"
 
 namespace fry {
 namespace {
@@ -174,6 +175,11 @@ void LineParser::Target(ScriptCommand& c) {
                                             first[0] == '-' || first[0] == '+' || first[0] == '.');
     if (!numeric) {
         c.argument = Words("the point (X Y) or the object's name");
+        // A name no layout declares is refused here, before the script runs, rather than
+        // in the frame that would have touched it.
+        if (!ControlNames::Declared(c.argument)) {
+            Fail("no element of the game is named '" + c.argument + "'");
+        }
         return;
     }
     const auto x = Number(first);

@@ -88,4 +88,14 @@ GameObject* HeadlessRuntime::Require(const std::string& name) const {
     return o;
 }
 
+bool HeadlessRuntime::Shown(const std::string& name) const {
+    if (runtime_->Find(name) != nullptr) {
+        return true;
+    }
+    if (runtime_->FindIncludingInactive(name) == nullptr) {
+        throw std::runtime_error("no object named '" + name + "', shown or hidden");
+    }
+    return false;
+}
+
 }  // namespace fry

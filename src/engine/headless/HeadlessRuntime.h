@@ -64,6 +64,10 @@ class HeadlessRuntime {
 
     // The active object of that name; throws std::runtime_error when there is none.
     GameObject* Require(const std::string& name) const;
+    // Whether an active object has that name; throws std::runtime_error when the scene has
+    // no object of that name at all, shown or hidden (a name that nothing builds), so that
+    // asking whether a renamed control is shown fails instead of answering no.
+    bool Shown(const std::string& name) const;
 
   private:
     std::unique_ptr<TempDir> temp_;
