@@ -59,8 +59,8 @@ fuzz: deps
 	@cmake --build $(BUILD_FUZZ) -j $(JOBS)
 	@./scripts/run-fuzzers.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
-# The browser build (emscripten) into $(BUILD_WEB)/page; `make web-serve` serves it on
-# this machine only, for a browser to open.
+# The browser build (emscripten) into $(BUILD_WEB)/page, with brotli and gzip copies of its
+# files; `make web-serve` serves it on this machine only, as a host would (docs/HOSTING.md).
 $(BUILD_WEB)/build.ninja: | deps
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(BUILD_WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 		-DFRYSHOP_BUILD_TESTS=OFF -DFRYSHOP_BUILD_BENCH=OFF >/dev/null
@@ -69,8 +69,7 @@ web: $(BUILD_WEB)/build.ninja
 	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD_WEB) -j $(JOBS)
 
 web-serve: web
-	@echo "FryShop in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
-	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(BUILD_WEB)/page
+	@node scripts/web-server.mjs $(BUILD_WEB)/page $(WEB_PORT)
 
 format:
 	@find src tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -1,123 +1,89 @@
-// FryShop in headless Chromium, measured (reported by `make bench`, never asserted):
-// - the page's first load from the local server: bytes sent, and the time from the start of
-//   the navigation to the title's first frame (the median of five loads, each in a new
-//   browser context, so nothing is cached);
-// - the sizes of the wasm, the script, the content data and the font;
-// - the longest frames of a start: the title's first frame, the longest of the title's next
-//   frames (while the long music and sound loops are made), and the frame work when the
-//   title opens the shop (the longest frame from the touch until the shop has stood a
-//   while), each the median of five;
-// - the frame time at 540x960 in the running shop with about 20 customers on the street,
-//   the player frying: the median and the 99th percentile of each frame's own work (the
-//   game's tick and its drawing calls) and of the intervals between frames.
+// FryShop in headless Chromium on a phone-sized page (390x844 CSS pixels at 3 device pixels
+// each, touch), measured (reported by `make bench`, never asserted), with the CPU at full
+// speed and slowed 4 times (a mid-range phone), on the canvas a phone's GPU gives
+// (SwiftShader) and on the software canvas:
+// - a first visit over good 4G (9 Mbit/s, 60 ms): the loading screen's first paint and the
+//   title's first frame, from the start of the navigation (the median of three, each in a
+//   new browser context, so nothing is cached or stored), and the bytes the server sent;
+// - a later visit, from the browser's cache: the title's first frame (median of three);
+// - the title opening the shop: the longest main-thread task and the longest interval
+//   between frames, from the touch until the shop has stood two seconds (median of three);
+// - a busy evening (about 20 customers, the basket held): frames a second, the 99th
+//   percentile of the interval between frames and of the game's own work in a frame, and
+//   the long tasks (over 50 ms) in ten seconds.
 // Usage: node web-bench.mjs [BUILD_DIR]   (the desktop build, for its save tool)
-import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 
-import {importSave, launch, look, pageDir, root, serve, sleep, started, state, tap, until, where} from
-  '../../tests/web/browser.mjs';
+import {launch, pageDir, root, serve, sleep} from '../../tests/web/browser.mjs';
+import {busyEvening, busySave, good4g, load, median, newTab, titleToShop} from './measures.mjs';
 
 const buildDir = process.argv[2] || path.join(root, 'build/release');
 const page = pageDir();
-if (!fs.existsSync(path.join(page, 'fryshop.wasm'))) {
+if (!fs.existsSync(path.join(page, 'index.html'))) {
   console.error(`web-bench: no browser build in ${page} (make web builds it)`);
   process.exit(1);
 }
-
-const percentile = (values, p) => {
-  const v = [...values].sort((a, b) => a - b);
-  return v[Math.min(v.length - 1, Math.floor((p / 100) * v.length))];
-};
-const size = (name) => fs.statSync(path.join(page, name)).size;
 const rows = [];
 const row = (what, value, unit) => rows.push([what, value, unit]);
+const fixed = (v, digits = 0) => (Number.isFinite(v) ? v.toFixed(digits) : '-');
 
 const server = await serve();
-const browser = await launch();
+const save = busySave(buildDir);
 try {
-  // First loads.
-  const loads = [];
-  const firstFrames = [];
-  const titleFrames = [];
-  const switches = [];
-  let bytes = 0;
-  for (let i = 0; i < 5; i++) {
-    const context = await browser.createBrowserContext();
-    const tab = await context.newPage();
-    await tab.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
-    const before = server.stats.bytes;
-    await tab.goto(server.url + '?lang=ko');
-    // Read without counting as the player's gesture (see look), which would let the page
-    // sound, and so make its music, within the first frame.
-    loads.push(await started(tab));
-    bytes = server.stats.bytes - before;
-    await sleep(1500);
-    const times = await look(tab, 'Module.fryFrameTimes.slice()');
-    firstFrames.push(times[0]);
-    titleFrames.push(Math.max(...times.slice(1)));
-    const touched = await look(tab, 'Module.fryFrameTimes.length');
-    await tap(tab, 'TouchButton');
-    await until(tab, 'the shop', (s) => s.scene === 'Main');
-    await sleep(1000);
-    switches.push(Math.max(...(await look(tab, 'Module.fryFrameTimes.slice()')).slice(touched)));
-    await context.close();
-  }
-  row('page load to the title\'s first frame (median of 5)', percentile(loads, 50).toFixed(0), 'ms');
-  row('bytes sent on the first load', (bytes / 1e6).toFixed(2), 'MB');
-  row('the title\'s first frame: work (median of 5)', percentile(firstFrames, 50).toFixed(1), 'ms');
-  row('the title\'s next 1.5 s: longest frame work (median of 5)', percentile(titleFrames, 50).toFixed(1), 'ms');
-  row('the title opening the shop: longest frame work (median of 5)', percentile(switches, 50).toFixed(1), 'ms');
-  row('fryshop.wasm', (size('fryshop.wasm') / 1e6).toFixed(2), 'MB');
-  row('fryshop.js', (size('fryshop.js') / 1e3).toFixed(0), 'kB');
-  row('fryshop.data (tables, texts, pictures)', (size('fryshop.data') / 1e6).toFixed(2), 'MB');
-  row('FryShopGothic.woff2 (Nanum Gothic cut to the game\'s characters)', (size('FryShopGothic.woff2') / 1e3).toFixed(0), 'kB');
+  for (const canvas of ['accelerated', 'software']) {
+    const browser = await launch({canvas});
+    try {
+      for (const throttle of [1, 4]) {
+        const at = `${canvas}, ${throttle}x`;
+        const cold = [], paint = [], cached = [], task = [], interval = [];
+        let bytes = 0;
+        for (let i = 0; i < 3; i++) {
+          const tab = await newTab(browser, {throttle, network: good4g});
+          const first = await load(tab, server, server.url + '?lang=ko');
+          cold.push(first.firstFrame);
+          paint.push(first.firstPaint);
+          bytes = first.bytes;
+          await sleep(500);
+          await tab.cdp.send('Network.emulateNetworkConditions',
+                             {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+          cached.push((await load(tab, server, server.url + '?lang=ko')).firstFrame);
+          const opened = await titleToShop(tab);
+          task.push(opened.longestTask);
+          interval.push(opened.longestInterval);
+          await tab.context.close();
+        }
+        row(`${at}: first visit over good 4G, loading screen painted`, fixed(median(paint)), 'ms');
+        row(`${at}: first visit over good 4G, the title's first frame`, fixed(median(cold)), 'ms');
+        row(`${at}: a later visit (cached), the title's first frame`, fixed(median(cached)), 'ms');
+        row(`${at}: title to shop, longest main-thread task`, fixed(median(task)), 'ms');
+        row(`${at}: title to shop, longest interval between frames`, fixed(median(interval)), 'ms');
+        if (canvas === 'accelerated' && throttle === 1) row('bytes sent on a first visit (compressed)', fixed(bytes / 1e6, 2), 'MB');
 
-  // The busy shop: a figure every 0.3 s, stock for the whole evening, the basket held.
-  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'fryshop-web-bench-'));
-  fs.writeFileSync(path.join(work, 'busy.json'), JSON.stringify({shopName: '치킨집', isChickenBuy: true,
-    tutorialIndex: 11, likePoint: 2000, rawChicken: 1e6, friedChicken: 1e6}));
-  execFileSync(path.join(buildDir, 'bin/fryshop-save'),
-               ['encode', path.join(work, 'busy.json'), '-o', path.join(work, 'SaveManager.PlayerData')]);
-  const context = await browser.createBrowserContext();
-  const tab = await context.newPage();
-  await tab.setViewport({width: 540, height: 960, deviceScaleFactor: 1});
-  await tab.goto(server.url + '?lang=ko');
-  await tab.waitForFunction(() => window.fryFirstFrameAt);
-  await importSave(tab, path.join(work, 'SaveManager.PlayerData'));
-  await tap(tab, 'TouchButton');
-  await until(tab, 'the shop', (s) => s.scene === 'Main');
-  const basket = await where(tab, 'OilBasket');
-  await sleep(800);
-  await tab.mouse.move(basket.x, basket.y);
-  await tab.mouse.down();
-  await until(tab, 'the street full', (s) => s.customers >= 20, 60000);
-  await sleep(2000);
-  await tab.evaluate(() => { Module.fryFrameTimes.length = 0; });
-  const intervals = await tab.evaluate(() => new Promise((resolve) => {
-    const out = [];
-    let last = performance.now();
-    const step = (now) => {
-      out.push(now - last);
-      last = now;
-      if (out.length < 600) requestAnimationFrame(step); else resolve(out);
-    };
-    requestAnimationFrame(step);
-  }));
-  const work_ = await tab.evaluate(() => Module.fryFrameTimes.slice());
-  const s = await state(tab);
-  await tab.mouse.up();
-  await context.close();
-  fs.rmSync(work, {recursive: true, force: true});
-  row(`frame work at 540x960, ${s.customers} customers: p50`, percentile(work_, 50).toFixed(2), 'ms');
-  row(`frame work at 540x960, ${s.customers} customers: p99`, percentile(work_, 99).toFixed(2), 'ms');
-  row('frame interval (animation frames): p50', percentile(intervals, 50).toFixed(2), 'ms');
-  row('frame interval (animation frames): p99', percentile(intervals, 99).toFixed(2), 'ms');
+        const tab = await newTab(browser, {throttle: 1});
+        const busy = await busyEvening(tab, server, save, 10000, throttle);
+        await tab.context.close();
+        const who = `${at}: busy evening (${busy.customers} customers)`;
+        row(`${who}, frames a second`, fixed(busy.fps, 1), 'fps');
+        row(`${who}, interval between frames p99`, fixed(busy.intervalP99, 1), 'ms');
+        row(`${who}, the game's frame work p99`, fixed(busy.workP99, 2), 'ms');
+        row(`${who}, long tasks in 10 s (longest)`, `${busy.longTasks} (${fixed(busy.longestTask)})`, 'ms');
+      }
+    } finally {
+      await browser.close();
+    }
+  }
+  const build = JSON.parse(fs.readFileSync(path.join(page, 'index.html'), 'utf8')
+    .match(/<script type="application\/json" id="fryshop-build">(.*?)<\/script>/)[1]);
+  for (const name of ['fryshop.wasm', 'fryshop.data', 'fryshop.js', 'FryShopGothic.woff2']) {
+    const url = build.files[name].url;
+    const br = path.join(page, url + '.br');
+    row(`${name}: as built / with brotli`, `${fixed(build.files[name].size / 1e3)} / ` +
+        `${fs.existsSync(br) ? fixed(fs.statSync(br).size / 1e3) : '-'}`, 'kB');
+  }
 } finally {
-  await browser.close();
   await server.close();
 }
 const width = Math.max(...rows.map((r) => r[0].length));
-console.log('FryShop in the browser (headless Chromium)');
-for (const [what, value, unit] of rows) console.log(`  ${what.padEnd(width)}  ${String(value).padStart(8)} ${unit}`);
+console.log('FryShop in the browser (headless Chromium, 390x844 at 3 device pixels per CSS pixel)');
+for (const [what, value, unit] of rows) console.log(`  ${what.padEnd(width)}  ${String(value).padStart(12)} ${unit}`);

@@ -2,12 +2,13 @@
 // only, Debian's Chromium started headless through puppeteer-core (never a downloaded
 // browser), a phone-sized page, and ways to wait on the game and touch what it shows.
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import puppeteer from 'puppeteer-core';
+
+import {startServer} from '../../scripts/web-server.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const root = path.resolve(here, '../..');
@@ -21,7 +22,7 @@ export function pageDir() {
 export const SKIP = 77;
 
 export function skipUnlessBuilt() {
-  if (!fs.existsSync(path.join(pageDir(), 'fryshop.wasm'))) {
+  if (!fs.existsSync(path.join(pageDir(), 'index.html'))) {
     console.log(`skipped: no browser build in ${pageDir()} (make web builds it)`);
     process.exit(SKIP);
   }
@@ -42,38 +43,22 @@ export function chromiumPath() {
   throw new Error('No chromium on the PATH (install it, or name it in FRYSHOP_CHROMIUM)');
 }
 
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.woff2': 'font/woff2', '.txt': 'text/plain; charset=utf-8',
+// Served as a host serves it (scripts/web-server.mjs): compressed, with its types and cache
+// headers; counts the requests and the bytes it sends.
+export const serve = (dir = pageDir()) => startServer({dir});
+
+// The canvas a phone's GPU gives (drawn through SwiftShader, on the CPU: still slower than a
+// phone's), or the software canvas, the worst case and the default.
+const canvases = {
+  software: ['--disable-gpu'],
+  accelerated: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
 };
 
-// Serves the page on 127.0.0.1 at a free port; counts the bytes it sends.
-export async function serve(dir = pageDir()) {
-  const stats = {bytes: 0, requests: 0};
-  const server = http.createServer((req, res) => {
-    const url = new URL(req.url, 'http://127.0.0.1');
-    const file = path.join(dir, path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, ''));
-    const target = url.pathname.endsWith('/') ? path.join(file, 'index.html') : file;
-    if (!target.startsWith(dir) || !fs.existsSync(target) || !fs.statSync(target).isFile()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    const body = fs.readFileSync(target);
-    stats.bytes += body.length;
-    stats.requests++;
-    res.writeHead(200, {'Content-Type': types[path.extname(target)] || 'application/octet-stream',
-                        'Content-Length': body.length, 'Cache-Control': 'no-store'});
-    res.end(body);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {url: `http://127.0.0.1:${server.address().port}/`, stats, close: () => new Promise((r) => server.close(r))};
-}
-
-export async function launch() {
+export async function launch({canvas = 'software', args: more = []} = {}) {
   // Sound only after the player's first gesture, as phones and desktop browsers allow it.
   const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-                '--no-first-run', '--disable-quic', '--disable-gpu', '--autoplay-policy=document-user-activation-required'];
+                '--no-first-run', '--disable-quic', '--autoplay-policy=document-user-activation-required',
+                ...canvases[canvas], ...more];
   // Chromium refuses to run as root inside its sandbox; players are never root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'fryshop-chromium-'));
@@ -194,6 +179,21 @@ export async function importSave(page, file) {
   await Promise.all([page.waitForNavigation(), chooser.accept([file])]);
   await started(page);
 }
+
+// Puts a file into the game's storage from a plain page of the site while no game page is
+// open (one would store its own files over it). The game's storage exists once a game page
+// has been opened in the browser context.
+export const storeFile = (page, name, bytes) => page.evaluate((name, bytes) => new Promise((resolve, reject) => {
+  const req = indexedDB.open('/fryshop');
+  req.onsuccess = () => {
+    const tx = req.result.transaction(['FILE_DATA'], 'readwrite');
+    tx.objectStore('FILE_DATA').put({timestamp: new Date(), mode: 33206, contents: new Uint8Array(bytes)},
+                                    `/fryshop/${name}`);
+    tx.oncomplete = () => { req.result.close(); resolve(); };
+    tx.onerror = () => reject(tx.error);
+  };
+  req.onerror = () => reject(req.error);
+}), name, Array.from(typeof bytes === 'string' ? new TextEncoder().encode(bytes) : bytes));
 
 export function check(condition, message) {
   if (!condition) throw new Error(message);

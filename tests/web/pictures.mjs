@@ -108,7 +108,10 @@ async function compare(page, a, b, diffFile, alter = '') {
   const urls = [a, b].map((f) => 'data:image/png;base64,' + fs.readFileSync(f).toString('base64'));
   const result = await page.evaluate(async (ua, ub, tile, alterWith) => {
     const pixels = async (u) => {
-      const img = await createImageBitmap(await (await fetch(u)).blob());
+      // (An image, not a fetch: the page's own policy lets it fetch nothing but its site.)
+      const img = new Image();
+      img.src = u;
+      await img.decode();
       const c = new OffscreenCanvas(img.width, img.height);
       const g = c.getContext('2d');
       g.drawImage(img, 0, 0);

@@ -9,8 +9,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {check, importSave, nameShop, open, phone, root, runInBrowser, skipUnlessBuilt, sleep, started, state, tap,
-        until, whenTrue} from './browser.mjs';
+import {check, importSave, nameShop, open, phone, root, runInBrowser, skipUnlessBuilt, sleep, started, state, storeFile,
+        tap, until, whenTrue} from './browser.mjs';
 
 skipUnlessBuilt();
 const buildDir = process.env.FRYSHOP_BUILD_DIR || path.join(root, 'build/release');
@@ -22,20 +22,6 @@ function desktop(args) {
                                    stdio: 'pipe'}).toString();
 }
 const decode = (file) => JSON.parse(execFileSync(saveTool, ['decode', file]).toString());
-
-// Puts a file into the game's storage from a plain page of the site (while no game page
-// is open, which would store its own files over it).
-const store = (page, name, text) => page.evaluate((name, text) => new Promise((resolve, reject) => {
-  const req = indexedDB.open('/fryshop');
-  req.onsuccess = () => {
-    const tx = req.result.transaction(['FILE_DATA'], 'readwrite');
-    tx.objectStore('FILE_DATA').put({timestamp: new Date(), mode: 33206, contents: new TextEncoder().encode(text)},
-                                    `/fryshop/${name}`);
-    tx.oncomplete = () => { req.result.close(); resolve(); };
-    tx.onerror = () => reject(tx.error);
-  };
-  req.onerror = () => reject(req.error);
-}), name, text);
 
 await runInBrowser('Browser saves travel both ways', async (server, browser) => {
   check(fs.existsSync(game) && fs.existsSync(saveTool), `the desktop game is not built in ${buildDir}`);
@@ -109,7 +95,7 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     await page.close();
     const plain = await context.newPage();
     await plain.goto(server.url + 'LICENSE-OFL.txt');
-    await store(plain, 'SaveManager.PlayerData', 'garbage');
+    await storeFile(plain, 'SaveManager.PlayerData', 'garbage');
     await plain.close();
     const fresh = await open(context, server.url + '?lang=ko');
     const damaged = await until(fresh, 'the save read back', (s) => s.loaded);
@@ -131,7 +117,7 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     await fresh.close();
     const keeper = await context.newPage();
     await keeper.goto(server.url + 'LICENSE-OFL.txt');
-    await store(keeper, 'language', 'ko\n');
+    await storeFile(keeper, 'language', 'ko\n');
     await keeper.close();
     const plainAddress = await open(context, server.url);
     const chosen = await state(plainAddress);

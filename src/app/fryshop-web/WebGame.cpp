@@ -106,7 +106,7 @@ void WebGame::Begin() {
     measurer_ = std::make_unique<WebTextMeasurer>();
     audio_ = std::make_unique<WebAudio>();
     platform_ = std::make_unique<WebPlatform>(kDataDir);
-    storage_ = std::make_unique<WebStorage>(kDataDir);
+    storage_ = std::make_unique<WebStorage>();
     // Whatever the game changes from here on (a save kept aside at its first load too)
     // goes back to the browser's storage.
     storage_->Stored();
@@ -132,7 +132,7 @@ void WebGame::Begin() {
 }
 
 void WebGame::Frame(double nowMs) {
-    if (stopped_ || hidden_) {
+    if (stopped_ || hidden_ || fry_page_holding() != 0) {
         lastMs_ = -1.0;
         return;
     }

@@ -1,23 +1,32 @@
-// The page around the game: its notices, the save's buttons, the settings the game's
-// script reads (Module), and the game's script loaded last.
+// The page around the game: the loading screen and its progress, the loading of the game's
+// files (each named by the build's hash, listed in the page), its notices, the save's
+// buttons, the settings the game's script reads (Module), and the service worker that
+// keeps the build for offline play.
 'use strict';
 (function () {
   const words = window.FryWords;
+  const build = JSON.parse(document.getElementById('fryshop-build').textContent);
+  const file = (name) => build.files[name].url;
   // Until the game says which (it may remember the player's choice), the page's address or
   // the browser's language.
   const asked = new URLSearchParams(location.search).get('lang');
   let language = words[asked] ? asked : (navigator.language || 'en').toLowerCase().startsWith('ko') ? 'ko' : 'en';
   const notice = document.getElementById('notice');
+  const loading = document.getElementById('loading');
   const controls = document.getElementById('save-controls');
   const exportButton = document.getElementById('export-save');
   const importButton = document.getElementById('import-save');
   const importFile = document.getElementById('import-file');
   const label = () => {
+    document.documentElement.lang = language;
     exportButton.textContent = words[language].exportSave;
     importButton.textContent = words[language].importSave;
+    document.getElementById('loading-words').textContent = words[language].loading;
+    document.getElementById('loading-logo').src = file(`title-logo-${language}.svg`);
   };
   label();
-  // A notice for some seconds, or (0) until the game's first frame.
+
+  // A notice for some seconds, or (0) until it is replaced.
   let noticeTimer = 0;
   const show = (text, seconds) => {
     notice.textContent = text;
@@ -25,7 +34,42 @@
     clearTimeout(noticeTimer);
     noticeTimer = seconds ? setTimeout(() => { notice.hidden = true; noticeTimer = 0; }, seconds * 1000) : 0;
   };
-  show(words[language].loading, 0);
+  const fail = (what) => {
+    loading.hidden = true;
+    show(what, 0);
+  };
+
+  // The bar shows the bytes of the game's files as they arrive (the most of the wait), then
+  // the game's own start.
+  const bar = document.getElementById('loading-bar');
+  const fill = document.getElementById('loading-fill');
+  const progress = (fraction) => {
+    const percent = Math.max(0, Math.min(100, Math.round(fraction * 100)));
+    fill.style.width = percent + '%';
+    bar.setAttribute('aria-valuenow', String(percent));
+  };
+  const downloads = ['fryshop.data', 'fryshop.wasm', 'FryShopGothic.woff2'];
+  const total = downloads.reduce((sum, name) => sum + build.files[name].size, 0);
+  let received = 0;
+  const arrived = (bytes) => {
+    received += bytes;
+    progress(0.9 * Math.min(1, received / total));
+  };
+  // A file's bytes, counted as they come.
+  const fetchCounted = (name) => fetch(file(name)).then((response) => {
+    if (!response.ok) throw new Error(`${file(name)}: ${response.status} ${response.statusText}`);
+    const reader = response.body.getReader();
+    return new Response(new ReadableStream({
+      pull: (controller) => reader.read().then((r) => {
+        if (r.done) {
+          controller.close();
+        } else {
+          arrived(r.value.byteLength);
+          controller.enqueue(r.value);
+        }
+      }),
+    }), {headers: {'Content-Type': response.headers.get('Content-Type') || 'application/octet-stream'}});
+  });
 
   // The save buttons sit in the widest bar beside the game's 9:16 screen, or in the page's
   // lower corner when the screen fills the page.
@@ -33,13 +77,13 @@
     const w = window.innerWidth, h = window.innerHeight;
     const scale = Math.min(w / 1080, h / 1920);
     const gameW = 1080 * scale, gameH = 1920 * scale;
-    const bar = (h - gameH) / 2, side = (w - gameW) / 2;
+    const gap = (h - gameH) / 2, side = (w - gameW) / 2;
     const s = controls.style;
     s.left = s.right = s.top = s.bottom = s.width = s.height = s.opacity = '';
     s.flexDirection = 'row';
     s.setProperty('--widest', 'none');
-    if (bar >= 36) {
-      s.left = '0'; s.right = '0'; s.bottom = '0'; s.height = bar + 'px';
+    if (gap >= 36) {
+      s.left = '0'; s.right = '0'; s.bottom = '0'; s.height = gap + 'px';
     } else if (side >= 64) {
       // A narrow bar (a tablet) takes the buttons' words on two lines rather than the
       // buttons covering the game.
@@ -52,21 +96,35 @@
   window.addEventListener('resize', place);
   place();
 
+  if (typeof WebAssembly !== 'object' || !window.fetch || !window.ReadableStream) {
+    fail(words[language].noWebAssembly);
+    return;
+  }
+
+  let started = false;
+  let code = null;  // the game's code, compiled as it arrives
   window.Module = {
     fryContentDir: '/content',
-    fryFontUrl: 'FryShopGothic.woff2',
+    fryFontReady: null,  // the font's loading, once it has begun
+    fryBuild: build.id,
     fryNotice: (text, seconds) => show(text, seconds),
     fryLanguageChanged: (lang) => { if (words[lang]) { language = lang; label(); } },
+    // The game's start: 0..1 past the downloads.
+    fryStarting: (fraction) => progress(0.9 + 0.1 * fraction),
     // The work of each frame in milliseconds, the last few thousand (for benchmarks).
     fryFrameTimes: [],
-    fryFrameDone: (frame, ms) => {
+    // `whole`: every picture of the frame was drawn; the loading screen stays until one is.
+    fryFrameDone: (frame, ms, whole) => {
       const times = Module.fryFrameTimes;
       times.push(ms);
       if (times.length > 5000) times.splice(0, times.length - 5000);
-      if (frame === 1) {
-        if (!noticeTimer) notice.hidden = true;
+      if (!started && whole) {
+        started = true;
+        progress(1);
+        loading.hidden = true;
         controls.hidden = false;
         window.fryFirstFrameAt = performance.now();
+        window.dispatchEvent(new Event('fryshop-started'));
       }
     },
     fryState: () => JSON.parse(Module.UTF8ToString(Module._fry_web_state())),
@@ -78,21 +136,25 @@
       Module._free(p);
       return where;
     },
+    locateFile: (name) => (build.files[name] ? file(name) : name),
+    getPreloadedPackage: () => Module.fryData,
+    instantiateWasm: (imports, receive) => {
+      code.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => receive(instance),
+          (e) => fail(words[language].notLoaded + '\n' + e));
+      return {};
+    },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    onAbort: (what) => show(words[language].stopped + ' ' + what, 0),
+    onAbort: (what) => fail(words[language].stopped + ' ' + what),
   };
-  if (typeof WebAssembly !== 'object') {
-    show(words[language].noWebAssembly);
-    return;
-  }
+
   exportButton.addEventListener('click', () => Module._fry_web_export());
   importButton.addEventListener('click', () => importFile.click());
   importFile.addEventListener('change', () => {
-    const file = importFile.files[0];
+    const chosen = importFile.files[0];
     importFile.value = '';
-    if (!file) return;
-    file.arrayBuffer().then((buffer) => {
+    if (!chosen) return;
+    chosen.arrayBuffer().then((buffer) => {
       const bytes = new Uint8Array(buffer);
       const p = Module._malloc(Math.max(1, bytes.length));
       Module.HEAPU8.set(bytes, p);
@@ -101,7 +163,68 @@
       if (error) show(words[language].notASave + '\n' + error, 8);
     });
   });
-  const script = document.createElement('script');
-  script.src = 'fryshop.js';
-  document.body.appendChild(script);
+
+  // The game's files: the content, the code and the font at once, the game's script once
+  // its content has arrived (it reads it as it starts).
+  const load = () => {
+    Module.fryFontReady = fetchCounted('FryShopGothic.woff2').then((r) => r.arrayBuffer()).then((bytes) => {
+      const face = new FontFace('FryShop Gothic', bytes);
+      document.fonts.add(face);
+      return face.load();
+    });
+    const data = fetchCounted('fryshop.data').then((r) => r.arrayBuffer());
+    code = fetchCounted('fryshop.wasm').then((r) => (WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(r)
+      : r.arrayBuffer().then((bytes) => WebAssembly.compile(bytes))));
+    data.then((bytes) => {
+      Module.fryData = bytes;
+      const script = document.createElement('script');
+      script.src = file('fryshop.js');
+      script.onerror = () => fail(words[language].notLoaded + '\n' + file('fryshop.js'));
+      document.body.appendChild(script);
+    }).catch((e) => fail(words[language].notLoaded + '\n' + e));
+    code.catch((e) => fail(words[language].notLoaded + '\n' + e));
+  };
+
+  // A build that installed itself since the last visit takes over now, before this page
+  // loads anything of the old one: the page then loads again, from the new build.
+  const takeOver = () => {
+    const sw = navigator.serviceWorker;
+    if (!sw || !sw.controller) return Promise.resolve(false);
+    return sw.getRegistration().then((registration) => {
+      if (!registration || !registration.waiting) return false;
+      return new Promise((resolve) => {
+        sw.addEventListener('controllerchange', () => {
+          location.reload();
+          resolve(true);
+        });
+        registration.waiting.postMessage('take-over');
+        // A worker that never takes over leaves this build playing.
+        setTimeout(() => resolve(false), 3000);
+      });
+    }).catch(() => false);
+  };
+  takeOver().then((reloading) => {
+    if (!reloading) load();
+  });
+
+  // The last build the browser played here, and whether the player heard of this one.
+  const remembered = (key, value) => {
+    try {
+      const before = localStorage.getItem(key);
+      if (value !== undefined) localStorage.setItem(key, value);
+      return before;
+    } catch (e) {
+      return null;  // a browser that keeps no site data
+    }
+  };
+  window.addEventListener('fryshop-started', () => {
+    const before = remembered('fryshop-build', build.id);
+    if (before && before !== build.id) show(words[language].updated, 6);
+    if (navigator.serviceWorker) {
+      navigator.serviceWorker.register('service-worker.js').catch((e) => {
+        console.warn('FryShop: the game cannot be kept for offline play: ' + e);
+      });
+    }
+  });
 })();

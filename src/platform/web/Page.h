@@ -19,8 +19,11 @@ void fry_page_leave(const char* stayedNotice);
 void fry_page_notice(const char* text, int seconds);
 // A frame is done: its number and the milliseconds its work took.
 void fry_page_frame_done(double frame, double milliseconds);
-// Keeps the canvas's picture as a PNG data URL in Module.fryShots under that name.
+// Keeps the canvas's picture as a PNG data URL in Module.fryShots under that name, once
+// every picture of the frame is drawn.
 void fry_page_screenshot(const char* name);
+// 1 while the page waits for the frame's pictures to take a screenshot: the game waits too.
+int fry_page_holding();
 // A setting of the page's address (?name=value), or null; the caller frees the text.
 char* fry_page_option(const char* name);
 
@@ -43,6 +46,8 @@ void fry_text_focus(int on, int digits, float x, float y, float width, float hei
 int fry_text_focused();
 
 void fry_storage_flush();
+// 1 when a file of the game's folder changed since the last call.
+int fry_storage_changed();
 int fry_storage_error();
 void fry_storage_then_reload();
 void fry_storage_offer(const char* file, const char* downloadName);

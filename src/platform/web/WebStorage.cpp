@@ -7,35 +7,18 @@
 namespace fry {
 namespace fs = std::filesystem;
 
-std::map<std::string, std::pair<std::uintmax_t, std::int64_t>> WebStorage::Snapshot() const {
-    std::map<std::string, std::pair<std::uintmax_t, std::int64_t>> files;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(dataDir_, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code e;
-        if (!it->is_regular_file(e)) {
-            continue;
-        }
-        const auto size = it->file_size(e);
-        const auto time = it->last_write_time(e).time_since_epoch().count();
-        files[it->path().string()] = {size, static_cast<std::int64_t>(time)};
-    }
-    return files;
-}
-
 void WebStorage::Stored() {
-    stored_ = Snapshot();
+    fry_storage_changed();
 }
 
 void WebStorage::FlushIfChanged() {
-    auto now = Snapshot();
-    if (now != stored_) {
-        stored_ = std::move(now);
+    if (fry_storage_changed() != 0) {
         fry_storage_flush();
     }
 }
 
 void WebStorage::Flush() {
-    stored_ = Snapshot();
+    fry_storage_changed();
     fry_storage_flush();
 }
 

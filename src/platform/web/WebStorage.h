@@ -1,21 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <string>
 
 namespace fry {
 
 // The saves of a browser page. The game writes its files (the save, its language) into a
 // folder of the page's file system exactly as on the desktop; that folder is kept in the
-// browser's IndexedDB. After every frame in which a file of the folder changed, the changed
-// files are copied there in one IndexedDB transaction, which stores all of them or none, so
-// a page closed mid-way keeps the last whole state. The page reads the folder back from
-// IndexedDB before the game starts.
+// browser's IndexedDB. After every frame in which a file of the folder changed (the page
+// notes every write, move and removal there), the changed files are copied there in one
+// IndexedDB transaction, which stores all of them or none, so a page closed mid-way keeps
+// the last whole state. The page reads the folder back from IndexedDB before the game
+// starts.
 class WebStorage {
   public:
-    explicit WebStorage(std::string dataDir) : dataDir_(std::move(dataDir)) {}
-
     // Takes the folder as IndexedDB gave it back at the start; call before the game runs.
     void Stored();
     // Copies the folder to IndexedDB when a file in it changed since the last copy.
@@ -30,13 +27,6 @@ class WebStorage {
     bool Export(const std::string& saveFile, const std::string& downloadName) const;
     // Reloads the page once the folder is stored (a save was imported in place of the game).
     static void StoreThenReload();
-
-  private:
-    // Size and modification time of every file of the folder.
-    std::map<std::string, std::pair<std::uintmax_t, std::int64_t>> Snapshot() const;
-
-    std::string dataDir_;
-    std::map<std::string, std::pair<std::uintmax_t, std::int64_t>> stored_;
 };
 
 }  // namespace fry

@@ -1,36 +1,95 @@
-// The game's pictures (SVG and PNG from the content folder), rasterised by the browser at
-// the sizes they are drawn, tinted where the game colours them.
+// The game's pictures (SVG and PNG from the content folder), decoded when a frame first
+// wants them, and ahead of need in the page's idle time; rasterised by the browser at the
+// sizes they are drawn, tinted where the game colours them.
 mergeInto(LibraryManager.library, {
   $FryPictures__deps: ['$FS', '$FryPage'],
   $FryPictures: {
-    images: {},      // content path -> {img, rasters, failed}
+    images: {},      // content path -> {img, state, rasters, wanted, tints}
     sprites: [],     // sprite id -> content path
+    ahead: [],       // paths still to decode in idle time, the likeliest needed first
+    waiting: 0,      // pictures a frame wanted that are still being decoded
+    onReady: null,   // called when the last of those is decoded
 
-    // Every picture under the folder, each as the promise of its decoding.
-    loadAll: function(folder) {
-      const pictures = [];
+    // The pictures under the folder, known but not yet decoded; the idle decoding takes
+    // them folder by folder in this order (the shop's street and panels first, the
+    // research's many chickens last).
+    order: ['UI', 'Icons', 'World', 'Sky', 'Street', 'Buildings', 'Basket', 'Customers', 'Chef', 'Tutorial',
+            'Chickens'],
+    list: function(folder) {
+      const found = [];
       const walk = (dir) => {
         for (const name of FS.readdir(dir)) {
           if (name === '.' || name === '..') continue;
           const path = dir + '/' + name;
           if (FS.isDir(FS.stat(path).mode)) walk(path);
-          else if (/\.(svg|png)$/i.test(name)) pictures.push(FryPictures.load(path));
+          else if (/\.(svg|png)$/i.test(name)) found.push(path);
         }
       };
       walk(folder);
-      return pictures;
+      const rank = (path) => {
+        const i = FryPictures.order.indexOf(path.slice(folder.length + 1).split('/')[0]);
+        return i < 0 ? FryPictures.order.length : i;
+      };
+      found.sort((a, b) => rank(a) - rank(b) || (a < b ? -1 : a > b ? 1 : 0));
+      for (const path of found) FryPictures.entry(path);
+      FryPictures.ahead = found;
     },
 
-    load: function(path) {
-      const entry = {img: new Image(), rasters: new Map(), wanted: new Map(), tints: new Map(), failed: false};
-      FryPictures.images[path] = entry;
-      const type = /\.svg$/i.test(path) ? 'image/svg+xml' : 'image/png';
-      const url = URL.createObjectURL(new Blob([FS.readFile(path)], {type: type}));
+    entry: function(path) {
+      let e = FryPictures.images[path];
+      if (!e) {
+        e = {path: path, img: null, state: 'known', rasters: new Map(), wanted: new Map(), tints: new Map()};
+        FryPictures.images[path] = e;
+      }
+      return e;
+    },
+
+    // Starts decoding the picture; `wanted`: a frame waits for it.
+    decode: function(entry, wanted) {
+      if (wanted && !entry.awaited) {
+        entry.awaited = true;
+        FryPictures.waiting++;
+      }
+      if (entry.state !== 'known') return entry.promise;
+      entry.state = 'decoding';
+      const type = /\.svg$/i.test(entry.path) ? 'image/svg+xml' : 'image/png';
+      let bytes;
+      try {
+        bytes = FS.readFile(entry.path);
+      } catch (e) {
+        bytes = new Uint8Array(0);
+      }
+      const url = URL.createObjectURL(new Blob([bytes], {type: type}));
+      entry.img = new Image();
       entry.img.src = url;
-      return entry.img.decode().then(() => {}, () => {
-        entry.failed = true;
-        console.error('FryShop: cannot load the picture ' + path);
+      entry.promise = entry.img.decode().then(() => {
+        entry.state = 'ready';
+      }, () => {
+        entry.state = 'failed';
+        console.error('FryShop: cannot load the picture ' + entry.path);
+      }).then(() => {
+        URL.revokeObjectURL(url);
+        if (entry.awaited) {
+          entry.awaited = false;
+          FryPictures.waiting--;
+          if (FryPictures.waiting === 0 && FryPictures.onReady) FryPictures.onReady();
+        }
       });
+      return entry.promise;
+    },
+
+    // One picture after the other, each begun when the page is idle (or a quarter of a
+    // second later on a page that is never idle): a picture's decoding is a task of a few
+    // milliseconds, which the frames around it absorb.
+    decodeAhead: function() {
+      const idle = window.requestIdleCallback || ((f) => setTimeout(f, 50));
+      const next = () => idle(() => {
+        while (FryPictures.ahead.length && FryPictures.images[FryPictures.ahead[0]].state !== 'known') {
+          FryPictures.ahead.shift();
+        }
+        if (FryPictures.ahead.length) FryPictures.decode(FryPictures.images[FryPictures.ahead.shift()], false).then(next);
+      }, {timeout: 250});
+      next();
     },
 
     raster: function(entry, w, h) {
@@ -42,9 +101,10 @@ mergeInto(LibraryManager.library, {
     },
 
     // A picture is rasterised by the browser at exactly the size it is drawn once that size
-    // has held for three frames (or at its first size); while its size keeps changing (a
-    // scale animation) it is drawn scaled from a raster at a quarter-octave step.
-    pictureFor: function(entry, w, h) {
+    // has held for three frames (or at its first size, or when the drawing is `settled`);
+    // while its size keeps changing (a scale animation) it is drawn scaled from a raster at
+    // a quarter-octave step.
+    pictureFor: function(entry, w, h, settled) {
       const key = w + 'x' + h;
       const frame = FryPage.frame;
       let r = entry.rasters.get(key);
@@ -55,7 +115,7 @@ mergeInto(LibraryManager.library, {
         entry.wanted.set(key, want);
         if (entry.wanted.size > 64) entry.wanted.delete(entry.wanted.keys().next().value);
         const first = entry.rasters.size === 0;
-        if ((first || want.since + 3 <= frame + 1) && w <= 4096 && h <= 4096) {
+        if ((first || settled || want.since + 3 <= frame + 1) && w <= 4096 && h <= 4096) {
           r = {canvas: FryPictures.raster(entry, w, h), lastUse: frame};
           entry.rasters.set(key, r);
         } else {
@@ -116,6 +176,6 @@ mergeInto(LibraryManager.library, {
 
   fry_canvas_register__deps: ['$FryPictures'],
   fry_canvas_register: function(id, path) {
-    FryPictures.sprites[id] = UTF8ToString(path);
+    FryPictures.sprites[id] = FryPictures.entry(UTF8ToString(path)).path;
   },
 });

@@ -7,33 +7,47 @@
 mergeInto(LibraryManager.library, {
   $FryPage__deps: ['$FS', '$IDBFS', '$FryStorage', '$FryPictures', '$FryDrawing', '$FryInput'],
   $FryPage: {
-    canvas: null,
+    canvas: null,      // the upper canvas, which takes the touches
     ctx: null,
+    backCanvas: null,  // the lower one (see page-drawing.js)
+    backCtx: null,
+    holding: false,    // the game waits for a picture to be taken whole
+    decodingAhead: false,
     frame: 0,
     sizes: [0, 0, 0, 0],
     dataDir: '',
     language: '',
 
-    // ---- start: storage, font and pictures ready before the first frame
+    // ---- start: the storage read and the font loaded before the first frame; the
+    // pictures are decoded as the frames want them.
     prepare: function(dataDir, done) {
       FryPage.dataDir = dataDir;
       FryPage.canvas = document.getElementById('game');
-      FryPage.ctx = FryPage.canvas.getContext('2d', {alpha: false});
+      FryPage.ctx = FryPage.canvas.getContext('2d');
+      FryPage.backCanvas = document.getElementById('game-back');
+      FryPage.backCtx = FryPage.backCanvas.getContext('2d', {alpha: false});
       FryInput.field = document.getElementById('text-entry');
       FryPage.watchSize();
       const storage = new Promise((resolve) => {
-        FS.mkdirTree(dataDir);
-        FS.mount(IDBFS, {}, dataDir);
+        try {
+          FS.mkdirTree(dataDir);
+          FS.mount(IDBFS, {}, dataDir);
+          FryStorage.watch(dataDir);
+        } catch (e) {
+          FryStorage.error = String(e);
+        }
         FryStorage.read(resolve);
       });
-      const font = new FontFace(FryDrawing.fontFamily, 'url(' + (Module.fryFontUrl || 'FryShopGothic.woff2') + ')');
-      const fontReady = font.load().then((f) => document.fonts.add(f),
+      const fontReady = Promise.resolve(Module.fryFontReady).then(() => {},
           (e) => console.error('FryShop: the font cannot be loaded: ' + e));
-      const pictures = FryPictures.loadAll(Module.fryContentDir + '/art');
-      Promise.all([storage, fontReady].concat(pictures)).then(() => FryPage.claim(() => {
-        FryInput.listen();
-        done();
-      }));
+      FryPictures.list(Module.fryContentDir + '/art');
+      Promise.all([storage, fontReady]).then(() => {
+        if (Module.fryStarting) Module.fryStarting(0.5);
+        FryPage.claim(() => {
+          FryInput.listen();
+          done();
+        });
+      });
     },
 
     // One page at a time plays: every page of the game keeps its files in the same browser
@@ -42,24 +56,41 @@ mergeInto(LibraryManager.library, {
     // the storage again as the first page left it before it plays.
     lockName: 'fryshop-game',
     claim: function(play) {
+      let playing = false;
+      const once = () => {
+        if (!playing) {
+          playing = true;
+          play();
+        }
+      };
       if (!navigator.locks) {
         console.warn('FryShop: this browser cannot tell whether the game is open in another tab');
-        play();
+        once();
         return;
       }
       const hold = () => new Promise(() => {});
-      navigator.locks.request(FryPage.lockName, {ifAvailable: true}, (lock) => {
-        if (lock) {
-          play();
-          return hold();
-        }
-        Module._fry_web_elsewhere();
-        navigator.locks.request(FryPage.lockName, () => {
-          FryStorage.read(play);
-          return hold();
-        });
-        return null;
-      });
+      // A browser that keeps no site data refuses the lock too: the game plays all the same
+      // (it keeps nothing either way).
+      const refused = (e) => {
+        console.warn('FryShop: the browser refused the one-tab lock: ' + e);
+        once();
+      };
+      try {
+        navigator.locks.request(FryPage.lockName, {ifAvailable: true}, (lock) => {
+          if (lock) {
+            once();
+            return hold();
+          }
+          Module._fry_web_elsewhere();
+          navigator.locks.request(FryPage.lockName, () => {
+            FryStorage.read(once);
+            return hold();
+          }).catch(refused);
+          return null;
+        }).catch(refused);
+      } catch (e) {
+        refused(e);
+      }
     },
 
     // The canvas fills the page; its pixels are the device's, so drawing is sharp at any
@@ -70,9 +101,11 @@ mergeInto(LibraryManager.library, {
         const ratio = window.devicePixelRatio || 1;
         const w = c.clientWidth, h = c.clientHeight;
         const pw = Math.max(1, Math.round(w * ratio)), ph = Math.max(1, Math.round(h * ratio));
-        if (c.width !== pw || c.height !== ph) {
-          c.width = pw;
-          c.height = ph;
+        for (const canvas of [c, FryPage.backCanvas]) {
+          if (canvas.width !== pw || canvas.height !== ph) {
+            canvas.width = pw;
+            canvas.height = ph;
+          }
         }
         FryPage.sizes = [pw, ph, w, h];
       };
@@ -157,13 +190,42 @@ mergeInto(LibraryManager.library, {
     else leave();
   },
 
+  // Once a frame has drawn every picture it wanted, the pictures it has not wanted yet are
+  // decoded in idle time.
+  fry_page_frame_done__deps: ['$FryPage', '$FryDrawing', '$FryPictures'],
   fry_page_frame_done: function(frame, ms) {
-    if (Module.fryFrameDone) Module.fryFrameDone(frame, ms);
+    if (FryDrawing.whole && !FryPage.decodingAhead) {
+      FryPage.decodingAhead = true;
+      FryPictures.decodeAhead();
+    }
+    if (Module.fryFrameDone) Module.fryFrameDone(frame, ms, FryDrawing.whole);
   },
 
-  fry_page_screenshot__deps: ['$FryPage'],
+  // A picture of the frame is taken whole: the game waits while the frame's last pictures
+  // are decoded, and the frame is drawn again with them.
+  fry_page_screenshot__deps: ['$FryPage', '$FryDrawing', '$FryPictures'],
   fry_page_screenshot: function(name) {
-    (Module.fryShots = Module.fryShots || {})[UTF8ToString(name)] = FryPage.canvas.toDataURL('image/png');
+    const shot = UTF8ToString(name);
+    const take = () => {
+      (Module.fryShots = Module.fryShots || {})[shot] = FryDrawing.picture().toDataURL('image/png');
+    };
+    if (FryDrawing.whole) {
+      take();
+      return;
+    }
+    FryPage.holding = true;
+    FryPictures.onReady = () => {
+      FryDrawing.redraw();
+      if (!FryDrawing.whole) return;
+      FryPictures.onReady = null;
+      take();
+      FryPage.holding = false;
+    };
+  },
+
+  fry_page_holding__deps: ['$FryPage'],
+  fry_page_holding: function() {
+    return FryPage.holding ? 1 : 0;
   },
 
   fry_page_option: function(name) {

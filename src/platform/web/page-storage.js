@@ -7,6 +7,34 @@ mergeInto(LibraryManager.library, {
     flushAgain: false,
     error: '',
     afterFlush: null,
+    changed: false,  // a file of the game's folder was written, made, moved or removed
+
+    // Notes every change the game makes to its folder, so that a frame stores the folder
+    // only when something in it changed.
+    watch: function(dir) {
+      const inside = (path) => typeof path === 'string' && (path === dir || path.startsWith(dir + '/'));
+      const note = (name, pathOf) => {
+        const f = FS[name];
+        FS[name] = function() {
+          if (inside(pathOf.apply(null, arguments))) FryStorage.changed = true;
+          return f.apply(this, arguments);
+        };
+      };
+      const first = (path) => path;
+      const either = (a, b) => (inside(a) ? a : b);
+      const stream = (s) => s && s.path;
+      const fd = (n) => { const s = FS.getStream(n); return s && s.path; };
+      note('write', stream);
+      note('mknod', first);
+      note('rename', either);
+      note('unlink', first);
+      note('rmdir', first);
+      note('truncate', first);
+      note('ftruncate', fd);
+      note('utime', first);
+      note('chmod', first);
+      note('symlink', (target, link) => link);
+    },
 
     // The files of the game's folder as the browser storage holds them (files gone from
     // the storage go from the folder too).
@@ -51,6 +79,13 @@ mergeInto(LibraryManager.library, {
   fry_storage_flush__deps: ['$FryStorage'],
   fry_storage_flush: function() {
     FryStorage.flush();
+  },
+
+  fry_storage_changed__deps: ['$FryStorage'],
+  fry_storage_changed: function() {
+    const changed = FryStorage.changed;
+    FryStorage.changed = false;
+    return changed ? 1 : 0;
   },
 
   fry_storage_error__deps: ['$FryStorage'],
