@@ -13,7 +13,8 @@ self.addEventListener('install', (event) => {
     const cache = await caches.open(cacheName);
     // The page must be this build's: one fetched as the host switches to a newer build
     // names that build's files, and the worker of that build will keep it.
-    await cache.addAll(kept.map((url) => new Request(url, {cache: 'no-cache'})));
+    // (A file named by its hash is the same wherever it comes from: the browser's cache will do.)
+    await cache.addAll(kept.map((url) => new Request(url, {cache: /\.[0-9a-f]{10}\./.test(url) ? 'default' : 'no-cache'})));
     const page = await (await cache.match('./')).text();
     if (!page.includes(`"id":"${build}"`)) {
       await caches.delete(cacheName);
