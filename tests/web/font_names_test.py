@@ -74,9 +74,14 @@ def main() -> int:
         print(__doc__, file=sys.stderr)
         return 2
     content, page = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
-    cut_file = page / "FryShopGothic.woff2"
-    if not cut_file.exists():
-        print(f"skipped: no browser build ({cut_file})")
+    # The page's files carry the build's hash in their names (FryShopGothic.0123456789.woff2).
+    def served(stem: str, suffix: str) -> pathlib.Path | None:
+        found = sorted(page.glob(f"{stem}.*{suffix}"))
+        return found[0] if found else None
+
+    cut_file = served("FryShopGothic", ".woff2")
+    if cut_file is None:
+        print(f"skipped: no browser build in {page}")
         return 77
     original_licence = (content / "fonts" / "LICENSE-OFL.txt").read_text(encoding="utf-8")
     reserved = reserved_names(original_licence)
@@ -100,10 +105,9 @@ def main() -> int:
     problems += glyph_problems(cut, original)
     if len(cut.getBestCmap()) < 11000:
         problems.append(f"only {len(cut.getBestCmap())} characters: the cut lost the Hangul")
-    for file in ("index.html", "page-shell.js"):
-        text = (page / file).read_text(encoding="utf-8")
-        if "Nanum" in text:
-            problems.append(f"{file} still names Nanum")
+    for file in (page / "index.html", served("page-shell", ".js"), served("page", ".css")):
+        if file is None or "Nanum" in file.read_text(encoding="utf-8"):
+            problems.append(f"{file} is missing or still names Nanum")
     for p in problems:
         print(p)
     return 1 if problems else 0
