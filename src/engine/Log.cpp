@@ -5,15 +5,24 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
+#include "BuildSettings.h"
+#include "engine/FileDescriptor.h"
+#include "engine/FileKind.h"
 #include "engine/Runtime.h"
 
 namespace fry {
@@ -94,6 +103,27 @@ LogState& State() {
     return state;
 }
 
+// The log file follows the saves' rules: only a regular file is written (opened without
+// waiting first, since a named pipe in its place would hold the start for ever), and only its
+// player may read it. Runs before every opening of the file, the rotations' too.
+void PrepareLogFile(const spdlog::filename_t& file) {
+    const FileDescriptor fd(
+        ::open(file.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600));
+    if (fd.get() < 0) {
+        throw std::runtime_error("cannot open " + file + ": " + std::strerror(errno));
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        throw std::runtime_error("cannot look at " + file + ": " + std::strerror(errno));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw std::runtime_error(file + " is " + FileKind::Of(info.st_mode) + ", not a regular file");
+    }
+    if ((info.st_mode & 077) != 0 && ::fchmod(fd.get(), 0600) != 0) {
+        throw std::runtime_error("cannot make " + file + " private: " + std::strerror(errno));
+    }
+}
+
 // A listener that logs would re-enter Write; such nested lines reach the console only.
 thread_local bool inListener = false;
 
@@ -115,6 +145,20 @@ void EndEarlyLinesWithTheRun(LogState& state) {
 
 }  // namespace
 
+std::string Log::Redact(std::string_view line) {
+    std::string text(line);
+    const std::string_view secret = build::kSavePassword;
+    if (secret.empty()) {
+        return text;
+    }
+    constexpr std::string_view kMask = "[redacted]";
+    for (std::size_t at = text.find(secret); at != std::string::npos;
+         at = text.find(secret, at + kMask.size())) {
+        text.replace(at, secret.size(), kMask);
+    }
+    return text;
+}
+
 void Log::Info(std::string_view message) {
     Write(LogType::Log, message);
 }
@@ -129,19 +173,21 @@ void Log::Exception(std::string_view message, std::string_view stackTrace) {
 }
 
 void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
+    const std::string text = Redact(message);
+    const std::string trace = Redact(stackTrace);
     LogState& state = State();
     switch (type) {
         case LogType::Log:
-            state.logger->info("{}", message);
+            state.logger->info("{}", text);
             break;
         case LogType::Warning:
-            state.logger->warn("{}", message);
+            state.logger->warn("{}", text);
             break;
         case LogType::Assert:
         case LogType::Error:
         case LogType::Exception:
             state.errors.fetch_add(1);
-            state.logger->error("{}", message);
+            state.logger->error("{}", text);
             break;
     }
     if (inListener) {
@@ -156,17 +202,15 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
             if (state.early.size() >= Log::kMaxEarlyLines) {
                 state.early.pop_front();
             }
-            state.early.push_back({type, std::string(message), std::string(stackTrace)});
+            state.early.push_back({type, text, trace});
         }
     }
     if (copy.empty()) {
         return;
     }
     inListener = true;
-    const std::string msg(message);
-    const std::string stack(stackTrace);
     for (auto& entry : copy) {
-        entry.fn(msg, stack, type);
+        entry.fn(text, trace, type);
     }
     inListener = false;
 }
@@ -234,9 +278,12 @@ bool Log::KeepInFile(const std::string& file, std::size_t maxBytes, std::size_t 
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
         // Rotating when opened: each run begins a file of its own.
-        sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, maxBytes, keep, true);
+        spdlog::file_event_handlers events;
+        events.before_open = &PrepareLogFile;
+        sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, maxBytes, keep, true, events);
     } catch (const std::exception& e) {
-        Warning("The log cannot be kept in " + file + ": " + e.what());
+        Warning("The log cannot be kept in a file (" + std::string(e.what()) +
+                "); the game goes on without one");
         return false;
     }
     sink->set_level(state.fileLevel);

@@ -9,8 +9,9 @@ namespace fry {
 
 enum class LogType { Error, Assert, Warning, Log, Exception };
 
-// The application log. Every line goes to the console through spdlog, to the log file when
-// one is kept, and to the registered listeners (the remote log sink is one), on the thread
+// The application log. Every line (the save password masked) goes to the console through
+// spdlog, to the log file when one is kept (a regular file, private to the player), and to
+// the registered listeners (the remote log sink is one), on the thread
 // that logged it. FRYSHOP_LOG_LEVEL sets how much the console and the file take (one of
 // "off", "critical", "error", "warning", "info", "debug", "trace"); by default the console
 // takes warnings and the file also the info lines.
@@ -24,6 +25,9 @@ class Log {
     static void Error(std::string_view message);
     static void Exception(std::string_view message, std::string_view stackTrace = {});
     static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
+    // The line with the save password masked: no line of the log quotes it, wherever it
+    // goes (a data folder's path may hold it). Write does it; so does any other way out.
+    static std::string Redact(std::string_view line);
 
     // Returns an id for RemoveListener.
     static int AddListener(Listener listener);

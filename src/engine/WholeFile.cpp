@@ -8,28 +8,20 @@
 #include <cstring>
 
 #include "engine/FileDescriptor.h"
+#include "engine/FileKind.h"
 
 namespace fry {
 namespace {
 
-std::string KindOf(mode_t mode) {
-    if (S_ISFIFO(mode)) {
-        return "a named pipe";
+// A cap in words: "64 MB", "64 KB", "500 bytes".
+std::string SizeText(std::size_t bytes) {
+    if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0) {
+        return std::to_string(bytes >> 20) + " MB";
     }
-    if (S_ISDIR(mode)) {
-        return "a folder";
+    if (bytes >= (std::size_t{1} << 10) && bytes % (std::size_t{1} << 10) == 0) {
+        return std::to_string(bytes >> 10) + " KB";
     }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "a device";
-    }
-    if (S_ISSOCK(mode)) {
-        return "a socket";
-    }
-    return "a special file";
-}
-
-std::string Megabytes(std::size_t bytes) {
-    return std::to_string(bytes >> 20) + " MB";
+    return std::to_string(bytes) + " bytes";
 }
 
 }  // namespace
@@ -46,10 +38,10 @@ std::string WholeFile::Read(const std::string& path, std::size_t maxBytes) {
         throw Error("cannot read " + path + ": " + std::strerror(errno), false);
     }
     if (!S_ISREG(info.st_mode)) {
-        const std::string kind = KindOf(info.st_mode);
+        const std::string kind = FileKind::Of(info.st_mode);
         throw Error("cannot read " + path + ": it is " + kind + ", not a regular file", false);
     }
-    const std::string tooLarge = "cannot read " + path + ": it is larger than " + Megabytes(maxBytes) +
+    const std::string tooLarge = "cannot read " + path + ": it is larger than " + SizeText(maxBytes) +
                                  ", far more than any file of the game holds";
     if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         throw Error(tooLarge, false);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "BuildSettings.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 
 namespace fry {
@@ -23,20 +24,6 @@ struct SinkState {
 SinkState& State() {
     static SinkState state;
     return state;
-}
-
-// The save password must never leave the device, even when some line quotes it.
-std::string Redact(std::string text) {
-    const std::string_view secret = build::kSavePassword;
-    if (secret.empty()) {
-        return text;
-    }
-    constexpr std::string_view kMask = "[redacted]";
-    for (std::size_t at = text.find(secret); at != std::string::npos;
-         at = text.find(secret, at + kMask.size())) {
-        text.replace(at, secret.size(), kMask);
-    }
-    return text;
 }
 
 NetworkReachability Reachability() {
@@ -146,7 +133,7 @@ std::shared_ptr<LogPostQueue> OnlineLogger::Sink() {
 
 void OnlineLogger::Log(const std::string& message) {
     if (auto sink = Sink()) {
-        sink->Enqueue("log=" + FakeWWW::Escape(Redact(message)), Reachability());
+        sink->Enqueue("log=" + FakeWWW::Escape(::fry::Log::Redact(message)), Reachability());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/InputField.h"
 #include "engine/Runtime.h"
 #include "platform/InputMapping.h"
+#include "platform/QuitSignals.h"
 #include "platform/SdlRenderer.h"
 
 namespace fry {
@@ -27,6 +28,9 @@ SdlInput::~SdlInput() {
 }
 
 bool SdlInput::Pump() {
+    if (QuitSignals::Requested()) {
+        runtime_.platform().Quit();
+    }
     SyncTextInput();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {

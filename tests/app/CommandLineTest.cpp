@@ -47,6 +47,11 @@ TEST(CommandLine, UsageErrorsNameTheProgramAndExitWithTwo) {
     const std::vector<Case> cases{
         {"fryshop", "--bogus", "--bogus"},
         {"fryshop", "--frames x", "--frames"},
+        // Decimal digits only, and a folder the save can be kept in.
+        {"fryshop", "--offscreen --frames 0x10",
+         "the frames are a whole number from 1 to 10000000, not '0x10'"},
+        {"fryshop", "--offscreen --frames ' 5'", "not ' 5'"},
+        {"fryshop", "--data-dir /proc", "the game cannot keep its save in '/proc'"},
         {"fryshop", "--scale 9", "--scale"},
         {"fryshop", "--screenshot a.png", "--offscreen"},
         {"fryshop-sim", "--days -1", "--days"},

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -10,7 +11,9 @@
 #include "engine/Log.h"
 #include "engine/WholeFile.h"
 #include "engine/headless/TempDir.h"
+#include "state/SaveManager.h"
 #include "support/BuiltProgram.h"
+#include "support/RunningProgram.h"
 #include "support/ScopedEnv.h"
 
 namespace fry {
@@ -74,6 +77,37 @@ TEST(GameLog, WithThePlayersOwnFoldersTheLogIsInTheStateFolder) {
             << c.state;
         EXPECT_FALSE(fs::exists(dir.File("data-home/fryshop/logs"))) << c.state;
     }
+}
+
+// A named pipe where the log file goes once held the start for ever before its first frame
+// (and SDL's handler then kept `timeout` from ending it): it is said, and the game plays on
+// without a log file.
+TEST(GameLog, ALogFileThatIsANamedPipeIsSaidAndTheGamePlaysOn) {
+    TempDir dir;
+    fs::create_directories(dir.File("logs"));
+    ASSERT_EQ(::mkfifo(dir.File("logs/fryshop.log").c_str(), 0600), 0);
+    testing::RunningProgram game(
+        testing::BuiltProgram::BuildDir() + "/bin/fryshop",
+        {"--offscreen", "--frames", "30", "--data-dir", dir.path(), "--config-dir", dir.File("config")},
+        dir.File("output.txt"));
+    ASSERT_EQ(game.Wait(10.0), 0) << game.Output();
+    EXPECT_NE(game.Output().find("logs/fryshop.log is a named pipe, not a regular file"), std::string::npos)
+        << game.Output();
+    EXPECT_TRUE(fs::exists(dir.File(SaveManager::kFileName)));
+}
+
+// The local log never quotes the save password, not even in the paths of a data folder whose
+// name holds it (the remote log masked it; the file once showed it in five lines).
+TEST(GameLog, TheLogNeverQuotesTheSavePassword) {
+    TempDir dir;
+    const std::string data = dir.File(std::string("a ") + build::kSavePassword + " folder");
+    const auto run = testing::BuiltProgram("fryshop").Run("--offscreen --frames 5 --data-dir '" + data +
+                                                          "' --config-dir '" + dir.File("config") + "'");
+    ASSERT_EQ(run.code, 0) << run.output;
+    const std::string log = WholeFile::Read((fs::path(data) / GameApp::kLogFile).string());
+    EXPECT_EQ(log.find(build::kSavePassword), std::string::npos) << log;
+    EXPECT_NE(log.find("a [redacted] folder"), std::string::npos) << log;
+    EXPECT_EQ(run.output.find(build::kSavePassword), std::string::npos) << run.output;
 }
 
 }  // namespace

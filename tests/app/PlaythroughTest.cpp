@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "state/SaveManager.h"
 #include "support/BuiltProgram.h"
 #include "support/ReadyShop.h"
+#include "support/RunningProgram.h"
 
 namespace fry {
 namespace {
@@ -245,6 +247,41 @@ TEST(Playthrough, TheWindowQuitsCleanlyWhenClosedAndKeepsTheRecord) {
     EXPECT_FALSE(settings.window().fullscreen);
     // The language came from the command line: the player did not choose it.
     EXPECT_EQ(settings.language(), "");
+}
+
+// SIGTERM and SIGINT (the session ending, `timeout`, Ctrl+C) end the game as closing it
+// does, in a window and offscreen alike: the run finishes, so its recording has its end line
+// and the record is saved.
+TEST(Playthrough, TheSystemsSignalsEndTheGameAndSaveIt) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        for (const bool window : {true, false}) {
+            SCOPED_TRACE(std::string(signal == SIGTERM ? "SIGTERM" : "SIGINT") +
+                         (window ? ", window" : ", offscreen"));
+            TempDir dir;
+            std::vector<std::string> arguments{"--data-dir", dir.path(), "--config-dir", dir.File("config"),
+                                               "--lang",     "en",       "--record",     dir.File("run.rec")};
+            if (window) {
+                arguments.insert(arguments.end(), {"--scale", "0.5"});
+            } else {
+                arguments.insert(arguments.end(), {"--offscreen", "--frames", "10000000"});
+            }
+            testing::RunningProgram game(BuildDir() + "/bin/fryshop", arguments, dir.File("output.txt"));
+            // The recording's first line is written as the start ends.
+            for (int i = 0;
+                 i < 500 && (!fs::exists(dir.File("run.rec")) || fs::file_size(dir.File("run.rec")) == 0);
+                 ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            game.Signal(signal);
+            ASSERT_EQ(game.Wait(5.0), 0) << "the game did not end by itself:\n" << game.Output();
+            std::ifstream recording(dir.File("run.rec"));
+            const std::string text((std::istreambuf_iterator<char>(recording)),
+                                   std::istreambuf_iterator<char>());
+            EXPECT_NE(text.find("{\"end\":"), std::string::npos) << text.substr(0, 200);
+            EXPECT_TRUE(fs::exists(dir.File(SaveManager::kFileName)));
+        }
+    }
 }
 
 }  // namespace

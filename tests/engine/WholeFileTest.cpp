@@ -71,6 +71,12 @@ TEST(WholeFileTest, SaysWhatIsMissingOrTooLarge) {
     EXPECT_NE(error.find("larger than 2 MB, far more than any file of the game holds"), std::string::npos)
         << error;
     EXPECT_EQ(WholeFile::Read(dir.File("big"), std::size_t{3} << 20).size(), 3u << 20);
+    // A cap under a megabyte is said in its own unit (the settings' 64 KB once read "0 MB").
+    for (const auto& [cap, says] : {std::pair{std::size_t{64} << 10, "larger than 64 KB,"},
+                                    std::pair{std::size_t{1000}, "larger than 1000 bytes,"}}) {
+        const std::string small = ErrorOf(dir.File("big"), cap);
+        EXPECT_NE(small.find(says), std::string::npos) << small;
+    }
     if (::geteuid() != 0) {
         ::chmod(dir.File("big").c_str(), 0);
         try {

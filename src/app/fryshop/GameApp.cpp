@@ -30,6 +30,7 @@
 #include "online/OnlineLogger.h"
 #include "platform/FolderLock.h"
 #include "platform/FrontRequest.h"
+#include "platform/QuitSignals.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlInput.h"
 #include "platform/SdlPlatform.h"
@@ -119,6 +120,8 @@ SdlRenderer::Options GameApp::WindowLook(const GameOptions& options, const Setti
 }
 
 bool GameApp::Start() {
+    // Before SDL starts: the game, not SDL, answers SIGTERM and SIGINT.
+    QuitSignals::Listen();
     // Before a window opens.
     GameLaunch::ReadContent();
     if (options_.offscreen) {

@@ -1,6 +1,12 @@
 #include "GameOptions.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include <CLI/CLI.hpp>
@@ -10,6 +16,28 @@
 #include "online/DesktopGameServices.h"
 
 namespace fry {
+namespace {
+
+// A folder for the save: made when it is missing, and one that the game can write in (a
+// file is made there and removed); "" when so, else why not.
+std::string WritableFolderProblem(std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        return "the game cannot make the folder '" + folder + "': " + ec.message();
+    }
+    std::string probe = (fs::path(folder) / ".fryshop-probe-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        return "the game cannot keep its save in '" + folder + "': " + std::strerror(errno);
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+}  // namespace
 
 void GameOptions::Register(CLI::App& app) {
     app.add_option("--scale", scale,
@@ -28,13 +56,24 @@ void GameOptions::Register(CLI::App& app) {
     app.add_flag("--fullscreen", fullscreen, "Fill the screen (the picture keeps its shape)");
     app.add_option("--lang", language, "Language of the texts: ko or en (default: the system's)")
         ->check(CLI::IsMember({"ko", "en"}));
-    app.add_option("--data-dir", dataDir, "Folder of the save file (default: the per-user data folder)");
+    app.add_option("--data-dir", dataDir, "Folder of the save file (default: the per-user data folder)")
+        ->check(CLI::Validator(&WritableFolderProblem, "DIR"));
     app.add_option("--config-dir", configDir, "Folder of the settings (default: $XDG_CONFIG_HOME/fryshop)");
     app.add_option("--profile", profile, "Sign in to the game services under this name (cloud save)");
     app.add_option("--cloud-dir", cloudDir, "Folder of the cloud saves (default: cloud/ in the data folder)");
     app.add_flag("--offscreen", offscreen, "Draw without a display (with --frames)");
     app.add_option("--frames", frames, "Offscreen: frames to run, each exactly 1/60 s")
-        ->check(CLI::Range(1L, 10000000L));
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                // Decimal digits only: CLI11 itself would take "0x10" and " 5".
+                const bool digits = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                                 [](char c) { return c >= '0' && c <= '9'; });
+                return digits && NumberText::ParseInteger(text, 1, kMaxFrames)
+                           ? std::string()
+                           : "the frames are a whole number from 1 to " + std::to_string(kMaxFrames) +
+                                 ", not '" + text + "'";
+            },
+            "1.." + std::to_string(kMaxFrames)));
     app.add_option("--screenshot", screenshot, "Offscreen: save the last frame as this PNG file");
     app.add_option("--script", script, "Offscreen: a file of scripted input, one command per line")
         ->check(CLI::ExistingFile);

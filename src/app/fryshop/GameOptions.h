@@ -47,6 +47,8 @@ struct GameOptions {
     bool hasSeed = false;
     std::uint64_t seed = 0;
 
+    // An offscreen run's longest: some 46 hours of play.
+    static constexpr long kMaxFrames = 10000000;
     static constexpr int kBaseWidth = 540;
     static constexpr int kBaseHeight = 960;
 
