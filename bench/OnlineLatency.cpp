@@ -1,6 +1,6 @@
 // How long the socket client takes to close a quiet connection after Disconnect (it
-// should be within one 30 ms polling period), and what one remote log line costs the
-// thread that logs it (it must not wait for the network).
+// should be within one 30 ms polling period), how fast it takes in a busy one, and what one
+// remote log line costs the thread that logs it (it must not wait for the network).
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -60,6 +60,43 @@ void BM_TcpDisconnectToClose(benchmark::State& state) {
     close(server);
 }
 BENCHMARK(BM_TcpDisconnectToClose)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// How fast the socket client takes in a busy connection: a megabyte sent at once, from the
+// first byte written to the last one handed over (the 30 ms pause once held it to 34 kB/s).
+void BM_TcpReceivesAMegabyte(benchmark::State& state) {
+    int port = 0;
+    const int server = Listen(port);
+    const std::string megabyte(std::size_t{1} << 20, 'm');
+    for (auto _ : state) {
+        std::atomic<bool> up{false};
+        std::atomic<std::size_t> received{0};
+        fry::TCPClient client("127.0.0.1", port, [&](const std::string& text) { received += text.size(); });
+        client.OnInitialized = [&] { up = true; };
+        client.Connect();
+        const int peer = accept(server, nullptr, nullptr);
+        while (!up) {
+            std::this_thread::yield();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (std::size_t sent = 0; sent < megabyte.size();) {
+            const ssize_t n = send(peer, megabyte.data() + sent, megabyte.size() - sent, 0);
+            if (n <= 0) {
+                break;
+            }
+            sent += static_cast<std::size_t>(n);
+        }
+        while (received < megabyte.size()) {
+            std::this_thread::yield();
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        client.Disconnect();
+        close(peer);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(megabyte.size()));
+    close(server);
+}
+BENCHMARK(BM_TcpReceivesAMegabyte)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LogLineEnqueue(benchmark::State& state) {
     // Nothing listens on port 9: every post fails at once, and the queue stays busy.

@@ -1,11 +1,14 @@
 #include "engine/ContentFolder.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "BuildSettings.h"
 #include "engine/ContentManifest.h"
+#include "engine/FileKind.h"
 #include "engine/MissingContentError.h"
 #include "engine/Resources.h"
 
@@ -66,7 +69,13 @@ void ContentFolder::Require(const std::string& folder, const std::vector<std::st
         throw MissingContentError(folder.empty() ? "(beside the program)" : folder, {});
     }
     if (std::vector<std::string> missing = MissingFiles(folder, files); !missing.empty()) {
-        throw MissingContentError(folder, std::move(missing));
+        // Something else may stand in the file's place: say what.
+        struct stat info {};
+        const std::string first = (fs::path(folder) / missing.front()).string();
+        const std::string problem = ::stat(first.c_str(), &info) == 0
+                                        ? "is " + FileKind::Of(info.st_mode) + ", not a regular file"
+                                        : "is missing";
+        throw MissingContentError(folder, std::move(missing), problem);
     }
 }
 

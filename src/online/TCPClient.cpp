@@ -270,6 +270,9 @@ void TCPClient::Listen(std::shared_ptr<Link> link, std::string host, std::int32_
             const ssize_t n = recv(fd, buffer.data(), buffer.size(), 0);
             if (n > 0) {
                 deliver(decoder.Push(std::string_view(buffer.data(), static_cast<std::size_t>(n))));
+                // More may be waiting: the pause is for a quiet connection, not between the
+                // chunks of one that is busy (which it held to 1 KB per 30 ms).
+                continue;
             } else if (n == 0) {
                 deliver(decoder.Finish());
                 fail("the connection was closed by the server");

@@ -14,9 +14,9 @@ namespace fry {
 
 // A small text client for a TCP server. Connect starts a listener thread that opens the
 // connection, then polls it every 30 ms and hands each chunk it reads (at most 1024
-// bytes) to OnPacketReceived as UTF-8 text. There is no framing: a chunk is whatever one
-// read returned, except that a character split between two reads is carried over and
-// arrives whole with the second one.
+// bytes) to OnPacketReceived as UTF-8 text; while bytes keep waiting it reads on at once. There is no
+// framing: a chunk is whatever one read returned, except that a character split between two reads is carried
+// over and arrives whole with the second one.
 //
 // OnInitialized, OnInitializedFail and OnPacketReceived run on the listener thread; the
 // owner hands their data to the main thread before touching game objects. They are taken

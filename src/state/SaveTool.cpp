@@ -14,12 +14,24 @@
 
 namespace fry {
 
-SaveTool::SaveTool(std::string password, std::ostream& out, std::ostream& err)
-    : password_(std::move(password)), out_(out), err_(err) {}
+SaveTool::SaveTool(std::string password, std::ostream& out, std::ostream& err, std::istream& in)
+    : password_(std::move(password)), out_(out), err_(err), in_(in) {}
 
-bool SaveTool::ReadFile(const std::string& path, std::string& content) {
+bool SaveTool::ReadFile(const std::string& path, std::string& content, std::size_t maxBytes) {
+    if (path == "-") {
+        content.clear();
+        char buffer[65536];
+        while (in_.read(buffer, sizeof buffer) || in_.gcount() > 0) {
+            content.append(buffer, static_cast<std::size_t>(in_.gcount()));
+            if (content.size() > maxBytes) {
+                err_ << "standard input holds more than " << maxBytes << " bytes, more than the file may\n";
+                return false;
+            }
+        }
+        return true;
+    }
     try {
-        content = WholeFile::Read(path);
+        content = WholeFile::Read(path, maxBytes);
         return true;
     } catch (const WholeFile::Error& e) {
         err_ << e.what() << "\n";
@@ -39,7 +51,7 @@ bool SaveTool::WriteFile(const std::string& path, const std::string& content) {
 
 int SaveTool::Decode(const std::string& savePath) {
     std::string content;
-    if (!ReadFile(savePath, content)) {
+    if (!ReadFile(savePath, content, SaveFileCodec::kMaxFileBytes)) {
         return 1;
     }
     try {
@@ -53,7 +65,7 @@ int SaveTool::Decode(const std::string& savePath) {
 
 int SaveTool::Encode(const std::string& jsonPath, const std::string& savePath) {
     std::string content;
-    if (!ReadFile(jsonPath, content)) {
+    if (!ReadFile(jsonPath, content, SaveFileCodec::kJsonLimits.maxBytes)) {
         return 1;
     }
     nlohmann::ordered_json json;
@@ -75,7 +87,7 @@ int SaveTool::Encode(const std::string& jsonPath, const std::string& savePath) {
 
 int SaveTool::Check(const std::string& savePath) {
     std::string content;
-    if (!ReadFile(savePath, content)) {
+    if (!ReadFile(savePath, content, SaveFileCodec::kMaxFileBytes)) {
         return 1;
     }
     try {
@@ -92,7 +104,7 @@ int SaveTool::Check(const std::string& savePath) {
 
 int SaveTool::Pack(const std::string& savePath, const std::string& textPath) {
     std::string content;
-    if (!ReadFile(savePath, content)) {
+    if (!ReadFile(savePath, content, SaveFileCodec::kMaxFileBytes)) {
         return 1;
     }
     try {
@@ -111,7 +123,7 @@ int SaveTool::Pack(const std::string& savePath, const std::string& textPath) {
 
 int SaveTool::Unpack(const std::string& textPath, const std::string& savePath) {
     std::string content;
-    if (!ReadFile(textPath, content)) {
+    if (!ReadFile(textPath, content, SaveFileCodec::kMaxFileBytes)) {
         return 1;
     }
     while (!content.empty() && (content.back() == '\n' || content.back() == '\r')) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <iosfwd>
+#include <cstddef>
+#include <iostream>
 #include <string>
 
 namespace fry {
@@ -8,10 +9,12 @@ namespace fry {
 // The commands of the fryshop-save tool, for players and maintainers: look into a save
 // file, make one from JSON, check one, and convert to and from the cloud text. Each
 // command writes its result to `out`, its complaints to `err`, and returns the process
-// exit code (0 done, 1 bad input, 2 the output could not be written).
+// exit code (0 done, 1 bad input, 2 the output could not be written). A file named "-" is
+// read from `in` (standard input): only regular files are opened by name, so a pipe is given
+// that way.
 class SaveTool {
   public:
-    SaveTool(std::string password, std::ostream& out, std::ostream& err);
+    SaveTool(std::string password, std::ostream& out, std::ostream& err, std::istream& in = std::cin);
 
     // Prints the JSON text stored in a save file, exactly as stored.
     int Decode(const std::string& savePath);
@@ -25,12 +28,14 @@ class SaveTool {
     int Unpack(const std::string& textPath, const std::string& savePath);
 
   private:
-    bool ReadFile(const std::string& path, std::string& content);
+    // At most maxBytes; a larger file is refused.
+    bool ReadFile(const std::string& path, std::string& content, std::size_t maxBytes);
     bool WriteFile(const std::string& path, const std::string& content);
 
     std::string password_;
     std::ostream& out_;
     std::ostream& err_;
+    std::istream& in_;
 };
 
 }  // namespace fry

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -82,6 +83,17 @@ TEST(ContentFolder, AMissingFolderOrFileIsNamedAndNothingIsOpened) {
         EXPECT_NE(
             std::string(e.what()).find(dir.File("content/csvSheet/B.csv") + " is missing (and 1 more file)"),
             std::string::npos)
+            << e.what();
+    }
+    // Something else in a file's place is said to be what it is.
+    ASSERT_EQ(::mkfifo(dir.File("content/csvSheet/B.csv").c_str(), 0600), 0);
+    try {
+        ContentFolder::Require(dir.File("content"), wanted);
+        FAIL() << "a named pipe was taken for a table";
+    } catch (const MissingContentError& e) {
+        EXPECT_NE(std::string(e.what()).find(dir.File("content/csvSheet/B.csv") +
+                                             " is a named pipe, not a regular file (and 1 more file)"),
+                  std::string::npos)
             << e.what();
     }
     try {

@@ -106,6 +106,19 @@ TEST_F(TCPClientTest, LongMessageArrivesInChunksOfAtMost1024Bytes) {
     EXPECT_TRUE(inbox_.offMainThread);
 }
 
+// A busy connection is read on without the quiet connection's pause: a megabyte once took
+// half a minute (1 KB per 30 ms poll).
+TEST_F(TCPClientTest, AMegabyteArrivesWholeWithoutAPauseBetweenChunks) {
+    Connect();
+    std::string message(std::size_t{1} << 20, 'x');
+    for (std::size_t i = 0; i < message.size(); i += 997) {
+        message[i] = static_cast<char>('a' + i % 26);
+    }
+    server_.Send(message);
+    ASSERT_TRUE(inbox_.WaitFor([&] { return inbox_.Bytes() >= message.size(); }));
+    EXPECT_EQ(inbox_.Joined(), message);
+}
+
 TEST_F(TCPClientTest, BackToBackMessagesKeepTheirBytesAndOrder) {
     Connect();
     server_.Send("hello ");
