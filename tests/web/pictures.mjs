@@ -79,8 +79,12 @@ async function browserPicture(browser, url, scene, save) {
     await Promise.all([page.waitForNavigation(), chooser.accept([save])]);
     await started(page);
   }
+  // The script drives the page as a developer's setting, kept in the page's storage (an
+  // address cannot drive a game).
   const script = `${scene.script}\nat ${scene.frames} screenshot ${scene.name}.png`;
-  await page.goto(url + `?lang=${scene.lang}&seed=${seed}&exact=1&script=${encodeURIComponent(script)}`);
+  const developer = new URLSearchParams({seed: String(seed), exact: '1', script}).toString();
+  await page.evaluateOnNewDocument((options) => localStorage.setItem('fryshop-developer', options), developer);
+  await page.goto(url + `?lang=${scene.lang}`);
   const shot = await page.waitForFunction((n) => window.Module && Module.fryShots && Module.fryShots[n],
                                           {timeout: 60000}, `${scene.name}.png`);
   const dataUrl = await shot.jsonValue();

@@ -16,7 +16,11 @@ const shots = path.join(root, 'build/web/screens');
 fs.mkdirSync(shots, {recursive: true});
 
 await runInBrowser('Browser playthrough', async (server, browser) => {
-  const page = await open(browser, server.url + '?lang=ko');
+  // A link to the page cannot drive the player's game: a script, a seed and remote logging in
+  // its address are not taken (the script would touch the title and take a picture).
+  const link = new URLSearchParams({lang: 'ko', seed: '5', exact: '1', 'log-remote': '1',
+                                    script: 'at 2 click TouchButton\nat 4 screenshot link.png'});
+  const page = await open(browser, server.url + '?' + link.toString());
   const cdp = await page.createCDPSession();
   const shot = (name) => page.screenshot({path: path.join(shots, name)});
   await shot('1-title-ko.png');
@@ -25,6 +29,7 @@ await runInBrowser('Browser playthrough', async (server, browser) => {
   await sleep(500);
   const beforeTouch = await state(page);
   check(!beforeTouch.sound && beforeTouch.frame > 20, `the page sounds before any touch: ${JSON.stringify(beforeTouch)}`);
+  check(!(await look(page, `!!(Module.fryShots && Module.fryShots['link.png'])`)), 'the address drove the game');
   // What has the focus as each finger lifts, seen by a listener that runs after the
   // game's own: a phone shows its keyboard only for a focus taken inside that event.
   await look(page, `window.focusAtLift = [];

@@ -57,6 +57,17 @@ void Tick() {
         game->Frame(emscripten_get_now());
     }
 }
+
+// A text the page made for the game (null for none), freed.
+std::optional<std::string> Taken(char* value) {
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    std::string text(value);
+    std::free(value);
+    return text;
+}
+
 }  // namespace
 
 WebGame::WebGame() = default;
@@ -69,13 +80,15 @@ WebGame::~WebGame() {
 }
 
 std::optional<std::string> WebGame::Option(const char* name) {
-    char* value = fry_page_option(name);
-    if (value == nullptr) {
-        return std::nullopt;
+    return Taken(fry_page_option(name));
+}
+
+std::optional<std::string> WebGame::DeveloperOption(const char* name) {
+    auto value = Taken(fry_page_developer_option(name));
+    if (value) {
+        Log::Warning(std::string("A developer's setting drives this page: ") + name);
     }
-    std::string text(value);
-    std::free(value);
-    return text;
+    return value;
 }
 
 void WebGame::Start() {
@@ -114,18 +127,18 @@ void WebGame::Begin() {
     runtime_ = GameLaunch::MakeRuntime(*renderer_, *audio_, *platform_, *measurer_);
     input_ = std::make_unique<WebInput>(*runtime_, *renderer_);
 
-    if (const auto seed = Option("seed")) {
+    if (const auto seed = DeveloperOption("seed")) {
         runtime_->random().Seed(std::strtoull(seed->c_str(), nullptr, 10));
     }
-    exactFrames_ = Option("exact").value_or("0") == "1";
-    if (const auto script = Option("script")) {
+    exactFrames_ = DeveloperOption("exact").value_or("0") == "1";
+    if (const auto script = DeveloperOption("script")) {
         try {
             script_ = std::make_unique<WebScriptPlayer>(InputScript::Parse(*script), *runtime_, *renderer_);
         } catch (const InputScript::Error& e) {
             Log::Error(std::string("The page's input script cannot be read: ") + e.what());
         }
     }
-    OnlineLogger::listenOnDesktop = Option("log-remote").value_or("0") == "1";
+    OnlineLogger::listenOnDesktop = DeveloperOption("log-remote").value_or("0") == "1";
 
     Log::Info(std::string("FryShop ") + build::kVersion + " in the browser, language " + language_);
     GameLaunch::ShowTitle(*runtime_);

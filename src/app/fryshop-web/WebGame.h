@@ -58,7 +58,10 @@ class WebGame {
   private:
     static std::string ChooseLanguage();
     void Begin();
+    // A setting of the page's address: the player's own (the language).
     static std::optional<std::string> Option(const char* name);
+    // A developer's setting, from the page's storage only (Page.h).
+    static std::optional<std::string> DeveloperOption(const char* name);
 
     static inline std::unique_ptr<WebGame> instance_;
 

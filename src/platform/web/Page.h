@@ -26,6 +26,10 @@ void fry_page_screenshot(const char* name);
 int fry_page_holding();
 // A setting of the page's address (?name=value), or null; the caller frees the text.
 char* fry_page_option(const char* name);
+// A developer's setting (seed, exact, script, log-remote), or null; the caller frees the
+// text. Never from the address: from the page's own storage, where a developer or a test
+// puts them (localStorage "fryshop-developer", in the address's form "seed=7&exact=1").
+char* fry_page_developer_option(const char* name);
 
 void fry_canvas_begin(float x, float y, float width, float height);
 // Keeps what follows within a rectangle (on: 1), or within the game's screen again (on: 0).

@@ -237,6 +237,25 @@ mergeInto(LibraryManager.library, {
     return p;
   },
 
+  // The options that drive the game (an input script, the seed, remote logging) are a
+  // developer's and the tests', so a link to the page cannot play a player's stored game:
+  // they are kept in the page's own storage, never read from its address.
+  fry_page_developer_option: function(name) {
+    let stored = null;
+    try {
+      stored = localStorage.getItem('fryshop-developer');
+    } catch (e) {
+      stored = null;
+    }
+    if (stored === null) return 0;
+    const value = new URLSearchParams(stored).get(UTF8ToString(name));
+    if (value === null) return 0;
+    const n = lengthBytesUTF8(value) + 1;
+    const p = _malloc(n);
+    stringToUTF8(value, p, n);
+    return p;
+  },
+
   fry_page_notice: function(text, seconds) {
     if (Module.fryNotice) Module.fryNotice(UTF8ToString(text), seconds);
   },
