@@ -157,9 +157,16 @@ void CustomerScript::Update() {
     if (!isPlay) {
         return;
     }
+    float& x = gameObject()->localPosition.x;
+    x += speed;
+    if (x >= kCounterX) {
+        PastTheCounter();
+    }
+}
+
+void CustomerScript::PastTheCounter() {
     GameObject* self = gameObject();
-    self->localPosition.x += speed;
-    if (self->localPosition.x >= kCounterX && canBuy) {
+    if (canBuy) {
         Buy();
     }
     if (self->localPosition.x >= kStreetEndX) {

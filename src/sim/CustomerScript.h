@@ -55,6 +55,9 @@ class CustomerScript : public Component {
   private:
     void Register();
     void Unregister();
+    // Past the counter: buys once, and at the street's end goes back to the pool. Kept out
+    // of Update, which every figure runs every frame.
+    void PastTheCounter();
     // Sells to `count` buyers; returns nothing, the record keeps the accounts.
     void Sale(int count);
     void PopInBubble();
