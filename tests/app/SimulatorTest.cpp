@@ -231,7 +231,8 @@ TEST(SimulatorTest, CellsAndPicturesAreWrittenSafely) {
     EXPECT_EQ(DayReport::Number(0.5), "0.5");
     EXPECT_EQ(DayReport::Number(1e18), "1000000000000000000");
     EXPECT_EQ(SvgPlot::Escape("<a & \"b\">"), "&lt;a &amp; &quot;b&quot;&gt;");
-    EXPECT_EQ(ProgressBar::Line(120, 365, "days", 10.0, 10), "[###-------] 120/365 days  12.0 days/s");
+    EXPECT_EQ(ProgressBar::Line(120, 365, "days", 10.0, 10),
+              "[###-------] 120/365 days  12.0 days/s  21 s left");
     EXPECT_EQ(ProgressBar::Line(0, 0, "days", 0.0, 4), "[####] 0/0 days  0.0 days/s");
     // No days, one day, and values that are not numbers still draw a picture.
     for (const auto& days : std::vector<std::vector<SvgPlot::Point>>{
@@ -255,7 +256,40 @@ TEST(SimulatorTest, CellsAndPicturesIgnoreTheProcessLocale) {
     EXPECT_EQ(SvgPlot::Render("t", days), svgInC);
     EXPECT_NE(svgInC.find("x=\"480.0\""), std::string::npos);
     EXPECT_EQ(DayReport::Number(2.5), "2.5");
-    EXPECT_EQ(ProgressBar::Line(25, 100, "days", 10.0, 4), "[#---] 25/100 days  2.5 days/s");
+    EXPECT_EQ(ProgressBar::Line(25, 100, "days", 10.0, 4), "[#---] 25/100 days  2.5 days/s  30 s left");
+}
+
+// Written to a log rather than a terminal, the progress is a plain line every few seconds,
+// never a line redrawn in place, and it says how long is left at the rate so far.
+TEST(SimulatorTest, TheProgressSaysTheTimeLeftAndWritesPlainLinesWithoutATerminal) {
+    const struct {
+        int done;
+        int total;
+        double seconds;
+        const char* left;
+    } cases[] = {
+        {0, 10, 5.0, ""},  {5, 10, 5.0, "5 s"}, {1, 100, 3.0, "4 min 57 s"}, {1, 10000, 1.0, "2 h 46 min"},
+        {10, 10, 3.0, ""}, {3, 10, 0.0, ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProgressBar::TimeLeft(c.done, c.total, c.seconds), c.left) << c.done << "/" << c.total;
+    }
+    std::FILE* log = std::tmpfile();
+    ASSERT_NE(log, nullptr);
+    ProgressBar bar(log, 100, "runs");
+    for (const auto& [done, seconds] : std::vector<std::pair<int, double>>{
+             {1, 1.0}, {10, 5.5}, {11, 6.0}, {30, 10.6}, {31, 12.0}, {100, 20.0}}) {
+        bar.Update(done, seconds);
+    }
+    bar.Finish(100, 20.0);
+    std::rewind(log);
+    std::string written;
+    for (int c = std::fgetc(log); c != EOF; c = std::fgetc(log)) {
+        written += static_cast<char>(c);
+    }
+    std::fclose(log);
+    EXPECT_EQ(written,
+              "fryshop-sim: 10/100 runs, 1.8 runs/s, 50 s left\n"
+              "fryshop-sim: 30/100 runs, 2.8 runs/s, 25 s left\n");
 }
 
 // ---- the command line

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "engine/WholeFile.h"
 #include "engine/headless/TempDir.h"
 #include "state/AtomicFileWriter.h"
+#include "state/BalanceTables.h"
 #include "support/BuiltProgram.h"
 
 namespace fry {
@@ -36,17 +38,35 @@ std::string ShippedTables() {
     return (fs::path(Resources::ContentDir()) / "csvSheet").string();
 }
 
-// A copy of the shipped tables with one text replaced.
-std::string ChangedTables(const TempDir& dir, const std::string& name, const std::string& table,
-                          const std::string& from, const std::string& to) {
+// A copy of the shipped tables with texts replaced, each everywhere it stands.
+std::string ChangedTables(const TempDir& dir, const std::string& name,
+                          const std::vector<std::array<std::string, 3>>& changes) {
     const std::string copy = dir.File(name);
     fs::copy(ShippedTables(), copy);
-    const std::string file = copy + "/" + table + ".csv";
-    std::string text = WholeFile::Read(file);
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    AtomicFileWriter::Write(file, text.replace(at, from.size(), to));
+    for (const auto& [table, from, to] : changes) {
+        const std::string file = copy + "/" + table + ".csv";
+        std::string text = WholeFile::Read(file);
+        EXPECT_NE(text.find(from), std::string::npos) << from;
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+        AtomicFileWriter::Write(file, text);
+    }
     return copy;
+}
+
+std::string ChangedTables(const TempDir& dir, const std::string& name, const std::string& table,
+                          const std::string& from, const std::string& to) {
+    return ChangedTables(dir, name, {{table, from, to}});
+}
+
+// A run's table with its tables' name put in another's place.
+std::string Renamed(std::string table, const std::string& from, const std::string& to) {
+    for (auto at = table.find("," + from + ","); at != std::string::npos;
+         at = table.find("," + from + ",", at)) {
+        table.replace(at + 1, from.size(), to);
+    }
+    return table;
 }
 
 TEST(SweepPlan, ReadsSeedsAndTableSetsAndRefusesWhatItCannotUse) {
@@ -74,11 +94,11 @@ TEST(SweepPlan, ReadsSeedsAndTableSetsAndRefusesWhatItCannotUse) {
     plan.outDir = dir.File("out");
     plan.seeds = {1};
     plan.strategies = {Strategy(Strategy::Kind::Greedy)};
-    plan.tableSets = {{"a", ShippedTables(), "", 0}, {"a", ShippedTables(), "", 0}};
+    plan.tableSets = {{"a", ShippedTables(), {}, "", 0}, {"a", ShippedTables(), {}, "", 0}};
     EXPECT_THROW(plan.Complete(), std::invalid_argument);
-    plan.tableSets = {{"a", dir.File("nothing"), "", 0}};
+    plan.tableSets = {{"a", dir.File("nothing"), {}, "", 0}};
     EXPECT_THROW(plan.Complete(), CSVTableError);
-    plan.tableSets = {{"a", ShippedTables(), "", 0}};
+    plan.tableSets = {{"a", ShippedTables(), {}, "", 0}};
     plan.days = 0;
     EXPECT_THROW(plan.Complete(), std::invalid_argument);
     plan.days = 2;
@@ -190,7 +210,13 @@ TEST(SweepCliTest, AJobListPlayedByGnuParallelMergesToTheSameSummary) {
     EXPECT_NE(early.output.find("2 of the sweep's 2 runs have no table yet"), std::string::npos)
         << early.output;
 
-    ASSERT_EQ(std::system(("parallel --will-cite -j 2 < " + Quoted(jobs) + " >/dev/null 2>&1").c_str()), 0);
+    // As across machines, with this one as the only host ("2/:" plays two at a time here).
+    const std::string hosts = dir.File("hosts");
+    AtomicFileWriter::Write(hosts, "2/:\n");
+    ASSERT_EQ(std::system(("parallel --will-cite --sshloginfile " + Quoted(hosts) + " < " + Quoted(jobs) +
+                           " >/dev/null 2>&1")
+                              .c_str()),
+              0);
     const Result merged = RunTool("sweep --merge --out " + Quoted(dir.File("spread")));
     ASSERT_EQ(merged.code, 0) << merged.output;
     EXPECT_EQ(WholeFile::Read(dir.File("spread/summary.csv")),
@@ -286,6 +312,230 @@ TEST(SweepCliTest, TheJobListCarriesEveryNameAsItIsAndRefusesControlCharacters) 
         }
         EXPECT_FALSE(fs::exists(dir.File("bent-jobs.txt")));
     }
+}
+
+// A grid of settings made in memory plays the very runs that folders edited by hand play:
+// the same cells, the same hash, the same tables row for row; the single run plays the same
+// with the same settings, and a grid of them into one table.
+TEST(SweepCliTest, ASetGridPlaysTheSameRunsAsHandMadeTableFolders) {
+    TempDir dir;
+    const std::string common = "sweep --seeds 2-3 --strategy greedy --days 3 --quiet";
+    const Result grid =
+        RunTool(common + " --set Economy.ResearchPriceBase=10000,8000 --set Buffs.Days=7,5 --out " +
+                Quoted(dir.File("grid")));
+    ASSERT_EQ(grid.code, 0) << grid.output;
+    const struct {
+        const char* research;
+        const char* days;
+        std::string name;
+    } sets[] = {{"10000", "7", "Economy.ResearchPriceBase=10000+Buffs.Days=7"},
+                {"10000", "5", "Economy.ResearchPriceBase=10000+Buffs.Days=5"},
+                {"8000", "7", "Economy.ResearchPriceBase=8000+Buffs.Days=7"},
+                {"8000", "5", "Economy.ResearchPriceBase=8000+Buffs.Days=5"}};
+    std::string made = common + " --out " + Quoted(dir.File("made"));
+    for (std::size_t i = 0; i < std::size(sets); ++i) {
+        const std::string folder =
+            ChangedTables(dir, "m" + std::to_string(i),
+                          {{"Economy", "ResearchPriceBase,10000,",
+                            std::string("ResearchPriceBase,") + sets[i].research + ","},
+                           {"Buffs", ",5,7,", std::string(",5,") + sets[i].days + ","}});
+        made += " --tables m" + std::to_string(i) + "=" + Quoted(folder);
+    }
+    const Result byHand = RunTool(made);
+    ASSERT_EQ(byHand.code, 0) << byHand.output;
+    for (std::size_t i = 0; i < std::size(sets); ++i) {
+        for (const char* seed : {"2", "3"}) {
+            const std::string run = std::string("/greedy/seed-") + seed + ".csv";
+            const std::string inMemory = WholeFile::Read(dir.File("grid") + "/runs/" + sets[i].name + run);
+            EXPECT_NE(inMemory.find("," + sets[i].name + ","), std::string::npos);
+            EXPECT_EQ(Renamed(inMemory, sets[i].name, "m" + std::to_string(i)),
+                      WholeFile::Read(dir.File("made") + "/runs/m" + std::to_string(i) + run))
+                << sets[i].name << " seed " << seed;
+        }
+    }
+    // The first point is the shipped tables themselves, and the one the others are compared with.
+    const std::string summary = WholeFile::Read(dir.File("grid") + "/summary.txt");
+    EXPECT_NE(summary.find("Economy.ResearchPriceBase=10000+Buffs.Days=7  tables " +
+                           BalanceTables::Load(ShippedTables()).contentHash),
+              std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("Economy.ResearchPriceBase=8000+Buffs.Days=5 against "
+                           "Economy.ResearchPriceBase=10000+Buffs.Days=7: gold "),
+              std::string::npos)
+        << summary;
+    // runs.csv: a row per run, a column per setting.
+    const std::string runs = WholeFile::Read(dir.File("grid") + "/runs.csv");
+    EXPECT_EQ(std::count(runs.begin(), runs.end(), '\n'), 1 + 4 * 2);
+    EXPECT_EQ(
+        runs.rfind("build,tables,content,dir,strategy,seed,Economy.ResearchPriceBase,Buffs.Days,days,gold,",
+                   0),
+        0u)
+        << runs;
+    EXPECT_NE(runs.find(",greedy,3,8000,5,3,"), std::string::npos) << runs;
+
+    const std::string single = dir.File("single.csv");
+    const Result alone = RunTool(
+        "--days 3 --seed 3 --strategy greedy --quiet --set Economy.ResearchPriceBase=8000 "
+        "--set Buffs.Days=5 --csv " +
+        Quoted(single));
+    ASSERT_EQ(alone.code, 0) << alone.output;
+    EXPECT_EQ(WholeFile::Read(single),
+              WholeFile::Read(dir.File("grid") + "/runs/" + sets[3].name + "/greedy/seed-3.csv"));
+    const std::string both = dir.File("both.csv");
+    const Result two = RunTool(
+        "--days 3 --seed 3 --strategy greedy --quiet --set Buffs.Days=7,5 "
+        "--set Economy.ResearchPriceBase=8000 --csv " +
+        Quoted(both));
+    ASSERT_EQ(two.code, 0) << two.output;
+    const std::string table = WholeFile::Read(both);
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 1 + 2 * 3);
+    EXPECT_NE(table.find(",Buffs.Days=7+Economy.ResearchPriceBase=8000,greedy,3,1,"), std::string::npos)
+        << table;
+    EXPECT_NE(table.find(",Buffs.Days=5+Economy.ResearchPriceBase=8000,greedy,3,3,"), std::string::npos)
+        << table;
+}
+
+TEST(SweepCliTest, ASettingThatCannotBeIsRefusedBeforeAnythingIsPlayed) {
+    TempDir dir;
+    const struct {
+        std::string arguments;
+        int code;
+        std::string says;
+    } cases[] = {
+        {"--set Nope.Value=1", 1, "there is no table \"Nope\""},
+        {"--set Economy.NoSuchRow=1", 1, "there is no"},
+        {"--set Buffs.Frying=3", 1, "holds several numbers"},
+        {"--set Economy.ResearchPriceBase=1,000", 2, "starts with a needless 0"},
+        {"--set Economy.ResearchPriceBase=ten", 2, "is not a plain number"},
+        {"--set Economy.ResearchPriceBase=8000,8000", 2, "given twice"},
+        {"--set Economy=8000", 2, "is not a cell's name"},
+        {"--set ChickenQuestReward.3.Reward=5", 1, "rewards are paid from the tables folder"},
+        {"--set Economy.ResearchPriceBase=1,2 --save " + Quoted(dir.File("s.save")), 2,
+         "--save holds one run"},
+        {"--set Economy.ResearchPriceBase=1,2 --tables-name x", 2,
+         "--tables-name names the tables of one run"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunTool("--days 1 --quiet --csv " + Quoted(dir.File("o.csv")) + " " + c.arguments);
+        EXPECT_EQ(r.code, c.code) << c.arguments << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << "\n" << r.output;
+        EXPECT_FALSE(fs::exists(dir.File("o.csv"))) << c.arguments;
+    }
+    // A value the table cannot hold is named with its file, line and column, as in a file.
+    const Result r = RunTool("--days 1 --quiet --set Economy.ResearchPriceBase=-5");
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_NE(r.output.find("Economy.csv, line 4, column \"Value\""), std::string::npos) << r.output;
+    // A sweep refuses the same before it plans anything.
+    const Result sweep =
+        RunTool("sweep --seeds 1 --days 1 --quiet --set Nope.Value=1 --out " + Quoted(dir.File("s")));
+    EXPECT_EQ(sweep.code, 1) << sweep.output;
+    EXPECT_NE(sweep.output.find("there is no table \"Nope\""), std::string::npos) << sweep.output;
+    EXPECT_FALSE(fs::exists(dir.File("s/sweep.json")));
+}
+
+// A plan file written by hand plays a sweep; the sweep.json it writes plays it again, to the
+// same summary, table and runs; a plan that no longer fits its tables is refused.
+TEST(SweepCliTest, APlanFilePlaysTwiceToTheSameSummary) {
+    TempDir dir;
+    fs::copy(ShippedTables(), dir.File("tables"));
+    const std::string plan = dir.File("plan.json");
+    AtomicFileWriter::Write(plan,
+                            R"({"format": "fryshop-sweep", "version": 2, "days": 3, "seeds": "4-5",
+                                "strategies": ["fryer", "greedy"],
+                                "tables": [{"name": "base", "dir": "tables"}],
+                                "set": ["Economy.ResearchPriceBase=10000,8000"]})");
+    const Result first =
+        RunTool("sweep --quiet --plan " + Quoted(plan) + " --out " + Quoted(dir.File("first")));
+    ASSERT_EQ(first.code, 0) << first.output;
+    EXPECT_TRUE(fs::exists(dir.File("first/runs/base+Economy.ResearchPriceBase=8000/greedy/seed-5.csv")));
+    const std::string written = dir.File("first/sweep.json");
+    const Result again =
+        RunTool("sweep --quiet --plan " + Quoted(written) + " --out " + Quoted(dir.File("again")));
+    ASSERT_EQ(again.code, 0) << again.output;
+    for (const char* file : {"summary.txt", "summary.csv", "runs.csv"}) {
+        EXPECT_EQ(WholeFile::Read(dir.File("again/") + file), WholeFile::Read(dir.File("first/") + file))
+            << file;
+    }
+    const std::string plannedAgain = WholeFile::Read(dir.File("again/sweep.json"));
+    std::string replanned = WholeFile::Read(written);
+    replanned.replace(replanned.find(dir.File("first")), dir.File("first").size(), dir.File("again"));
+    EXPECT_EQ(plannedAgain, replanned);
+
+    const std::string hash = BalanceTables::Load(ShippedTables()).contentHash;
+    std::string changed = WholeFile::Read(written);
+    changed.replace(changed.find(hash), hash.size(), "0123456789abcdef");
+    const struct {
+        std::string plan;
+        std::string says;
+    } cases[] = {
+        {changed, "hash to " + hash + ", not to the plan's 0123456789abcdef: they changed"},
+        {R"({"format": "fryshop-sweep", "version": 3, "days": 3})", "another version"},
+        {R"({"format": "fryshop-sweep", "version": 2, "seeds": "1"})", "\"days\" must be"},
+        {R"({"format": "fryshop-sweep", "version": 2, "days": 3, "seeds": "3-1", "strategies": ["fryer"]})",
+         "runs backwards"},
+        {R"({"format": "fryshop-sweep", "version": 2, "days": 3, "seeds": "1", "strategies": ["fryer"],
+             "set": ["Economy.Nope=1"]})",
+         "there is no"},
+        {R"({"format": "fryshop-sweep", "version": 2, "days": 3, "seeds": "1", "strategies": ["fryer"],
+             "tables": [{"dir": "tables", "set": ["Buffs.Days=3,4"]}]})",
+         "gives one value to each name"},
+        {"[" + std::string(100000, '[') + "]", "nests deeper"},
+    };
+    for (const auto& c : cases) {
+        AtomicFileWriter::Write(plan, c.plan);
+        const Result r =
+            RunTool("sweep --quiet --plan " + Quoted(plan) + " --out " + Quoted(dir.File("bad")));
+        EXPECT_EQ(r.code, 1) << c.plan;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    }
+    EXPECT_EQ(RunTool("sweep --plan " + Quoted(written) + " --seeds 1 --out " + Quoted(dir.File("bad"))).code,
+              2);
+}
+
+// The job list played as a Slurm job array (the script the sweep writes, run as a cluster's
+// nodes run it, one task a line, and with the offset of a second array), one of its runs
+// written on "another machine" and merged from there: the summary is the sweep's played here.
+TEST(SweepCliTest, TheJobListPlaysAsASlurmArrayAndMergesFromWhereverTheRunsWent) {
+    TempDir dir;
+    const std::string sweep = "sweep --seeds 1-3 --strategy fryer --days 2 --quiet";
+    ASSERT_EQ(RunTool(sweep + " --out " + Quoted(dir.File("here"))).code, 0);
+    const std::string jobs = dir.File("jobs.txt");
+    const Result planned =
+        RunTool(sweep + " --out " + Quoted(dir.File("spread")) + " --job-list " + Quoted(jobs));
+    ASSERT_EQ(planned.code, 0) << planned.output;
+    const std::string script = dir.File("spread/slurm-array.sh");
+    EXPECT_NE(planned.output.find("sbatch --array=1-3 " + Quoted(script) + " " + Quoted(jobs)),
+              std::string::npos)
+        << planned.output;
+    const auto task = [&](const std::string& id, const std::string& arguments) {
+        return std::system(("cd " + Quoted(dir.path()) + " && SLURM_ARRAY_TASK_ID=" + id + " sh " +
+                            Quoted(script) + " " + arguments + " >/dev/null 2>&1")
+                               .c_str());
+    };
+    EXPECT_EQ(task("1", Quoted(jobs)), 0);
+    EXPECT_EQ(task("1", Quoted(jobs) + " 1"), 0);
+    EXPECT_NE(task("4", Quoted(jobs)), 0);
+    EXPECT_NE(task("x", Quoted(jobs)), 0);
+    EXPECT_NE(std::system(("sh " + Quoted(script) + " " + Quoted(jobs) + " >/dev/null 2>&1").c_str()), 0);
+    // The third run is played elsewhere, and its table comes back in a copy of runs/.
+    EXPECT_EQ(task("3", Quoted(jobs)), 0);
+    const std::string run = "runs/shipped/fryer/seed-3.csv";
+    fs::create_directories(dir.File("elsewhere/runs/shipped/fryer"));
+    fs::rename(dir.File("spread/") + run, dir.File("elsewhere/") + run);
+    const Result missing = RunTool("sweep --merge --out " + Quoted(dir.File("spread")));
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.output.find("1 of the sweep's 3 runs have no table yet"), std::string::npos)
+        << missing.output;
+    for (const std::string& from : {dir.File("elsewhere"), dir.File("elsewhere/runs")}) {
+        const Result merged =
+            RunTool("sweep --merge --out " + Quoted(dir.File("spread")) + " --from " + Quoted(from));
+        ASSERT_EQ(merged.code, 0) << merged.output;
+        for (const char* file : {"summary.txt", "summary.csv", "runs.csv"}) {
+            EXPECT_EQ(WholeFile::Read(dir.File("spread/") + file), WholeFile::Read(dir.File("here/") + file))
+                << file;
+        }
+    }
+    EXPECT_EQ(RunTool("sweep --out " + Quoted(dir.File("spread")) + " --from " + Quoted(dir.path())).code, 2);
 }
 
 }  // namespace

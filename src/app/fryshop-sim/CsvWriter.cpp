@@ -4,7 +4,8 @@
 
 namespace fry {
 
-CsvWriter::CsvWriter(const std::string& path) : path_(path), out_(path, std::ios::binary | std::ios::trunc) {
+CsvWriter::CsvWriter(const std::string& path, bool append)
+    : path_(path), out_(path, std::ios::binary | (append ? std::ios::app : std::ios::trunc)) {
     if (!out_) {
         throw std::runtime_error("cannot write the table " + path);
     }

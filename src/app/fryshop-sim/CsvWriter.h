@@ -11,8 +11,9 @@ namespace fry {
 // stopped keeps the days it had.
 class CsvWriter {
   public:
-    // Throws std::runtime_error when the file cannot be opened for writing.
-    explicit CsvWriter(const std::string& path);
+    // Throws std::runtime_error when the file cannot be opened for writing. `append` adds
+    // the rows after those the file holds.
+    explicit CsvWriter(const std::string& path, bool append = false);
 
     // Throws std::runtime_error when the row cannot be written.
     void WriteRow(const std::vector<std::string>& cells);

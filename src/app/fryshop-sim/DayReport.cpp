@@ -5,9 +5,10 @@
 namespace fry {
 
 std::vector<std::string> DayReport::Columns() {
-    return {"date",          "gold",          "dailyRevenue", "dailyCost", "monthlyRevenue", "monthlyCost",
-            "tax",           "salaries",      "likePoint",    "sold",      "recipeLevel",    "fryingLevel",
-            "employeeCount", "employeeLevel", "chefLevel",    "building",  "questIndex",     "soldOut"};
+    return {"date",        "gold",        "dailyRevenue",  "dailyCost",     "monthlyRevenue",
+            "monthlyCost", "tax",         "salaries",      "likePoint",     "sold",
+            "recipeLevel", "fryingLevel", "employeeCount", "employeeLevel", "chefLevel",
+            "building",    "questIndex",  "soldOut",       "crystal"};
 }
 
 std::string DayReport::Number(double value) {
@@ -32,7 +33,8 @@ std::vector<std::string> DayReport::Cells() const {
             std::to_string(chefLevel),
             std::to_string(building),
             std::to_string(questIndex),
-            soldOut ? "1" : "0"};
+            soldOut ? "1" : "0",
+            std::to_string(crystal)};
 }
 
 }  // namespace fry

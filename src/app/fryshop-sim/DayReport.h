@@ -8,7 +8,7 @@ namespace fry {
 
 // One simulated shop day as the receipt closes it: the money of the day and of the
 // month so far (the month's salaries and tax on its last day), the like points, what was
-// sold, and the shop's levels.
+// sold, the shop's levels and the crystals.
 struct DayReport {
     std::int32_t date = 0;
     double gold = 0.0;
@@ -27,6 +27,7 @@ struct DayReport {
     std::int32_t chefLevel = 0;
     std::int32_t building = 0;
     std::int32_t questIndex = 0;
+    std::int32_t crystal = 0;
     // The day ended before midnight because a customer found nothing to buy.
     bool soldOut = false;
 

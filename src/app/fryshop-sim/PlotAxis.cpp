@@ -16,12 +16,16 @@ PlotAxis PlotAxis::For(const std::vector<double>& values, bool allowLog) {
         a.low = std::floor(std::log10(lo));
         a.high = std::ceil(std::log10(hi));
     } else {
+        // From 0 or the lowest value below it to the highest, or to 0 above them all, with
+        // a little room beyond the values.
         lo = std::min(lo, 0.0);
+        hi = std::max(hi, 0.0);
         if (hi <= lo) {
             hi = lo + 1.0;
         }
-        a.low = lo;
-        a.high = hi * 1.05;
+        const double room = 0.05 * (hi - lo);
+        a.low = lo < 0.0 ? lo - room : lo;
+        a.high = hi + room;
     }
     if (a.high <= a.low) {
         a.high = a.low + 1.0;

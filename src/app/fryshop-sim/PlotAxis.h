@@ -5,9 +5,9 @@
 
 namespace fry {
 
-// A scale from values to a plot's height, shared by the simulator's pictures: linear from 0
-// (or below, for negative values) to a little above the largest value, or logarithmic in
-// whole powers of ten when it may be and the values span more than two of them.
+// A scale from values to a plot's height, shared by the simulator's pictures: linear over 0
+// and every value with a little room, or logarithmic in whole powers of ten when it may be
+// and the values, all above 0, span more than two of them.
 class PlotAxis {
   public:
     double low = 0.0;

@@ -207,6 +207,7 @@ DayReport SimBot::PlayDay() {
     r.chefLevel = save.chefLevel;
     r.building = save.building;
     r.questIndex = save.questIndex;
+    r.crystal = save.crystal;
     r.soldOut = seenTime_ < kLastMinute;
 
     lastSold_ = r.sold;

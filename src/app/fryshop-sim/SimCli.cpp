@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "ChosenTables.h"
 #include "HeadlessGame.h"
 #include "ProgressBar.h"
 #include "ReplayPlayer.h"
+#include "SettingGrid.h"
 #include "SimOptions.h"
 #include "Simulation.h"
 #include "SweepCli.h"
@@ -83,6 +85,38 @@ void RefuseSharedOutputs(const SimOptions& options) {
             }
         }
     }
+}
+
+// The runs a grid of settings asks for (one, with no settings, when there is none). Outputs
+// that hold one run are refused for several.
+std::vector<SettingGrid::Point> Points(const std::vector<std::string>& axes, const SimOptions& options) {
+    std::vector<SettingGrid::Point> points;
+    try {
+        std::vector<SettingGrid::Axis> grid;
+        for (const std::string& axis : axes) {
+            grid.push_back(SettingGrid::ParseAxis(axis));
+        }
+        points = SettingGrid::Points(grid);
+    } catch (const std::invalid_argument& e) {
+        throw CLI::ValidationError(e.what());
+    }
+    if (points.size() > 1) {
+        if (!options.tablesName.empty()) {
+            throw CLI::ValidationError(
+                "--tables-name names the tables of one run, and the --set grid plays " +
+                std::to_string(points.size()));
+        }
+        for (const auto& [option, file] :
+             {std::pair{"--save", &options.saveFile}, std::pair{"--plot", &options.plotFile},
+              std::pair{"--record-json", &options.recordJsonFile},
+              std::pair{"--record", &options.recordFile}}) {
+            if (!file->empty()) {
+                throw CLI::ValidationError(std::string(option) + " holds one run, and the --set grid plays " +
+                                           std::to_string(points.size()) + ": set one value, or use --csv");
+            }
+        }
+    }
+    return points;
 }
 
 int RunDays(const SimOptions& options) {
@@ -205,6 +239,11 @@ int SimCli::Run(int argc, char** argv) {
         "--tables-name", options.tablesName,
         "The name of those tables in the day table (default: the folder's name; \"shipped\" without "
         "--tables)");
+    std::vector<std::string> axes;
+    app.add_option("--set", axes,
+                   "Change cells of the tables for the run, in memory: TABLE.ROW_OR_COLUMN=VALUE "
+                   "(Economy.ResearchPriceBase=8000); several values (=10000,8000) or several --set make a "
+                   "grid, each point a run of its own with all of them in the one --csv table");
     app.add_flag("--quiet", quiet, "No progress bar");
     app.add_flag("--show-view", options.showView,
                  "Also run what only a player sees (the top bar's figures, the flying pieces, the "
@@ -217,12 +256,15 @@ int SimCli::Run(int argc, char** argv) {
     sweep->add_option("--content", content, "The game's content folder, as for a single run");
     SweepCli::Register(*sweep, sweepOptions);
     for (const char* botOnly :
-         {"--days", "--strategy", "--start", "--csv", "--plot", "--record", "--tables-name"}) {
+         {"--days", "--strategy", "--start", "--csv", "--plot", "--record", "--tables-name", "--set"}) {
         replay->excludes(app.get_option(botOnly));
     }
     CommandLine::Prepare(app);
-    if (const std::optional<int> status =
-            CommandLine::Parse(app, argc, argv, [&] { RefuseSharedOutputs(options); })) {
+    std::vector<SettingGrid::Point> points;
+    if (const std::optional<int> status = CommandLine::Parse(app, argc, argv, [&] {
+            RefuseSharedOutputs(options);
+            points = Points(axes, options);
+        })) {
         return *status;
     }
     options.strategy = Strategy::FromName(strategy);
@@ -254,9 +296,26 @@ int SimCli::Run(int argc, char** argv) {
         if (!options.tablesDir.empty()) {
             Resources::SetTablesDir(options.tablesDir);
         }
-        // The tables are checked before the first frame: a damaged one is named at once.
+        // The tables are checked before the first frame: a damaged one is named at once,
+        // and so is a setting that names no cells or leaves one that cannot be.
         BalanceTables::Current();
-        return options.replayFile.empty() ? RunDays(options) : RunReplay(options);
+        if (!options.replayFile.empty()) {
+            return RunReplay(options);
+        }
+        for (const SettingGrid::Point& point : points) {
+            if (!point.empty()) {
+                ChosenTables::Derive(Resources::TablesDir(), point);
+            }
+        }
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            SimOptions run = options;
+            run.settings = points[i];
+            run.appendCsv = i > 0;
+            if (const int status = RunDays(run); status != 0) {
+                return status;
+            }
+        }
+        return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fryshop-sim: %s\n", e.what());
         return 1;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Strategy.h"
 
@@ -30,9 +31,15 @@ struct SimOptions {
     bool acceptMismatch = false;
     // The balance tables to play with (a folder of the tables of content/csvSheet); none:
     // the content's own. The name of the set goes into the run's table: none gives
-    // "shipped" for the content's own tables, else the folder's name.
+    // "shipped" for the content's own tables, else the folder's name, followed by the
+    // settings (Simulation::TablesName).
     std::string tablesDir;
     std::string tablesName;
+    // Cells of those tables changed for the run, in memory: "Economy.ResearchPriceBase=8000".
+    std::vector<std::string> settings;
+    // Add the run's rows to the table file after those already there, without a header:
+    // a grid of settings played as several runs writes them into one table.
+    bool appendCsv = false;
     bool progress = true;
     // Run the view-only work too (the game plays the same; only slower).
     bool showView = false;

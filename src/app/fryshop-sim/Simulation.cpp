@@ -9,6 +9,7 @@
 #include "CsvWriter.h"
 #include "HeadlessGame.h"
 #include "RunTable.h"
+#include "SettingGrid.h"
 #include "SimBot.h"
 #include "SvgPlot.h"
 #include "app/input-recording/InputRecordingWriter.h"
@@ -38,19 +39,25 @@ std::string Simulation::TablesName(const SimOptions& options) {
     if (!options.tablesName.empty()) {
         return options.tablesName;
     }
-    if (options.tablesDir.empty()) {
-        return "shipped";
+    std::string base;
+    if (!options.tablesDir.empty()) {
+        const std::filesystem::path dir = std::filesystem::path(options.tablesDir).lexically_normal();
+        base = (dir.has_filename() ? dir : dir.parent_path()).filename().string();
+        if (base.empty()) {
+            base = options.tablesDir;
+        }
     }
-    const std::filesystem::path dir = std::filesystem::path(options.tablesDir).lexically_normal();
-    const std::string name = (dir.has_filename() ? dir : dir.parent_path()).filename().string();
-    return name.empty() ? options.tablesDir : name;
+    if (options.settings.empty()) {
+        return base.empty() ? "shipped" : base;
+    }
+    return SettingGrid::SetName(base, options.settings);
 }
 
 void Simulation::Run(const std::function<void(const DayReport&)>& onDay) {
     if (options_.days < 0) {
         throw std::invalid_argument("the number of days cannot be negative");
     }
-    const ChosenTables tables(options_.tablesDir);
+    const ChosenTables tables(options_.tablesDir, options_.settings);
     label_ = {build::kVersion, BalanceTables::Current().contentHash, TablesName(options_),
               options_.strategy.name(), options_.seed};
     HeadlessGame::Options gameOptions;
@@ -75,8 +82,10 @@ void Simulation::Run(const std::function<void(const DayReport&)>& onDay) {
     }
     std::optional<CsvWriter> csv;
     if (!options_.csvFile.empty()) {
-        csv.emplace(options_.csvFile);
-        csv->WriteRow(RunTable::Columns());
+        csv.emplace(options_.csvFile, options_.appendCsv);
+        if (!options_.appendCsv) {
+            csv->WriteRow(RunTable::Columns());
+        }
     }
     std::unique_ptr<InputRecordingWriter> recorder;
     if (!options_.recordFile.empty()) {

@@ -9,6 +9,7 @@
 
 #include "BuildSettings.h"
 #include "ProgressBar.h"
+#include "SlurmArrayScript.h"
 #include "SweepPlan.h"
 #include "SweepRunner.h"
 #include "SweepSummary.h"
@@ -31,37 +32,67 @@ std::string ThisProgram() {
     return self.string();
 }
 
+std::vector<SettingGrid::Axis> Grid(const std::vector<std::string>& settings) {
+    std::vector<SettingGrid::Axis> grid;
+    for (const std::string& s : settings) {
+        grid.push_back(SettingGrid::ParseAxis(s));
+    }
+    return grid;
+}
+
 SweepPlan Plan(const SweepCli::Options& options) {
     SweepPlan plan;
+    if (!options.plan.empty()) {
+        plan = SweepPlan::ReadFile(options.plan);
+        if (!plan.build.empty() && plan.build != build::kVersion) {
+            std::fprintf(stderr, "fryshop-sim: %s was planned with FryShop %s; it is played with %s\n",
+                         options.plan.c_str(), plan.build.c_str(), build::kVersion);
+        }
+    } else {
+        plan.days = options.days;
+        plan.seeds = SweepPlan::ParseSeeds(options.seeds);
+        for (const std::string& s : options.strategies) {
+            plan.strategies.push_back(Strategy::FromName(s));
+        }
+        std::vector<SweepPlan::TableSet> bases;
+        if (options.tables.empty()) {
+            bases.push_back(
+                {"shipped", (fs::path(Resources::ContentDir()) / "csvSheet").string(), {}, "", 0});
+        }
+        for (const std::string& t : options.tables) {
+            bases.push_back(SweepPlan::ParseTableSet(t));
+        }
+        plan.tableSets = SweepPlan::Cross(bases, Grid(options.settings));
+    }
     plan.build = build::kVersion;
     plan.program = ThisProgram();
     plan.contentDir = Resources::ContentDir();
     plan.outDir = options.out;
-    plan.days = options.days;
-    plan.seeds = SweepPlan::ParseSeeds(options.seeds);
-    for (const std::string& s : options.strategies) {
-        plan.strategies.push_back(Strategy::FromName(s));
-    }
-    if (options.tables.empty()) {
-        plan.tableSets.push_back({"shipped", (fs::path(plan.contentDir) / "csvSheet").string(), "", 0});
-    }
-    for (const std::string& t : options.tables) {
-        plan.tableSets.push_back(SweepPlan::ParseTableSet(t));
-    }
     plan.Complete();
     return plan;
 }
 
 int WriteJobList(const SweepPlan& plan, const std::string& file) {
     std::string lines;
-    for (const SweepPlan::Run& run : plan.Runs()) {
+    const std::vector<SweepPlan::Run> runs = plan.Runs();
+    for (const SweepPlan::Run& run : runs) {
         lines += plan.Command(run) + "\n";
     }
     AtomicFileWriter::Write(file, lines);
-    std::printf("fryshop-sim: %zu runs planned in %s, one command a line in %s\n", plan.Runs().size(),
+    const std::string script = (fs::path(plan.outDir) / SlurmArrayScript::kFileName).string();
+    AtomicFileWriter::Write(script, SlurmArrayScript::Text());
+    fs::permissions(script, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::add);
+    const std::string list = SweepPlan::ShellQuote(fs::absolute(file).string());
+    std::printf("fryshop-sim: %zu runs planned in %s, one command a line in %s\n", runs.size(),
                 plan.outDir.c_str(), file.c_str());
-    std::printf("  play them, for example:  parallel < %s\n", SweepPlan::ShellQuote(file).c_str());
-    std::printf("  then merge them:         fryshop-sim sweep --merge --out %s\n",
+    std::printf("  play them here:           parallel < %s\n", list.c_str());
+    std::printf("  or on other machines:     parallel --sshloginfile HOSTS < %s\n", list.c_str());
+    for (const std::string& submit :
+         SlurmArrayScript::Submissions(script, fs::absolute(file).string(), runs.size())) {
+        std::printf("  or as a Slurm job array:  %s\n", submit.c_str());
+    }
+    std::printf("  then merge them:          fryshop-sim sweep --merge --out %s\n",
                 SweepPlan::ShellQuote(plan.outDir).c_str());
     return 0;
 }
@@ -117,6 +148,16 @@ void SweepCli::Register(CLI::App& sweep, Options& options) {
     sweep.add_option("--tables", options.tables,
                      "A set of balance tables, [NAME=]DIR; repeated for several (default: the content's own, "
                      "as \"shipped\"); the first is the one the others are compared with");
+    sweep.add_option(
+        "--set", options.settings,
+        "Cells to change, TABLE.ROW_OR_COLUMN=V1,V2,... (Economy.ResearchPriceBase=10000,8000): each "
+        "value makes a table set of its own, named after its settings; several --set make a grid, "
+        "crossed with every --tables; the first values make the set the others are compared with");
+    auto* plan = sweep
+                     .add_option("--plan", options.plan,
+                                 "Play the sweep of a plan file (JSON: days, seeds, strategies, tables, set; "
+                                 "the sweep.json a sweep writes is one)")
+                     ->check(CLI::ExistingFile);
     sweep.add_option("--days", options.days, "Shop days of each run")
         ->check(CLI::Range(1, 1000000))
         ->capture_default_str();
@@ -125,16 +166,39 @@ void SweepCli::Register(CLI::App& sweep, Options& options) {
     sweep.add_option("--out", options.out, "The sweep's folder: its plan, its runs' tables and the summary")
         ->required();
     auto* jobList = sweep.add_option("--job-list", options.jobList,
-                                     "Only plan: write one self-contained command a line to this file, to be "
-                                     "played elsewhere (GNU parallel, a cluster) and merged with --merge");
+                                     "Only plan: write one self-contained command a line to this file (and a "
+                                     "Slurm job array script beside the plan), to be played elsewhere and "
+                                     "merged with --merge");
     auto* merge =
         sweep.add_flag("--merge", options.merge,
                        "Only merge: summarise the runs of the sweep planned in --out, played elsewhere");
+    auto* from =
+        sweep
+            .add_option("--from", options.from,
+                        "With --merge: another folder holding the sweep's runs/ (a copy from another "
+                        "machine); repeated for several. A run is taken from --out first")
+            ->check(CLI::ExistingDirectory);
+    std::string figures;
+    for (const char* m : SweepSummary::kMetrics) {
+        figures += (figures.empty() ? "" : ",") + std::string(m);
+    }
+    sweep
+        .add_option("--plot", options.plot,
+                    "The summarised figures bands.svg draws, as gold,likePoint (any of " + figures + ")")
+        ->delimiter(',')
+        ->check(CLI::IsMember(
+            std::vector<std::string>(SweepSummary::kMetrics.begin(), SweepSummary::kMetrics.end())))
+        ->capture_default_str();
     merge->excludes(jobList);
-    for (const char* planOnly : {"--seeds", "--strategy", "--tables", "--days", "--jobs"}) {
+    merge->excludes(plan);
+    from->needs(merge);
+    for (const char* planOnly : {"--seeds", "--strategy", "--tables", "--set", "--days", "--jobs"}) {
         merge->excludes(sweep.get_option(planOnly));
     }
-    sweep.add_flag("--quiet", options.quiet, "No progress bar");
+    for (const char* planned : {"--seeds", "--strategy", "--tables", "--set", "--days"}) {
+        plan->excludes(sweep.get_option(planned));
+    }
+    sweep.add_flag("--quiet", options.quiet, "No progress line");
 }
 
 int SweepCli::Run(const Options& options) {
@@ -156,13 +220,14 @@ int SweepCli::Run(const Options& options) {
             return 1;
         }
     }
-    const SweepSummary summary = SweepSummary::Read(plan);
-    summary.Write();
+    const SweepSummary summary = SweepSummary::Read(plan, options.from);
+    summary.Write(options.plot);
     plan.ReleaseProgram();
     std::printf("%s\n", summary.Text().c_str());
     std::printf(
-        "fryshop-sim: the summary is in %s (summary.csv, summary.txt, bands.svg); each run's table is under "
-        "runs/\n",
+        "fryshop-sim: the summary is in %s (summary.txt, summary.csv, runs.csv, bands.svg); each run's table "
+        "is "
+        "under runs/\n",
         plan.outDir.c_str());
     return 0;
 }

@@ -9,9 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ChosenTables.h"
 #include "core/NumberText.h"
 #include "engine/JsonGuard.h"
 #include "engine/JsonGuardError.h"
+#include "engine/Resources.h"
 #include "engine/WholeFile.h"
 #include "state/AtomicFileWriter.h"
 #include "state/BalanceTables.h"
@@ -29,6 +31,13 @@ bool IsNameChar(char c) {
 
 bool IsName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && std::all_of(name.begin(), name.end(), IsNameChar);
+}
+
+// A table set's name made from its settings also holds their "=" and "+".
+bool IsSetName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.front() != '-' &&
+           std::all_of(name.begin(), name.end(),
+                       [](char c) { return IsNameChar(c) || c == '=' || c == '+'; });
 }
 
 std::uint64_t Seed(std::string_view text, std::string_view whole) {
@@ -120,9 +129,45 @@ SweepPlan::TableSet SweepPlan::ParseTableSet(std::string_view text) {
     return set;
 }
 
+std::string SweepPlan::SeedsText(const std::vector<std::uint64_t>& seeds) {
+    std::string text;
+    for (std::size_t i = 0; i < seeds.size();) {
+        std::size_t j = i;
+        while (j + 1 < seeds.size() && seeds[j] != std::numeric_limits<std::uint64_t>::max() &&
+               seeds[j + 1] == seeds[j] + 1) {
+            ++j;
+        }
+        text += (text.empty() ? "" : ",") + std::to_string(seeds[i]);
+        if (j > i) {
+            text += "-" + std::to_string(seeds[j]);
+        }
+        i = j + 1;
+    }
+    return text;
+}
+
+std::vector<SweepPlan::TableSet> SweepPlan::Cross(const std::vector<TableSet>& bases,
+                                                  const std::vector<SettingGrid::Axis>& grid) {
+    if (grid.empty()) {
+        return bases;
+    }
+    const std::vector<SettingGrid::Point> points = SettingGrid::Points(grid);
+    std::vector<TableSet> sets;
+    for (const TableSet& base : bases) {
+        for (const SettingGrid::Point& point : points) {
+            TableSet set = base;
+            set.settings.insert(set.settings.end(), point.begin(), point.end());
+            set.name = SettingGrid::SetName(base.name == "shipped" ? std::string() : base.name, point);
+            set.content.clear();
+            sets.push_back(std::move(set));
+        }
+    }
+    return sets;
+}
+
 void SweepPlan::Complete() {
-    if (days < 1) {
-        throw std::invalid_argument("a sweep plays at least one day");
+    if (days < 1 || days > 1000000) {
+        throw std::invalid_argument("a sweep plays from 1 to 1000000 days");
     }
     if (seeds.empty() || strategies.empty() || tableSets.empty()) {
         throw std::invalid_argument("a sweep needs at least one seed, one strategy and one table set");
@@ -142,6 +187,11 @@ void SweepPlan::Complete() {
     outDir = Absolute(outDir);
     std::set<std::string> names;
     for (TableSet& set : tableSets) {
+        if (!IsSetName(set.name)) {
+            throw std::invalid_argument("\"" + set.name +
+                                        "\" cannot name a table set (letters, digits, \".\", "
+                                        "\"_\", \"-\", and the \"=\" and \"+\" of its settings)");
+        }
         if (!names.insert(set.name).second) {
             throw std::invalid_argument("two table sets are named \"" + set.name + "\" (write NAME=DIR)");
         }
@@ -151,7 +201,14 @@ void SweepPlan::Complete() {
         throw std::invalid_argument(*problem);
     }
     for (TableSet& set : tableSets) {
-        const BalanceTables tables = BalanceTables::Load(set.dir);
+        const BalanceTables tables =
+            set.settings.empty() ? BalanceTables::Load(set.dir) : ChosenTables::Derive(set.dir, set.settings);
+        if (!set.content.empty() && set.content != tables.contentHash) {
+            throw std::invalid_argument("the tables of \"" + set.name + "\" hash to " + tables.contentHash +
+                                        ", not to the plan's " + set.content +
+                                        ": they changed since it was made (leave out its \"content\" to play "
+                                        "them as they are)");
+        }
         set.content = tables.contentHash;
         set.quests = tables.questChain.size();
     }
@@ -188,18 +245,26 @@ std::vector<SweepPlan::Run> SweepPlan::Runs() const {
     return runs;
 }
 
-std::string SweepPlan::RunTable(const Run& run) const {
-    return (fs::path(outDir) / "runs" / tableSets[run.tables].name / run.strategy.name() /
+std::string SweepPlan::RunTableIn(const std::string& dir, const Run& run) const {
+    return (fs::path(dir) / "runs" / tableSets[run.tables].name / run.strategy.name() /
             ("seed-" + std::to_string(run.seed) + ".csv"))
         .string();
+}
+
+std::string SweepPlan::RunTable(const Run& run) const {
+    return RunTableIn(outDir, run);
 }
 
 std::string SweepPlan::Command(const Run& run) const {
     const TableSet& set = tableSets[run.tables];
     // Every word quoted, the fixed ones too: a line of the list is exactly its words.
-    return ShellQuote(program) + " --content " + ShellQuote(contentDir) + " --tables " + ShellQuote(set.dir) +
-           " --tables-name " + ShellQuote(set.name) + " --strategy " + ShellQuote(run.strategy.name()) +
-           " --seed " + ShellQuote(std::to_string(run.seed)) + " --days " + ShellQuote(std::to_string(days)) +
+    std::string command = ShellQuote(program) + " --content " + ShellQuote(contentDir) + " --tables " +
+                          ShellQuote(set.dir) + " --tables-name " + ShellQuote(set.name);
+    for (const std::string& setting : set.settings) {
+        command += " --set " + ShellQuote(setting);
+    }
+    return command + " --strategy " + ShellQuote(run.strategy.name()) + " --seed " +
+           ShellQuote(std::to_string(run.seed)) + " --days " + ShellQuote(std::to_string(days)) +
            " --quiet --csv " + ShellQuote(RunTable(run));
 }
 
@@ -222,15 +287,20 @@ void SweepPlan::Write() {
     j["program"] = program;
     j["content"] = contentDir;
     j["days"] = days;
-    j["seeds"] = seeds;
+    j["seeds"] = SeedsText(seeds);
     j["strategies"] = Json::array();
     for (const Strategy& s : strategies) {
         j["strategies"].push_back(s.name());
     }
     j["tables"] = Json::array();
     for (const TableSet& set : tableSets) {
-        j["tables"].push_back(
-            {{"name", set.name}, {"dir", set.dir}, {"content", set.content}, {"quests", set.quests}});
+        Json t = {{"name", set.name}, {"dir", set.dir}};
+        if (!set.settings.empty()) {
+            t["set"] = set.settings;
+        }
+        t["content"] = set.content;
+        t["quests"] = set.quests;
+        j["tables"].push_back(std::move(t));
     }
     AtomicFileWriter::Write((fs::path(outDir) / kManifest).string(), j.dump(2) + "\n");
     for (const TableSet& set : tableSets) {
@@ -245,75 +315,151 @@ void SweepPlan::ReleaseProgram() const {
     fs::remove_all(fs::path(outDir) / "program", ec);
 }
 
-SweepPlan SweepPlan::Read(const std::string& outDir) {
-    const std::string file = (fs::path(outDir) / kManifest).string();
+namespace {
+
+// The members of a plan, from a sweep's own sweep.json (`written`: everything a merge needs
+// is there) or from a plan file (only what to play; relative folders from `base`).
+SweepPlan FromJson(const std::string& file, bool written, const fs::path& base) {
     nlohmann::json j;
     try {
-        j = JsonGuard::Parse<nlohmann::json>(WholeFile::Read(file, kJsonLimits.maxBytes), kJsonLimits);
+        j = JsonGuard::Parse<nlohmann::json>(WholeFile::Read(file, SweepPlan::kJsonLimits.maxBytes),
+                                             SweepPlan::kJsonLimits);
     } catch (const JsonGuardError& e) {
         Damaged(file, e.what());
     }
+    const auto has = [&](const nlohmann::json& o, const char* key) {
+        return o.is_object() && o.contains(key);
+    };
     const auto text = [&](const nlohmann::json& o, const char* key) {
-        if (!o.is_object() || !o.contains(key) || !o[key].is_string()) {
+        if (!has(o, key) || !o[key].is_string()) {
             Damaged(file, std::string("\"") + key + "\" must be a text");
         }
         return o[key].get<std::string>();
     };
-    if (!j.is_object() || !j.contains("format") || j["format"] != kFormat) {
-        Damaged(file, "not the plan of a sweep");
+    const auto texts = [&](const nlohmann::json& o, const char* key) {
+        std::vector<std::string> list;
+        if (!has(o, key)) {
+            return list;
+        }
+        if (!o[key].is_array()) {
+            Damaged(file, std::string("\"") + key + "\" must be a list of texts");
+        }
+        for (const nlohmann::json& v : o[key]) {
+            if (!v.is_string()) {
+                Damaged(file, std::string("\"") + key + "\" must be a list of texts");
+            }
+            list.push_back(v.get<std::string>());
+        }
+        return list;
+    };
+    if (!j.is_object() || !j.contains("format") || j["format"] != SweepPlan::kFormat) {
+        Damaged(file, "not the plan of a sweep (\"format\": \"" + std::string(SweepPlan::kFormat) + "\")");
     }
-    if (!j.contains("version") || j["version"] != kVersion) {
-        Damaged(file, "the plan of a sweep of another version (this one reads version " +
-                          std::to_string(kVersion) + ")");
+    if (!j.contains("version") || !j["version"].is_number_unsigned() ||
+        j["version"].get<std::uint64_t>() < 1 ||
+        j["version"].get<std::uint64_t>() > static_cast<std::uint64_t>(SweepPlan::kVersion)) {
+        Damaged(file, "the plan of a sweep of another version (this one reads versions 1 to " +
+                          std::to_string(SweepPlan::kVersion) + ")");
     }
     SweepPlan plan;
-    plan.build = text(j, "build");
-    plan.program = text(j, "program");
-    plan.contentDir = text(j, "content");
-    plan.outDir = Absolute(outDir);
+    if (written || has(j, "build")) {
+        plan.build = text(j, "build");
+    }
+    if (written) {
+        plan.program = text(j, "program");
+        plan.contentDir = text(j, "content");
+    }
     if (!j.contains("days") || !j["days"].is_number_unsigned() || j["days"].get<std::uint64_t>() < 1 ||
         j["days"].get<std::uint64_t>() > 1000000) {
         Damaged(file, "\"days\" must be a whole number from 1 to 1000000");
     }
     plan.days = j["days"].get<int>();
-    if (!j.contains("seeds") || !j["seeds"].is_array() || j["seeds"].empty() ||
-        j["seeds"].size() > kMaxRuns) {
-        Damaged(file, "\"seeds\" must be a list of seeds");
-    }
-    for (const nlohmann::json& s : j["seeds"]) {
-        if (!s.is_number_unsigned()) {
-            Damaged(file, "\"seeds\" must be a list of whole numbers");
+    try {
+        if (has(j, "seeds") && j["seeds"].is_string()) {
+            plan.seeds = SweepPlan::ParseSeeds(j["seeds"].get<std::string>());
+        } else if (has(j, "seeds") && j["seeds"].is_array() && !j["seeds"].empty()) {
+            // The first version's list of seeds.
+            for (const nlohmann::json& s : j["seeds"]) {
+                if (!s.is_number_unsigned()) {
+                    Damaged(file, "\"seeds\" must be a text of seeds (\"1-200\") or a list of whole numbers");
+                }
+                plan.seeds.push_back(s.get<std::uint64_t>());
+            }
+        } else {
+            Damaged(file, "\"seeds\" must be a text of seeds, as \"1-200\" or \"1,5,9\"");
         }
-        plan.seeds.push_back(s.get<std::uint64_t>());
-    }
-    if (!j.contains("strategies") || !j["strategies"].is_array() || j["strategies"].empty()) {
-        Damaged(file, "\"strategies\" must be a list of strategies");
-    }
-    for (const nlohmann::json& s : j["strategies"]) {
-        try {
-            plan.strategies.push_back(Strategy::FromName(s.is_string() ? s.get<std::string>() : s.dump()));
-        } catch (const std::invalid_argument& e) {
-            Damaged(file, e.what());
+        for (const std::string& s : texts(j, "strategies")) {
+            plan.strategies.push_back(Strategy::FromName(s));
         }
+        if (plan.strategies.empty()) {
+            Damaged(file, "\"strategies\" must be a list of strategies");
+        }
+        std::vector<SweepPlan::TableSet> bases;
+        if (has(j, "tables")) {
+            if (!j["tables"].is_array() || j["tables"].empty()) {
+                Damaged(file, "\"tables\" must be a list of table sets ({\"name\": ..., \"dir\": ...})");
+            }
+            for (const nlohmann::json& t : j["tables"]) {
+                SweepPlan::TableSet set;
+                set.dir = text(t, "dir");
+                set.name = has(t, "name") ? text(t, "name") : SweepPlan::ParseTableSet(set.dir).name;
+                if (!written && fs::path(set.dir).is_relative()) {
+                    set.dir = (base / set.dir).string();
+                }
+                set.settings = texts(t, "set");
+                for (const std::string& setting : set.settings) {
+                    if (SettingGrid::ParseAxis(setting).values.size() != 1) {
+                        Damaged(file,
+                                "a table set's \"set\" gives one value to each name: \"" + setting + "\"");
+                    }
+                }
+                if (written || has(t, "content")) {
+                    set.content = text(t, "content");
+                }
+                if (written) {
+                    if (!has(t, "quests") || !t["quests"].is_number_unsigned()) {
+                        Damaged(file, "\"quests\" of a table set must be a whole number");
+                    }
+                    set.quests = t["quests"].get<std::size_t>();
+                }
+                bases.push_back(std::move(set));
+            }
+        } else if (written) {
+            Damaged(file, "\"tables\" must be a list of table sets");
+        } else {
+            bases.push_back(
+                {"shipped", (fs::path(Resources::ContentDir()) / "csvSheet").string(), {}, "", 0});
+        }
+        std::vector<SettingGrid::Axis> grid;
+        for (const std::string& axis : texts(j, "set")) {
+            grid.push_back(SettingGrid::ParseAxis(axis));
+        }
+        plan.tableSets = SweepPlan::Cross(bases, grid);
+    } catch (const std::invalid_argument& e) {
+        Damaged(file, e.what());
     }
-    if (!j.contains("tables") || !j["tables"].is_array() || j["tables"].empty()) {
-        Damaged(file, "\"tables\" must be a list of table sets");
-    }
-    for (const nlohmann::json& t : j["tables"]) {
-        TableSet set{text(t, "name"), text(t, "dir"), text(t, "content"), 0};
-        if (!IsName(set.name)) {
+    return plan;
+}
+
+}  // namespace
+
+SweepPlan SweepPlan::Read(const std::string& outDir) {
+    const std::string file = (fs::path(outDir) / kManifest).string();
+    SweepPlan plan = FromJson(file, true, fs::path(outDir));
+    plan.outDir = Absolute(outDir);
+    for (const TableSet& set : plan.tableSets) {
+        if (!IsSetName(set.name)) {
             Damaged(file, "\"" + set.name + "\" is not a table set's name");
         }
-        if (!t.contains("quests") || !t["quests"].is_number_unsigned()) {
-            Damaged(file, "\"quests\" of a table set must be a whole number");
-        }
-        set.quests = t["quests"].get<std::size_t>();
-        plan.tableSets.push_back(std::move(set));
     }
     if (const auto problem = plan.PathProblem()) {
         Damaged(file, *problem);
     }
     return plan;
+}
+
+SweepPlan SweepPlan::ReadFile(const std::string& file) {
+    return FromJson(file, false, fs::absolute(file).parent_path());
 }
 
 std::string SweepPlan::ShellQuote(const std::string& text) {

@@ -28,7 +28,7 @@ struct Shown {
 constexpr Shown kShown[] = {
     {"gold", true},          {"like points", true}, {"sold pieces", true},     {"recipe level", false},
     {"frying level", false}, {"employees", false},  {"employee level", false}, {"chef level", false},
-    {"building", false},     {"quest", false}};
+    {"building", false},     {"quest", false},      {"crystals", true}};
 static_assert(std::size(kShown) == SweepSummary::kMetrics.size());
 
 std::string Level(double v) {
@@ -69,14 +69,6 @@ std::string SeedsText(const std::vector<std::uint64_t>& seeds) {
     return seeds.size() == 1 ? count + " (" + std::to_string(seeds.front()) + ")" : count;
 }
 
-std::string Change(std::size_t metric, double from, double to) {
-    if (from == 0.0) {
-        return Amount(metric, from) + " -> " + Amount(metric, to);
-    }
-    const double percent = (to - from) / std::fabs(from) * 100.0;
-    return (percent >= 0.0 ? "+" : "") + NumberText::Fixed(percent, 1) + " %";
-}
-
 }  // namespace
 
 double SweepSummary::Percentile(std::vector<double> values, double fraction) {
@@ -102,7 +94,7 @@ BandPlot::Band SweepSummary::Band(const std::vector<double>& values) {
             Percentile(values, kFractions[2])};
 }
 
-SweepSummary SweepSummary::Read(const SweepPlan& plan) {
+SweepSummary SweepSummary::Read(const SweepPlan& plan, const std::vector<std::string>& from) {
     SweepSummary summary;
     summary.plan_ = plan;
     const auto days = static_cast<std::size_t>(plan.days);
@@ -118,10 +110,21 @@ SweepSummary SweepSummary::Read(const SweepPlan& plan) {
     std::vector<std::string> missing;
     const std::vector<SweepPlan::Run> runs = plan.Runs();
     for (const SweepPlan::Run& run : runs) {
-        const std::string file = plan.RunTable(run);
+        std::string file = plan.RunTable(run);
         std::error_code ec;
+        // A run played on another machine may have come back in a copy of the runs' folder.
+        const fs::path inSweep = fs::path(plan.RunTableIn("", run));
+        for (std::size_t f = 0; f < from.size() && !fs::exists(file, ec); ++f) {
+            for (const fs::path& there :
+                 {fs::path(from[f]) / inSweep, fs::path(from[f]) / inSweep.lexically_relative("runs")}) {
+                if (fs::exists(there, ec)) {
+                    file = there.string();
+                    break;
+                }
+            }
+        }
         if (!fs::exists(file, ec)) {
-            missing.push_back(file);
+            missing.push_back(plan.RunTable(run));
             continue;
         }
         const SweepPlan::TableSet& set = plan.tableSets[run.tables];
@@ -153,6 +156,7 @@ SweepSummary SweepSummary::Read(const SweepPlan& plan) {
         }
         const std::size_t dayColumn = table.Column("day");
         double questsDone = kNever;
+        double sold = 0.0;
         for (std::size_t d = 0; d < days; ++d) {
             const CSVTable::Row& row = table.rows()[d];
             for (const auto& l : label) {
@@ -167,12 +171,14 @@ SweepSummary SweepSummary::Read(const SweepPlan& plan) {
             for (std::size_t m = 0; m < kMetrics.size(); ++m) {
                 series.values[m][d].push_back(table.Double(row, metric[m]));
             }
+            sold += series.values[kSold][d].back();
             if (std::isinf(questsDone) &&
                 series.values[kQuestIndex][d].back() >= static_cast<double>(set.quests)) {
                 questsDone = static_cast<double>(d + 1);
             }
         }
         series.questsDone.push_back(questsDone);
+        series.soldTotal.push_back(sold);
     }
     if (!missing.empty()) {
         throw std::runtime_error(std::to_string(missing.size()) + " of the sweep's " +
@@ -185,6 +191,79 @@ SweepSummary SweepSummary::Read(const SweepPlan& plan) {
 
 std::string SweepSummary::SeriesLabel(const Series& s) const {
     return plan_.tableSets[s.tables].name + ", " + s.strategy.name();
+}
+
+const SweepSummary::Series& SweepSummary::Baseline(const Series& s) const {
+    std::size_t k = 0;
+    while (plan_.strategies[k].kind() != s.strategy.kind()) {
+        ++k;
+    }
+    return series_[k];
+}
+
+std::size_t SweepSummary::MetricIndex(const std::string& name) {
+    std::size_t m = 0;
+    while (m < kMetrics.size() && name != kMetrics[m]) {
+        ++m;
+    }
+    return m;
+}
+
+SweepSummary::Paired SweepSummary::Against(const Series& s, std::size_t metric, std::size_t day) const {
+    const std::vector<double>& base = Baseline(s).values[metric][day];
+    const std::vector<double>& these = s.values[metric][day];
+    Paired p;
+    p.percent =
+        kShown[metric].amount && std::none_of(base.begin(), base.end(), [](double v) { return v == 0.0; });
+    for (std::size_t i = 0; i < these.size() && i < base.size(); ++i) {
+        const double d = these[i] - base[i];
+        p.differences.push_back(p.percent ? d / std::fabs(base[i]) * 100.0 : d);
+    }
+    return p;
+}
+
+std::string SweepSummary::RunsTable() const {
+    // A column for each cell name any table set changes, in the order they first come.
+    std::vector<std::string> names;
+    for (const SweepPlan::TableSet& set : plan_.tableSets) {
+        for (const std::string& setting : set.settings) {
+            const std::string name = SettingGrid::Split(setting).first;
+            if (std::find(names.begin(), names.end(), name) == names.end()) {
+                names.push_back(name);
+            }
+        }
+    }
+    std::vector<std::string> header = {"build", "tables", "content", "dir", "strategy", "seed"};
+    header.insert(header.end(), names.begin(), names.end());
+    header.emplace_back("days");
+    for (const char* m : kMetrics) {
+        header.emplace_back(m);
+    }
+    header.insert(header.end(), {"soldTotal", "everyQuestDoneDay"});
+    std::string text = CsvWriter::Row(header);
+    const std::size_t last = static_cast<std::size_t>(plan_.days) - 1;
+    for (const Series& s : series_) {
+        const SweepPlan::TableSet& set = plan_.tableSets[s.tables];
+        std::vector<std::string> values(names.size());
+        for (const std::string& setting : set.settings) {
+            const auto [name, value] = SettingGrid::Split(setting);
+            values[static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin())] =
+                value;
+        }
+        for (std::size_t i = 0; i < plan_.seeds.size(); ++i) {
+            std::vector<std::string> cells = {plan_.build, set.name,          set.content,
+                                              set.dir,     s.strategy.name(), std::to_string(plan_.seeds[i])};
+            cells.insert(cells.end(), values.begin(), values.end());
+            cells.push_back(std::to_string(plan_.days));
+            for (std::size_t m = 0; m < kMetrics.size(); ++m) {
+                cells.push_back(NumberText::ShortestFixed(s.values[m][last][i]));
+            }
+            cells.push_back(NumberText::ShortestFixed(s.soldTotal[i]));
+            cells.push_back(std::isinf(s.questsDone[i]) ? std::string() : Day(s.questsDone[i]));
+            text += CsvWriter::Row(cells);
+        }
+    }
+    return text;
 }
 
 std::string SweepSummary::Table() const {
@@ -274,75 +353,125 @@ std::string SweepSummary::Text() const {
             }
         }
         t += "  every quest done: " + done + "\n";
-        // Where each table set differs from the first, by the medians of the last day.
+        // How each table set differs from the first, seed by seed: the same seed meets the
+        // same customers until the tables part the runs, so the per-seed differences say
+        // far more than the difference of the medians.
         for (std::size_t i = 1; i < plan_.tableSets.size(); ++i) {
+            const Series& s = of(i);
             std::vector<std::string> changed;
             std::vector<std::string> same;
             for (std::size_t m = 0; m < kMetrics.size(); ++m) {
-                const double a = median(of(0), m);
-                const double b = median(of(i), m);
-                if (a == b) {
+                const Paired p = Against(s, m, last);
+                const BandPlot::Band b = Band(p.differences);
+                if (b.low == 0.0 && b.high == 0.0) {
                     same.emplace_back(kShown[m].name);
-                } else if (kShown[m].amount) {
-                    changed.push_back(std::string(kShown[m].name) + " " + Change(m, a, b));
-                } else {
-                    changed.push_back(std::string(kShown[m].name) + " " + Level(a) + " -> " + Level(b));
+                    continue;
+                }
+                const auto shown = [&](double v) {
+                    const std::string text = p.percent ? NumberText::Fixed(v, 1) : Level(v);
+                    return (v > 0.0 ? "+" : "") + text + (p.percent ? " %" : "");
+                };
+                changed.push_back(std::string(kShown[m].name) + " " + shown(b.median) + " (" + shown(b.low) +
+                                  " to " + shown(b.high) + ")");
+            }
+            // The day every quest is done, over the seeds that reached it in both runs.
+            std::vector<double> sooner;
+            const Series& base = of(0);
+            for (std::size_t r = 0; r < s.questsDone.size() && r < base.questsDone.size(); ++r) {
+                if (!std::isinf(s.questsDone[r]) && !std::isinf(base.questsDone[r])) {
+                    sooner.push_back(s.questsDone[r] - base.questsDone[r]);
                 }
             }
-            const double a = Percentile(of(0).questsDone, 0.5);
-            const double b = Percentile(of(i).questsDone, 0.5);
-            if (a == b) {
-                same.emplace_back("the day every quest is done");
-            } else if (std::isinf(a) || std::isinf(b)) {
-                changed.push_back("every quest done on day " + Day(a) + " -> " + Day(b));
-            } else {
-                changed.push_back("every quest done " + Level(std::fabs(b - a)) +
-                                  (b < a ? " days sooner" : " days later"));
+            if (!sooner.empty()) {
+                const BandPlot::Band b = Band(sooner);
+                if (b.low == 0.0 && b.high == 0.0) {
+                    same.emplace_back("the day every quest is done");
+                } else {
+                    const auto days = [](double v) { return (v > 0.0 ? "+" : "") + Level(v); };
+                    changed.push_back("every quest done " + days(b.median) + " days (" + days(b.low) +
+                                      " to " + days(b.high) + ", " + std::to_string(sooner.size()) +
+                                      " seeds)");
+                }
             }
             std::string line = "  " + plan_.tableSets[i].name + " against " + plan_.tableSets[0].name + ": ";
             for (std::size_t c = 0; c < changed.size(); ++c) {
                 line += (c ? ", " : "") + changed[c];
             }
             if (changed.empty()) {
-                line += "no median differs";
+                line += "no seed's run differs";
             }
             if (!same.empty() && !changed.empty()) {
-                line += "; the same: ";
+                line += "; the same for every seed: ";
                 for (std::size_t c = 0; c < same.size(); ++c) {
                     line += (c ? ", " : "") + same[c];
                 }
             }
             t += line + "\n";
         }
+        if (plan_.tableSets.size() > 1) {
+            t += "  (differences against " + plan_.tableSets[0].name + " seed by seed on day " +
+                 std::to_string(last + 1) +
+                 ": the median, and from the 10th to the 90th percentile in brackets; amounts in percent)\n";
+        }
     }
     return t;
 }
 
-std::string SweepSummary::Plot() const {
-    std::vector<BandPlot::Series> shown;
+std::string SweepSummary::Plot(const std::vector<std::string>& metrics) const {
+    std::vector<std::string> labels;
     for (const Series& s : series_) {
-        BandPlot::Series b;
-        b.label = SeriesLabel(s);
-        for (std::size_t d = 0; d < static_cast<std::size_t>(plan_.days); ++d) {
-            b.gold.push_back(Band(s.values[kGold][d]));
-            b.likePoint.push_back(Band(s.values[kLikePoint][d]));
+        labels.push_back(SeriesLabel(s));
+    }
+    const auto days = static_cast<std::size_t>(plan_.days);
+    std::vector<BandPlot::Panel> panels;
+    for (const std::string& name : metrics) {
+        const std::size_t m = MetricIndex(name);
+        if (m == kMetrics.size()) {
+            throw std::invalid_argument("\"" + name + "\" is not a summarised figure");
         }
-        shown.push_back(std::move(b));
+        BandPlot::Panel values{kShown[m].name, kShown[m].amount, "", {}};
+        BandPlot::Panel against{
+            std::string(kShown[m].name) + " against " + plan_.tableSets[0].name + ", seed by seed",
+            false,
+            "",
+            {}};
+        for (const Series& s : series_) {
+            std::vector<BandPlot::Band> bands;
+            std::vector<BandPlot::Band> differences;
+            for (std::size_t d = 0; d < days; ++d) {
+                bands.push_back(Band(s.values[m][d]));
+                if (s.tables != 0) {
+                    const Paired p = Against(s, m, d);
+                    differences.push_back(Band(p.differences));
+                    if (p.percent) {
+                        against.unit = " %";
+                    }
+                }
+            }
+            values.series.push_back(std::move(bands));
+            against.series.push_back(std::move(differences));
+        }
+        panels.push_back(std::move(values));
+        if (plan_.tableSets.size() > 1) {
+            against.name += against.unit.empty() ? " (difference)" : " (difference in percent)";
+            panels.push_back(std::move(against));
+        }
     }
     std::string note = "FryShop " + plan_.build + "; tables";
     for (std::size_t i = 0; i < plan_.tableSets.size(); ++i) {
         note += (i ? ", " : " ") + plan_.tableSets[i].name + " " + plan_.tableSets[i].content;
     }
     return BandPlot::Render(
-        "FryShop sweep: " + SeedsText(plan_.seeds) + ", " + std::to_string(plan_.days) + " days", shown,
-        note);
+        "FryShop sweep: " + SeedsText(plan_.seeds) + ", " + std::to_string(plan_.days) + " days", labels,
+        panels, note);
 }
 
-void SweepSummary::Write() const {
+void SweepSummary::Write(const std::vector<std::string>& plotted) const {
     const fs::path dir = plan_.outDir;
     AtomicFileWriter::Write((dir / "summary.csv").string(), Table());
+    AtomicFileWriter::Write((dir / "runs.csv").string(), RunsTable());
     AtomicFileWriter::Write((dir / "summary.txt").string(), Text());
-    AtomicFileWriter::Write((dir / "bands.svg").string(), Plot());
+    AtomicFileWriter::Write((dir / "bands.svg").string(), Plot(plotted));
 }
 
 }  // namespace fry
