@@ -180,14 +180,18 @@ void SweepCli::Register(CLI::App& sweep, Options& options) {
             ->check(CLI::ExistingDirectory);
     std::string figures;
     for (const char* m : SweepSummary::kMetrics) {
-        figures += (figures.empty() ? "" : ",") + std::string(m);
+        figures += (figures.empty() ? "" : ", ") + std::string(m);
     }
+    const auto figure = [figures](const std::string& name) -> std::string {
+        return SweepSummary::MetricIndex(name) < SweepSummary::kMetrics.size()
+                   ? std::string()
+                   : "\"" + name + "\" is not a summarised figure (" + figures + ")";
+    };
     sweep
         .add_option("--plot", options.plot,
                     "The summarised figures bands.svg draws, as gold,likePoint (any of " + figures + ")")
         ->delimiter(',')
-        ->check(CLI::IsMember(
-            std::vector<std::string>(SweepSummary::kMetrics.begin(), SweepSummary::kMetrics.end())))
+        ->check(CLI::Validator(figure, "FIGURE"))
         ->capture_default_str();
     merge->excludes(jobList);
     merge->excludes(plan);
