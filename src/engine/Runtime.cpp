@@ -661,6 +661,9 @@ void Runtime::Tick(double realDelta) {
     Render();
     keysDownFrame_.clear();
     inFrame_ = false;
+    if (frameObserver_) {
+        frameObserver_();
+    }
 }
 
 // ---------------------------------------------------------------- registries

@@ -122,6 +122,9 @@ class Runtime {
     void SetInputObserver(std::function<void(const InputEvent&)> observer) {
         inputObserver_ = std::move(observer);
     }
+    // Hears the end of every frame, after it was drawn (the recorder notes the days that
+    // ended in it); none by default.
+    void SetFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
 
     // ---- time
     std::uint64_t frameCount() const { return frame_; }
@@ -268,6 +271,7 @@ class Runtime {
     // input
     std::vector<InputEvent> inputQueue_;
     std::function<void(const InputEvent&)> inputObserver_;
+    std::function<void()> frameObserver_;
     std::vector<InputEvent> inputWork_;
     std::vector<KeyCode> keysDownFrame_;
     std::vector<KeyCode> keysDownFixed_;  // pressed since the last fixed step

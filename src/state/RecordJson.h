@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -55,6 +56,19 @@ class RecordJson {
     }
 
     static std::string ToText(const R& record) { return Dump(ToJson(record)); }
+
+    // Each field's name and its value's JSON text, in declared order; a figure that is not
+    // finite, which has no JSON form, has the text "not finite".
+    static std::vector<std::pair<std::string_view, std::string>> MemberTexts(const R& record) {
+        std::vector<std::pair<std::string_view, std::string>> members;
+        for (const auto& field : R::Fields()) {
+            field.Visit(record, [&](const auto& value) {
+                members.emplace_back(field.name,
+                                     Finite(value) ? Dump(Write(value)) : std::string("not finite"));
+            });
+        }
+        return members;
+    }
 
     static std::string Dump(const Json& json) {
         // Invalid UTF-8 in a text becomes U+FFFD rather than failing the save.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/input-recording/DayDigest.h"
 #include "app/input-recording/InputRecording.h"
 #include "app/input-recording/InputRecordingWriter.h"
 #include "engine/headless/TempDir.h"
@@ -11,6 +12,10 @@ namespace {
 
 constexpr const char* kHeader =
     R"({"format":"fryshop-input-recording","version":1,"seed":7,"screen":[540,960],"start":null})";
+// A header whose days' ends cover two members, and a digest of them.
+constexpr const char* kTwoMembers =
+    R"({"format":"fryshop-input-recording","version":1,"seed":7,"screen":[540,960],"members":["gold","crystal"]})";
+constexpr const char* kDigest = "0123abcd4567ef89";
 
 TEST(InputRecordingTest, EveryKindOfEventComesBackAsItWasWritten) {
     InputRecording r;
@@ -96,6 +101,36 @@ TEST(InputRecordingTest, ARunThatEndedAbruptlyPlaysUpToItsLastEvent) {
     EXPECT_EQ(InputRecording::Parse(kHeader).FrameCount(), 0u);
 }
 
+// A writer keeps each day's end as the frame it ended in closes, among the events in the
+// order they came, and the text form gives them back.
+TEST(InputRecordingTest, TheDaysEndsComeBackAmongTheEvents) {
+    TempDir dir;
+    InputRecording header;
+    header.seed = 5;
+    InputRecording back;
+    {
+        InputRecordingWriter w(dir.File("days.rec"), header);
+        w.Add(3, InputEvent::PointerDown({1.0f, 2.0f}));
+        w.Finish(9);
+        back = InputRecording::Read(dir.File("days.rec"));
+    }
+    EXPECT_EQ(back.members, DayDigest::MemberNames());
+    back.dayEnds = {{4, 20200101, std::string(back.members.size() * DayDigest::kDigits, 'a')},
+                    {4, 20200102, std::string(back.members.size() * DayDigest::kDigits, 'b')},
+                    {9, 20200103, std::string(back.members.size() * DayDigest::kDigits, 'c')}};
+    back.entries.push_back(back.entries.front());
+    back.entries.back().frame = 6;
+    const InputRecording again = InputRecording::Parse(back.ToText());
+    ASSERT_EQ(again.dayEnds.size(), 3u);
+    for (std::size_t i = 0; i < again.dayEnds.size(); ++i) {
+        EXPECT_EQ(again.dayEnds[i].frame, back.dayEnds[i].frame) << i;
+        EXPECT_EQ(again.dayEnds[i].date, back.dayEnds[i].date) << i;
+        EXPECT_EQ(again.dayEnds[i].digest, back.dayEnds[i].digest) << i;
+    }
+    EXPECT_EQ(again.entries.size(), 2u);
+    EXPECT_EQ(again.ToText(), back.ToText());
+}
+
 TEST(InputRecordingTest, RejectsWhatItCannotReadSayingWhere) {
     const std::string h = std::string(kHeader) + "\n";
     const struct {
@@ -153,6 +188,32 @@ TEST(InputRecordingTest, RejectsWhatItCannotReadSayingWhere) {
          "of play) after the event before it, at frame 5"},
         {h + "[5,\"up\",1,2]\n{\"end\":5184006}", "line 3: frame 5184006 lies more than"},
         {h + "\"text\"", "an event is [frame, kind, ...]"},
+        // The days' ends: after the events of the frames before them, a date, and a digest of
+        // each member the header names.
+        {kTwoMembers + std::string("\n{\"dayEnd\":5,\"date\":20200101}"), "line 2: a day's end is"},
+        {kTwoMembers + std::string("\n[5,\"up\",1,2]\n{\"dayEnd\":5,\"date\":20200101,\"digest\":\"") +
+             kDigest + "\"}",
+         "line 3: a day's end must follow the events of the frames before it"},
+        {kTwoMembers + std::string("\n{\"dayEnd\":9,\"date\":20200101,\"digest\":\"") + kDigest +
+             "\"}\n[8,\"up\",1,2]",
+         "line 3: events must come in frame order"},
+        {kTwoMembers + std::string("\n{\"dayEnd\":9,\"date\":20200101,\"digest\":\"") + kDigest +
+             "\"}\n{\"dayEnd\":8,\"date\":20200102,\"digest\":\"" + kDigest + "\"}",
+         "line 3: the days' ends must come in frame order"},
+        {kTwoMembers + std::string("\n{\"dayEnd\":9,\"date\":2020,\"digest\":\"") + kDigest + "\"}",
+         "a day's date must be a date as yyyymmdd"},
+        {kTwoMembers + std::string("\n{\"dayEnd\":9,\"date\":20200101,\"digest\":\"0123abcd\"}"),
+         "8 hexadecimal digits for each member the header names"},
+        {kTwoMembers + std::string("\n{\"dayEnd\":9,\"date\":20200101,\"digest\":\"") +
+             std::string(kDigest).replace(3, 1, "G") + "\"}",
+         "8 hexadecimal digits for each member"},
+        {kTwoMembers + std::string("\n{\"dayEnd\":9,\"date\":20200101,\"digest\":\"") + kDigest +
+             "\"}\n{\"end\":8}",
+         "line 3: a day's end lies after the end of the run"},
+        {R"({"format":"fryshop-input-recording","version":1,"seed":1,"screen":[1,1],"members":["gold",7]})",
+         "a member's name must be letters and digits"},
+        {R"({"format":"fryshop-input-recording","version":1,"seed":1,"screen":[1,1],"members":["\u001b[2J"]})",
+         "a member's name must be letters and digits"},
     };
     for (const auto& c : cases) {
         try {

@@ -402,16 +402,26 @@ TEST(SimulatorCliTest, ADamagedTableIsNamedBeforeAnythingIsPlayed) {
     EXPECT_FALSE(std::filesystem::exists(damaged.dir.File("o.csv")));
 }
 
-TEST(SimulatorCliTest, AReplayWithOtherTablesOrFromAnUnknownBuildIsRefusedUnlessAccepted) {
+TEST(SimulatorCliTest,
+     AReplayWithOtherTablesOrFromAnUnknownBuildIsRefusedUnlessAcceptedAndOneThatPartsSaysWhere) {
     const ChangedTables cheaper("Buffs", "Frying,5,7", "Frying,4,7");
     const std::string recording = cheaper.dir.File("run.recording");
     ASSERT_EQ(RunTool("--days 1 --quiet --record '" + recording + "'").code, 0);
+    // The same run with its day's gold digest changed, as a game that plays otherwise would.
+    std::string text = Simulation::ReadFile(recording);
+    const std::size_t digest = text.find("\"digest\":\"") + std::string("\"digest\":\"").size();
+    text[digest] = text[digest] == '0' ? '1' : '0';
+    const std::string parted = cheaper.dir.File("parted.recording");
+    Simulation::WriteTextFile(parted, text);
     const struct {
         std::string arguments;
         int code;
         std::string says;
     } cases[] = {
         {"--replay '" + recording + "'", 0, "replayed"},
+        {"--replay '" + parted + "'", 4,
+         "parted from the recorded run at the end of the day 2020-01-01 (frame "},
+        {"--replay '" + parted + "'", 4, "the first member that differs is gold"},
         {"--replay '" + recording + "' --tables '" + cheaper.path() + "'", 3, "ran with tables that hash to"},
         {"--replay '" + recording + "' --tables '" + cheaper.path() + "' --accept-mismatch", 0,
          "played anyway"},

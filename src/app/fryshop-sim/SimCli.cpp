@@ -39,6 +39,8 @@ using Clock = std::chrono::steady_clock;
 
 // The exit status of a replay refused because it would not be the recorded run.
 constexpr int kMismatch = 3;
+// The exit status of a replay that parted from its recorded run.
+constexpr int kParted = 4;
 
 double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -187,7 +189,7 @@ int RunReplay(const SimOptions& options) {
     gameOptions.showView = options.showView;
     HeadlessGame game(gameOptions);
     ReplayPlayer::Prepare(game, recording);
-    ReplayPlayer::Play(game, recording);
+    const auto parting = ReplayPlayer::Play(game, recording);
     const std::string record = HeadlessGame::RecordText();
     if (!options.saveFile.empty()) {
         game.ExportSave(options.saveFile);
@@ -199,6 +201,12 @@ int RunReplay(const SimOptions& options) {
                 static_cast<unsigned long long>(recording.FrameCount()), recording.entries.size(),
                 options.replayFile.c_str(), NumberText::Fixed(Since(start), 2).c_str());
     PrintRecordSummary(HeadlessGame::record());
+    if (parting) {
+        std::fprintf(stderr, "fryshop-sim: %s: %s\n", options.replayFile.c_str(), parting->text.c_str());
+        // Expected of a run played with other tables or by another build; otherwise the game
+        // no longer plays as it did.
+        return options.acceptMismatch ? 0 : kParted;
+    }
     return 0;
 }
 
@@ -226,7 +234,8 @@ int SimCli::Run(int argc, char** argv) {
                        ->check(CLI::ExistingFile);
     app.add_flag("--accept-mismatch", options.acceptMismatch,
                  "Play a recording back although another build made it or it ran with other tables "
-                 "(otherwise such a replay is refused with exit status 3)");
+                 "(otherwise such a replay is refused with exit status 3); one that parts from the "
+                 "recorded run then says where, but ends with status 0 (otherwise 4)");
     std::string content;
     app.add_option(
         "--content", content,

@@ -90,6 +90,7 @@ void Simulation::Run(const std::function<void(const DayReport&)>& onDay) {
     std::unique_ptr<InputRecordingWriter> recorder;
     if (!options_.recordFile.empty()) {
         recorder = std::make_unique<InputRecordingWriter>(options_.recordFile, header);
+        game.rt().SetFrameObserver([&game, &recorder] { recorder->AfterFrame(game.rt().frameCount()); });
     }
 
     SimBot bot(game, options_.strategy);
@@ -106,6 +107,7 @@ void Simulation::Run(const std::function<void(const DayReport&)>& onDay) {
     }
     frames_ = game.rt().frameCount();
     if (recorder) {
+        game.rt().SetFrameObserver({});
         recorder->Finish(frames_);
         if (!recorder->good()) {
             throw std::runtime_error("cannot write the recording " + options_.recordFile);

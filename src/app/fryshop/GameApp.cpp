@@ -250,6 +250,7 @@ void GameApp::StartRecording() {
     recorder_ = std::make_unique<InputRecordingWriter>(options_.record, header);
     runtime_->SetInputObserver(
         [this](const InputEvent& event) { recorder_->Add(runtime_->frameCount(), event); });
+    runtime_->SetFrameObserver([this] { recorder_->AfterFrame(runtime_->frameCount()); });
     Log::Info("Recording the run to " + options_.record + " (seed " + std::to_string(seed) + ")");
 }
 
@@ -365,6 +366,7 @@ void GameApp::Finish() {
     if (recorder_) {
         recorder_->Finish(runtime_->frameCount());
         runtime_->SetInputObserver({});
+        runtime_->SetFrameObserver({});
         if (recorder_->good()) {
             Log::Info("Recorded " + std::to_string(runtime_->frameCount()) + " frames to " + options_.record);
         } else {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/input-recording/DayDigest.h"
 #include "engine/JsonGuard.h"
 #include "engine/JsonGuardError.h"
 #include "engine/WholeFile.h"
@@ -59,6 +60,13 @@ std::uint64_t Frame(const Json& j, std::size_t line) {
         Fail(line, "a frame must be a whole number of 0 or more");
     }
     return j.get<std::uint64_t>();
+}
+
+bool IsName(const std::string& name) {
+    constexpr std::size_t kLongest = 64;
+    return !name.empty() && name.size() <= kLongest && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
 }
 
 // A frame at most a day of play after the last event (or the start).
@@ -120,6 +128,48 @@ void ReadHeader(const Json& j, InputRecording& r) {
     if (r.startRecord && r.startFile) {
         Fail(1, "a recording starts from a record or from a file, not both");
     }
+    if (const auto it = j.find("members"); it != j.end()) {
+        constexpr std::size_t kMostMembers = 1000;
+        if (!it->is_array() || it->size() > kMostMembers) {
+            Fail(1, "the members must be a list of at most " + std::to_string(kMostMembers) + " names");
+        }
+        for (const auto& name : *it) {
+            if (!name.is_string() || !IsName(name.get<std::string>())) {
+                Fail(1, "a member's name must be letters and digits");
+            }
+            r.members.push_back(name.get<std::string>());
+        }
+    }
+}
+
+// {"dayEnd":frames,"date":yyyymmdd,"digest":"..."}: a day's end after the events before it.
+InputRecording::DayEnd ReadDayEnd(const Json& j, const InputRecording& r, std::size_t line) {
+    if (j.size() != 3 || !j.contains("date") || !j.contains("digest")) {
+        Fail(line, "a day's end is {\"dayEnd\": frames, \"date\": date, \"digest\": digits}");
+    }
+    InputRecording::DayEnd day;
+    day.frame = Frame(j["dayEnd"], line);
+    if (!r.entries.empty() && r.entries.back().frame >= day.frame) {
+        Fail(line, "a day's end must follow the events of the frames before it");
+    }
+    if (!r.dayEnds.empty() && r.dayEnds.back().frame > day.frame) {
+        Fail(line, "the days' ends must come in frame order");
+    }
+    constexpr std::int64_t kLeastDate = 10101;
+    constexpr std::int64_t kMostDate = 99991231;
+    if (!j["date"].is_number_integer() || j["date"].get<std::int64_t>() < kLeastDate ||
+        j["date"].get<std::int64_t>() > kMostDate) {
+        Fail(line, "a day's date must be a date as yyyymmdd");
+    }
+    day.date = static_cast<std::int32_t>(j["date"].get<std::int64_t>());
+    const std::string digest = j["digest"].is_string() ? j["digest"].get<std::string>() : std::string();
+    if (digest.size() != r.members.size() * DayDigest::kDigits ||
+        digest.find_first_not_of("0123456789abcdef") != std::string::npos) {
+        Fail(line, "a day's digest must be " + std::to_string(DayDigest::kDigits) +
+                       " hexadecimal digits for each member the header names");
+    }
+    day.digest = digest;
+    return day;
 }
 
 InputRecording::Entry ReadEntry(const Json& j, std::size_t line) {
@@ -214,6 +264,10 @@ InputRecording InputRecording::Parse(std::string_view text) {
         if (r.endFrame) {
             Fail(line, "nothing may follow the end line");
         }
+        if (j.is_object() && j.contains("dayEnd")) {
+            r.dayEnds.push_back(ReadDayEnd(j, r, line));
+            continue;
+        }
         if (j.is_object()) {
             if (j.size() != 1 || !j.contains("end")) {
                 Fail(line, "the end line is {\"end\": frames}");
@@ -223,10 +277,14 @@ InputRecording InputRecording::Parse(std::string_view text) {
                 Fail(line, "an event lies after the end of the run");
             }
             WithinADayOfTheLast(r, *r.endFrame, line);
+            if (!r.dayEnds.empty() && r.dayEnds.back().frame > *r.endFrame) {
+                Fail(line, "a day's end lies after the end of the run");
+            }
             continue;
         }
         Entry e = ReadEntry(j, line);
-        if (!r.entries.empty() && e.frame < r.entries.back().frame) {
+        if ((!r.entries.empty() && e.frame < r.entries.back().frame) ||
+            (!r.dayEnds.empty() && e.frame < r.dayEnds.back().frame)) {
             Fail(line, "events must come in frame order");
         }
         WithinADayOfTheLast(r, e.frame, line);
@@ -272,6 +330,9 @@ std::string InputRecording::HeaderLine() const {
     if (!content.empty()) {
         j["content"] = content;
     }
+    if (!members.empty()) {
+        j["members"] = members;
+    }
     return Dump(j);
 }
 
@@ -315,6 +376,14 @@ std::string InputRecording::EntryLine(const Entry& e) {
     return Dump(j);
 }
 
+std::string InputRecording::DayEndLine(const DayEnd& day) {
+    Json j = Json::object();
+    j["dayEnd"] = day.frame;
+    j["date"] = day.date;
+    j["digest"] = day.digest;
+    return Dump(j);
+}
+
 std::string InputRecording::EndLine(std::uint64_t frames) {
     Json j = Json::object();
     j["end"] = frames;
@@ -323,8 +392,16 @@ std::string InputRecording::EndLine(std::uint64_t frames) {
 
 std::string InputRecording::ToText() const {
     std::string text = HeaderLine() + "\n";
+    // A day's end stands after the events of the frames before it, as the run wrote it.
+    std::size_t day = 0;
     for (const Entry& e : entries) {
+        for (; day < dayEnds.size() && dayEnds[day].frame <= e.frame; ++day) {
+            text += DayEndLine(dayEnds[day]) + "\n";
+        }
         text += EntryLine(e) + "\n";
+    }
+    for (; day < dayEnds.size(); ++day) {
+        text += DayEndLine(dayEnds[day]) + "\n";
     }
     if (endFrame) {
         text += EndLine(*endFrame) + "\n";

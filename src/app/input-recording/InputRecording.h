@@ -26,7 +26,12 @@ namespace fry {
 //   [frame,"keydown","Escape"]   [frame,"keyup","Escape"]
 //   [frame,"text","typed"]   [frame,"editing","composition"]
 //   [frame,"screen",width,height]            (the window changed size)
+//   {"dayEnd":frames,"date":20200101,"digest":"..."}   (a day of the run ended, below)
 //   {"end":frames}                           (the run's length, when it closed normally)
+// A day ends in the frame its date moves on: the line gives the frames played by then, the
+// date that ended and the record's members' digests (DayDigest) in the order the header
+// names them ("members":[...]). Recordings made before days were kept have neither and
+// play as before, unchecked.
 class InputRecording {
   public:
     static constexpr const char* kFormat = "fryshop-input-recording";
@@ -62,6 +67,16 @@ class InputRecording {
     std::string build;
     std::string content;
     std::vector<Entry> entries;
+    // The end of a day of the run: the frames played when the date moved on, the date that
+    // ended and the digests of the record's members then.
+    struct DayEnd {
+        std::uint64_t frame = 0;
+        std::int32_t date = 0;
+        std::string digest;
+    };
+    // The members the day ends' digests cover, in order; none in older recordings.
+    std::vector<std::string> members;
+    std::vector<DayEnd> dayEnds;
     // The frames the run lasted; none when the file has no end line.
     std::optional<std::uint64_t> endFrame;
 
@@ -74,6 +89,7 @@ class InputRecording {
 
     std::string HeaderLine() const;
     static std::string EntryLine(const Entry& entry);
+    static std::string DayEndLine(const DayEnd& day);
     static std::string EndLine(std::uint64_t frames);
     // The whole file.
     std::string ToText() const;

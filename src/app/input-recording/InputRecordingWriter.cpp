@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "app/input-recording/DayDigest.h"
+
 namespace fry {
 
 InputRecordingWriter::InputRecordingWriter(const std::string& path, const InputRecording& header)
@@ -9,7 +11,9 @@ InputRecordingWriter::InputRecordingWriter(const std::string& path, const InputR
     if (!out_) {
         throw std::runtime_error("cannot write the recording " + path);
     }
-    Write(header.HeaderLine());
+    InputRecording withMembers = header;
+    withMembers.members = DayDigest::MemberNames();
+    Write(withMembers.HeaderLine());
     if (!out_) {
         throw std::runtime_error("cannot write the recording " + path);
     }
@@ -36,6 +40,12 @@ void InputRecordingWriter::AddScreenSize(std::uint64_t frame, int width, int hei
     e.screenWidth = width;
     e.screenHeight = height;
     Write(InputRecording::EntryLine(e));
+}
+
+void InputRecordingWriter::AfterFrame(std::uint64_t frames) {
+    if (const auto day = days_.AfterFrame(frames)) {
+        Write(InputRecording::DayEndLine(*day));
+    }
 }
 
 void InputRecordingWriter::Finish(std::uint64_t frames) {
