@@ -23,8 +23,7 @@ void Localize::OnLocalize() {
         return;
     }
     const auto* params = GetComponent<LocalizationParams>();
-    text->text = Localization::ApplyParameters(Localization::Translate(term_),
-                                               params != nullptr ? params->values() : kNoParameters);
+    text->text = Localization::Localized(term_, params != nullptr ? params->values() : kNoParameters);
 }
 
 void Localize::OnEnable() {

@@ -1,12 +1,18 @@
 #include "scenes/SettingPopupLayout.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/LanguageInfo.h"
+#include "engine/Localization.h"
 #include "engine/ScrollView.h"
 #include "engine/Slider.h"
 #include "scenes/LanguageChoiceLook.h"
 #include "scenes/LayoutElements.h"
 #include "scenes/PanelKit.h"
+#include "scenes/SceneKit.h"
 #include "scenes/ScrollList.h"
 #include "scenes/SettingRow.h"
 #include "ui/SettingPopupScript.h"
@@ -40,19 +46,13 @@ constexpr float kEffectsHeight = 230.0f;
 
 constexpr LayoutElement kLanguage[] = {
     {Kind::Term, LanguageLabel, {0.0f, -70.0f}, {700.0f, 80.0f}, "", "languageLabel"},
-    {Kind::Button,
-     KoreanButton,
-     {-170.0f, -190.0f},
-     {300.0f, 110.0f},
-     PanelKit::kButtonEnabled,
-     "languageKorean"},
-    {Kind::Button,
-     EnglishButton,
-     {170.0f, -190.0f},
-     {300.0f, 110.0f},
-     PanelKit::kButtonEnabled,
-     "languageEnglish"},
 };
+// One button per language offered, two to a line, each named after the language in English
+// ("KoreanButton") and labelled with its own name.
+constexpr Vec2 kLanguageButton{300.0f, 110.0f};
+constexpr float kLanguageColumn = 170.0f;
+constexpr float kLanguageFirstLine = -190.0f;
+constexpr float kLanguageLineStep = 130.0f;
 static_assert(RowsFollowIds<SettingPopupLayout::Language>(kLanguage));
 constexpr float kLanguageHeight = 270.0f;
 
@@ -72,14 +72,41 @@ float BuildEffects(Runtime& rt, GameObject* row, SettingPopupScript& popup) {
     return kEffectsHeight;
 }
 
+std::string ButtonName(const LanguageInfo& info) {
+    std::string name;
+    for (char c : info.englishName) {
+        if (c != ' ') {
+            name.push_back(c);
+        }
+    }
+    return name + "Button";
+}
+
 float BuildLanguage(Runtime& rt, GameObject* row, SettingPopupScript& popup) {
-    const LayoutElements e = LayoutElements::Build(rt, row, kLanguage);
-    auto* korean = e.Get<Button>(KoreanButton);
-    auto* english = e.Get<Button>(EnglishButton);
-    PanelKit::Bind(korean, &popup, &SettingPopupScript::OnKoreanClicked);
-    PanelKit::Bind(english, &popup, &SettingPopupScript::OnEnglishClicked);
-    row->AddComponent<LanguageChoiceLook>()->buttons = {{korean, "ko"}, {english, "en"}};
-    return kLanguageHeight;
+    LayoutElements::Build(rt, row, kLanguage);
+    auto* look = row->AddComponent<LanguageChoiceLook>();
+    int index = 0;
+    for (const LanguageInfo& info : Localization::Described()) {
+        if (info.pseudo) {
+            continue;
+        }
+        const int line = index / 2;
+        const float x = index % 2 == 0 ? -kLanguageColumn : kLanguageColumn;
+        const float y = kLanguageFirstLine - kLanguageLineStep * static_cast<float>(line);
+        Button* button = SceneKit::MakeButton(rt, row, ButtonName(info), Vec3(x, y, 0.0f), kLanguageButton,
+                                              PanelKit::kButtonEnabled);
+        // A long name gets smaller rather than spill out of its button.
+        SceneKit::ShrinkToFit(
+            SceneKit::Label(rt, button->gameObject(), "Label", Vec3(), kLanguageButton, info.name,
+                            SceneKit::kDefaultFontSize, TextAnchor::MiddleCenter, Color::White()),
+            true);
+        const std::string code = info.code;
+        PanelKit::OnClick(button, row, [&popup, code] { popup.SwitchLanguage(code); });
+        look->buttons.emplace_back(button, code);
+        ++index;
+    }
+    const int lines = (index + 1) / 2;
+    return kLanguageHeight + kLanguageLineStep * static_cast<float>(std::max(0, lines - 1));
 }
 
 // The settings, top to bottom. A new setting is a row here and its builder.

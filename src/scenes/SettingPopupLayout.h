@@ -19,10 +19,9 @@ class SettingPopupLayout {
     X(SfxLabel)                             \
     X(SfxSlider)
     FRYSHOP_ELEMENT_IDS(Effects, FRYSHOP_SETTING_EFFECTS_ELEMENTS)
-#define FRYSHOP_SETTING_LANGUAGE_ELEMENTS(X) \
-    X(LanguageLabel)                         \
-    X(KoreanButton)                          \
-    X(EnglishButton)
+    // Below its label, one button per language of the content, named after the language in
+    // English ("KoreanButton", "EnglishButton").
+#define FRYSHOP_SETTING_LANGUAGE_ELEMENTS(X) X(LanguageLabel)
     FRYSHOP_ELEMENT_IDS(Language, FRYSHOP_SETTING_LANGUAGE_ELEMENTS)
 
     static void Build(Runtime& rt, GameObject* slot);

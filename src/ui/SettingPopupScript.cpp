@@ -69,12 +69,4 @@ void SettingPopupScript::SwitchLanguage(const std::string& code) {
     Localization::SetLanguage(code);
 }
 
-void SettingPopupScript::OnKoreanClicked() {
-    SwitchLanguage("ko");
-}
-
-void SettingPopupScript::OnEnglishClicked() {
-    SwitchLanguage("en");
-}
-
 }  // namespace fry

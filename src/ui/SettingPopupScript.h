@@ -20,10 +20,7 @@ class SettingPopupScript : public PopupObjectParent {
     void PopupStart() override;
     void OnBgmSliderChange();
     void OnSfxSliderChange();
-    void OnKoreanClicked();
-    void OnEnglishClicked();
-
-  private:
+    // Speaks that language from now on.
     void SwitchLanguage(const std::string& code);
 };
 

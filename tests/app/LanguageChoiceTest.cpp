@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "LanguageChoice.h"
+#include "engine/Localization.h"
+#include "engine/Resources.h"
 #include "engine/headless/TempDir.h"
 
 namespace fry {
@@ -55,6 +57,47 @@ TEST(LanguageChoice, TheAskedForThenTheRememberedThenTheSystems) {
     EXPECT_EQ(LanguageChoice::Choose("", "", korean), "ko");
     // The system is asked only when nothing else decides.
     EXPECT_EQ(asked, 2);
+}
+
+// A language a translator adds is found by its folder's description: chosen by its locale
+// tags (the longest match first), asked for by its code, and never picked for a player when
+// it is a pseudo-language.
+TEST(LanguageChoice, ALanguageAddedToTheContentIsChosenByItsLocales) {
+    TempDir content;
+    const auto describe = [&](const std::string& code, const std::string& locales, bool pseudo) {
+        fs::create_directories(content.File("i18n/" + code));
+        std::ofstream(content.File("i18n/" + code + "/language.json"))
+            << R"({"name": ")" << code << R"(", "englishName": ")" << code << R"(", "locales": )" << locales
+            << R"(, "plural": "one", "pseudo": )" << (pseudo ? "true" : "false") << "}";
+    };
+    describe("en", R"(["en"])", false);
+    describe("ko", R"(["ko"])", false);
+    describe("de", R"(["de"])", false);
+    describe("pt", R"(["pt"])", false);
+    describe("pt-BR", R"(["pt-BR"])", false);
+    describe("qps", R"(["qps", "en-XA"])", true);
+    const std::string saved = Resources::ContentDir();
+    Resources::SetContentDir(content.path());
+    Localization::Reload();
+    const struct {
+        std::vector<std::string> locales;
+        std::string language;
+    } cases[] = {
+        {{"de_AT.UTF-8"}, "de"}, {{"de-CH"}, "de"}, {{"pt_BR.UTF-8"}, "pt-BR"},
+        {{"pt_PT"}, "pt"},       {{"pt"}, "pt"},    {{"ptx"}, "en"},
+        {{"qps"}, "en"},         {{"en-XA"}, "en"}, {{"fr_FR", "de"}, "en"},
+        {{"C", "de"}, "de"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LanguageChoice::FromLocales(c.locales), c.language) << c.locales[0];
+    }
+    EXPECT_TRUE(LanguageChoice::IsSupported("qps"));
+    EXPECT_TRUE(LanguageChoice::IsSupported("de"));
+    EXPECT_FALSE(LanguageChoice::IsSupported("fr"));
+    EXPECT_FALSE(LanguageChoice::IsSupported(""));
+    EXPECT_EQ(LanguageChoice::Choose("", "de", [] { return std::vector<std::string>{}; }), "de");
+    Resources::SetContentDir(saved);
+    Localization::Reload();
 }
 
 TEST(LanguageChoice, TheFileBesideTheSaveKeepsOneWord) {

@@ -27,6 +27,15 @@ fs::path I18nDir() {
     return fs::path(content != nullptr && *content != '\0' ? content : "content") / "i18n";
 }
 
+std::set<std::string> Parameters(const std::string& text) {
+    static const std::regex param(R"(\{\[([^\[\]{}]*)\]\})");
+    std::set<std::string> names;
+    for (std::sregex_iterator m(text.begin(), text.end(), param), end; m != end; ++m) {
+        names.insert((*m)[1]);
+    }
+    return names;
+}
+
 // Reads one area file, noting every problem: not JSON, not an object of texts, a term
 // defined twice (which a JSON reader would otherwise settle silently), an empty text.
 Table ReadTable(const fs::path& file, std::vector<std::string>& problems) {
@@ -57,7 +66,20 @@ Table ReadTable(const fs::path& file, std::vector<std::string>& problems) {
         return {};
     }
     Table table;
-    for (const auto& [term, value] : data.items()) {
+    for (auto [term, value] : data.items()) {
+        // Plural forms: every form a text that shows the count; the form "other" stands for
+        // them in the checks below.
+        if (value.is_object() && value.contains("count") && value.contains("other")) {
+            const std::string count = value["count"].is_string() ? value["count"].get<std::string>() : "";
+            for (const auto& [category, form] : value.items()) {
+                if (category != "count" &&
+                    (!form.is_string() || !Parameters(form.get<std::string>()).count(count))) {
+                    problems.push_back(file.string() + ": the form '" + category + "' of '" + term +
+                                       "' is not a text showing {[" + count + "]}");
+                }
+            }
+            value = value["other"];
+        }
         if (!value.is_string()) {
             problems.push_back(file.string() + ": the term '" + term + "' is not a text");
         } else if (value.get<std::string>().find_first_not_of(" \t\r\n") == std::string::npos) {
@@ -75,7 +97,8 @@ std::map<std::string, Language> ReadLanguages(std::vector<std::string>& problems
         if (entry.is_directory()) {
             Language& files = languages[entry.path().filename().string()];
             for (const auto& file : fs::directory_iterator(entry.path())) {
-                if (file.path().extension() == ".json") {
+                // Beside the texts, the language's description (not texts).
+                if (file.path().extension() == ".json" && file.path().filename() != "language.json") {
                     files[file.path().filename().string()] = ReadTable(file.path(), problems);
                 }
             }
@@ -85,15 +108,6 @@ std::map<std::string, Language> ReadLanguages(std::vector<std::string>& problems
         }
     }
     return languages;
-}
-
-std::set<std::string> Parameters(const std::string& text) {
-    static const std::regex param(R"(\{\[([^\[\]{}]*)\]\})");
-    std::set<std::string> names;
-    for (std::sregex_iterator m(text.begin(), text.end(), param), end; m != end; ++m) {
-        names.insert((*m)[1]);
-    }
-    return names;
 }
 
 std::vector<std::string> Numbered(const std::string& prefix, int count) {

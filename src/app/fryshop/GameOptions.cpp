@@ -11,8 +11,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "LanguageChoice.h"
 #include "app/input-recording/SeedText.h"
 #include "core/NumberText.h"
+#include "engine/Localization.h"
 #include "online/DesktopGameServices.h"
 
 namespace fry {
@@ -54,8 +56,21 @@ void GameOptions::Register(CLI::App& app) {
             "0.25..4"))
         ->each([this](const std::string&) { hasScale = true; });
     app.add_flag("--fullscreen", fullscreen, "Fill the screen (the picture keeps its shape)");
-    app.add_option("--lang", language, "Language of the texts: ko or en (default: the system's)")
-        ->check(CLI::IsMember({"ko", "en"}));
+    app.add_option(
+           "--lang", language,
+           "Language of the texts: a folder of content/i18n, such as ko or en (default: the system's)")
+        ->check(CLI::Validator(
+            [](std::string& code) {
+                if (LanguageChoice::IsSupported(code)) {
+                    return std::string();
+                }
+                std::string known;
+                for (const std::string& c : Localization::Languages()) {
+                    known += (known.empty() ? "" : ", ") + c;
+                }
+                return "the content has no language '" + code + "' (it has " + known + ")";
+            },
+            "LANGUAGE"));
     app.add_option("--data-dir", dataDir, "Folder of the save file (default: the per-user data folder)")
         ->check(CLI::Validator(&WritableFolderProblem, "DIR"));
     app.add_option("--config-dir", configDir, "Folder of the settings (default: $XDG_CONFIG_HOME/fryshop)");

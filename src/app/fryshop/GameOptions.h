@@ -20,7 +20,7 @@ struct GameOptions {
     float scale = 1.0f;
     bool hasScale = false;
     bool fullscreen = false;
-    // "ko" or "en"; empty: the language chosen in the settings, else the system's.
+    // A language of the content ("ko", "en"); empty: the one chosen in the settings, else the system's.
     std::string language;
     // Empty: SDL's per-user folder for the game.
     std::string dataDir;

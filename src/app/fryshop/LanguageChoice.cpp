@@ -1,8 +1,11 @@
 #include "LanguageChoice.h"
 
+#include <cctype>
 #include <filesystem>
 #include <sstream>
 
+#include "engine/LanguageInfo.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/WholeFile.h"
 #include "state/AtomicFileWriter.h"
@@ -11,7 +14,7 @@ namespace fry {
 namespace fs = std::filesystem;
 
 bool LanguageChoice::IsSupported(const std::string& language) {
-    return language == "ko" || language == "en";
+    return !language.empty() && Localization::Describe(language).has_value();
 }
 
 std::string LanguageChoice::FromLocales(const std::vector<std::string>& locales) {
@@ -19,12 +22,31 @@ std::string LanguageChoice::FromLocales(const std::vector<std::string>& locales)
         if (locale.empty() || locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0) {
             continue;
         }
-        const bool korean = locale.size() >= 2 && (locale[0] == 'k' || locale[0] == 'K') &&
-                            (locale[1] == 'o' || locale[1] == 'O') &&
-                            (locale.size() == 2 || locale[2] == '_' || locale[2] == '-' || locale[2] == '.');
-        return korean ? "ko" : "en";
+        std::string tag;
+        for (char c : locale) {
+            tag.push_back(c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        }
+        // The language whose tag matches the most of the locale ("pt-br" before "pt").
+        std::string best;
+        std::size_t bestLength = 0;
+        for (const LanguageInfo& info : Localization::Described()) {
+            if (info.pseudo) {
+                continue;
+            }
+            for (const std::string& t : info.locales) {
+                const bool matches =
+                    tag.compare(0, t.size(), t) == 0 && (tag.size() == t.size() || tag[t.size()] == '-' ||
+                                                         tag[t.size()] == '.' || tag[t.size()] == '@');
+                if (matches && t.size() > bestLength) {
+                    best = info.code;
+                    bestLength = t.size();
+                }
+            }
+        }
+        // The first locale that names a language decides: one the game lacks gives English.
+        return best.empty() ? std::string(kDefault) : best;
     }
-    return "en";
+    return kDefault;
 }
 
 std::string LanguageChoice::Choose(const std::string& requested, const std::string& remembered,
