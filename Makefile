@@ -9,7 +9,7 @@ WEB_PORT ?= 8080
 FUZZ_SECONDS ?= 60
 CTEST_FLAGS := --output-on-failure --timeout 900 -j $(JOBS)
 
-.PHONY: all deps configure build play test package bench asan tsan fuzz soak format tidy clean web web-serve
+.PHONY: all deps configure build play test package bench asan tsan fuzz soak pseudo-tour format tidy clean web web-serve
 
 all: build
 
@@ -33,6 +33,11 @@ test: build web
 # The Debian package of the release build, in build/release/.
 package: build
 	@cmake --build $(BUILD_RELEASE) --target package
+
+# The screen tour in the pseudo-language (content/i18n/qps): every text bracketed, longer
+# than English, and still fitting its box.
+pseudo-tour: build
+	@FRYSHOP_PSEUDO_TOUR=1 FRYSHOP_BUILD_DIR=$(BUILD_RELEASE) ./$(BUILD_RELEASE)/bin/scenes_tests --gtest_filter='Screens/*qps*'
 
 soak: build
 	@FRYSHOP_SOAK_FULL=1 ctest --test-dir $(BUILD_RELEASE) $(CTEST_FLAGS) -L soak

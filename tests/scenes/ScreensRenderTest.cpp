@@ -10,7 +10,10 @@
 
 #include "BubbleCheck.h"
 #include "ScreenTour.h"
+#include "engine/LanguageInfo.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
+#include "state/SaveManager.h"
 
 namespace fry {
 namespace {
@@ -49,7 +52,8 @@ int ColoursOf(SDL_Renderer* renderer) {
 class ScreensRenderTest : public ::testing::TestWithParam<std::tuple<std::size_t, std::string>> {};
 
 // Each screen is drawn without an error, is a real picture, and every text on it fits its
-// box; the pictures are kept in the build folder (screens/<language>/) for review.
+// box; the pictures are kept in the build folder (screens/<language>/) for review. The tour
+// also runs in the pseudo-language, whose texts are longer than English's.
 TEST_P(ScreensRenderTest, DrawsAndEveryTextFits) {
     const ScreenTour::Stop& stop = ScreenTour::Stops()[std::get<0>(GetParam())];
     const std::string language = std::get<1>(GetParam());
@@ -66,6 +70,18 @@ TEST_P(ScreensRenderTest, DrawsAndEveryTextFits) {
         for (const std::string& p : BubbleCheck::Problems(t.game().rt())) {
             ADD_FAILURE() << screen << ": " << p;
         }
+        // In the pseudo-language every text of the tables is bracketed: a text without its
+        // brackets was not taken from them (or is a term's name).
+        if (language == "qps") {
+            // The player's shop name, and each language's own name in the list of languages.
+            std::vector<std::string> allowed{SaveManager::PlayerData().shopName};
+            for (const LanguageInfo& info : Localization::Described()) {
+                allowed.push_back(info.name);
+            }
+            for (const TextFit::Problem& p : TextFit::Unbracketed(t.game().rt(), allowed)) {
+                ADD_FAILURE() << screen << ": not from the tables: " << p.path << " \"" << p.text << "\"";
+            }
+        }
     });
     stop.visit(tour);
     EXPECT_GT(looked, 0);
@@ -79,8 +95,20 @@ std::vector<std::size_t> AllStops() {
     return all;
 }
 
+// The pseudo-language's tour runs when FRYSHOP_PSEUDO_TOUR is set (`make pseudo-tour`): its
+// findings are the layouts' to mend before it joins the others.
+std::vector<std::string> Languages() {
+    std::vector<std::string> languages{"ko", "en"};
+    const char* pseudo = std::getenv("FRYSHOP_PSEUDO_TOUR");
+    if (pseudo != nullptr && *pseudo != '\0') {
+        languages.push_back("qps");
+    }
+    return languages;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreensRenderTest,
-                         ::testing::Combine(::testing::ValuesIn(AllStops()), ::testing::Values("ko", "en")),
+                         ::testing::Combine(::testing::ValuesIn(AllStops()),
+                                            ::testing::ValuesIn(Languages())),
                          [](const auto& screen) {
                              return ScreenTour::Stops()[std::get<0>(screen.param)].name + "_" +
                                     std::get<1>(screen.param);

@@ -1,12 +1,17 @@
 #include "TextFit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cwctype>
+#include <regex>
 #include <sstream>
 
 #include "engine/GameObject.h"
 #include "engine/ITextMeasurer.h"
+#include "engine/InputField.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 
 namespace fry::testing {
 namespace {
@@ -80,6 +85,41 @@ std::vector<TextFit::Problem> TextFit::Check(const Runtime& rt) {
         const float leading = measurer_.Measure("Hg", px).y - static_cast<float>(px);
         if (needed.x > r.width + 1.0f || needed.y - std::max(0.0f, leading) > r.height + 1.0f) {
             problems.push_back({PathOf(o), t->text, needed, {r.width, r.height}});
+        }
+        return false;
+    });
+    return problems;
+}
+
+std::vector<TextFit::Problem> TextFit::Unbracketed(const Runtime& rt,
+                                                   const std::vector<std::string>& allowed) {
+    std::vector<Problem> problems;
+    rt.ForEachObject(true, [&](GameObject* o) {
+        const Text* t = o->GetComponent<Text>();
+        if (t == nullptr || !t->enabled() || t->text.empty() || t->color.a <= 0.01f ||
+            o->GetComponentInParent<InputField>() != nullptr) {
+            return false;  // what the player types is their own
+        }
+        std::string rest = t->text;
+        for (const std::string& a : allowed) {
+            for (std::size_t at = rest.find(a); !a.empty() && at != std::string::npos; at = rest.find(a)) {
+                rest.erase(at, a.size());
+            }
+        }
+        // Figures with their unit ("7.0 k", "-153.6 m") are written alike in every language.
+        static const std::regex figure(R"((^|\s)[-+]?[0-9][0-9.,]*\s?[a-zA-Z]?(?=\s|$))");
+        rest = std::regex_replace(rest, figure, "$1");
+        int depth = 0;
+        for (char32_t c : Utf8::Decode(rest)) {
+            if (c == U'[') {
+                ++depth;
+            } else if (c == U']') {
+                depth = std::max(0, depth - 1);
+            } else if (depth == 0 && (std::iswalpha(static_cast<wint_t>(c)) != 0 ||
+                                      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xC0 && c <= 0x24F))) {
+                problems.push_back({PathOf(o), t->text, {}, {}});
+                break;
+            }
         }
         return false;
     });

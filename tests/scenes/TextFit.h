@@ -31,6 +31,11 @@ class TextFit {
 
     // Every visible text of the runtime that does not fit.
     std::vector<Problem> Check(const Runtime& rt);
+    // Every visible text that shows letters outside brackets, in the pseudo-language (where
+    // every text of the tables is bracketed): a text not taken from the tables, or a term's
+    // name. The texts in `allowed` (the player's own, such as the shop's name) and what is
+    // typed into a field are let be.
+    static std::vector<Problem> Unbracketed(const Runtime& rt, const std::vector<std::string>& allowed);
     // The size the text takes at that font size within `width` (0: one line).
     Vec2 Needed(const std::string& text, int fontSize, float width);
 
