@@ -110,6 +110,14 @@ std::map<std::string, Language> ReadLanguages(std::vector<std::string>& problems
     return languages;
 }
 
+bool IsPseudo(const std::string& language) {
+    std::ifstream in(I18nDir() / language / "language.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto j = nlohmann::json::parse(text.str(), nullptr, false);
+    return j.is_object() && j.value("pseudo", false);
+}
+
 std::vector<std::string> Numbered(const std::string& prefix, int count) {
     std::vector<std::string> terms;
     for (int i = 0; i < count; ++i) {
@@ -294,7 +302,9 @@ TEST(TextTablesTest, BothLanguagesHoldTheSameWellFormedTexts) {
             for (const Limit& limit : limits) {
                 const std::size_t length = Utf8::Decode(text).size();
                 const std::size_t most = language == "ko" ? limit.korean : limit.latin;
-                if (std::regex_match(term, limit.pattern) && length > most) {
+                // The pseudo-language is longer on purpose: the screen tour in it finds what
+                // no longer fits.
+                if (std::regex_match(term, limit.pattern) && length > most && !IsPseudo(language)) {
                     problems.push_back(language + ": '" + term + "' is " + std::to_string(length) +
                                        " characters, limit " + std::to_string(most));
                 }
