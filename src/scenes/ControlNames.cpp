@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/LanguageInfo.h"
+#include "engine/Localization.h"
+
 #include "scenes/BuildingPopupLayout.h"
 #include "scenes/ChefPopupLayout.h"
 #include "scenes/ChickenBuyPopupLayout.h"
@@ -60,6 +63,7 @@ constexpr auto kLists = std::to_array<ControlNames::List>({
     FRYSHOP_LIST(SettingPopupLayout::Music),
     FRYSHOP_LIST(SettingPopupLayout::Effects),
     FRYSHOP_LIST(SettingPopupLayout::Language),
+    FRYSHOP_LIST(SettingPopupLayout::LanguageButton),
     FRYSHOP_LIST(NamePopupLayout::Element),
     FRYSHOP_LIST(MessagePopupLayout::Message),
     FRYSHOP_LIST(MessagePopupLayout::OneWay),
@@ -84,6 +88,12 @@ std::span<const ControlNames::List> ControlNames::Lists() {
 bool ControlNames::Declared(std::string_view name) {
     if (Listed(name)) {
         return true;
+    }
+    // The buttons of the languages in the content, those a translator added too.
+    for (const LanguageInfo& language : Localization::Described()) {
+        if (!language.pseudo && name == SettingPopupLayout::ButtonName(language)) {
+            return true;
+        }
     }
     const std::size_t end = name.find_last_not_of("0123456789");
     return end != std::string_view::npos && end + 1 < name.size() && Listed(name.substr(0, end + 1));

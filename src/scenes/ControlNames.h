@@ -18,7 +18,8 @@ class ControlNames {
 
     static std::span<const List> Lists();
     // Whether a layout declares `name`; an element of a numbered group (a card, a table's
-    // row: "BuffButton2") is declared by its group's name with the number at its end.
+    // row: "BuffButton2") is declared by its group's name with the number at its end; the
+    // button of a language in the content by that language (SettingPopupLayout::ButtonName).
     static bool Declared(std::string_view name);
 };
 

@@ -72,16 +72,6 @@ float BuildEffects(Runtime& rt, GameObject* row, SettingPopupScript& popup) {
     return kEffectsHeight;
 }
 
-std::string ButtonName(const LanguageInfo& info) {
-    std::string name;
-    for (char c : info.englishName) {
-        if (c != ' ') {
-            name.push_back(c);
-        }
-    }
-    return name + "Button";
-}
-
 float BuildLanguage(Runtime& rt, GameObject* row, SettingPopupScript& popup) {
     LayoutElements::Build(rt, row, kLanguage);
     auto* look = row->AddComponent<LanguageChoiceLook>();
@@ -93,8 +83,8 @@ float BuildLanguage(Runtime& rt, GameObject* row, SettingPopupScript& popup) {
         const int line = index / 2;
         const float x = index % 2 == 0 ? -kLanguageColumn : kLanguageColumn;
         const float y = kLanguageFirstLine - kLanguageLineStep * static_cast<float>(line);
-        Button* button = SceneKit::MakeButton(rt, row, ButtonName(info), Vec3(x, y, 0.0f), kLanguageButton,
-                                              PanelKit::kButtonEnabled);
+        Button* button = SceneKit::MakeButton(rt, row, SettingPopupLayout::ButtonName(info), Vec3(x, y, 0.0f),
+                                              kLanguageButton, PanelKit::kButtonEnabled);
         // A long name gets smaller rather than spill out of its button.
         SceneKit::ShrinkToFit(
             SceneKit::Label(rt, button->gameObject(), "Label", Vec3(), kLanguageButton, info.name,
@@ -117,6 +107,16 @@ constexpr SettingRow kRows[] = {
 };
 
 }  // namespace
+
+std::string SettingPopupLayout::ButtonName(const LanguageInfo& language) {
+    std::string name;
+    for (char c : language.englishName) {
+        if (c != ' ') {
+            name.push_back(c);
+        }
+    }
+    return name + "Button";
+}
 
 void SettingPopupLayout::Build(Runtime& rt, GameObject* slot) {
     auto* popup = slot->AddComponent<SettingPopupScript>();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/LanguageInfo.h"
 #include "scenes/ElementIds.h"
 
 namespace fry {
@@ -19,11 +22,18 @@ class SettingPopupLayout {
     X(SfxLabel)                             \
     X(SfxSlider)
     FRYSHOP_ELEMENT_IDS(Effects, FRYSHOP_SETTING_EFFECTS_ELEMENTS)
-    // Below its label, one button per language of the content, named after the language in
-    // English ("KoreanButton", "EnglishButton").
 #define FRYSHOP_SETTING_LANGUAGE_ELEMENTS(X) X(LanguageLabel)
     FRYSHOP_ELEMENT_IDS(Language, FRYSHOP_SETTING_LANGUAGE_ELEMENTS)
+    // Below its label, one button per language of the content, named after the language in
+    // English (ButtonName); those of the languages the game ships are declared here, and a
+    // language a translator adds is named the same way (ControlNames accepts it).
+#define FRYSHOP_SETTING_LANGUAGE_BUTTONS(X) \
+    X(KoreanButton)                         \
+    X(EnglishButton)
+    FRYSHOP_ELEMENT_IDS(LanguageButton, FRYSHOP_SETTING_LANGUAGE_BUTTONS)
 
+    // The name of a language's button: its English name without spaces, then "Button".
+    static std::string ButtonName(const LanguageInfo& language);
     static void Build(Runtime& rt, GameObject* slot);
 };
 

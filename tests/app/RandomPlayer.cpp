@@ -77,8 +77,8 @@ const std::vector<ControlName>& Controls() {
                  Step::ClassUpCrystalButton, Step::ClassUpCancelButton, Step::ClassUpCloseButton,
                  BuildingPopupLayout::Upgrade::BuildingUpgradeButton,
                  RecipePresentationLayout::Element::RecipeCloseButton, MessagePopupLayout::OneWay::OkButton,
-                 MessagePopupLayout::TwoWay::NoButton, SettingPopupLayout::Language::KoreanButton,
-                 SettingPopupLayout::Language::EnglishButton, SettingPopupLayout::Music::BgmSlider,
+                 MessagePopupLayout::TwoWay::NoButton, SettingPopupLayout::LanguageButton::KoreanButton,
+                 SettingPopupLayout::LanguageButton::EnglishButton, SettingPopupLayout::Music::BgmSlider,
                  SettingPopupLayout::Effects::SfxSlider}) {
             all.push_back(name);
         }
