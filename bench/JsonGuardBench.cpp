@@ -1,7 +1,7 @@
 // The cost of reading JSON through the guard, per member of one wide object: it should stay
 // flat from a thousand members to a hundred thousand (the library's own ordered reader looks
 // each member up along the ones before it, so its cost per member grows with the width).
-// And a save far beyond its bounds (300,000 members, 8.7 MB) is refused before any work.
+// And a save far beyond its bounds is refused before any reading.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,6 +9,8 @@
 #include "BuildSettings.h"
 #include "engine/JsonGuard.h"
 #include "engine/JsonGuardError.h"
+#include "state/MainSave.h"
+#include "state/RecordJson.h"
 #include "state/SaveFileCodec.h"
 #include "state/SaveFileError.h"
 
@@ -44,20 +46,28 @@ BENCHMARK(BM_GuardReadsAWideObject<nlohmann::json>)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
-// A sealed save of 300,000 members, as an attacker or a broken tool might leave one.
-void BM_AnOversizedSaveIsRefused(benchmark::State& state) {
-    const std::string file = fry::SaveFileCodec::Seal(WideObject(300000), fry::build::kSavePassword);
+// What `fryshop-save check` and the game's load do with a sealed save of that many members,
+// as an attacker or a broken tool might leave one: refused by its bounds before any reading
+// (they took 0.08, 0.48, 7.5 and 48 s).
+void BM_AWideSaveIsRefused(benchmark::State& state) {
+    const std::string file = fry::SaveFileCodec::Seal(WideObject(state.range(0)), fry::build::kSavePassword);
     for (auto _ : state) {
         try {
-            fry::SaveFileCodec::Open(file, fry::build::kSavePassword);
-            state.SkipWithError("the oversized save was read");
+            fry::RecordJson<fry::MainSave>::FromJson(
+                fry::SaveFileCodec::Open(file, fry::build::kSavePassword));
+            state.SkipWithError("the wide save was read");
             break;
         } catch (const fry::SaveFileError&) {
         }
     }
     state.counters["bytes"] = static_cast<double>(file.size());
 }
-BENCHMARK(BM_AnOversizedSaveIsRefused)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AWideSaveIsRefused)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Arg(300000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -13,13 +13,25 @@ seeds_of() {
 }
 
 # Structured inputs (JSON, recordings, saves, pictures) reach their faults only when large
-# (a hundred thousand brackets deep): up to 1 MB. The text checks keep libFuzzer's default.
+# (a hundred thousand brackets deep, a few hundred thousand members wide): up to 4 MB. The
+# text checks keep libFuzzer's default.
 max_len_of() {
   case "$1" in
     CoreTextInputFuzz | InputScriptFuzz) echo 4096 ;;
-    *) echo 1048576 ;;
+    *) echo 4194304 ;;
   esac
 }
+
+# Wide JSON once took the square of its width to read (two targets ran past their 10 s on
+# 4.7 MB): every target first reads one object of 300,000 members (4.6 MB) within the same
+# time-out, and says how long it took.
+wide="$build/wide-input"
+mkdir -p "$wide"
+python3 -c '
+import sys
+members = ",".join("\"m%d\":%d" % (i, i) for i in range(300000))
+open(sys.argv[1], "w").write("{" + members + "}")
+' "$wide/wide-object.json"
 
 status=0
 for f in "$build"/bin/fuzz_* "$build"/fuzz/fuzz_*; do
@@ -36,6 +48,14 @@ for f in "$build"/bin/fuzz_* "$build"/fuzz/fuzz_*; do
   # What a run finds (crash-*, leak-*, ...) goes beside its corpus, not into the source tree.
   artifacts="$build/artifacts/$target"
   mkdir -p "$artifacts"
+  start=$(date +%s%N)
+  if "$f" -timeout=10 -rss_limit_mb=2048 -runs=1 "$wide/wide-object.json" >"$artifacts/wide.log" 2>&1; then
+    echo "== $name read the $(stat -c %s "$wide/wide-object.json")-byte wide object in $((($(date +%s%N) - start) / 1000000)) ms"
+  else
+    echo "== $name: the wide object failed or took longer than 10 s"
+    cat "$artifacts/wide.log"
+    status=1
+  fi
   echo "== $name (${seconds}s, inputs up to $(max_len_of "$target") bytes)"
   "$f" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len_of "$target")" \
     -artifact_prefix="$artifacts/" "${dirs[@]}" || status=1
