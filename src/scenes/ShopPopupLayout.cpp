@@ -49,11 +49,7 @@ constexpr Color kWhite = Color::White();
 // An amount in its own colour.
 constexpr std::optional<Color> kPlain = std::nullopt;
 
-// The buffs' icons, in the order of the buffs.
-constexpr std::array<const char*, BalanceTables::kBuffNames.size()> kBuffIcons = {
-    "Icons/buff_frying", "Icons/buff_employee", "Icons/buff_like", "Icons/buff_price"};
-
-// The icon is the buff's (kBuffIcons); the days and the price are the tables'.
+// The icon is the buff's (BalanceTables::kBuffIcons); the days and the price are the tables'.
 constexpr LayoutElement kBuffCard[] = {
     {.kind = Kind::Picture,
      .name = Buff::BuffCard,
@@ -263,7 +259,7 @@ BuffTab* BuildBuffs(Runtime& rt, GameObject* body) {
     const auto& buffs = BalanceTables::Current().buffs;
     for (std::size_t i = 0; i < buffs.size(); ++i) {
         const LayoutElements e = Card(rt, body, kBuffCard, i);
-        e.Get<Image>(Buff::Icon)->sprite = Resources::LoadSprite(kBuffIcons[i]);
+        e.Get<Image>(Buff::Icon)->sprite = Resources::LoadSprite(BalanceTables::kBuffIcons[i]);
         const BalanceTables::Buff& buff = buffs[i];
         GameObject* days = e.Object(Buff::Days);
         days->GetComponent<LocalizationParams>()->SetParameterValue("days", std::to_string(buff.days), false);

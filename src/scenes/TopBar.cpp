@@ -10,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "scenes/SceneKit.h"
+#include "state/BalanceTables.h"
 #include "ui/MainPopupScript.h"
 #include "ui/PopupManager.h"
 #include "ui/SettingPopupScript.h"
@@ -91,8 +92,7 @@ TopBar::Parts TopBar::Build(Runtime& rt, GameObject* canvas, PopupManager* popup
 
     // Buff icons in a row at the left, under the clock and below where the deltas float,
     // clear of the tallest building's wings. Each has its days left on a dark badge.
-    static constexpr std::array<const char*, 4> kBuffIcons{"Icons/buff_frying", "Icons/buff_employee",
-                                                           "Icons/buff_like", "Icons/buff_price"};
+    const auto& kBuffIcons = BalanceTables::kBuffIcons;
     for (std::size_t i = 0; i < kBuffIcons.size(); ++i) {
         Image* icon = SceneKit::Picture(rt, element, NameOf(Element::Buff) + std::to_string(i),
                                         Vec3(-480.0f + 100.0f * static_cast<float>(i), kBuffY, 0.0f),

@@ -160,7 +160,7 @@ void OilBasketScript::Update() {
         const float batch = kBatchFrames / static_cast<float>(save.employeeLevel.Get());
         if (save.employeeChickenMake < batch) {
             save.employeeChickenMake += 1.0f;
-            if (RecordSlots::BuffDays(save, RecordSlots::kEmployeeBuff) > 0) {
+            if (RecordSlots::BuffDays(save, RecordSlots::kEmployeeFryingBuff) > 0) {
                 save.employeeChickenMake += 1.0f;
             }
         } else {
@@ -217,7 +217,7 @@ void OilBasketScript::AddEmployeeChicken() {
     MainSave& save = SaveManager::PlayerData();
     float b = std::max(1.0f, static_cast<float>(save.employeeLevel.Get()) / 60.0f) *
               static_cast<float>(save.employeeCount.Get());
-    if (b >= 60.0f && RecordSlots::BuffDays(save, RecordSlots::kEmployeeBuff) >= 1) {
+    if (b >= 60.0f && RecordSlots::BuffDays(save, RecordSlots::kEmployeeFryingBuff) >= 1) {
         b *= 2.0f;
     }
     const double n = std::min(static_cast<double>(save.rawChicken), static_cast<double>(b));

@@ -178,7 +178,7 @@ void ReadQuests(const CSVTable& t, BalanceTables& b) {
 #define FRYSHOP_ECONOMY_SPEC(row, member, least, most) {#row, least, most},
 #define FRYSHOP_EFFECT_ROW_SPEC(row, least, most) {#row, least, most},
 #define FRYSHOP_EFFECT_COLUMN_SPEC(column, least, most) {#column, Holds::Single, least, most},
-#define FRYSHOP_NAMED_ROW_SPEC(row) {#row},
+#define FRYSHOP_NAMED_ROW_SPEC(row, ...) {#row},
 
 const std::vector<BalanceTableSpec>& BalanceTables::Specs() {
     // Money within 1e18 gold (a late game holds about 1e15), whole numbers within what the

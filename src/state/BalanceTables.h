@@ -55,14 +55,18 @@ namespace fry {
     X(ResearchPrice, -50.0, 1000.0)        \
     X(MarketingPrice, -90.0, 1000.0)
 
-// The buffs, rows of Buffs.csv, in the order of the record's buff counters.
-#define FRYSHOP_BUFF_ROWS(X) \
-    X(Frying)                \
-    X(EmployeeFrying)        \
-    X(Like)                  \
-    X(Price)
+// The buffs, rows of Buffs.csv, in the order of the record's buff counters (buffLeftDays):
+// each with its icon, and its rank in the order the simulator's bot buys them, the order they
+// pay (sale price, like points, frying, the employees' frying).
+#define FRYSHOP_BUFF_ROWS(X)                    \
+    X(Frying, "Icons/buff_frying", 2)           \
+    X(EmployeeFrying, "Icons/buff_employee", 3) \
+    X(Like, "Icons/buff_like", 1)               \
+    X(Price, "Icons/buff_price", 0)
 
 #define FRYSHOP_BALANCE_NAME(name, ...) #name,
+#define FRYSHOP_BUFF_ICON(name, icon, botRank) icon,
+#define FRYSHOP_BUFF_BOT_RANK(name, icon, botRank) botRank,
 
 // The shop's balance: every price, effect and coefficient of the economy, read from the
 // tables of the content (csvSheet/): the tax bands, the price formulas' coefficients, the
@@ -124,6 +128,8 @@ class BalanceTables {
 
     // The buffs, in the order of the record's buff counters.
     static constexpr std::array kBuffNames = {FRYSHOP_BUFF_ROWS(FRYSHOP_BALANCE_NAME)};
+    static constexpr std::array kBuffIcons = {FRYSHOP_BUFF_ROWS(FRYSHOP_BUFF_ICON)};
+    static constexpr std::array kBuffBotRanks = {FRYSHOP_BUFF_ROWS(FRYSHOP_BUFF_BOT_RANK)};
     struct Buff {
         std::int32_t crystals = 0;
         std::int32_t days = 0;

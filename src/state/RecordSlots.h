@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "state/BalanceTables.h"
 #include "state/QuestIndexEnum.h"
 
 namespace fry {
@@ -13,11 +14,11 @@ class MainSave;
 // missing quest counters instead of stopping the game.
 class RecordSlots {
   public:
-    // Entries of buffLeftDays: 0 frying, 1 employee frying, 2 like points, 3 sale price.
-    static constexpr int kFryingBuff = 0;
-    static constexpr int kEmployeeBuff = 1;
-    static constexpr int kLikeBuff = 2;
-    static constexpr int kPriceBuff = 3;
+    // Entries of buffLeftDays, in the order of the buffs' list (FRYSHOP_BUFF_ROWS):
+    // kFryingBuff, kEmployeeFryingBuff, kLikeBuff, kPriceBuff.
+#define FRYSHOP_BUFF_SLOT(name, icon, botRank) k##name##Buff,
+    enum Buff : int { FRYSHOP_BUFF_ROWS(FRYSHOP_BUFF_SLOT) };
+#undef FRYSHOP_BUFF_SLOT
 
     static std::int32_t BuffDays(const MainSave& save, int buff);
     static void AddQuestProgress(MainSave& save, QuestIndexEnum counter, double amount);

@@ -35,6 +35,7 @@
 #include "state/BalanceTables.h"
 #include "state/MainSave.h"
 #include "state/QuestIndexEnum.h"
+#include "state/RecordSlots.h"
 #include "ui/StartPointScript.h"
 
 namespace fry {
@@ -47,6 +48,18 @@ constexpr int kDayFrames = 130 * kSecond;
 constexpr int kLastMinute = 2359;
 // Purchases whose gold comes back within this many days of sales are worth making.
 constexpr double kPaybackDays = 30.0;
+// The bot's ranks of the buffs are 0, 1, 2, ... each once.
+constexpr bool BuffRanksAreAnOrder() {
+    const auto& ranks = BalanceTables::kBuffBotRanks;
+    for (std::size_t r = 0; r < ranks.size(); ++r) {
+        if (std::count(ranks.begin(), ranks.end(), static_cast<int>(r)) != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(BuffRanksAreAnOrder());
+
 // Crystals kept for the buffs when exchanging the rest.
 constexpr int kCrystalsKept = 10;
 
@@ -496,12 +509,15 @@ void SimBot::UpgradeBuilding() {
 
 void SimBot::Shop() {
     const MainSave& save = record();
-    // Buffs in the order they pay: sale price, like points, frying, the employees' frying.
+    // Buffs in the order they pay (their ranks in the buffs' list).
     std::vector<int> buffs;
-    for (const int i : {3, 2, 0, 1}) {
+    for (int rank = 0; rank < static_cast<int>(BalanceTables::kBuffBotRanks.size()); ++rank) {
+        const auto at =
+            std::find(BalanceTables::kBuffBotRanks.begin(), BalanceTables::kBuffBotRanks.end(), rank);
+        const int i = static_cast<int>(at - BalanceTables::kBuffBotRanks.begin());
         const auto slot = static_cast<std::size_t>(i);
         if (slot < save.buffLeftDays.size() && save.buffLeftDays[slot] <= 0 &&
-            (i != 1 || save.employeeCount > 0)) {
+            (i != RecordSlots::kEmployeeFryingBuff || save.employeeCount > 0)) {
             buffs.push_back(i);
         }
     }
