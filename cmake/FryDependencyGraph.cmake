@@ -1,6 +1,7 @@
 # fry_write_dependency_graph(<file>): writes every target of this build with its kind, folder,
-# sources and the libraries it declares, one target a line:
-#   name<TAB>type<TAB>source folder<TAB>sources (;-list)<TAB>declared libraries (;-list)
+# sources, the libraries it declares and its rank (a module's place in the order of the
+# modules, fry_module; empty for the programs' own libraries and the tests'), one target a line:
+#   name<TAB>type<TAB>source folder<TAB>sources (;-list)<TAB>declared libraries (;-list)<TAB>rank
 # scripts/check-includes.py compares it with what the files include.
 function(_fry_collect_targets dir out)
   get_property(_targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
@@ -14,6 +15,7 @@ endfunction()
 
 function(fry_write_dependency_graph file)
   _fry_collect_targets("${PROJECT_SOURCE_DIR}" _targets)
+  get_property(_order GLOBAL PROPERTY FRYSHOP_MODULE_ORDER)
   set(_lines "")
   foreach(_t ${_targets})
     get_target_property(_type ${_t} TYPE)
@@ -40,7 +42,11 @@ function(fry_write_dependency_graph file)
       cmake_path(ABSOLUTE_PATH _s BASE_DIRECTORY "${_dir}" OUTPUT_VARIABLE _p)
       list(APPEND _abs "${_p}")
     endforeach()
-    string(APPEND _lines "${_t}\t${_type}\t${_dir}\t${_abs}\t${_libs}\n")
+    list(FIND _order ${_t} _rank)
+    if(_rank EQUAL -1)
+      set(_rank "")
+    endif()
+    string(APPEND _lines "${_t}\t${_type}\t${_dir}\t${_abs}\t${_libs}\t${_rank}\n")
   endforeach()
   file(WRITE "${file}.new" "${_lines}")
   # Rewritten only when it changes.

@@ -2,8 +2,12 @@
 # One static library per folder of src/: every .cpp of the folder goes in. In the browser
 # build a file of the folder's web/ subfolder takes the place of the file of the same name
 # (the browser's way of doing the same thing), and DESKTOP_DEPS are left out.
+# Each module's rank is its place in the order the modules are declared (src/CMakeLists.txt,
+# lowest first): a module may declare only modules of a lower rank, which the include check
+# holds it to.
 function(fry_module name)
   cmake_parse_arguments(ARG "" "" "DEPS;DESKTOP_DEPS" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY FRYSHOP_MODULE_ORDER fry_${name})
   file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(EMSCRIPTEN)
     file(GLOB _web_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp")

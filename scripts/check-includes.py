@@ -4,11 +4,17 @@
 Usage: check-includes.py <build>/dependency-graph.tsv <source folder>
 
 The graph (written by CMake, cmake/FryDependencyGraph.cmake) lists every target with its
-folder, its sources and the libraries it declares. A library's files (its sources and the
-headers of its folder) may include only its own folder, the libraries it declares and the
+folder, its sources, the libraries it declares and its rank. A library's files (its sources and
+the headers of its folder) may include only its own folder, the libraries it declares and the
 external libraries it declares; and a library declares no library of ours, nor an external one
 with headers, that none of its files includes. A program (the game, a test, a benchmark) may
 include whatever the libraries it links bring, directly or through others.
+
+The layers: a module (fry_module) has the rank of its place in the order the modules are
+declared, lowest first; the programs' own libraries of src/ lie above every module, and the
+libraries of the tests, benchmarks and fuzz targets above those. A library declares only
+libraries below it (a module only modules of a lower rank), and no libraries of ours declare one
+another in a cycle.
 Prints one line per fault and exits 1 when there is any.
 """
 
@@ -46,14 +52,65 @@ def read_graph(path):
     targets = {}
     with open(path, encoding="utf-8") as f:
         for line in f:
-            name, kind, folder, sources, libs = line.rstrip("\n").split("\t")
+            name, kind, folder, sources, libs, rank = line.rstrip("\n").split("\t")
             targets[name] = {
                 "kind": kind,
                 "folder": os.path.normpath(folder),
                 "sources": [os.path.normpath(s) for s in sources.split(";") if s],
                 "libs": [lib for lib in libs.split(";") if lib],
+                "rank": int(rank) if rank else None,
             }
     return targets
+
+
+def layer_faults(targets, libraries, source_dir):
+    """Upward declarations and cycles among our libraries."""
+    modules = [n for n in libraries if targets[n]["rank"] is not None]
+    top = max((targets[n]["rank"] for n in modules), default=-1) + 1
+    product = os.path.join(source_dir, "src")
+
+    def height(name):
+        t = targets[name]
+        if t["rank"] is not None:
+            return t["rank"]
+        inside = os.path.commonpath([t["folder"], product]) == product
+        return top if inside else top + 1
+
+    def described(name):
+        t = targets[name]
+        if t["rank"] is not None:
+            return f"{name} (rank {t['rank']})"
+        return f"{name} ({'a program library' if height(name) == top else 'a test library'})"
+
+    faults = []
+    for name in sorted(libraries):
+        for lib in targets[name]["libs"]:
+            if lib not in libraries:
+                continue
+            both_modules = targets[name]["rank"] is not None and targets[lib]["rank"] is not None
+            if height(lib) > height(name) or (both_modules and height(lib) >= height(name)):
+                faults.append(f"{described(name)} declares {described(lib)}, which lies above it")
+
+    # A cycle among the declarations, found by a depth-first walk.
+    state = {}
+    cycles = []
+
+    def walk(name, path):
+        state[name] = "open"
+        for lib in targets[name]["libs"]:
+            if lib not in libraries:
+                continue
+            if state.get(lib) == "open":
+                cycle = path[path.index(lib):] + [lib]
+                cycles.append("a cycle of declared libraries: " + " -> ".join(cycle))
+            elif lib not in state:
+                walk(lib, path + [lib])
+        state[name] = "done"
+
+    for name in sorted(libraries):
+        if name not in state:
+            walk(name, [name])
+    return faults + cycles
 
 
 def includes_of(path):
@@ -151,6 +208,7 @@ def main():
                 checked = lib in includable or lib in EXTERNAL_TARGETS
                 if checked and lib not in used:
                     faults.append(f"{name} declares {lib}, which none of its files includes")
+    faults += layer_faults(targets, includable, source_dir)
     for fault in faults:
         print(fault)
     if faults:

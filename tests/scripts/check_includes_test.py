@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""The include check refuses what breaks the layers: a library that declares one above it (a
+state -> scenes edge) and libraries that declare one another in a cycle, on a small tree of
+its own."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-includes.py")
+
+# Folder, header and rank of each library of the small tree (no rank: a program library).
+LIBRARIES = {
+    "fry_engine": ("src/engine", "Engine.h", 0),
+    "fry_state": ("src/state", "State.h", 1),
+    "fry_scenes": ("src/scenes", "Scenes.h", 2),
+    "fry_alpha": ("src/app/alpha", "Alpha.h", None),
+    "fry_beta": ("src/app/beta", "Beta.h", None),
+}
+
+
+def check(declared):
+    """Runs the check on the tree where each library declares (and includes) `declared`."""
+    with tempfile.TemporaryDirectory() as root:
+        lines = []
+        for name, (folder, header, rank) in LIBRARIES.items():
+            path = os.path.join(root, folder)
+            os.makedirs(path)
+            libs = declared.get(name, [])
+            with open(os.path.join(path, header), "w", encoding="utf-8") as f:
+                for lib in libs:
+                    lib_folder, lib_header, _ = LIBRARIES[lib]
+                    f.write(f'#include "{os.path.relpath(os.path.join(lib_folder, lib_header), "src")}"\n')
+            rank_text = "" if rank is None else str(rank)
+            lines.append(f"{name}\tSTATIC_LIBRARY\t{path}\t\t{';'.join(libs)}\t{rank_text}\n")
+        graph = os.path.join(root, "graph.tsv")
+        with open(graph, "w", encoding="utf-8") as f:
+            f.writelines(lines)
+        done = subprocess.run([sys.executable, CHECK, graph, root], capture_output=True, text=True, check=False)
+        return done.returncode, done.stdout
+
+
+class LayersTest(unittest.TestCase):
+    def test_the_layers(self):
+        cases = [
+            # Each declaring only what lies below it.
+            ({"fry_state": ["fry_engine"], "fry_scenes": ["fry_state"], "fry_alpha": ["fry_scenes", "fry_beta"]},
+             0, ""),
+            # The state declaring the scenes above it.
+            ({"fry_state": ["fry_engine", "fry_scenes"]},
+             1, "fry_state (rank 1) declares fry_scenes (rank 2), which lies above it"),
+            # A module declaring a program's library.
+            ({"fry_engine": ["fry_alpha"]},
+             1, "fry_engine (rank 0) declares fry_alpha (a program library), which lies above it"),
+            # Two program libraries declaring each other.
+            ({"fry_alpha": ["fry_beta"], "fry_beta": ["fry_alpha"]},
+             1, "a cycle of declared libraries: fry_alpha -> fry_beta -> fry_alpha"),
+        ]
+        for declared, code, says in cases:
+            with self.subTest(declared=declared):
+                got, output = check(declared)
+                self.assertEqual(got, code, output)
+                self.assertIn(says, output)
+
+
+if __name__ == "__main__":
+    unittest.main()
