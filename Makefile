@@ -30,9 +30,15 @@ play: build
 test: build web
 	@ctest --test-dir $(BUILD_RELEASE) $(CTEST_FLAGS) -LE soak
 
-# The Debian package of the release build, in build/release/.
-package: build
-	@cmake --build $(BUILD_RELEASE) --target package
+# The Debian packages (fryshop, fryshop-data, fryshop-services) from debian/, built by
+# dpkg-buildpackage with Debian's hardening flags, into build/package/.
+BUILD_PACKAGE := $(CURDIR)/build/package
+package: deps
+	@mkdir -p $(BUILD_PACKAGE)
+	@FRYSHOP_DEB_DIR=$(BUILD_PACKAGE) dpkg-buildpackage -b -us -uc -j$(JOBS) \
+		--buildinfo-option=-u$(BUILD_PACKAGE) --buildinfo-file=$(BUILD_PACKAGE)/fryshop.buildinfo \
+		--changes-option=-u$(BUILD_PACKAGE) --changes-file=$(BUILD_PACKAGE)/fryshop.changes
+	@ls $(BUILD_PACKAGE)/*.deb
 
 # The screen tour in the pseudo-language (content/i18n/qps): every text bracketed, longer
 # than English, and still fitting its box.

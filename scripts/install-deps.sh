@@ -16,7 +16,7 @@ packages=(
   emscripten node-acorn nodejs chromium chromium-driver libfast-float-dev libfmt-dev
   python3-fonttools python3-brotli woff2
   # installing and packaging: icons, man pages, the Debian package and its checks
-  librsvg2-bin help2man gzip dpkg-dev file desktop-file-utils appstream util-linux
+  librsvg2-bin help2man gzip dpkg-dev debhelper lintian man-db file desktop-file-utils appstream util-linux
   # the game-services server: HTTP, SQLite, PostgreSQL's client, and its server for the tests
   libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
   # the window's tests on a desktop of their own: an X server, a window manager and its tools

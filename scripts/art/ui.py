@@ -297,7 +297,9 @@ def chicken_piece():
     return s
 
 
-FONT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "fonts", "NanumGothicBold.ttf")
+# The bold cut of the game's font, as Debian's fonts-nanum installs it (the game itself never
+# reads it, so it is not part of the content).
+FONT = "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"
 # The game's name on the title's ribbon, by language.
 TITLES = {"ko": "프라이샵", "en": "FryShop"}
 

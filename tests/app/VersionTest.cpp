@@ -13,7 +13,7 @@ namespace {
 // --version answers before anything else is looked at, even without the content.
 TEST(Version, EveryProgramSaysItsNameAndVersion) {
     testing::ScopedEnv content(ContentFolder::kEnvironment, "/nonexistent");
-    for (const std::string program : {"fryshop", "fryshop-sim", "fryshop-save"}) {
+    for (const std::string program : {"fryshop", "fryshop-sim", "fryshop-save", "fryshop-services"}) {
         const auto run = testing::BuiltProgram(program).Run("--version");
         EXPECT_EQ(run.code, 0) << program;
         EXPECT_EQ(run.output, program + " " + build::kVersion + "\n");

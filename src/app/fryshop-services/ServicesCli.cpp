@@ -14,6 +14,7 @@
 #include <memory>
 #include <thread>
 
+#include "BuildSettings.h"
 #include "app/cli/CommandLine.h"
 #include "services/PostgresStore.h"
 #include "services/ServicesServer.h"
@@ -111,6 +112,7 @@ int ServicesCli::Run(int argc, char** argv) {
     Settings settings;
     CLI::App app("FryShop's game-services server: accounts, cloud saves and the log collection",
                  "fryshop-services");
+    app.set_version_flag("--version", std::string("fryshop-services ") + build::kVersion);
     app.fallthrough();
     auto* data = app.add_option("--data", settings.data, "Folder of the SQLite database (made when missing)");
     auto* postgres =
