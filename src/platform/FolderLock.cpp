@@ -25,7 +25,8 @@ FolderLock::FolderLock(const std::string& folder)
         const std::string pid = std::to_string(::getpid()) + "\n";
         // The id is only a help for the copies that come second: the lock holds without it.
         [[maybe_unused]] const bool written =
-            ::ftruncate(fd_, 0) == 0 && ::pwrite(fd_, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size());
+            ::ftruncate(fd_, 0) == 0 &&
+            ::pwrite(fd_, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size());
         return;
     }
     const int error = errno;
