@@ -19,8 +19,8 @@
 #include "core/Calendar.h"
 #include "engine/Log.h"
 #include "engine/headless/TempDir.h"
-#include "sim/BuildingEffects.h"
-#include "sim/ChefEffects.h"
+#include "rules/BuildingEffects.h"
+#include "rules/ChefEffects.h"
 #include "state/MainSave.h"
 
 namespace {

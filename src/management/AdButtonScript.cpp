@@ -1,6 +1,5 @@
 #include "management/AdButtonScript.h"
 
-#include <cmath>
 #include <string>
 
 #include "audio/EffectSoundManager.h"
@@ -8,24 +7,26 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "sim/BuildingEffects.h"
-#include "state/QuestIndexEnum.h"
-#include "state/RecordSlots.h"
+#include "rules/MarketingCommand.h"
+#include "state/BalanceTables.h"
 #include "state/SaveManager.h"
 #include "ui/RewardEffects.h"
 
 namespace fry {
 
-double AdButtonScript::PriceToPay(std::int32_t price, std::int32_t building) {
-    const float discount = BuildingEffects::BuildingEffect(BuildingEffects::kMarketingPrice, building) /
-                           100.0f * static_cast<float>(price);
-    return static_cast<double>(price) + std::trunc(static_cast<double>(discount));
+namespace {
+
+MarketingCommand Offer(const AdButtonScript& script) {
+    return MarketingCommand({.gold = script.price, .like = script.like});
 }
+
+}  // namespace
 
 void AdButtonScript::UpdateStatus() {
     const MainSave& save = SaveManager::PlayerData();
     if (costText != nullptr) {
-        costText->text = ToStringWithUnit::GetValueWithUnit(PriceToPay(price, save.building));
+        costText->text =
+            ToStringWithUnit::GetValueWithUnit(Offer(*this).Check(save, BalanceTables::Current()).cost);
     }
     if (likeText != nullptr) {
         likeText->text = "+" + std::to_string(like);
@@ -40,19 +41,22 @@ void AdButtonScript::Update() {
         picture = GetComponent<Image>();
     }
     if (picture != nullptr) {
-        picture->sprite = SaveManager::PlayerData().GetGold() >= price ? enable : disable;
+        picture->sprite = Offer(*this).Check(SaveManager::PlayerData(), BalanceTables::Current()).allowed()
+                              ? enable
+                              : disable;
     }
 }
 
 void AdButtonScript::Purchase() {
     MainSave& save = SaveManager::PlayerData();
-    if (save.GetGold() < price) {
+    const BalanceTables& tables = BalanceTables::Current();
+    const MarketingCommand offer = Offer(*this);
+    if (!offer.Check(save, tables).allowed()) {
         return;
     }
-    RecordSlots::AddQuestProgress(save, QuestIndexEnum::MarketingCount, 1.0);
-    save.MinusGold(PriceToPay(price, save.building));
+    // The coins leave before the like points arrive, as the purchase pays before it gains.
     RewardEffects::Paid(RewardEffects::Figure::Gold);
-    save.AddLikePoint(like);
+    offer.Apply(save, tables);
     EffectSoundManager::PlayEndOfMonth();
 }
 

@@ -11,7 +11,8 @@ class Text;
 
 // One marketing offer of the shop popup: like points for gold. The building's marketing
 // discount lowers what is paid; whether the offer can be bought is judged on its base
-// price. The shown price is refreshed when the offer is shown, the picture every frame.
+// price (the rules' MarketingCommand). The shown price is refreshed when the offer is shown,
+// the picture every frame.
 class AdButtonScript : public ShownPanel {
   public:
     std::int32_t price = 0;
@@ -24,9 +25,6 @@ class AdButtonScript : public ShownPanel {
     void UpdateStatus();
     void Purchase();
     void Update() override;
-
-    // The gold paid for an offer of base price `price` at building level `building`.
-    static double PriceToPay(std::int32_t price, std::int32_t building);
 
   protected:
     void OnShown() override { UpdateStatus(); }

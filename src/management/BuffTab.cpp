@@ -3,6 +3,7 @@
 #include "audio/EffectSoundManager.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "rules/BuffCommand.h"
 #include "state/BalanceTables.h"
 #include "state/SaveManager.h"
 #include "ui/RewardEffects.h"
@@ -11,24 +12,19 @@
 namespace fry {
 
 bool BuffTab::CanPay(int index) {
-    const auto& buffs = BalanceTables::Current().buffs;
-    return index >= 0 && static_cast<std::size_t>(index) < buffs.size() &&
-           SaveManager::PlayerData().crystal >= buffs[static_cast<std::size_t>(index)].crystals;
+    return index >= 0 && BuffCommand(static_cast<std::size_t>(index))
+                             .Check(SaveManager::PlayerData(), BalanceTables::Current())
+                             .allowed();
 }
 
 bool BuffTab::Purchase(int index) {
     MainSave& save = SaveManager::PlayerData();
+    const BalanceTables& tables = BalanceTables::Current();
     if (!CanPay(index)) {
         return false;
     }
-    // A buff the record has no counter for (a damaged record) is not sold.
-    if (static_cast<std::size_t>(index) >= save.buffLeftDays.size()) {
-        return false;
-    }
-    const BalanceTables::Buff& buff = BalanceTables::Current().buffs[static_cast<std::size_t>(index)];
     EffectSoundManager::PlayEndOfMonth();
-    save.crystal -= buff.crystals;
-    save.buffLeftDays[static_cast<std::size_t>(index)] += buff.days;
+    BuffCommand(static_cast<std::size_t>(index)).Apply(save, tables);
     if (UiManager* ui = UiManager::instance) {
         ui->UpdateBuffs();
     }

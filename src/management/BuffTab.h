@@ -23,7 +23,8 @@ class BuffTab : public ShownPanel {
     void PurchaseFryingSpeedBuff(int index);
     // The purchase itself, shared with the group's buttons; false when it could not be paid.
     static bool Purchase(int index);
-    // Whether the record's crystals pay for buff `index` (false for a buff there is not).
+    // Whether buff `index` can be bought now (the rules' BuffCommand): the crystals pay for
+    // it, and the tables and the record have it.
     static bool CanPay(int index);
 
   protected:

@@ -13,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "management/PercentText.h"
+#include "rules/BuildingCommand.h"
 #include "sim/BuildingManager.h"
 #include "state/BalanceTables.h"
 #include "state/SaveManager.h"
@@ -46,13 +47,6 @@ std::vector<double> BuildingUpgradePopup::UpgradePrices() {
     return prices;
 }
 
-bool BuildingUpgradePopup::CanGoUp() const {
-    const MainSave& save = SaveManager::PlayerData();
-    // A top level beyond the price table (a damaged record) counts as the top.
-    return save.building >= 0 && save.building < save.buildingMax &&
-           static_cast<std::size_t>(save.building) < price.size();
-}
-
 void BuildingUpgradePopup::ShowPopup() {
     if (PopupManager* popups = PopupManager::instance) {
         popups->PopupWithPause(objectIndex::buildingPopup, {}, true, Action(), Action());
@@ -73,8 +67,9 @@ void BuildingUpgradePopup::PopupStart() {
 void BuildingUpgradePopup::Init() {
     const MainSave& save = SaveManager::PlayerData();
     const std::int32_t b = save.building;
-    const bool canGoUp = CanGoUp();
-    const bool usable = canGoUp && save.GetGold() >= price[static_cast<std::size_t>(b)];
+    const bool canGoUp = BuildingCommand::CanGoUp(save, BalanceTables::Current());
+    const Verdict upgrade = BuildingCommand().Check(save, BalanceTables::Current());
+    const bool usable = upgrade.allowed();
     SetButton(upgradeButton, usable, usable ? buttonEnabledImage : buttonDisabledImage);
 
     for (int i = 0; i < kRowCount; ++i) {
@@ -115,7 +110,7 @@ void BuildingUpgradePopup::Init() {
             nextBuildingImage->gameObject()->SetActive(true);
         }
         if (costText != nullptr) {
-            costText->text = ToStringWithUnit::GetValueForIndicator(price[static_cast<std::size_t>(b)]);
+            costText->text = ToStringWithUnit::GetValueForIndicator(upgrade.cost);
         }
     } else {
         if (name != nullptr) {
@@ -132,23 +127,19 @@ void BuildingUpgradePopup::Init() {
 
 void BuildingUpgradePopup::UpgradeBuilding() {
     MainSave& save = SaveManager::PlayerData();
-    if (!CanGoUp()) {
+    const BalanceTables& tables = BalanceTables::Current();
+    const BuildingCommand upgrade;
+    if (!upgrade.Check(save, tables).allowed()) {
         return;
     }
-    const std::int32_t b = save.building;
-    const double cost = price[static_cast<std::size_t>(b)];
-    if (save.GetGold() < cost) {
-        return;
-    }
-    if (b == 0) {
+    if (save.building == 0) {
         // The figures already on the street shrink at once; new ones are scaled when they come.
         for (GameObject* figure : gameObject()->runtime().FindGameObjectsWithTag("customer")) {
             figure->localScale = Vec3(kCustomerScale, kCustomerScale, 1.0f);
         }
     }
-    save.MinusGold(cost);
+    upgrade.Apply(save, tables);
     RewardEffects::Paid(RewardEffects::Figure::Gold);
-    save.building += 1;
     EffectSoundManager::PlayEndOfMonth();
     if (BuildingManager* buildings = BuildingManager::instance) {
         buildings->UpdateBuildingImage();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Sprite.h"
-#include "sim/BuildingEffects.h"
+#include "rules/BuildingEffects.h"
 #include "ui/PopupObjectParent.h"
 
 namespace fry {
@@ -17,7 +17,8 @@ class Text;
 // The building popup (slot buildingPopup): the next building, the four effects now and
 // their change, and the purchase of the next level for gold. After an upgrade the shop
 // shows the new building, and from level 1 on the customers are drawn smaller. The effects
-// are the shared building effects; the prices come from the balance tables.
+// are the shared building effects; the prices come from the balance tables, the purchase is
+// the rules' BuildingCommand.
 class BuildingUpgradePopup : public PopupObjectParent, public BuildingEffects {
   public:
     static constexpr float kCustomerScale = 0.75f;
@@ -50,10 +51,6 @@ class BuildingUpgradePopup : public PopupObjectParent, public BuildingEffects {
     static std::string ChangeText(float current, float next);
     // The tables' upgrade prices, by level.
     static std::vector<double> UpgradePrices();
-
-  private:
-    // Whether the building can go up from its level (a price exists for it).
-    bool CanGoUp() const;
 };
 
 }  // namespace fry

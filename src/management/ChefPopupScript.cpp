@@ -14,6 +14,9 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "management/PercentText.h"
+#include "rules/ChefLevelCommand.h"
+#include "rules/CrystalPromotionCommand.h"
+#include "rules/PromotionCommand.h"
 #include "state/BalanceTables.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
@@ -29,16 +32,6 @@ void SetActive(GameObject* o, bool active) {
 }
 
 }  // namespace
-
-double ChefPopupScript::LevelPrice(std::int32_t chefLevel) {
-    const BalanceTables& tables = BalanceTables::Current();
-    return std::nearbyint(std::pow(tables.chefLevelPriceGrowth, static_cast<double>(chefLevel)) *
-                          tables.chefLevelPriceBase);
-}
-
-double ChefPopupScript::PromotionPrice(double levelPrice) {
-    return BalanceTables::Current().chefPromotionGoldFactor * levelPrice;
-}
 
 std::vector<float> ChefPopupScript::PromotionChances() {
     std::vector<float> chances;
@@ -56,24 +49,6 @@ std::vector<std::int32_t> ChefPopupScript::PromotionCrystals() {
     return crystals;
 }
 
-bool ChefPopupScript::PromotionSucceeds(float chance, float draw) {
-    // The draw includes 100, so a certain promotion is taken as certain rather than failing
-    // on that one value.
-    return chance >= 100.0f || draw < chance;
-}
-
-int ChefPopupScript::UpgradeClass() const {
-    const MainSave& save = SaveManager::PlayerData();
-    if (save.chefLevel < 0 || save.chefLevel >= save.chefMaxLevel) {
-        return -1;
-    }
-    const int chefClass = save.chefLevel / 10;
-    return static_cast<std::size_t>(chefClass) < ratingUpgradePercent.size() &&
-                   static_cast<std::size_t>(chefClass) < ratingUpgradeCristalCost.size()
-               ? chefClass
-               : -1;
-}
-
 void ChefPopupScript::ShowPopup() {
     EffectSoundManager::PlayClick();
     if (PopupManager* popups = PopupManager::instance) {
@@ -89,7 +64,7 @@ void ChefPopupScript::HidePopup() {
 }
 
 void ChefPopupScript::CalcPrice() {
-    price = LevelPrice(SaveManager::PlayerData().chefLevel);
+    price = ChefLevelCommand::Price(SaveManager::PlayerData().chefLevel, BalanceTables::Current());
 }
 
 void ChefPopupScript::PopupStart() {
@@ -118,7 +93,7 @@ void ChefPopupScript::PopupStart() {
                         atMax ? std::string("Max") : PercentText::Of(ChefEffect(i, level + 1)));
     }
     if (upgradeButton != nullptr) {
-        const bool usable = !atMax && save.GetGold() >= price;
+        const bool usable = ChefLevelCommand().Check(save, BalanceTables::Current()).allowed();
         upgradeButton->interactable = usable;
         if (upgradeButton->targetGraphic != nullptr) {
             upgradeButton->targetGraphic->sprite = usable ? ableUpgrade : unableUpgrade;
@@ -131,54 +106,55 @@ void ChefPopupScript::PopupStart() {
 
 void ChefPopupScript::Upgrade() {
     MainSave& save = SaveManager::PlayerData();
+    const BalanceTables& tables = BalanceTables::Current();
     // A step within the class only: neither the top level nor the promotion (which has its
     // own price and chance) is bought here, also when asked by other means than the button.
-    const bool withinClass = save.chefLevel % 10 != 9;
-    if (withinClass && save.chefLevel < save.chefMaxLevel && save.GetGold() >= price) {
+    const ChefLevelCommand step;
+    if (step.Check(save, tables).allowed()) {
         EffectSoundManager::PlayEndOfMonth();
-        save.MinusGold(price);
+        step.Apply(save, tables);
         RewardEffects::Paid(RewardEffects::Figure::Gold);
-        save.chefLevel += 1;
         SaveManager::SaveData();
     }
     PopupStart();
 }
 
 void ChefPopupScript::CallClassUpgradePopup() {
-    const int c = UpgradeClass();
-    if (c < 0) {
+    const MainSave& save = SaveManager::PlayerData();
+    const BalanceTables& tables = BalanceTables::Current();
+    const int c = PromotionCommand::PromotionClass(save, tables);
+    const auto row = static_cast<std::size_t>(c);
+    if (c < 0 || row >= ratingUpgradePercent.size() || row >= ratingUpgradeCristalCost.size()) {
         return;
     }
-    const auto row = static_cast<std::size_t>(c);
     EffectSoundManager::PlayEndOfMonth();
     SetActive(classUpPopup, true);
-    const MainSave& save = SaveManager::PlayerData();
-    PanelText::Show(classUpGoldCost, ToStringWithUnit::GetValueWithUnit2(PromotionPrice(price)));
+    const Verdict forGold = PromotionCommand().Check(save, tables);
+    PanelText::Show(classUpGoldCost, ToStringWithUnit::GetValueWithUnit2(forGold.cost));
     PanelText::Show(classUpCristalCost, std::to_string(ratingUpgradeCristalCost[row]));
     PanelText::Show(classUpPercentText, PercentText::Of(ratingUpgradePercent[row]));
     if (classUpGoldButton != nullptr) {
-        classUpGoldButton->interactable = save.GetGold() >= PromotionPrice(price);
+        classUpGoldButton->interactable = forGold.allowed();
     }
     if (classUpCristalButton != nullptr) {
-        classUpCristalButton->interactable = save.crystal >= ratingUpgradeCristalCost[row];
+        classUpCristalButton->interactable = CrystalPromotionCommand().Check(save, tables).allowed();
     }
 }
 
 void ChefPopupScript::ClassUpgrade() {
-    const int c = UpgradeClass();
     MainSave& save = SaveManager::PlayerData();
-    if (c < 0 || save.GetGold() < PromotionPrice(price)) {
+    const BalanceTables& tables = BalanceTables::Current();
+    const PromotionCommand promotion;
+    if (!promotion.Check(save, tables).allowed()) {
         return;
     }
-    const float chance = ratingUpgradePercent[static_cast<std::size_t>(c)];
     EffectSoundManager::PlayEndOfMonth();
-    save.MinusGold(PromotionPrice(price));
+    // The chance is met by a draw of the game's random source, made once the promotion goes ahead.
+    const float draw = Random::Game().Range(0.0f, 100.0f);
+    const bool success = promotion.Promotes(save, tables, draw);
+    promotion.Apply(save, tables, draw);
     RewardEffects::Paid(RewardEffects::Figure::Gold);
     SetActive(classUpPopup, false);
-    const bool success = PromotionSucceeds(chance, Random::Game().Range(0.0f, 100.0f));
-    if (success) {
-        save.chefLevel += 1;
-    }
     if (PopupManager* popups = PopupManager::instance) {
         if (success) {
             popups->Popup(objectIndex::alertPopup, {"classUpgradeSuccessTitle", "classUpgradeSuccessContent"},
@@ -193,19 +169,15 @@ void ChefPopupScript::ClassUpgrade() {
 }
 
 void ChefPopupScript::ClassUpgradeCristal() {
-    const int c = UpgradeClass();
     MainSave& save = SaveManager::PlayerData();
-    if (c < 0) {
-        return;
-    }
-    const std::int32_t cost = ratingUpgradeCristalCost[static_cast<std::size_t>(c)];
-    if (save.crystal < cost) {
+    const BalanceTables& tables = BalanceTables::Current();
+    const CrystalPromotionCommand promotion;
+    if (!promotion.Check(save, tables).allowed()) {
         return;
     }
     EffectSoundManager::PlayEndOfMonth();
-    save.crystal -= cost;
+    promotion.Apply(save, tables);
     RewardEffects::Paid(RewardEffects::Figure::Crystal);
-    save.chefLevel += 1;
     SetActive(classUpPopup, false);
     SaveManager::SaveData();
     PopupStart();

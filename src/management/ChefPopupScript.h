@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Sprite.h"
-#include "sim/ChefEffects.h"
+#include "rules/ChefEffects.h"
 #include "ui/PopupObjectParent.h"
 
 namespace fry {
@@ -18,8 +18,9 @@ class Text;
 // The chef popup (slot chefPopup): the chef's class and level, the four effects now and
 // after the next step, and the purchase of that step. Within a class a step costs gold;
 // from level 9 of a class the next class costs three times the gold with a chance of
-// failure, or crystals with certainty. The effects are the shared chef effects; the prices
-// and chances come from the balance tables.
+// failure, or crystals with certainty (the rules' ChefLevelCommand, PromotionCommand and
+// CrystalPromotionCommand). The effects are the shared chef effects; the prices and chances
+// come from the balance tables.
 class ChefPopupScript : public PopupObjectParent, public ChefEffects {
   public:
     // Chance of success of the class upgrade for gold, and its price in crystals, by class
@@ -61,21 +62,9 @@ class ChefPopupScript : public PopupObjectParent, public ChefEffects {
     void ExitClassUpgradePopup();
     void CancleClassUpgrade();
 
-    // growth^chefLevel x base (1.5 and 10000 in the shipped tables), to the whole gold (ties
-    // to even).
-    static double LevelPrice(std::int32_t chefLevel);
-    // The promotion for gold: a multiple of the level price (three in the shipped tables).
-    static double PromotionPrice(double levelPrice);
     // The tables' promotion chances and crystal prices, by class.
     static std::vector<float> PromotionChances();
     static std::vector<std::int32_t> PromotionCrystals();
-    // Whether a promotion for gold with `chance` percent succeeds on a draw from [0, 100].
-    static bool PromotionSucceeds(float chance, float draw);
-
-  private:
-    // The class whose upgrade row applies now, or -1 when the chef is not at the top of a
-    // class that has one (a top level beyond the tables in a damaged record).
-    int UpgradeClass() const;
 };
 
 }  // namespace fry

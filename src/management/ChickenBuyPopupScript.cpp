@@ -10,8 +10,8 @@
 #include "engine/InputField.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
-#include "state/QuestIndexEnum.h"
-#include "state/RecordSlots.h"
+#include "rules/RawChickenCommand.h"
+#include "state/BalanceTables.h"
 #include "state/SaveManager.h"
 #include "ui/PopupManager.h"
 #include "ui/RewardEffects.h"
@@ -115,13 +115,7 @@ void ChickenBuyPopupScript::ShowCost() {
 void ChickenBuyPopupScript::PopupStart() {
     const MainSave& record = SaveManager::PlayerData();
     const double price = record.rawChickenPrice;
-    const double best = record.sellingChickenMaxCount;
-    double affordable = record.GetGold() / price;
-    // A price of zero or less (a damaged record) buys no limit of its own.
-    if (!std::isfinite(affordable) || price <= 0.0) {
-        affordable = 0.0;
-    }
-    canBuyChicken = affordable > best ? affordable : best;
+    canBuyChicken = RawChickenCommand::Limit(record);
     // Below one chicken nothing can be bought: the slider stays pinned at its end.
     if (targetSlider != nullptr) {
         targetSlider->interactable = canBuyChicken >= 1.0;
@@ -198,21 +192,21 @@ void ChickenBuyPopupScript::OnSliderChanged() {
 }
 
 void ChickenBuyPopupScript::OnConfirmButtonClicked() {
-    PopupManager* popups = PopupManager::instance;
-    const double n = rawChickenCount;
-    if (n < 1.0 || n > canBuyChicken || !std::isfinite(n)) {
-        if (popups != nullptr) {
-            const char* message = n < 1.0 ? "you cannot buy minus chicken!" : "you dont have enough money!";
+    MainSave& record = SaveManager::PlayerData();
+    const BalanceTables& tables = BalanceTables::Current();
+    const RawChickenCommand purchase(rawChickenCount);
+    const Verdict verdict = purchase.Check(record, tables);
+    if (!verdict.allowed()) {
+        if (PopupManager* popups = PopupManager::instance) {
+            const char* message = verdict.reason == Refusal::TooFew ? "you cannot buy minus chicken!"
+                                                                    : "you dont have enough money!";
             popups->Popup(objectIndex::alertPopup, {"alert", message}, true, Action(), Action());
         }
         return;
     }
-    MainSave& record = SaveManager::PlayerData();
-    record.MinusGold(n * static_cast<double>(record.rawChickenPrice));
+    // The coins leave before the chickens arrive, as the purchase pays before it stocks.
     RewardEffects::Paid(RewardEffects::Figure::Gold);
-    record.AddRawChicken(n);
-    RecordSlots::AddQuestProgress(record, QuestIndexEnum::BuyRawChickenCount, n);
-    record.isChickenBuy = true;
+    purchase.Apply(record, tables);
     EffectSoundManager::PlayEndOfMonth();
     SaveManager::SaveData();
     HidePopup();

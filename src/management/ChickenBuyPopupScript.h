@@ -11,12 +11,11 @@ class InputField;
 class Slider;
 class Text;
 
-// The day's raw-chicken purchase (slot newChickenPopup). The number runs from 1 to a
-// limit, the larger of what the money buys and the best day's sales; the player types it
-// or moves the slider, each of which sets the other (the other's handler runs nested), and
-// every change comes to rest on a whole number within the limit with its price shown. A
-// field the player empties stays empty while it stands for 1, so typing after clearing
-// gives exactly what was typed.
+// The day's raw-chicken purchase (slot newChickenPopup), the rules' RawChickenCommand. The
+// number runs from 1 to a limit, the larger of what the money buys and the best day's sales; the player types
+// it or moves the slider, each of which sets the other (the other's handler runs nested), and every change
+// comes to rest on a whole number within the limit with its price shown. A field the player empties stays
+// empty while it stands for 1, so typing after clearing gives exactly what was typed.
 class ChickenBuyPopupScript : public PopupObjectParent {
   public:
     InputField* rawChickenInput = nullptr;

@@ -1,6 +1,5 @@
 #include "management/EmployeeTabScript.h"
 
-#include <cmath>
 #include <string>
 
 #include "audio/EffectSoundManager.h"
@@ -10,7 +9,9 @@
 #include "engine/LocalizationParams.h"
 #include "engine/PanelText.h"
 #include "engine/Text.h"
-#include "sim/ChefEffects.h"
+#include "rules/FireCommand.h"
+#include "rules/RecruitCommand.h"
+#include "rules/TrainingCommand.h"
 #include "sim/ProgressBarScript.h"
 #include "state/BalanceTables.h"
 #include "state/QuestIndexEnum.h"
@@ -20,32 +21,6 @@
 #include "ui/RewardEffects.h"
 
 namespace fry {
-
-float EmployeeTabScript::ChefCostPercent(std::int32_t chefLevel) {
-    return ChefEffects::ChefEffect(ChefEffects::kEmployeeCost, chefLevel);
-}
-
-double EmployeeTabScript::EmployeeLevelPrice(std::int32_t employeeLevel) {
-    const BalanceTables& tables = BalanceTables::Current();
-    return std::pow(static_cast<double>(employeeLevel), tables.employeeLevelPriceExponent) *
-               tables.employeeLevelPriceBase +
-           tables.employeeLevelPriceFloor;
-}
-
-double EmployeeTabScript::RecruitPrice(std::int32_t employeeCount, std::int32_t chefLevel) {
-    const BalanceTables& tables = BalanceTables::Current();
-    const double base = std::pow(static_cast<double>(employeeCount) + 1.0, tables.recruitPriceExponent) *
-                        tables.recruitPriceBase;
-    const float fraction = ChefCostPercent(chefLevel) / 100.0f;
-    return base + base * static_cast<double>(fraction);
-}
-
-double EmployeeTabScript::MonthlySalary(double count, std::int32_t chefLevel) {
-    const BalanceTables& tables = BalanceTables::Current();
-    const double base = std::pow(count, tables.salaryExponent) * tables.salaryPerEmployee;
-    const float fraction = ChefCostPercent(chefLevel) / 100.0f;
-    return base + base * static_cast<double>(fraction);
-}
 
 void EmployeeTabScript::UpdateInterface() {
     MainSave& save = SaveManager::PlayerData();
@@ -62,10 +37,12 @@ void EmployeeTabScript::UpdateInterface() {
     PanelText::Show(nextFryingLevel,
                     ToStringWithUnit::GetValueForIndicator(static_cast<double>(level) + 1.0));
 
-    upgradeCost = EmployeeLevelPrice(level);
+    const BalanceTables& tables = BalanceTables::Current();
+    const Verdict training = TrainingCommand().Check(save, tables);
+    upgradeCost = training.cost;
     PanelText::Show(upgradeCostText, ToStringWithUnit::GetValueWithUnit(upgradeCost));
     const std::int32_t count = save.employeeCount;
-    recruitCost = RecruitPrice(count, save.chefLevel);
+    recruitCost = RecruitCommand().Check(save, tables).cost;
 
     PanelText::Show(mainEmployeeCountText, std::to_string(count));
     PanelText::Show(employeeCountText, std::to_string(count));
@@ -80,23 +57,19 @@ void EmployeeTabScript::UpdateInterface() {
         }
         PanelText::Show(indexText[row], std::to_string(n));
         PanelText::Show(fryingCounts[row], std::to_string(n));
-        PanelText::Show(pays[row], ToStringWithUnit::GetChargeWithUnit(
-                                       MonthlySalary(static_cast<double>(n), save.chefLevel)));
+        PanelText::Show(pays[row], ToStringWithUnit::GetChargeWithUnit(RecruitCommand::MonthlySalary(
+                                       static_cast<double>(n), save.chefLevel, tables)));
     }
     if (employeeLevelButton != nullptr && employeeLevelButton->targetGraphic != nullptr) {
-        employeeLevelButton->targetGraphic->sprite =
-            save.GetGold() >= upgradeCost ? upgradeEnable : upgradeDisable;
+        employeeLevelButton->targetGraphic->sprite = training.allowed() ? upgradeEnable : upgradeDisable;
     }
 }
 
 void EmployeeTabScript::PurchaseFryingUpgrade() {
-    MainSave& save = SaveManager::PlayerData();
-    if (save.GetGold() < upgradeCost) {
+    if (!TrainingCommand().Apply(SaveManager::PlayerData(), BalanceTables::Current()).allowed()) {
         return;
     }
-    save.MinusGold(upgradeCost);
     RewardEffects::Paid(RewardEffects::Figure::Gold);
-    save.employeeLevel += 1;
     SaveManager::SaveData();
     UpdateInterface();
     EffectSoundManager::PlayEndOfMonth();
@@ -111,12 +84,8 @@ void EmployeeTabScript::RequestRecruit() {
 }
 
 void EmployeeTabScript::PurchaseRecruit() {
-    MainSave& save = SaveManager::PlayerData();
-    // The price is paid rounded to whole gold, and exactly that amount is enough.
-    if (save.GetGold() >= std::nearbyint(recruitCost)) {
-        save.MinusGold(recruitCost);
+    if (RecruitCommand().Apply(SaveManager::PlayerData(), BalanceTables::Current()).allowed()) {
         RewardEffects::Paid(RewardEffects::Figure::Gold);
-        save.employeeCount += 1;
         SaveManager::SaveData();
         UpdateInterface();
         return;
@@ -137,10 +106,9 @@ void EmployeeTabScript::RequestFire() {
 
 void EmployeeTabScript::FireEmployee() {
     MainSave& save = SaveManager::PlayerData();
-    if (save.employeeCount <= 0) {
+    if (!FireCommand().Apply(save, BalanceTables::Current()).allowed()) {
         return;
     }
-    save.employeeCount -= 1;
     if (save.employeeCount <= 0) {
         if (ProgressBarScript* bars = ProgressBarScript::instance) {
             bars->HideEmployeeProgressBar();

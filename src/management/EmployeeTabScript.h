@@ -13,7 +13,8 @@ class Text;
 
 // The employee tab of the management popup: recruiting and dismissing employees (each
 // after a confirmation), raising their frying level, and a table of what one employee
-// fewer or more would cost in monthly salaries. Refreshes when shown and after every change.
+// fewer or more would cost in monthly salaries (the rules' RecruitCommand, FireCommand and
+// TrainingCommand). Refreshes when shown and after every change.
 class EmployeeTabScript : public ShownPanel {
   public:
     static constexpr int kTableRows = 3;
@@ -42,14 +43,6 @@ class EmployeeTabScript : public ShownPanel {
     void PurchaseRecruit();
     void RequestFire();
     void FireEmployee();
-
-    // The chef's change of employee costs, in percent (normally negative).
-    static float ChefCostPercent(std::int32_t chefLevel);
-    static double EmployeeLevelPrice(std::int32_t employeeLevel);
-    // The price of recruiting one more employee when `employeeCount` are employed.
-    static double RecruitPrice(std::int32_t employeeCount, std::int32_t chefLevel);
-    // What `count` employees cost at the end of a month.
-    static double MonthlySalary(double count, std::int32_t chefLevel);
 
   protected:
     void OnShown() override { UpdateInterface(); }

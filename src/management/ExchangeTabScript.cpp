@@ -1,41 +1,41 @@
 #include "management/ExchangeTabScript.h"
 
-#include <algorithm>
-
 #include "audio/EffectSoundManager.h"
 #include "core/ToStringWithUnit.h"
 #include "engine/Text.h"
+#include "rules/ExchangeCommand.h"
+#include "state/BalanceTables.h"
 #include "state/SaveManager.h"
 #include "ui/RewardEffects.h"
 
 namespace fry {
 
-double ExchangeTabScript::Payout(float multiplier, std::int32_t bestSales, std::int32_t chickenPrice) {
-    const float perSale = multiplier * static_cast<float>(chickenPrice);
-    return static_cast<double>(std::max<std::int32_t>(10, bestSales)) * static_cast<double>(perSale);
+namespace {
+
+ExchangeCommand Offer(const ExchangeTabScript& script) {
+    return ExchangeCommand({.crystals = script.price, .multiplier = script.multiplier});
 }
+
+}  // namespace
 
 void ExchangeTabScript::UpdateStatus() {
     const MainSave& save = SaveManager::PlayerData();
     if (exchangeEffectTexts != nullptr) {
         exchangeEffectTexts->text = ToStringWithUnit::GetValueWithUnit(
-            Payout(multiplier, save.sellingChickenMaxCount, save.chickenPrice));
+            ExchangeCommand::Payout(multiplier, save.sellingChickenMaxCount, save.chickenPrice));
     }
     if (costText != nullptr) {
         costText->text = ToStringWithUnit::GetValueWithUnit(price);
     }
-    isEnabled = save.crystal >= price;
+    isEnabled = Offer(*this).Check(save, BalanceTables::Current()).allowed();
     ManagedButtonsScript::UpdateStatus();
 }
 
 void ExchangeTabScript::Exchange() {
-    MainSave& save = SaveManager::PlayerData();
-    if (save.crystal < price) {
+    if (!Offer(*this).Apply(SaveManager::PlayerData(), BalanceTables::Current()).allowed()) {
         return;
     }
-    save.crystal -= price;
     EffectSoundManager::PlayEndOfMonth();
-    save.AddGoldWithoutAccounting(Payout(multiplier, save.sellingChickenMaxCount, save.chickenPrice));
     RewardEffects::Won(RewardEffects::Figure::Gold);
     SaveManager::SaveData();
     UpdateStatusAll();

@@ -9,7 +9,8 @@ namespace fry {
 class Text;
 
 // One crystal-to-gold offer of the exchange tab, a button of the tab's button group. The
-// gold paid grows with the recipe's sale price and the shop's best day of sales.
+// gold paid grows with the recipe's sale price and the shop's best day of sales (the rules'
+// ExchangeCommand).
 class ExchangeTabScript : public ManagedButtonsScript {
   public:
     // The gold that the offer pays.
@@ -21,9 +22,6 @@ class ExchangeTabScript : public ManagedButtonsScript {
 
     void UpdateStatus() override;
     void Exchange();
-
-    // The gold an offer pays now.
-    static double Payout(float multiplier, std::int32_t bestSales, std::int32_t chickenPrice);
 };
 
 }  // namespace fry

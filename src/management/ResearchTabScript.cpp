@@ -1,7 +1,5 @@
 #include "management/ResearchTabScript.h"
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -15,8 +13,8 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "management/ChickenUpgradeDirectionScript.h"
-#include "sim/BuildingEffects.h"
-#include "sim/ChefEffects.h"
+#include "rules/FryingLevelCommand.h"
+#include "rules/ResearchCommand.h"
 #include "state/BalanceTables.h"
 #include "state/QuestIndexEnum.h"
 #include "state/RecordSlots.h"
@@ -28,12 +26,6 @@ namespace {
 
 constexpr const char* kMax = "Max";
 
-// The price is paid rounded to whole gold; exactly that amount is enough, also when the
-// cuts leave the price a fraction above it.
-bool CanPay(const MainSave& save, double price) {
-    return save.GetGold() >= std::nearbyint(price);
-}
-
 void ShowPicture(Button* button, const Sprite& sprite) {
     if (button != nullptr && button->targetGraphic != nullptr) {
         button->targetGraphic->sprite = sprite;
@@ -41,37 +33,6 @@ void ShowPicture(Button* button, const Sprite& sprite) {
 }
 
 }  // namespace
-
-std::int32_t ResearchTabScript::RecipePrice(std::int32_t level) {
-    const BalanceTables& tables = BalanceTables::Current();
-    // A negative level (a damaged record) prices as the first recipe rather than as NaN.
-    const double n = static_cast<double>(std::max<std::int32_t>(level, 0)) + 1.0;
-    const double value =
-        std::log10(9.0 * n + 1.0) * tables.recipePriceScale * std::sqrt(n) / tables.recipePriceStep;
-    // The record keeps the price in 32 bits: a level beyond any the tables price within them
-    // (a damaged record's) sells at the most it can hold rather than at an undefined price.
-    const double price = std::floor(value) * tables.recipePriceStep;
-    return static_cast<std::int32_t>(
-        std::min(price, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
-}
-
-double ResearchTabScript::ResearchPrice(std::int32_t chickenLevel, std::int32_t building,
-                                        std::int32_t chefLevel) {
-    const BalanceTables& tables = BalanceTables::Current();
-    const double n = static_cast<double>(chickenLevel) + 1.0;
-    const double base = std::pow(n, tables.researchPriceExponent) * tables.researchPriceBase;
-    const float buildingCut =
-        BuildingEffects::BuildingEffect(BuildingEffects::kResearchPrice, building) / 100.0f;
-    const float chefCut = ChefEffects::ChefEffect(ChefEffects::kResearchPrice, chefLevel) / 100.0f;
-    return base + base * static_cast<double>(buildingCut) + base * static_cast<double>(chefCut);
-}
-
-double ResearchTabScript::FryingLevelPrice(std::int32_t chickenMakeLevel) {
-    const BalanceTables& tables = BalanceTables::Current();
-    const double n = static_cast<double>(chickenMakeLevel);
-    return std::pow(n, tables.fryingLevelPriceExponent) * tables.fryingLevelPriceBase +
-           tables.fryingLevelPriceFloor;
-}
 
 std::string ResearchTabScript::RecipeNumberText(std::int32_t level) {
     std::string digits = std::to_string(level);
@@ -83,9 +44,10 @@ std::string ResearchTabScript::RecipeNumberText(std::int32_t level) {
 
 void ResearchTabScript::CalcPrice() {
     const MainSave& save = SaveManager::PlayerData();
-    if (save.chickenLevel < save.chickenMaxLevel) {
-        price = ResearchPrice(save.chickenLevel, save.building, save.chefLevel);
-        ShowPicture(researchButton, CanPay(save, price) ? researchEnable : researchDisable);
+    const Verdict research = ResearchCommand().Check(save, BalanceTables::Current());
+    if (research.reason != Refusal::AtTheTop) {
+        price = research.cost;
+        ShowPicture(researchButton, research.allowed() ? researchEnable : researchDisable);
     } else {
         PanelText::Show(levelUpCost, kMax);
         ShowPicture(researchButton, researchDisable);
@@ -102,14 +64,17 @@ void ResearchTabScript::UpdateStatus() {
     const std::string number = std::to_string(level);
     PanelText::Show(chickenLevel, RecipeNumberText(level));
     PanelText::Show(nowName, Localization::Translate("chickenName" + number));
-    PanelText::Show(nowPrice, ToStringWithUnit::GetValueWithUnit(RecipePrice(level)));
+    const BalanceTables& tables = BalanceTables::Current();
+    PanelText::Show(nowPrice,
+                    ToStringWithUnit::GetValueWithUnit(ResearchCommand::RecipePrice(level, tables)));
     if (nowResearchImage != nullptr) {
         nowResearchImage->sprite = Resources::LoadSprite("Chickens/" + number);
     }
     PanelText::Show(nowInform, Localization::Translate("chickenInfo" + number));
 
     const std::int32_t makeLevel = save.chickenMakeLevel;
-    fryingLevelCost = FryingLevelPrice(makeLevel);
+    const Verdict frying = FryingLevelCommand().Check(save, tables);
+    fryingLevelCost = frying.cost;
     PanelText::Show(fryingLevelCostText, ToStringWithUnit::GetValueWithUnit(fryingLevelCost));
     if (fryingLevelText != nullptr) {
         if (auto* params = fryingLevelText->GetComponent<LocalizationParams>()) {
@@ -120,21 +85,19 @@ void ResearchTabScript::UpdateStatus() {
     PanelText::Show(nextLevelFryingDurationText,
                     ToStringWithUnit::GetValueForIndicator(static_cast<double>(makeLevel) + 1.0));
 
-    const bool canResearch = save.chickenLevel < save.chickenMaxLevel;
-    PanelText::Show(levelUpCost, canResearch ? ToStringWithUnit::GetValueWithUnit(price) : kMax);
-    ShowPicture(researchButton, canResearch && CanPay(save, price) ? researchEnable : researchDisable);
-    ShowPicture(makingLevelButton, save.GetGold() >= fryingLevelCost ? upgradeEnable : upgradeDisable);
+    const Verdict research = ResearchCommand().Check(save, tables);
+    PanelText::Show(levelUpCost,
+                    research.reason != Refusal::AtTheTop ? ToStringWithUnit::GetValueWithUnit(price) : kMax);
+    ShowPicture(researchButton, research.allowed() ? researchEnable : researchDisable);
+    ShowPicture(makingLevelButton, frying.allowed() ? upgradeEnable : upgradeDisable);
 }
 
 void ResearchTabScript::BuyChickenLevelUp() {
     MainSave& save = SaveManager::PlayerData();
-    if (save.chickenLevel >= save.chickenMaxLevel || !CanPay(save, price)) {
+    if (!ResearchCommand().Apply(save, BalanceTables::Current()).allowed()) {
         return;
     }
-    save.MinusGold(price);
     RewardEffects::Paid(RewardEffects::Figure::Gold);
-    save.chickenLevel = save.chickenLevel + 1;
-    save.chickenPrice = RecipePrice(save.chickenLevel);
 
     const std::string number = std::to_string(save.chickenLevel.Get());
     const std::string name = Localization::Translate("chickenName" + number);
@@ -152,12 +115,10 @@ void ResearchTabScript::BuyChickenLevelUp() {
 
 void ResearchTabScript::UpgradeMakeLevel() {
     MainSave& save = SaveManager::PlayerData();
-    if (save.GetGold() < fryingLevelCost) {
+    if (!FryingLevelCommand().Apply(save, BalanceTables::Current()).allowed()) {
         return;
     }
-    save.MinusGold(fryingLevelCost);
     RewardEffects::Paid(RewardEffects::Figure::Gold);
-    save.chickenMakeLevel = save.chickenMakeLevel + 1;
     EffectSoundManager::PlayEndOfMonth();
     SaveManager::SaveData();
     UpdateStatus();

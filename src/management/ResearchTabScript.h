@@ -13,8 +13,8 @@ class Text;
 
 // The research tab of the management popup: research raises the recipe level (a new
 // chicken with a higher sale price, presented full screen), the frying level makes the
-// player's own frying faster. Both are bought with gold; the tab refreshes whenever it is
-// shown and after each purchase.
+// player's own frying faster. Both are bought with gold, by the rules' ResearchCommand and
+// FryingLevelCommand; the tab refreshes whenever it is shown and after each purchase.
 class ResearchTabScript : public ShownPanel {
   public:
     Image* nowResearchImage = nullptr;
@@ -44,12 +44,6 @@ class ResearchTabScript : public ShownPanel {
     void BuyChickenLevelUp();
     void UpgradeMakeLevel();
 
-    // The sale price per piece of recipe level `level`, in whole thousands.
-    static std::int32_t RecipePrice(std::int32_t level);
-    // The price of research from `chickenLevel`, with the building's and the chef's cuts.
-    static double ResearchPrice(std::int32_t chickenLevel, std::int32_t building, std::int32_t chefLevel);
-    // The price of the frying level after `chickenMakeLevel`.
-    static double FryingLevelPrice(std::int32_t chickenMakeLevel);
     // "No. 07": the recipe number with at least two digits.
     static std::string RecipeNumberText(std::int32_t level);
 

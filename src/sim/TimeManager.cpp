@@ -1,11 +1,8 @@
 #include "sim/TimeManager.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/Runtime.h"
 #include "engine/Text.h"
-#include "sim/ChefEffects.h"
+#include "rules/SettlementCommand.h"
 #include "sim/DayNightManager.h"
 #include "sim/ProgressBarScript.h"
 #include "state/BalanceTables.h"
@@ -14,7 +11,6 @@
 
 namespace fry {
 namespace {
-constexpr int kDayStart = 1800;
 constexpr float kDayMinutes = 360.0f;
 
 float EveningProgress(int hour, int minute) {
@@ -106,66 +102,25 @@ void TimeManager::SetDateTimeText(int numDate, int numTime) {
 }
 
 double TimeManager::GetTax(double income) {
-    const BalanceTables& tables = BalanceTables::Current();
-    double sum = 0.0;
-    for (std::size_t i = 0; i < tables.taxBands.size() && income > 0.0; ++i) {
-        const BalanceTables::TaxBand& band = tables.taxBands[i];
-        sum += std::min(income, band.width) * band.rate;
-        income -= band.width;
-    }
-    if (income > 0.0) {
-        return sum + income * tables.taxRest;
-    }
-    return sum;
+    return SettlementCommand::Tax(income, BalanceTables::Current());
 }
 
 double TimeManager::GetSalaries(const MainSave& save) {
-    const BalanceTables& tables = BalanceTables::Current();
-    const float p = ChefEffects::ChefEffect(ChefEffects::kEmployeeCost, save.chefLevel);
-    const float fraction = p / 100.0f;
-    // Counted in double: the cube of a large staff does not fit a 32-bit integer.
-    const double count = static_cast<double>(save.employeeCount.Get());
-    return std::pow(count, tables.salaryExponent) * tables.salaryPerEmployee *
-           (1.0 + static_cast<double>(fraction));
+    return SettlementCommand::Salaries(save, BalanceTables::Current());
 }
 
 void TimeManager::EndTheDay() {
     MainSave& save = SaveManager::PlayerData();
-    const bool monthEnd = IsEndOfMonth(save.inGameDate);
-    const std::string kind = monthEnd ? kMonthEnd : kDayEnd;
-    if (monthEnd) {
-        const double revenue = save.monthlyRevenue;
-        const double cost = save.monthlyCost;
-        const double salaries = GetSalaries(save);
-        save.MinusGold(GetTax(revenue - cost - salaries));
-        save.MinusGold(salaries);
-    }
-    save.inGameTime = kDayStart;
-    save.InitNewDay();
-    save.chickenMake = 0.0f;
-    save.employeeChickenMake = 0.0f;
-    if (save.sellingChickenMaxCount < save.sellingChickenCount) {
-        save.sellingChickenMaxCount = save.sellingChickenCount.Get();
-    }
-    save.sellingChickenCount = 0;
+    const std::string kind = SettlementCommand::IsMonthEnd(save) ? kMonthEnd : kDayEnd;
+    SettlementCommand().Apply(save, BalanceTables::Current());
     if (ProgressBarScript* bars = ProgressBarScript::instance) {
         if (save.employeeCount >= 1) {
             bars->SetEmployeeProgressBar(0.0);
         }
         bars->SetProgressBar(0.0);
     }
-    if (save.gold < save.rawChickenPrice) {
-        save.AddGold(static_cast<double>(save.rawChickenPrice) - save.gold);
-    }
     if (PopupManager* popups = PopupManager::instance) {
         popups->PopupWithPause(objectIndex::endOfMonthPopup, {kind}, true);
-    }
-    for (auto& days : save.buffLeftDays) {
-        if (days <= 0) {
-            days = 0;
-        } else {
-            days -= 1;
-        }
     }
     // The day is settled: until its receipt is confirmed, a restart shows it again.
     save.pendingReceipt = kind;

@@ -11,6 +11,15 @@
 #include "management/FinanceTabScript.h"
 #include "management/PercentText.h"
 #include "management/ResearchTabScript.h"
+#include "rules/ChefLevelCommand.h"
+#include "rules/ExchangeCommand.h"
+#include "rules/FryingLevelCommand.h"
+#include "rules/MarketingCommand.h"
+#include "rules/PromotionCommand.h"
+#include "rules/RecruitCommand.h"
+#include "rules/ResearchCommand.h"
+#include "rules/TrainingCommand.h"
+#include "state/BalanceTables.h"
 
 namespace fry {
 namespace {
@@ -23,10 +32,10 @@ TEST(PriceTables, RecipeSalePriceByLevel) {
                  {5, 68000},   {9, 99000},   {10, 106000}, {20, 167000}, {30, 218000},
                  {40, 263000}, {50, 304000}, {55, 323000}};
     for (const auto& c : cases) {
-        EXPECT_EQ(ResearchTabScript::RecipePrice(c.level), c.price) << c.level;
+        EXPECT_EQ(ResearchCommand::RecipePrice(c.level, BalanceTables::Current()), c.price) << c.level;
     }
     // A damaged negative level prices as the first recipe, never as NaN cast to an integer.
-    EXPECT_EQ(ResearchTabScript::RecipePrice(-7), 16000);
+    EXPECT_EQ(ResearchCommand::RecipePrice(-7, BalanceTables::Current()), 16000);
 }
 
 TEST(PriceTables, ResearchWithoutCuts) {
@@ -36,7 +45,7 @@ TEST(PriceTables, ResearchWithoutCuts) {
     } cases[] = {{0, 10000.0},     {1, 160000.0},      {2, 810000.0},
                  {9, 100000000.0}, {20, 1944810000.0}, {54, 91506250000.0}};
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(ResearchTabScript::ResearchPrice(c.from, 0, 0), c.price) << c.from;
+        EXPECT_DOUBLE_EQ(ResearchCommand::Price(c.from, 0, 0, BalanceTables::Current()), c.price) << c.from;
     }
 }
 
@@ -47,7 +56,7 @@ TEST(PriceTables, ResearchCutsByTheBuildingAndTheChefLandAHairBelowTheWholePrice
         double paid;
     } cases[] = {{2, 0, 9000.0}, {2, 15, 8500.0}, {4, 0, 8000.0}, {0, 70, 7000.0}};
     for (const auto& c : cases) {
-        const double price = ResearchTabScript::ResearchPrice(0, c.building, c.chefLevel);
+        const double price = ResearchCommand::Price(0, c.building, c.chefLevel, BalanceTables::Current());
         EXPECT_LE(price, c.paid) << c.building << "/" << c.chefLevel;
         EXPECT_GT(price, c.paid - 0.01) << c.building << "/" << c.chefLevel;
         EXPECT_EQ(std::nearbyint(price), c.paid);
@@ -60,7 +69,7 @@ TEST(PriceTables, FryingLevel) {
         double price;
     } cases[] = {{1, 20000.0}, {2, 170000.0}, {3, 820000.0}, {4, 2570000.0}};
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(ResearchTabScript::FryingLevelPrice(c.level), c.price) << c.level;
+        EXPECT_DOUBLE_EQ(FryingLevelCommand::Price(c.level, BalanceTables::Current()), c.price) << c.level;
     }
 }
 
@@ -72,16 +81,18 @@ TEST(PriceTables, RecruitingAndSalariesByHeadCount) {
     } cases[] = {{0, 20000.0, 0.0},           {1, 452548.0, 600000.0},     {2, 2805922.0, 4800000.0},
                  {3, 10240000.0, 16200000.0}, {5, 63490774.0, 75000000.0}, {10, 971174071.0, 600000000.0}};
     for (const auto& c : cases) {
-        EXPECT_EQ(std::nearbyint(EmployeeTabScript::RecruitPrice(c.count, 0)), c.recruit) << c.count;
-        EXPECT_DOUBLE_EQ(EmployeeTabScript::MonthlySalary(c.count, 0), c.salary) << c.count;
+        EXPECT_EQ(std::nearbyint(RecruitCommand::Price(c.count, 0, BalanceTables::Current())), c.recruit)
+            << c.count;
+        EXPECT_DOUBLE_EQ(RecruitCommand::MonthlySalary(c.count, 0, BalanceTables::Current()), c.salary)
+            << c.count;
     }
 }
 
 TEST(PriceTables, TheChefLowersRecruitingAndSalaries) {
     // Chef level 35: class 3, step 5 -> -0.5 x 5 - 21 = -23.5 %.
-    EXPECT_FLOAT_EQ(EmployeeTabScript::ChefCostPercent(35), -23.5f);
-    EXPECT_EQ(std::nearbyint(EmployeeTabScript::RecruitPrice(0, 35)), 15300.0);
-    EXPECT_EQ(std::nearbyint(EmployeeTabScript::MonthlySalary(2, 35)), 3672000.0);
+    EXPECT_FLOAT_EQ(RecruitCommand::ChefCostPercent(35, BalanceTables::Current()), -23.5f);
+    EXPECT_EQ(std::nearbyint(RecruitCommand::Price(0, 35, BalanceTables::Current())), 15300.0);
+    EXPECT_EQ(std::nearbyint(RecruitCommand::MonthlySalary(2, 35, BalanceTables::Current())), 3672000.0);
 }
 
 TEST(PriceTables, EmployeeLevel) {
@@ -90,7 +101,7 @@ TEST(PriceTables, EmployeeLevel) {
         double price;
     } cases[] = {{1, 20000.0}, {2, 330000.0}, {3, 2440000.0}, {5, 31260000.0}, {10, 1000010000.0}};
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(EmployeeTabScript::EmployeeLevelPrice(c.level), c.price) << c.level;
+        EXPECT_DOUBLE_EQ(TrainingCommand::Price(c.level, BalanceTables::Current()), c.price) << c.level;
     }
 }
 
@@ -101,10 +112,10 @@ TEST(PriceTables, ChefLevelAndClassUpgrade) {
     } cases[] = {{0, 10000.0}, {1, 15000.0},  {2, 22500.0},   {3, 33750.0},     {4, 50625.0},
                  {5, 75938.0}, {9, 384434.0}, {10, 576650.0}, {19, 22168378.0}, {20, 33252567.0}};
     for (const auto& c : cases) {
-        EXPECT_EQ(ChefPopupScript::LevelPrice(c.level), c.price) << c.level;
+        EXPECT_EQ(ChefLevelCommand::Price(c.level, BalanceTables::Current()), c.price) << c.level;
     }
-    EXPECT_EQ(ChefPopupScript::PromotionPrice(ChefPopupScript::LevelPrice(9)), 1153302.0);
-    EXPECT_EQ(ChefPopupScript::PromotionPrice(ChefPopupScript::LevelPrice(19)), 66505134.0);
+    EXPECT_EQ(PromotionCommand::Price(9, BalanceTables::Current()), 1153302.0);
+    EXPECT_EQ(PromotionCommand::Price(19, BalanceTables::Current()), 66505134.0);
 
     // The popup's promotion rows are the tables': one per class below the top, a certain
     // first promotion and a last one that is a long shot, dearer in crystals class by class.
@@ -151,7 +162,8 @@ TEST(PriceTables, MarketingDiscountByBuildingLevel) {
                  {100000, 4, 70000.0},     {1000000, 3, 800000.0}, {10000000, 4, 7000000.0},
                  {10000000, 3, 8000000.0}, {333, 3, 267.0},        {7, 4, 5.0}};
     for (const auto& c : cases) {
-        EXPECT_EQ(AdButtonScript::PriceToPay(c.price, c.building), c.paid) << c.price << "@" << c.building;
+        EXPECT_EQ(MarketingCommand::PriceToPay(c.price, c.building, BalanceTables::Current()), c.paid)
+            << c.price << "@" << c.building;
     }
 }
 
@@ -165,7 +177,7 @@ TEST(PriceTables, ExchangePayout) {
                  {1.0f, 9, 16000, 160000.0},     {3.5f, 0, 16000, 560000.0},
                  {13.0f, 40, 59000, 30680000.0}, {3.5f, 100, 323000, 113050000.0}};
     for (const auto& c : cases) {
-        EXPECT_EQ(ExchangeTabScript::Payout(c.multiplier, c.best, c.chickenPrice), c.gold)
+        EXPECT_EQ(ExchangeCommand::Payout(c.multiplier, c.best, c.chickenPrice), c.gold)
             << c.multiplier << " " << c.best << " " << c.chickenPrice;
     }
 }

@@ -11,6 +11,7 @@
 #include "management/BuildingUpgradePopup.h"
 #include "management/ChefPopupScript.h"
 #include "management/ChickenUpgradeDirectionScript.h"
+#include "rules/PromotionCommand.h"
 #include "state/SaveManager.h"
 
 namespace fry {
@@ -36,11 +37,11 @@ class TablesEdgeTest : public ::testing::Test {
 
 TEST_F(TablesEdgeTest, ACertainPromotionSucceedsOnEveryDrawIncludingTheTopOne) {
     for (const float draw : {0.0f, 50.0f, 99.99f, 100.0f}) {
-        EXPECT_TRUE(ChefPopupScript::PromotionSucceeds(100.0f, draw)) << draw;
+        EXPECT_TRUE(PromotionCommand::Succeeds(100.0f, draw)) << draw;
     }
-    EXPECT_TRUE(ChefPopupScript::PromotionSucceeds(15.0f, 14.9f));
-    EXPECT_FALSE(ChefPopupScript::PromotionSucceeds(15.0f, 15.0f));
-    EXPECT_FALSE(ChefPopupScript::PromotionSucceeds(90.0f, 100.0f));
+    EXPECT_TRUE(PromotionCommand::Succeeds(15.0f, 14.9f));
+    EXPECT_FALSE(PromotionCommand::Succeeds(15.0f, 15.0f));
+    EXPECT_FALSE(PromotionCommand::Succeeds(90.0f, 100.0f));
 }
 
 TEST_F(TablesEdgeTest, AChefBeyondThePromotionTableIsNotPromotedNorRaisedPastTheTop) {

@@ -4,9 +4,11 @@
 
 #include "PanelsFixture.h"
 #include "management/ChefPopupScript.h"
+#include "rules/ChefLevelCommand.h"
 #include "scenes/PanelKit.h"
 #include "sim/BuildingManager.h"
 #include "sim/ProgressBarScript.h"
+#include "state/BalanceTables.h"
 
 namespace fry {
 namespace {
@@ -114,7 +116,7 @@ TEST_F(ChefPopupTest, AtTheTopOfTheFirstClassThePromotionForGoldAlwaysSucceeds) 
 TEST_F(ChefPopupTest, TheLastPromotionForGoldFailsMostTimesAndSpendsTheGoldEitherWay) {
     MainSave record = Record();
     record.chefLevel = 69;
-    const double price = 3.0 * ChefPopupScript::LevelPrice(69);
+    const double price = 3.0 * ChefLevelCommand::Price(69, BalanceTables::Current());
     record.gold = price * 60.0;
     OpenChef(record, 77);
     int failures = 0;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "sim/BuildingEffects.h"
-#include "sim/ChefEffects.h"
+#include "rules/BuildingEffects.h"
+#include "rules/ChefEffects.h"
 
 namespace fry {
 namespace {

@@ -8,14 +8,18 @@
 #include "core/Calendar.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "management/AdButtonScript.h"
-#include "management/BuffTab.h"
-#include "management/BuildingUpgradePopup.h"
-#include "management/ChefPopupScript.h"
 #include "management/ChickenUpgradeDirectionScript.h"
-#include "management/EmployeeTabScript.h"
-#include "management/ResearchTabScript.h"
 #include "quests/QuestManager.h"
+#include "rules/BuffCommand.h"
+#include "rules/BuildingCommand.h"
+#include "rules/ChefLevelCommand.h"
+#include "rules/FryingLevelCommand.h"
+#include "rules/MarketingCommand.h"
+#include "rules/PromotionCommand.h"
+#include "rules/RecruitCommand.h"
+#include "rules/ResearchCommand.h"
+#include "rules/SettlementCommand.h"
+#include "rules/TrainingCommand.h"
 #include "scenes/BuildingPopupLayout.h"
 #include "scenes/ChefPopupLayout.h"
 #include "scenes/ChickenBuyPopupLayout.h"
@@ -31,7 +35,6 @@
 #include "scenes/TitleScene.h"
 #include "scenes/TopBar.h"
 #include "scenes/TutorialPopupLayout.h"
-#include "sim/TimeManager.h"
 #include "state/BalanceTables.h"
 #include "state/MainSave.h"
 #include "state/QuestIndexEnum.h"
@@ -208,7 +211,7 @@ DayReport SimBot::PlayDay() {
     r.monthlyCost = save.monthlyCost;
     if (Calendar::IsEndOfMonth(date)) {
         // What was charged: each amount rounded as the gold operations round it.
-        r.salaries = std::nearbyint(TimeManager::GetSalaries(save));
+        r.salaries = std::nearbyint(SettlementCommand::Salaries(save, BalanceTables::Current()));
         r.tax = save.monthlyCost - seenMonthlyCost_ - r.salaries;
     }
     r.likePoint = save.likePoint;
@@ -341,8 +344,9 @@ void SimBot::FryUntilTheReceipt() {
 double SimBot::Reserve() const {
     const MainSave& save = record();
     const double tomorrow = (lastSold_ * 1.5 + 6.0) * save.rawChickenPrice;
-    const double salaries = TimeManager::GetSalaries(save);
-    const double tax = TimeManager::GetTax(std::max(0.0, save.monthlyRevenue - save.monthlyCost - salaries));
+    const double salaries = SettlementCommand::Salaries(save, BalanceTables::Current());
+    const double tax = SettlementCommand::Tax(
+        std::max(0.0, save.monthlyRevenue - save.monthlyCost - salaries), BalanceTables::Current());
     return tomorrow + salaries + tax;
 }
 
@@ -403,15 +407,17 @@ void SimBot::Purchase(const ControlName& buttonName) {
 
 void SimBot::Manage() {
     const MainSave& save = record();
+    const BalanceTables& tables = BalanceTables::Current();
     const double perDay = std::max(lastSold_, 1.0);
     const auto researchPays = [&] {
-        const int level = save.chickenLevel;
-        if (level >= save.chickenMaxLevel) {
+        const Verdict research = ResearchCommand().Check(save, tables);
+        if (research.reason == Refusal::AtTheTop) {
             return false;
         }
-        const double price = ResearchTabScript::ResearchPrice(level, save.building, save.chefLevel);
-        const double gain = static_cast<double>(ResearchTabScript::RecipePrice(level + 1) -
-                                                ResearchTabScript::RecipePrice(level)) *
+        const double price = research.cost;
+        const int level = save.chickenLevel;
+        const double gain = static_cast<double>(ResearchCommand::RecipePrice(level + 1, tables) -
+                                                ResearchCommand::RecipePrice(level, tables)) *
                             perDay;
         return price <= Surplus() &&
                (price <= gain * kPaybackDays || QuestAsks(static_cast<int>(QuestIndexEnum::ResearchLevel)));
@@ -419,20 +425,17 @@ void SimBot::Manage() {
     const auto fryingPays = [&] {
         // The frying level is also the player's level that quests ask for.
         return (fryingShort_ || QuestAsks(static_cast<int>(QuestIndexEnum::PlayerLevel))) &&
-               ResearchTabScript::FryingLevelPrice(save.chickenMakeLevel) <= Surplus();
+               FryingLevelCommand().Check(save, tables).cost <= Surplus();
     };
     const auto recruitPays = [&] {
         const double count = save.employeeCount;
-        const double salary = EmployeeTabScript::MonthlySalary(count + 1.0, save.chefLevel) -
-                              EmployeeTabScript::MonthlySalary(count, save.chefLevel);
-        return fryingShort_ &&
-               EmployeeTabScript::RecruitPrice(save.employeeCount, save.chefLevel) + 2.0 * salary <=
-                   Surplus();
+        const double salary = RecruitCommand::MonthlySalary(count + 1.0, save.chefLevel, tables) -
+                              RecruitCommand::MonthlySalary(count, save.chefLevel, tables);
+        return fryingShort_ && RecruitCommand().Check(save, tables).cost + 2.0 * salary <= Surplus();
     };
     const auto trainingPays = [&] {
         return (fryingShort_ || QuestAsks(static_cast<int>(QuestIndexEnum::EmployeeLevel))) &&
-               save.employeeCount > 0 &&
-               EmployeeTabScript::EmployeeLevelPrice(save.employeeLevel) <= Surplus();
+               save.employeeCount > 0 && TrainingCommand().Check(save, tables).cost <= Surplus();
     };
     if (!(researchPays() || fryingPays() || recruitPays() || trainingPays())) {
         return;
@@ -459,14 +462,15 @@ void SimBot::Manage() {
 
 void SimBot::UpgradeChef() {
     const MainSave& save = record();
-    if (save.chefLevel >= save.chefMaxLevel) {
+    const BalanceTables& tables = BalanceTables::Current();
+    const Verdict step = ChefLevelCommand().Check(save, tables);
+    if (step.reason == Refusal::AtTheTop) {
         return;
     }
-    const double price = ChefPopupScript::LevelPrice(save.chefLevel);
-    // A promotion comes at the top of a class and costs a multiple of a level.
-    const bool promotion = save.chefLevel % 10 == 9;
-    const bool pays =
-        promotion ? ChefPopupScript::PromotionPrice(price) <= Surplus() / 2.0 : price <= Surplus() / 4.0;
+    // At the top of a class the way on is the promotion, which costs a multiple of a level.
+    const bool promotion = step.reason == Refusal::NotThisWay;
+    const bool pays = promotion ? PromotionCommand::Price(save.chefLevel, tables) <= Surplus() / 2.0
+                                : step.cost <= Surplus() / 4.0;
     if (!pays || !OpenPopup(TopBar::Element::ChefButton, objectIndex::chefPopup)) {
         return;
     }
@@ -481,7 +485,7 @@ void SimBot::UpgradeChef() {
     } else {
         for (int i = 0; i < 10 && !DayOver() && hand_.Shown(ChefPopupLayout::Step::UpgradeTab) &&
                         hand_.Usable(ChefPopupLayout::Step::ChefUpgradeButton) &&
-                        ChefPopupScript::LevelPrice(save.chefLevel) <= Surplus() / 4.0;
+                        ChefLevelCommand().Check(save, tables).cost <= Surplus() / 4.0;
              ++i) {
             Purchase(ChefPopupLayout::Step::ChefUpgradeButton);
         }
@@ -490,14 +494,11 @@ void SimBot::UpgradeChef() {
 }
 
 void SimBot::UpgradeBuilding() {
-    const MainSave& save = record();
-    const auto* popup = game_.rt().FindObjectOfType<BuildingUpgradePopup>(true);
-    const int level = save.building;
-    if (popup == nullptr || level < 0 || level >= save.buildingMax ||
-        level >= static_cast<int>(popup->price.size())) {
+    const Verdict upgrade = BuildingCommand().Check(record(), BalanceTables::Current());
+    if (upgrade.reason == Refusal::AtTheTop) {
         return;
     }
-    if (popup->price[static_cast<std::size_t>(level)] > Surplus() / 2.0 ||
+    if (upgrade.cost > Surplus() / 2.0 ||
         !OpenPopup(TopBar::Element::BuildingButton, objectIndex::buildingPopup)) {
         return;
     }
@@ -509,6 +510,7 @@ void SimBot::UpgradeBuilding() {
 
 void SimBot::Shop() {
     const MainSave& save = record();
+    const BalanceTables& tables = BalanceTables::Current();
     // Buffs in the order they pay (their ranks in the buffs' list).
     std::vector<int> buffs;
     for (int rank = 0; rank < static_cast<int>(BalanceTables::kBuffBotRanks.size()); ++rank) {
@@ -521,7 +523,10 @@ void SimBot::Shop() {
             buffs.push_back(i);
         }
     }
-    const bool buffing = std::any_of(buffs.begin(), buffs.end(), [](int i) { return BuffTab::CanPay(i); });
+    const auto canBuy = [&](int i) {
+        return BuffCommand(static_cast<std::size_t>(i)).Check(save, tables).allowed();
+    };
+    const bool buffing = std::any_of(buffs.begin(), buffs.end(), canBuy);
     // Marketing when the customers were the limit: the offer with the most like points per gold.
     int marketing = -1;
     if (customersShort_ || QuestAsks(static_cast<int>(QuestIndexEnum::MarketingCount))) {
@@ -529,9 +534,10 @@ void SimBot::Shop() {
         const auto& offers = BalanceTables::Current().marketingOffers;
         for (std::size_t i = 0; i < offers.size(); ++i) {
             const auto& offer = offers[i];
-            const double price = AdButtonScript::PriceToPay(offer.gold, save.building);
+            const Verdict verdict = MarketingCommand(offer).Check(save, tables);
+            const double price = verdict.cost;
             const double value = offer.like / std::max(price, 1.0);
-            if (offer.gold <= save.gold && price <= Surplus() / 5.0 && value > best) {
+            if (verdict.allowed() && price <= Surplus() / 5.0 && value > best) {
                 best = value;
                 marketing = static_cast<int>(i);
             }
@@ -548,7 +554,7 @@ void SimBot::Shop() {
         if (DayOver()) {
             break;
         }
-        if (!BuffTab::CanPay(i)) {
+        if (!canBuy(i)) {
             continue;
         }
         Purchase(ControlName(ShopPopupLayout::Buff::BuffButton, i));

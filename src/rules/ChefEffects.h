@@ -23,6 +23,8 @@ class ChefEffects {
     // The effect of `row` at `chefLevel`, in percent, in single precision. A level outside
     // the tables (a damaged record) reads as the nearest class and step rather than past
     // the ends of the tables.
+    static float ChefEffect(int row, std::int32_t chefLevel, const BalanceTables& tables);
+    // The same with the game's tables (BalanceTables::Current).
     static float ChefEffect(int row, std::int32_t chefLevel);
 };
 

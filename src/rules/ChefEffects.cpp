@@ -1,4 +1,4 @@
-#include "sim/ChefEffects.h"
+#include "rules/ChefEffects.h"
 
 #include <algorithm>
 
@@ -7,7 +7,10 @@
 namespace fry {
 
 float ChefEffects::ChefEffect(int row, std::int32_t chefLevel) {
-    const BalanceTables& tables = BalanceTables::Current();
+    return ChefEffect(row, chefLevel, BalanceTables::Current());
+}
+
+float ChefEffects::ChefEffect(int row, std::int32_t chefLevel, const BalanceTables& tables) {
     const auto r = static_cast<std::size_t>(std::clamp(row, 0, kRowCount - 1));
     const auto& effectsRating = tables.chefByClass[r];
     const std::int32_t level = std::max<std::int32_t>(chefLevel, 0);

@@ -22,6 +22,8 @@ class BuildingEffects {
     // The effect of `row` at building level `building`, in percent. A level beyond the top
     // reads as the top, so that the top level has a "next" value that repeats it; a level
     // outside the table (a damaged record) reads as the nearest level.
+    static float BuildingEffect(int row, std::int32_t building, const BalanceTables& tables);
+    // The same with the game's tables (BalanceTables::Current).
     static float BuildingEffect(int row, std::int32_t building);
 };
 
