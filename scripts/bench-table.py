@@ -37,8 +37,9 @@ def ms(b):
     return b["real_time"] * TO_MS[b["time_unit"]]
 
 
-def run(cmd):
-    """Wall seconds and peak resident memory (MiB) of one child process."""
+def run(cmd, cpu=None):
+    """Wall seconds and peak resident memory (MiB) of one child process; `cpu`, a list, gets
+    the processor seconds of the child and of every process it waited for."""
     start = time.perf_counter()
     child = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     # wait4 gives the resources of this child alone.
@@ -49,6 +50,8 @@ def run(cmd):
     child.returncode = os.waitstatus_to_exitcode(status)
     if child.returncode != 0:
         sys.exit("failed: " + " ".join(cmd) + "\n" + err)
+    if cpu is not None:
+        cpu.append(usage.ru_utime + usage.ru_stime)
     return seconds, usage.ru_maxrss / 1024.0
 
 
@@ -63,6 +66,15 @@ def main():
     year = find(results, "BM_GreedyYear")
     add("simulator: a 365-day greedy run on one core (goal 2 s)", year and ms(year) / 1000.0, "s", "{:.2f}")
     add("simulated days per second over that year", year and year.get("days/s"), "days/s")
+    rules = find(results, "BM_YearAgainstTheRules")
+    add("the same year's processor time against the rules alone (bench/RulesModel.h; goal 3)",
+        rules and rules.get("x_rules"), "x", "{:.2f}")
+    add("  the year: simulator", rules and rules.get("sim_cpu_s"), "s", "{:.3f}")
+    add("  the year: the rules alone", rules and rules.get("rules_cpu_s"), "s", "{:.3f}")
+    for crowd in (10, 50, 200):
+        b = find(results, "BM_StreetCrowd/%d" % crowd)
+        add("a shop frame with %d figures on the street, per figure (flat is the goal)" % crowd,
+            b and b.get("ns/figure/frame"), "ns", "{:.1f}")
     late = find(results, "BM_ShopDay/9442/1")
     add("a late-game shop day with everything shown (51 employees, 9,442 like points)", late and ms(late), "ms")
     for counter, label in (("joined figures/day", "top bar changes joined into a figure shown"),
@@ -109,9 +121,11 @@ def main():
         _, peak = run([sim, "--days", "365", "--strategy", "greedy", "--quiet"])
         add("peak memory of the simulator (365 days, greedy; goal 20 MiB)", peak, "MiB")
         jobs = os.cpu_count() or 1
+        cpu = []
         seconds, _ = run([sim, "sweep", "--seeds", "1-1000", "--strategy", "greedy", "--days", "120",
-                          "--jobs", str(jobs), "--out", os.path.join(tmp, "sweep"), "--quiet"])
+                          "--jobs", str(jobs), "--out", os.path.join(tmp, "sweep"), "--quiet"], cpu)
         add("sweep: 1,000 greedy runs of 120 days on %d cores (goal 2 min on 15)" % jobs, seconds, "s")
+        add("  its processor time, summed over every run and the merge", cpu[0], "s")
 
     width = max(len(r[0]) for r in rows)
     print("%-*s  %12s  %s" % (width, "figure", "value", "unit"))
