@@ -79,24 +79,26 @@ bool Action::operator==(const Action& other) const {
 Action::Key Action::key() const {
     // Equality compares the target and the method whenever either action has a target, and
     // the registration number otherwise: the key holds the same and nothing else.
+    Key key;
     if (IsEmpty()) {
-        return {};
+        return key;
     }
     if (target_ != nullptr) {
-        return {target_, methodKey_, 0};
+        key.target = target_;
+        static_assert(sizeof(key.method) == sizeof(methodKey_));
+        std::memcpy(key.method, methodKey_.data(), sizeof(key.method));
+        return key;
     }
-    return {nullptr, {}, id_};
+    key.id = id_;
+    return key;
 }
 
 std::size_t Action::KeyHash::operator()(const Key& key) const {
-    std::uint64_t h = reinterpret_cast<std::uintptr_t>(key.target) ^ (key.id * 0x9E3779B97F4A7C15ull);
-    for (std::size_t i = 0; i < key.method.size(); i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, key.method.data() + i, 8);
-        h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
-    }
-    return static_cast<std::size_t>(h);
+    // The target's address and the registration number tell most keys apart; the method
+    // mixes in for the actions of one component.
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(key.target) ^ key.id ^ (key.method[0] << 1);
+    h *= 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
 }  // namespace fry

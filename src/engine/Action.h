@@ -58,9 +58,12 @@ class Action {
     // when the actions are equal.
     struct Key {
         const void* target = nullptr;
-        std::array<unsigned char, 16> method{};
+        std::uint64_t method[2] = {0, 0};
         std::uint64_t id = 0;
-        bool operator==(const Key&) const = default;
+        bool operator==(const Key& other) const {
+            return target == other.target && method[0] == other.method[0] && method[1] == other.method[1] &&
+                   id == other.id;
+        }
     };
     struct KeyHash {
         std::size_t operator()(const Key& key) const;

@@ -17,11 +17,16 @@ namespace fry {
 void UiManager::Awake() {
     Runtime::RegisterStaticReset(&UiManager::ResetStatics);
     instance = this;
-    MainSave::deltaEffectSink = [](int kind, double quantity) {
-        if (instance != nullptr) {
-            instance->CreateDeltaEffectPrefab(kind, quantity);
-        }
-    };
+    // The change figures are only seen: without a view the record's changes go nowhere.
+    if (gameObject()->runtime().showsView()) {
+        MainSave::deltaEffectSink = [](int kind, double quantity) {
+            if (instance != nullptr) {
+                instance->CreateDeltaEffectPrefab(kind, quantity);
+            }
+        };
+    } else {
+        MainSave::deltaEffectSink = nullptr;
+    }
     UpdateBuffs();
     const int width = Screen::width();
     if (width > 0 && Screen::height() / width >= 2 && topUi != nullptr) {
