@@ -159,7 +159,8 @@ void CustomerScript::Update() {
     }
     float& x = gameObject()->localPosition.x;
     x += speed;
-    if (x >= kCounterX) {
+    // Most frames the figure only walks: before the counter, or past it having bought.
+    if (x >= kCounterX && (canBuy || x >= kStreetEndX)) {
         PastTheCounter();
     }
 }

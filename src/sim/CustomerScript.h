@@ -55,8 +55,8 @@ class CustomerScript : public Component {
   private:
     void Register();
     void Unregister();
-    // Past the counter: buys once, and at the street's end goes back to the pool. Kept out
-    // of Update, which every figure runs every frame.
+    // At the counter: buys once; at the street's end: goes back to the pool. Kept out of
+    // Update, which every figure runs every frame.
     void PastTheCounter();
     // Sells to `count` buyers; returns nothing, the record keeps the accounts.
     void Sale(int count);

@@ -35,12 +35,10 @@ std::string TimeStamp() {
 
 }  // namespace
 
-MainSave& SaveManager::PlayerData() {
-    // Asked for everywhere, many times a frame: the reset is registered with the record.
-    if (!playerData_) {
-        Runtime::RegisterStaticReset(&SaveManager::ResetStatics);
-        playerData_ = std::make_unique<MainSave>();
-    }
+MainSave& SaveManager::NewPlayerData() {
+    // The reset is registered with the record.
+    Runtime::RegisterStaticReset(&SaveManager::ResetStatics);
+    playerData_ = std::make_unique<MainSave>();
     return *playerData_;
 }
 

@@ -66,7 +66,8 @@ class SaveManager : public Component {
 
     // The player record. Before any load this is a record with the defaults. A load or a
     // cloud restore replaces it, so do not keep the reference past the current frame.
-    static MainSave& PlayerData();
+    // Asked for everywhere, many times a frame, so the common case is inline.
+    static MainSave& PlayerData() { return playerData_ ? *playerData_ : NewPlayerData(); }
     static void SetPlayerData(std::unique_ptr<MainSave> record);
 
     // {persistentDataPath}/SaveManager.PlayerData
@@ -118,6 +119,8 @@ class SaveManager : public Component {
     static void OfferBackup(bool saveRead);
     static void KeepBackup(const std::string& path);
     static std::unique_ptr<MainSave> ReadRecord(const std::string& path);
+    // The record with the defaults, made at the first ask.
+    static MainSave& NewPlayerData();
 
     static inline std::unique_ptr<MainSave> playerData_;
     // Set when an unreadable file could not be moved aside: saving then stays off for the
