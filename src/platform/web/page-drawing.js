@@ -1,11 +1,11 @@
 // Drawing a frame on the page: the game's pictures, plain boxes and texts in the game's font,
 // placed in the canvas's device pixels.
 //
-// A frame's drawings are noted as the game makes them and drawn when it is done. The page
-// has two canvases, one over the other: the lower one keeps the drawings the frame starts
-// with as long as they stay the same (the sky, the street, the shop), so that a frame draws
-// only what moves over them on the upper one, which is cleared where it was drawn before.
-// A frame that starts differently draws whole on the upper one.
+// A frame's drawings are noted as the game makes them and drawn when it is done. The
+// drawings the frame starts with, as long as they stay the same (the sky, the street, the
+// shop), are kept drawn on a canvas off the page, the layer. The page's canvas keeps the
+// last frame: a frame draws again only where something changed since (a customer moved, a
+// figure changed), each such place from the layer and the drawings over it there.
 mergeInto(LibraryManager.library, {
   $FryDrawing__deps: ['$FryPage', '$FryPictures'],
   $FryDrawing: {
@@ -13,9 +13,9 @@ mergeInto(LibraryManager.library, {
     view: [0, 0, 0, 0],  // the game's area in the canvas, device pixels
     ops: [],             // this frame's drawings
     previous: [],        // the last frame's
-    layer: null,         // {n, ops, view, width, height, whole}: what the lower canvas holds
-    drawn: [],           // the boxes drawn on the upper canvas over the lower one
-    layered: false,      // whether the last frame showed the lower canvas
+    layer: null,         // {n, ops, view, width, height, whole}: what the layer holds
+    shown: null,         // the drawings over the layer that the page's canvas shows
+    unsettled: [],       // drawings shown from a raster of another size, drawn again at theirs
     whole: true,         // whether the last frame had every picture it drew
 
     colour: function(r, g, b, a) {
@@ -107,6 +107,7 @@ mergeInto(LibraryManager.library, {
       if (rgb !== 0xffffff) picture = FryPictures.tinted(entry, picture, rgb);
       ctx.globalAlpha = alpha;
       const exact = picture.width === pw && picture.height === ph;
+      if (!exact) FryDrawing.unsettled.push(op);
       const dx = exact ? Math.round(x) : x, dy = exact ? Math.round(y) : y;
       const dw = exact ? pw : w, dh = exact ? ph : h;
       if (flip) {
@@ -127,13 +128,20 @@ mergeInto(LibraryManager.library, {
     // A text in its box (device pixels), laid out as the desktop lays it out: the lines as
     // one block, aligned in the block by the anchor's column, the block placed in the box by
     // the anchor's column and row, on whole pixels.
-    text: function(ctx, op) {
-      const str = op[1], px = op[2], x = op[7], y = op[8], w = op[9], h = op[10], column = op[11], row = op[12];
+    // Where a text's block of lines goes: {l, m, left, top, blockH}.
+    place: function(ctx, op) {
+      const px = op[2], x = op[7], y = op[8], w = op[9], h = op[10];
       const m = FryDrawing.fontMetrics(ctx, px);
-      const l = FryDrawing.layout(ctx, str, px, op[13] ? Math.max(1, Math.floor(w)) : 0);
+      const l = FryDrawing.layout(ctx, op[1], px, op[13] ? Math.max(1, Math.floor(w)) : 0);
       const blockH = m.height + (l.lines.length - 1) * m.skip;
-      const left = Math.round(x + (w - l.blockW) * 0.5 * column);
-      const top = Math.round(y + (h - blockH) * 0.5 * row);
+      return {l: l, m: m, blockH: blockH, left: Math.round(x + (w - l.blockW) * 0.5 * op[11]),
+              top: Math.round(y + (h - blockH) * 0.5 * op[12])};
+    },
+
+    text: function(ctx, op) {
+      const px = op[2], column = op[11];
+      const p = FryDrawing.place(ctx, op);
+      const l = p.l, m = p.m, left = p.left, top = p.top;
       ctx.font = FryDrawing.font(px);
       ctx.globalAlpha = 1;
       ctx.fillStyle = FryDrawing.colour(op[3], op[4], op[5], op[6]);
@@ -142,11 +150,6 @@ mergeInto(LibraryManager.library, {
         const lx = left + (l.blockW - l.widths[i]) * 0.5 * column;
         ctx.fillText(l.lines[i], Math.round(lx), top + m.ascent + i * m.skip);
       }
-      // Where the letters went (they may reach past the text's box), with room for the
-      // glyphs' overhang.
-      const pad = Math.ceil(px / 4);
-      op[14] = [Math.min(left, x) - pad, Math.min(top, y) - pad, Math.max(l.blockW, w) + 2 * pad,
-                Math.max(blockH, h) + 2 * pad];
     },
 
     draw: function(ctx, op, settled) {
@@ -155,18 +158,28 @@ mergeInto(LibraryManager.library, {
       else FryDrawing.text(ctx, op);
     },
 
-    // Where a drawing lands (device pixels), for clearing it from the upper canvas; null
-    // for a clip, which draws nothing.
+    // Where a drawing lands (device pixels): its box, or for a text where its letters go
+    // (they may reach past the text's box), with room for the glyphs' overhang; null for a
+    // clip, which draws nothing.
     boxOf: function(op) {
       if (op[0] === 1) return [op[2], op[3], op[4], op[5]];
       if (op[0] === 2) return [op[1], op[2], op[3], op[4]];
-      if (op[0] === 3) return op[14] || [op[7], op[8], op[9], op[10]];
-      return null;
+      if (op[0] !== 3) return null;
+      if (!op[14]) {
+        const p = FryDrawing.place(FryPage.ctx, op);
+        const pad = Math.ceil(op[2] / 4);
+        op[14] = [Math.min(p.left, op[7]) - pad, Math.min(p.top, op[8]) - pad, Math.max(p.l.blockW, op[9]) + 2 * pad,
+                  Math.max(p.blockH, op[10]) + 2 * pad];
+      }
+      return op[14];
     },
 
+    // Whether two drawings are the same (a text's noted extent, which follows from the
+    // rest, aside).
     same: function(a, b) {
-      if (a.length !== b.length) return false;
-      for (let i = 0; i < a.length; i++) {
+      const n = a[0] === 3 ? 14 : a.length;
+      if (b.length < n || (a[0] !== 3 && a.length !== b.length)) return false;
+      for (let i = 0; i < n; i++) {
         if (a[i] !== b[i]) return false;
       }
       return true;
@@ -182,7 +195,7 @@ mergeInto(LibraryManager.library, {
     // The drawings from..to on a canvas, inside the game's area and within the game's own
     // clip (a list's window) where one is on; `opaque`: the canvas is painted whole first
     // (black outside the game's area).
-    paint: function(ctx, ops, from, to, opaque, settled) {
+    paint: function(ctx, ops, from, to, opaque, settled, within) {
       const v = FryDrawing.view;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
@@ -214,80 +227,147 @@ mergeInto(LibraryManager.library, {
       }
       for (let i = from; i < to; i++) {
         if (ops[i][0] === 4) clip(ops[i]);
-        else FryDrawing.draw(ctx, ops[i], settled);
+        else if (!within || FryDrawing.meets(FryDrawing.boxOf(ops[i]), within)) FryDrawing.draw(ctx, ops[i], settled);
       }
       if (clipped) ctx.restore();
       ctx.restore();
     },
 
-    // A lower canvas is worth keeping when what it holds covers half the game's area.
-    worthKeeping: function(ops, n) {
-      const v = FryDrawing.view;
+    // The area the drawings from..to cover, in device pixels.
+    area: function(ops, from, to) {
       let area = 0;
-      for (let i = 0; i < n; i++) {
+      for (let i = from; i < to; i++) {
         const b = FryDrawing.boxOf(ops[i]);
         if (b) area += Math.abs(b[2] * b[3]);
       }
-      return area >= 0.5 * v[2] * v[3];
+      return area;
+    },
+
+    // Whether a drawing's box reaches into a rectangle [x0, y0, x1, y1].
+    meets: function(b, r) {
+      const x0 = Math.min(b[0], b[0] + b[2]), x1 = Math.max(b[0], b[0] + b[2]);
+      const y0 = Math.min(b[1], b[1] + b[3]), y1 = Math.max(b[1], b[1] + b[3]);
+      return x1 + 2 > r[0] && x0 - 2 < r[2] && y1 + 2 > r[1] && y0 - 2 < r[3];
+    },
+
+    key: function(op) {
+      return (op[0] === 3 ? op.slice(0, 14) : op).join(',');
+    },
+
+    // Where the drawings over the layer differ between two frames, as rectangles
+    // [x0, y0, x1, y1] of whole device pixels: the boxes of drawings that came, went or
+    // changed, and of drawings whose order changed; null when that is most of the screen.
+    changed: function(before, after, again) {
+      const w = FryPage.canvas.width, h = FryPage.canvas.height;
+      const boxes = [];
+      const add = (op) => {
+        const b = FryDrawing.boxOf(op);
+        if (!b) return;
+        const x0 = Math.max(0, Math.floor(Math.min(b[0], b[0] + b[2])) - 2);
+        const y0 = Math.max(0, Math.floor(Math.min(b[1], b[1] + b[3])) - 2);
+        const x1 = Math.min(w, Math.ceil(Math.max(b[0], b[0] + b[2])) + 2);
+        const y1 = Math.min(h, Math.ceil(Math.max(b[1], b[1] + b[3])) + 2);
+        if (x1 > x0 && y1 > y0) boxes.push([x0, y0, x1, y1]);
+      };
+      const left = new Map();
+      for (let i = 0; i < before.length; i++) {
+        if (before[i][0] === 4) continue;
+        const k = FryDrawing.key(before[i]);
+        const list = left.get(k);
+        if (list) list.push(i);
+        else left.set(k, [i]);
+      }
+      let highest = -1;
+      for (const op of after) {
+        if (op[0] === 4) continue;
+        const list = left.get(FryDrawing.key(op));
+        if (!list || !list.length) {
+          add(op);
+          continue;
+        }
+        const was = list.shift();
+        if (was < highest) add(op);
+        highest = Math.max(highest, was);
+      }
+      left.forEach((list) => { for (const i of list) add(before[i]); });
+      for (const op of again) add(op);
+      // Rectangles that touch are drawn as one.
+      for (let merged = true; merged;) {
+        merged = false;
+        for (let i = 0; i < boxes.length && !merged; i++) {
+          for (let j = i + 1; j < boxes.length; j++) {
+            const a = boxes[i], b = boxes[j];
+            if (a[0] <= b[2] + 8 && b[0] <= a[2] + 8 && a[1] <= b[3] + 8 && b[1] <= a[3] + 8) {
+              boxes[i] = [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])];
+              boxes.splice(j, 1);
+              merged = true;
+              break;
+            }
+          }
+        }
+      }
+      let area = 0;
+      for (const b of boxes) area += (b[2] - b[0]) * (b[3] - b[1]);
+      return area > 0.6 * w * h ? null : boxes;
     },
 
     present: function() {
-      const ops = FryDrawing.ops, top = FryPage.ctx, back = FryPage.backCtx;
+      const ops = FryDrawing.ops, back = FryPage.backCtx, ctx = FryPage.ctx;
       const v = FryDrawing.view;
+      // What the frame starts with as the last one did has held still: the layer takes it
+      // when it covers half the game's area, and again when more has held still. A layer
+      // drawn while some of its pictures were still coming is drawn again once they have
+      // come.
+      const still = FryDrawing.alike(ops, FryDrawing.previous, ops.length);
+      const viewArea = v[2] * v[3];
       let layer = FryDrawing.layer;
-      // A layer drawn while some of its pictures were still coming is drawn again once they
-      // have come.
-      const usable = layer && layer.width === back.canvas.width && layer.height === back.canvas.height &&
-                     FryDrawing.same(layer.view, v) && layer.n <= ops.length &&
-                     FryDrawing.alike(ops, layer.ops, layer.n) === layer.n && (layer.whole || FryPictures.waiting > 0);
+      const usable = layer && layer.width === ctx.canvas.width && layer.height === ctx.canvas.height &&
+                     layer.view.every((x, i) => x === v[i]) && layer.n <= ops.length &&
+                     FryDrawing.alike(ops, layer.ops, layer.n) === layer.n && (layer.whole || FryPictures.waiting > 0) &&
+                     !(still > layer.n && FryDrawing.area(ops, layer.n, still) >= 0.1 * viewArea);
       FryDrawing.whole = true;
-      if (usable) {
-        FryDrawing.whole = layer.whole;
-      } else {
-        layer = null;
-        // What the frame starts with as the last one did has held still: the lower canvas
-        // takes it.
-        const n = FryDrawing.alike(ops, FryDrawing.previous, ops.length);
-        if (n > 0 && FryDrawing.worthKeeping(ops, n)) {
-          FryDrawing.paint(back, ops, 0, n, true, true);
-          layer = {n: n, ops: ops.slice(0, n), view: v.slice(), width: back.canvas.width, height: back.canvas.height,
-                   whole: FryDrawing.whole};
-          FryDrawing.drawn = [[0, 0, top.canvas.width, top.canvas.height]];
+      if (!usable) {
+        if (back.canvas.width !== ctx.canvas.width || back.canvas.height !== ctx.canvas.height) {
+          back.canvas.width = ctx.canvas.width;
+          back.canvas.height = ctx.canvas.height;
         }
-        FryDrawing.layer = layer;
+        const n = still > 0 && FryDrawing.area(ops, 0, still) >= 0.5 * viewArea ? still : 0;
+        FryDrawing.paint(back, ops, 0, n, true, true);
+        layer = FryDrawing.layer = {n: n, ops: ops.slice(0, n), view: v.slice(), width: ctx.canvas.width,
+                                    height: ctx.canvas.height, whole: FryDrawing.whole};
+        FryDrawing.shown = null;
       }
-      if (layer) {
-        top.setTransform(1, 0, 0, 1, 0, 0);
-        for (const b of FryDrawing.drawn) {
-          top.clearRect(Math.floor(b[0]) - 1, Math.floor(b[1]) - 1, Math.ceil(b[2]) + 2, Math.ceil(b[3]) + 2);
-        }
-        FryDrawing.paint(top, ops, layer.n, ops.length, false, false);
-        const drawn = [];
-        for (let i = layer.n; i < ops.length; i++) {
-          const b = FryDrawing.boxOf(ops[i]);
-          if (b) drawn.push(b);
-        }
-        FryDrawing.drawn = drawn;
+      const over = ops.slice(layer.n);
+      // A frame that missed pictures is drawn whole once they have come.
+      const places = FryDrawing.shown && FryDrawing.lastWhole
+                     ? FryDrawing.changed(FryDrawing.shown, over, FryDrawing.unsettled) : null;
+      FryDrawing.whole = true;
+      FryDrawing.unsettled = [];
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      if (!places) {
+        ctx.drawImage(back.canvas, 0, 0);
+        FryDrawing.paint(ctx, over, 0, over.length, false, false, null);
       } else {
-        FryDrawing.paint(top, ops, 0, ops.length, true, false);
-        FryDrawing.drawn = [[0, 0, top.canvas.width, top.canvas.height]];
+        for (const r of places) {
+          ctx.save();
+          ctx.beginPath();
+          ctx.rect(r[0], r[1], r[2] - r[0], r[3] - r[1]);
+          ctx.clip();
+          ctx.drawImage(back.canvas, r[0], r[1], r[2] - r[0], r[3] - r[1], r[0], r[1], r[2] - r[0], r[3] - r[1]);
+          FryDrawing.paint(ctx, over, 0, over.length, false, false, r);
+          ctx.restore();
+        }
       }
-      FryDrawing.layered = !!layer;
+      FryDrawing.shown = over;
+      FryDrawing.whole = FryDrawing.lastWhole = layer.whole && FryDrawing.whole;
       FryDrawing.previous = ops;
       FryDrawing.ops = [];
     },
 
-    // The page as the player sees it, both canvases in one.
+    // The page as the player sees it.
     picture: function() {
-      const top = FryPage.canvas;
-      if (!FryDrawing.layered) return top;
-      const c = document.createElement('canvas');
-      c.width = top.width;
-      c.height = top.height;
-      const g = c.getContext('2d');
-      g.drawImage(FryPage.backCanvas, 0, 0);
-      g.drawImage(top, 0, 0);
-      return c;
+      return FryPage.canvas;
     },
 
     // The last frame drawn again (its pictures have come since).

@@ -7,10 +7,9 @@
 mergeInto(LibraryManager.library, {
   $FryPage__deps: ['$FS', '$IDBFS', '$FryStorage', '$FryPictures', '$FryDrawing', '$FryInput'],
   $FryPage: {
-    canvas: null,      // the upper canvas, which takes the touches
+    canvas: null,      // the page's canvas
     ctx: null,
-    backCanvas: null,  // the lower one (see page-drawing.js)
-    backCtx: null,
+    backCtx: null,     // the layer, off the page (see page-drawing.js)
     holding: false,    // the game waits for a picture to be taken whole
     decodingAhead: false,
     frame: 0,
@@ -23,9 +22,8 @@ mergeInto(LibraryManager.library, {
     prepare: function(dataDir, done) {
       FryPage.dataDir = dataDir;
       FryPage.canvas = document.getElementById('game');
-      FryPage.ctx = FryPage.canvas.getContext('2d');
-      FryPage.backCanvas = document.getElementById('game-back');
-      FryPage.backCtx = FryPage.backCanvas.getContext('2d', {alpha: false});
+      FryPage.ctx = FryPage.canvas.getContext('2d', {alpha: false});
+      FryPage.backCtx = document.createElement('canvas').getContext('2d', {alpha: false});
       FryInput.field = document.getElementById('text-entry');
       FryPage.watchSize();
       const storage = new Promise((resolve) => {
@@ -101,11 +99,9 @@ mergeInto(LibraryManager.library, {
         const ratio = window.devicePixelRatio || 1;
         const w = c.clientWidth, h = c.clientHeight;
         const pw = Math.max(1, Math.round(w * ratio)), ph = Math.max(1, Math.round(h * ratio));
-        for (const canvas of [c, FryPage.backCanvas]) {
-          if (canvas.width !== pw || canvas.height !== ph) {
-            canvas.width = pw;
-            canvas.height = ph;
-          }
+        if (c.width !== pw || c.height !== ph) {
+          c.width = pw;
+          c.height = ph;
         }
         FryPage.sizes = [pw, ph, w, h];
       };
