@@ -29,8 +29,12 @@ void QuitSignals::Listen() {
     signal(SIGALRM, SIG_DFL);
 }
 
-bool QuitSignals::Requested() {
-    return requested != 0;
+bool QuitSignals::Take() {
+    if (requested == 0) {
+        return false;
+    }
+    ::alarm(0);
+    return true;
 }
 
 }  // namespace fry

@@ -28,7 +28,7 @@ SdlInput::~SdlInput() {
 }
 
 bool SdlInput::Pump() {
-    if (QuitSignals::Requested()) {
+    if (QuitSignals::Take()) {
         runtime_.platform().Quit();
     }
     SyncTextInput();
