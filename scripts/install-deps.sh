@@ -21,6 +21,8 @@ packages=(
   libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
   # the window's tests on a desktop of their own: an X server, a window manager and its tools
   xvfb openbox xdotool wmctrl x11-utils
+  # where content/fonts/NotoSans-Regular.ttf, the fallback for letters Nanum Gothic lacks, comes from
+  fonts-noto-core
 )
 
 missing=()

@@ -12,6 +12,10 @@ beside it (LICENCE_OUT, the licence of the original with a note above it) says t
 The glyphs, their metrics and the layout tables are the original's.
 
 Usage: subset-font.py FONT.ttf CONTENT_DIR SOURCE_DIR OUT.woff2 LICENCE_IN LICENCE_OUT
+       subset-font.py --fallback MAIN.ttf FONT.ttf CONTENT_DIR SOURCE_DIR OUT.woff2
+The second form cuts the fallback font (Noto Sans, which reserves no name and keeps its own)
+down to the characters of the game's texts that MAIN.ttf lacks: the browser draws those from
+it, as the desktop does.
 Debian's fontTools (python3-fonttools, with python3-brotli for WOFF2) runs it; it is
 started with /usr/bin/python3 so that another python3 on the PATH does not hide them.
 """
@@ -22,6 +26,7 @@ import sys
 import warnings
 
 from fontTools import subset
+from fontTools.ttLib import TTFont
 
 
 # A C++ string literal, escapes included.
@@ -101,7 +106,34 @@ def write_licence(original: pathlib.Path, out: pathlib.Path) -> None:
     out.write_text(note + original.read_text(encoding="utf-8"), encoding="utf-8")
 
 
+def cut(font: pathlib.Path, unicodes: set[int], out: pathlib.Path, options) -> None:
+    subsetter = subset.Subsetter(options)
+    ttf = subset.load_font(str(font), options)
+    subsetter.populate(unicodes=unicodes)
+    subsetter.subset(ttf)
+    out.parent.mkdir(parents=True, exist_ok=True)
+    subset.save_font(ttf, str(out), options)
+    print(f"subset-font: {out} ({out.stat().st_size} bytes)")
+
+
+def fallback(args: list[str]) -> int:
+    main_font, font, content, sources, out = (pathlib.Path(a) for a in args)
+    covered = set(TTFont(str(main_font)).getBestCmap())
+    wanted = {c for c in characters(content, sources) if c not in covered}
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]
+    options.notdef_outline = True
+    options.hinting = False
+    # A space at least, so that the font is one even when the texts need nothing from it.
+    cut(font, wanted | {0x20}, out, options)
+    return 0
+
+
 def main() -> int:
+    if len(sys.argv) == 7 and sys.argv[1] == "--fallback":
+        return fallback(sys.argv[2:])
     if len(sys.argv) != 7:
         print(__doc__, file=sys.stderr)
         return 2

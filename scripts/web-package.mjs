@@ -52,6 +52,7 @@ const assets = new Map([
   ['fryshop.wasm', fs.readFileSync(path.join(stage, 'fryshop.wasm'))],
   ['fryshop.data', fs.readFileSync(path.join(stage, 'fryshop.data'))],
   ['FryShopGothic.woff2', fs.readFileSync(path.join(stage, 'FryShopGothic.woff2'))],
+  ['NotoSans.woff2', fs.readFileSync(path.join(stage, 'NotoSans.woff2'))],
   ['page.css', fs.readFileSync(path.join(sources, 'page.css'))],
   ['page-words.js', fs.readFileSync(path.join(sources, 'page-words.js'))],
   ['page-shell.js', fs.readFileSync(path.join(sources, 'page-shell.js'))],
@@ -87,6 +88,7 @@ const kept = ['./', 'manifest.webmanifest', ...names.values()];
 made.set('service-worker.js', Buffer.from(fs.readFileSync(path.join(sources, 'service-worker.js'), 'utf8')
   .replace('{{kept}}', JSON.stringify(kept)).replace('{{build-id}}', JSON.stringify(build.id))));
 made.set('LICENSE-OFL.txt', fs.readFileSync(path.join(stage, 'LICENSE-OFL.txt')));
+made.set('LICENSE-OFL-Noto.txt', fs.readFileSync(path.join(content, 'fonts/LICENSE-OFL-Noto.txt')));
 
 // Pictures and the font are compressed already.
 const compressible = /\.(html|js|css|wasm|data|svg|webmanifest|txt|json)$/;

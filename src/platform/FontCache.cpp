@@ -8,26 +8,40 @@
 
 namespace fry {
 
-FontCache::FontCache(std::string fontFile) : file_(std::move(fontFile)) {
+FontCache::FontCache(std::string fontFile, std::string fallbackFile) {
+    main_.file = std::move(fontFile);
+    fallback_.file = std::move(fallbackFile);
     if (TTF_Init() != 0) {
         Log::Error(std::string("Cannot start the font renderer: ") + TTF_GetError());
         return;
     }
     ttfReady_ = true;
+    Read(main_, true);
+    if (!fallback_.file.empty()) {
+        Read(fallback_, false);
+    }
+}
+
+void FontCache::Read(Face& face, bool needed) {
     try {
-        const std::string bytes = WholeFile::Read(file_);
-        data_.assign(bytes.begin(), bytes.end());
-        if (data_.empty()) {
-            Log::Error("The font file " + file_ + " is empty: texts will not be drawn");
+        const std::string bytes = WholeFile::Read(face.file);
+        face.data.assign(bytes.begin(), bytes.end());
+        if (face.data.empty()) {
+            Log::Error(
+                "The font file " + face.file + " is empty" +
+                (needed ? ": texts will not be drawn" : ": letters the game's font lacks show as boxes"));
         }
     } catch (const WholeFile::Error& e) {
-        Log::Error(std::string(e.what()) + ": texts will not be drawn");
+        Log::Error(std::string(e.what()) +
+                   (needed ? ": texts will not be drawn" : ": letters the game's font lacks show as boxes"));
     }
 }
 
 FontCache::~FontCache() {
-    for (auto& [size, slot] : fonts_) {
-        TTF_CloseFont(slot.font);
+    for (Face* face : {&main_, &fallback_}) {
+        for (auto& [size, slot] : face->fonts) {
+            TTF_CloseFont(slot.font);
+        }
     }
     if (ttfReady_) {
         TTF_Quit();
@@ -38,32 +52,44 @@ std::string FontCache::DefaultFontFile() {
     return Resources::ContentDir() + "/fonts/NanumGothic.ttf";
 }
 
+std::string FontCache::DefaultFallbackFile() {
+    return Resources::ContentDir() + "/fonts/NotoSans-Regular.ttf";
+}
+
 TTF_Font* FontCache::Get(int pixelSize) {
-    if (data_.empty()) {
+    return Open(main_, pixelSize);
+}
+
+TTF_Font* FontCache::GetFallback(int pixelSize) {
+    return Open(fallback_, pixelSize);
+}
+
+TTF_Font* FontCache::Open(Face& face, int pixelSize) {
+    if (face.data.empty()) {
         return nullptr;
     }
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     ++uses_;
-    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) {
+    if (auto it = face.fonts.find(pixelSize); it != face.fonts.end()) {
         it->second.lastUse = uses_;
         return it->second.font;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(face.data.data(), static_cast<int>(face.data.size()));
     TTF_Font* font = rw != nullptr ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     if (font == nullptr) {
         // Not a font after all: drop the bytes so the failure is logged once, not every frame.
-        Log::Error("Cannot open the font " + file_ + ": " + TTF_GetError());
-        data_.clear();
+        Log::Error("Cannot open the font " + face.file + ": " + TTF_GetError());
+        face.data.clear();
         return nullptr;
     }
-    if (fonts_.size() >= kMaxOpenSizes) {
-        auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUse < b.second.lastUse;
-        });
+    if (face.fonts.size() >= kMaxOpenSizes) {
+        auto oldest = std::min_element(
+            face.fonts.begin(), face.fonts.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
         TTF_CloseFont(oldest->second.font);
-        fonts_.erase(oldest);
+        face.fonts.erase(oldest);
     }
-    fonts_[pixelSize] = {font, uses_};
+    face.fonts[pixelSize] = {font, uses_};
     return font;
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/Utf8.h"
 #include "platform/FontCache.h"
+#include "platform/GlyphRuns.h"
 
 namespace fry {
 
@@ -22,6 +24,17 @@ Vec2 SdlTextMeasurer::Measure(std::string_view utf8, int fontSize) {
         if (cp != U'\0' && cp != U'\r') {
             Utf8::Append(clean, cp);
         }
+    }
+    // Letters the font lacks come from the fallback, as they are drawn (GlyphRuns).
+    if (TTF_Font* fallback = fonts_.GetFallback(fontSize);
+        fallback != nullptr && !GlyphRuns::Covered(clean, font)) {
+        const std::vector<std::string> lines = GlyphRuns::Lines(clean, 0, font, fallback);
+        int widest = 0;
+        for (const std::string& line : lines) {
+            widest = std::max(widest, GlyphRuns::Width(line, font, fallback));
+        }
+        return {static_cast<float>(widest),
+                static_cast<float>(GlyphRuns::Height(static_cast<int>(lines.size()), font, fallback))};
     }
     int widest = 0;
     int lines = 0;

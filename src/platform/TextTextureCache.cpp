@@ -7,6 +7,7 @@
 
 #include "engine/Utf8.h"
 #include "platform/FontCache.h"
+#include "platform/GlyphRuns.h"
 
 namespace fry {
 namespace {
@@ -58,7 +59,11 @@ TextTextureCache::Texture TextTextureCache::Render(std::string_view utf8, int pi
     const SDL_Color colour{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
                            static_cast<Uint8>(rgb), 255};
     SDL_Surface* surface = nullptr;
-    if (wrapWidth > 0 || clean.find('\n') != std::string::npos) {
+    TTF_Font* fallback = fonts_.GetFallback(pixelSize);
+    if (fallback != nullptr && !GlyphRuns::Covered(clean, font)) {
+        surface =
+            GlyphRuns::Render(clean, wrapWidth, static_cast<GlyphRuns::Align>(align), colour, font, fallback);
+    } else if (wrapWidth > 0 || clean.find('\n') != std::string::npos) {
         TTF_SetFontWrappedAlign(font, align == Align::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                       : align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                                : TTF_WRAPPED_ALIGN_RIGHT);

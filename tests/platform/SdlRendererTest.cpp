@@ -521,5 +521,48 @@ TEST(SdlTextMeasurer, WithoutAFontFallsBackToTheApproximateMeasure) {
     EXPECT_EQ(m.Measure("치킨 shop", 40), approx.Measure("치킨 shop", 40));
 }
 
+// Letters Nanum Gothic lacks (Å, Ö, Vietnamese, most Cyrillic) come from the fallback font, in
+// measuring and in drawing; a text Nanum Gothic covers whole is measured as it always was.
+TEST(SdlTextMeasurer, LettersTheFontLacksComeFromTheFallback) {
+    FontCache fonts(TestContent::FontFile());
+    FontCache alone(TestContent::FontFile(), "");
+    ASSERT_NE(fonts.GetFallback(40), nullptr);
+    ASSERT_EQ(alone.GetFallback(40), nullptr);
+    SdlTextMeasurer m(fonts);
+    const auto width = [](TTF_Font* font, const char* text) {
+        int w = 0;
+        int h = 0;
+        TTF_SizeUTF8(font, text, &w, &h);
+        return static_cast<float>(w);
+    };
+    TTF_Font* nanum = fonts.Get(40);
+    TTF_Font* noto = fonts.GetFallback(40);
+    struct Case {
+        const char* text;
+        float expected;
+    };
+    const Case cases[] = {
+        {"Fried 치킨", width(nanum, "Fried 치킨")},  // all Nanum Gothic's: as ever
+        {"Åsa", width(noto, "Å") + width(nanum, "sa")},
+        {"Tiếng Việt", width(nanum, "Ti") + width(noto, "ế") + width(nanum, "ng Vi") + width(noto, "ệ") +
+                           width(nanum, "t")},
+        {"Ǆ", width(noto, "Ǆ")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(m.Measure(c.text, 40).x, c.expected) << c.text;
+    }
+    EXPECT_FLOAT_EQ(m.Measure("Fried 치킨", 40).y, SdlTextMeasurer(alone).Measure("Fried 치킨", 40).y);
+
+    // Drawn, the ring of the Å stands above the A: a real letter, not the font's blank box.
+    SdlRenderer renderer(Offscreen());
+    const Rect box{0.0f, 0.0f, 1080.0f, 1920.0f};
+    const auto plain = DrawFrame(
+        renderer, [&] { renderer.DrawText("A", 200, Color::White(), box, TextAnchor::MiddleCenter, false); });
+    const auto ringed = DrawFrame(
+        renderer, [&] { renderer.DrawText("Å", 200, Color::White(), box, TextAnchor::MiddleCenter, false); });
+    EXPECT_GT(ringed.BrightBounds().height, plain.BrightBounds().height * 1.15f);
+    EXPECT_NEAR(ringed.BrightBounds().width, plain.BrightBounds().width, plain.BrightBounds().width * 0.25f);
+}
+
 }  // namespace
 }  // namespace fry

@@ -48,7 +48,7 @@
     fill.style.width = percent + '%';
     bar.setAttribute('aria-valuenow', String(percent));
   };
-  const downloads = ['fryshop.data', 'fryshop.wasm', 'FryShopGothic.woff2'];
+  const downloads = ['fryshop.data', 'fryshop.wasm', 'FryShopGothic.woff2', 'NotoSans.woff2'];
   const total = downloads.reduce((sum, name) => sum + build.files[name].size, 0);
   let received = 0;
   const arrived = (bytes) => {
@@ -167,11 +167,14 @@
   // The game's files: the content, the code and the font at once, the game's script once
   // its content has arrived (it reads it as it starts).
   const load = () => {
-    Module.fryFontReady = fetchCounted('FryShopGothic.woff2').then((r) => r.arrayBuffer()).then((bytes) => {
-      const face = new FontFace('FryShop Gothic', bytes);
-      document.fonts.add(face);
-      return face.load();
+    // The game's font, and the fallback for the letters it lacks (FryDrawing.font names both).
+    const face = (name, family) => fetchCounted(name).then((r) => r.arrayBuffer()).then((bytes) => {
+      const f = new FontFace(family, bytes);
+      document.fonts.add(f);
+      return f.load();
     });
+    Module.fryFontReady = Promise.all([face('FryShopGothic.woff2', 'FryShop Gothic'),
+                                       face('NotoSans.woff2', 'FryShop Sans')]);
     const data = fetchCounted('fryshop.data').then((r) => r.arrayBuffer());
     code = fetchCounted('fryshop.wasm').then((r) => (WebAssembly.compileStreaming
       ? WebAssembly.compileStreaming(r)

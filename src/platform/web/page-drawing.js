@@ -22,8 +22,10 @@ mergeInto(LibraryManager.library, {
       return 'rgba(' + r + ',' + g + ',' + b + ',' + (a / 255) + ')';
     },
 
+    // The game's font first; the letters it lacks from the fallback, as on the desktop.
+    fallbackFamily: 'FryShop Sans',
     font: function(px) {
-      return px + 'px "' + FryDrawing.fontFamily + '"';
+      return px + 'px "' + FryDrawing.fontFamily + '", "' + FryDrawing.fallbackFamily + '"';
     },
 
     // The lines of a text wrapped to a width as SDL_ttf wraps: at spaces, and inside a word
