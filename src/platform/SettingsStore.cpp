@@ -38,6 +38,7 @@ SettingsStore::SettingsStore(std::string folder)
     : folder_(folder.empty() ? DefaultFolder() : std::move(folder)) {
     Read();
     savedLanguage_ = language_;
+    savedServices_ = services_;
     savedWindow_ = window_;
 }
 
@@ -47,6 +48,10 @@ std::string SettingsStore::file() const {
 
 void SettingsStore::SetLanguage(std::string language) {
     language_ = std::move(language);
+}
+
+void SettingsStore::SetServices(std::string url) {
+    services_ = std::move(url);
 }
 
 void SettingsStore::SetWindow(const WindowSettings& window) {
@@ -77,6 +82,9 @@ void SettingsStore::Read() {
     // Each setting on its own: one damaged value does not cost the others.
     if (const auto it = json.find("language"); it != json.end() && it->is_string()) {
         language_ = it->get<std::string>();
+    }
+    if (const auto it = json.find("services"); it != json.end() && it->is_string()) {
+        services_ = it->get<std::string>();
     }
     const auto w = json.find("window");
     if (w == json.end() || !w->is_object()) {
@@ -116,12 +124,15 @@ void SettingsStore::Read() {
 }
 
 bool SettingsStore::Save() {
-    if (language_ == savedLanguage_ && window_ == savedWindow_) {
+    if (language_ == savedLanguage_ && services_ == savedServices_ && window_ == savedWindow_) {
         return true;
     }
     nlohmann::json json = nlohmann::json::object();
     if (!language_.empty()) {
         json["language"] = language_;
+    }
+    if (!services_.empty()) {
+        json["services"] = services_;
     }
     nlohmann::json w = nlohmann::json::object();
     if (window_.hasSize()) {
@@ -148,6 +159,7 @@ bool SettingsStore::Save() {
         return false;
     }
     savedLanguage_ = language_;
+    savedServices_ = services_;
     savedWindow_ = window_;
     return true;
 }

@@ -29,6 +29,9 @@ class SettingsStore {
     // "" when none was chosen.
     const std::string& language() const { return language_; }
     void SetLanguage(std::string language);
+    // The game-services server for cloud saves ("services": "https://..."); "" for none.
+    const std::string& services() const { return services_; }
+    void SetServices(std::string url);
     const WindowSettings& window() const { return window_; }
     void SetWindow(const WindowSettings& window);
 
@@ -41,8 +44,10 @@ class SettingsStore {
 
     std::string folder_;
     std::string language_;
+    std::string services_;
     WindowSettings window_;
     std::string savedLanguage_;
+    std::string savedServices_;
     WindowSettings savedWindow_;
 };
 

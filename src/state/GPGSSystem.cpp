@@ -181,12 +181,16 @@ void GPGSSystem::RequestSaveGame() {
             }));
 }
 
-void GPGSSystem::SaveGameBeforeQuit() {
+void GPGSSystem::SaveGameBeforeQuit(const std::function<bool()>& waitForServices) {
     RequestSaveGame();
     // Open, then commit: each step posts the next. A few rounds are all a write takes.
-    for (int round = 0; round < 4; ++round) {
-        if (!mainThread_ || mainThread_->Drain() == 0) {
+    for (int round = 0; round < 4 && mainThread_;) {
+        if (mainThread_->Drain() > 0) {
+            ++round;
+        } else if (!waitForServices || !waitForServices() || mainThread_->Drain() == 0) {
             break;
+        } else {
+            ++round;
         }
     }
 }

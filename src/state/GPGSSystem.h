@@ -43,7 +43,9 @@ class GPGSSystem : public Component {
     void RequestSaveGame();
     // RequestSaveGame as the game closes: its steps run at once, as far as the services
     // complete them without waiting (the desktop folder does), since no frame follows.
-    void SaveGameBeforeQuit();
+    // Services that answer later are waited for by `waitForServices`, between the steps:
+    // it returns true once their answers are in (then the next step runs).
+    void SaveGameBeforeQuit(const std::function<bool()>& waitForServices = {});
     void RequestSaveGameCallback(SavedGameRequestStatus status, const SavedGameMetadata& metaData);
     void OnGameSave(SavedGameRequestStatus status, const SavedGameMetadata& metaData);
 

@@ -38,14 +38,31 @@ void ServicesHarness::Start(ServerOptions options) {
     options.port = 0;
     options.threads = 8;
     options.now = [clock = clock_] { return clock->load(); };
-    server_ = std::make_unique<ServicesServer>(*store_, std::move(options));
+    options_ = std::move(options);
+    Serve();
+}
+
+void ServicesHarness::Serve() {
+    server_ = std::make_unique<ServicesServer>(*store_, options_);
     port_ = server_->Bind();
     thread_ = std::thread([this] { server_->Run(); });
 }
 
-ServicesHarness::~ServicesHarness() {
+void ServicesHarness::Pause() {
     server_->Stop();
     thread_.join();
+    server_.reset();
+}
+
+void ServicesHarness::Resume() {
+    options_.port = port_;
+    Serve();
+}
+
+ServicesHarness::~ServicesHarness() {
+    if (server_) {
+        Pause();
+    }
 }
 
 httplib::Client ServicesHarness::Client() const {

@@ -39,6 +39,10 @@ class ServicesHarness {
     ~ServicesHarness();
 
     httplib::Client Client() const;
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    // The server goes away (its store stays), and comes back on the same port.
+    void Pause();
+    void Resume();
     ServiceStore& store() { return *store_; }
     const ServicesServer& server() const { return *server_; }
     void AdvanceClock(std::int64_t seconds) { clock_->fetch_add(seconds); }
@@ -58,6 +62,7 @@ class ServicesHarness {
 
   private:
     void Start(ServerOptions options);
+    void Serve();
 
     StoreBackend backend_;
     std::unique_ptr<TempDir> folder_;
@@ -65,6 +70,7 @@ class ServicesHarness {
     std::unique_ptr<ServiceStore> store_;
     std::shared_ptr<std::atomic<std::int64_t>> clock_ =
         std::make_shared<std::atomic<std::int64_t>>(1'800'000'000);
+    ServerOptions options_;
     std::unique_ptr<ServicesServer> server_;
     int port_ = 0;
     std::thread thread_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -26,8 +27,11 @@
 #include "engine/RealtimeDriver.h"
 #include "engine/Runtime.h"
 #include "engine/WholeFile.h"
+#include "online/CloudAccount.h"
 #include "online/DesktopGameServices.h"
 #include "online/OnlineLogger.h"
+#include "online/ServerGameServices.h"
+#include "online/ServicesAddress.h"
 #include "platform/FolderLock.h"
 #include "platform/FrontRequest.h"
 #include "platform/QuitSignals.h"
@@ -159,11 +163,7 @@ bool GameApp::Start() {
         Localization::SetLanguage(startLanguage_);
     }
 
-    if (!options_.profile.empty()) {
-        const std::string cloud = options_.CloudDirFor(platform_->PersistentDataPath());
-        GPGSSystem::SetServices(std::make_shared<DesktopGameServices>(cloud, options_.profile));
-        Log::Info("Game services: profile '" + options_.profile + "', cloud saves in " + cloud);
-    }
+    ChooseGameServices();
     OnlineLogger::listenOnDesktop = options_.logRemote;
     if (options_.logRemote && OnlineLogger::DefaultEndpoint().empty()) {
         Log::Warning("--log-remote: this build has no log server (FRYSHOP_LOG_SERVER); nothing is sent");
@@ -213,6 +213,31 @@ void GameApp::KeepLog() {
         }
     }
     Log::KeepInFile(file.string());
+}
+
+void GameApp::ChooseGameServices() {
+    const std::string server = options_.services.empty() ? settings_->services() : options_.services;
+    if (!server.empty()) {
+        std::string why;
+        const auto address = ServicesAddress::Read(server, &why);
+        if (!address) {
+            Log::Warning("Cloud save: the settings' server address is not used: " + why);
+            return;
+        }
+        const std::string account =
+            (std::filesystem::path(platform_->PersistentDataPath()) / CloudAccount::kFileName).string();
+        serverServices_ = std::make_shared<ServerGameServices>(*address, account, [] {
+            return SaveManager::isLoaded ? std::string(SaveManager::PlayerData().shopName) : std::string();
+        });
+        GPGSSystem::SetServices(serverServices_);
+        Log::Info("Game services: cloud saves on " + *address);
+        return;
+    }
+    if (!options_.profile.empty()) {
+        const std::string cloud = options_.CloudDirFor(platform_->PersistentDataPath());
+        GPGSSystem::SetServices(std::make_shared<DesktopGameServices>(cloud, options_.profile));
+        Log::Info("Game services: profile '" + options_.profile + "', cloud saves in " + cloud);
+    }
 }
 
 void GameApp::StartRecording() {
@@ -361,7 +386,9 @@ void GameApp::Finish() {
         SaveManager::SaveData();
     }
     if (GPGSSystem::instance != nullptr) {
-        GPGSSystem::instance->SaveGameBeforeQuit();
+        // A server answers later: the steps of the last write are given a moment each.
+        GPGSSystem::instance->SaveGameBeforeQuit(
+            [this] { return serverServices_ && serverServices_->WaitIdle(std::chrono::milliseconds(1500)); });
     }
     if (recorder_) {
         recorder_->Finish(runtime_->frameCount());

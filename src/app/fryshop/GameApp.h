@@ -15,6 +15,7 @@ class SdlAudio;
 class SdlInput;
 class SdlPlatform;
 class SdlTextMeasurer;
+class ServerGameServices;
 class SettingsStore;
 class WindowTracker;
 
@@ -63,6 +64,9 @@ class GameApp {
     // still and silent until it is back, and the record is saved as it goes.
     void SetInBackground(bool background);
     void ToggleFullscreen();
+    // The cloud saves: on the game-services server of --services or the settings, else the
+    // folder of --profile, else none.
+    void ChooseGameServices();
 
     GameOptions options_;
     std::unique_ptr<FolderLock> lock_;
@@ -76,6 +80,7 @@ class GameApp {
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<InputRecordingWriter> recorder_;
+    std::shared_ptr<ServerGameServices> serverServices_;
     std::string startLanguage_;
 };
 

@@ -16,6 +16,7 @@
 #include "core/NumberText.h"
 #include "engine/Localization.h"
 #include "online/DesktopGameServices.h"
+#include "online/ServicesAddress.h"
 
 namespace fry {
 namespace {
@@ -76,6 +77,15 @@ void GameOptions::Register(CLI::App& app) {
     app.add_option("--config-dir", configDir, "Folder of the settings (default: $XDG_CONFIG_HOME/fryshop)");
     app.add_option("--profile", profile, "Sign in to the game services under this name (cloud save)");
     app.add_option("--cloud-dir", cloudDir, "Folder of the cloud saves (default: cloud/ in the data folder)");
+    app.add_option(
+           "--services", services,
+           "Cloud saves on the game-services server at this address (https://, or http:// to this machine)")
+        ->check(CLI::Validator(
+            [](const std::string& url) {
+                std::string why;
+                return ServicesAddress::Read(url, &why) ? std::string() : why;
+            },
+            "URL"));
     app.add_flag("--offscreen", offscreen, "Draw without a display (with --frames)");
     app.add_option("--frames", frames, "Offscreen: frames to run, each exactly 1/60 s")
         ->check(CLI::Validator(
@@ -122,6 +132,14 @@ void GameOptions::Check() const {
     if (!record.empty() && !profile.empty()) {
         throw CLI::ValidationError("--record",
                                    "cannot record a run with --profile: the cloud saves it meets "
+                                   "would not be there when it is played back");
+    }
+    if (!services.empty() && !profile.empty()) {
+        throw CLI::ValidationError("--services", "and --profile are two kinds of cloud save: choose one");
+    }
+    if (!record.empty() && !services.empty()) {
+        throw CLI::ValidationError("--record",
+                                   "cannot record a run with --services: the cloud saves it meets "
                                    "would not be there when it is played back");
     }
     if (profile.empty() && !cloudDir.empty()) {

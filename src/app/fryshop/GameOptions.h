@@ -30,6 +30,9 @@ struct GameOptions {
     // (empty: a "cloud" folder inside the data folder).
     std::string profile;
     std::string cloudDir;
+    // Cloud saves on a game-services server (fryshop-services) at this address, for this run;
+    // without it the settings' "services" address, if any.
+    std::string services;
     // Draw without a display, `frames` frames of exactly 1/60 s, and keep the last one.
     bool offscreen = false;
     long frames = 0;
