@@ -42,9 +42,18 @@ std::optional<std::string> ServicesAddress::Read(std::string_view url, std::stri
                      [](char c) { return static_cast<unsigned char>(c) > 0x20 && c != 0x7F; })) {
         return Refuse(why, "the server's address may have a path, but no query, fragment or spaces");
     }
+    if (http && !IsLoopback(text)) {
+        return Refuse(why, "the server's address must use https:// (plain http:// only to this machine)");
+    }
+    return text;
+}
+
+bool ServicesAddress::IsLoopback(std::string_view address) {
+    const auto scheme = address.find("://");
+    const std::string_view rest = scheme == std::string_view::npos ? address : address.substr(scheme + 3);
+    std::string host(rest.substr(0, rest.find('/')));
     // The host without the port; an IPv6 literal keeps its brackets.
-    std::string host = authority;
-    if (host.front() == '[') {
+    if (!host.empty() && host.front() == '[') {
         host = host.substr(0, host.find(']') + 1);
     } else {
         host = host.substr(0, host.find(':'));
@@ -53,11 +62,7 @@ std::optional<std::string> ServicesAddress::Read(std::string_view url, std::stri
     const bool ipv4Loopback = host.rfind("127.", 0) == 0 && std::all_of(host.begin(), host.end(), [](char c) {
                                   return std::isdigit(static_cast<unsigned char>(c)) || c == '.';
                               });
-    const bool loopback = host == "localhost" || host == "[::1]" || ipv4Loopback;
-    if (http && !loopback) {
-        return Refuse(why, "the server's address must use https:// (plain http:// only to this machine)");
-    }
-    return text;
+    return host == "localhost" || host == "[::1]" || ipv4Loopback;
 }
 
 }  // namespace fry

@@ -13,6 +13,8 @@ class ServicesAddress {
   public:
     // The address without a trailing slash, or nothing with `why` saying what is wrong.
     static std::optional<std::string> Read(std::string_view url, std::string* why = nullptr);
+    // Whether a read address names this machine.
+    static bool IsLoopback(std::string_view address);
 };
 
 }  // namespace fry

@@ -50,6 +50,13 @@ class ServicesHttp {
     const std::string& baseUrl() const { return baseUrl_; }
 
   private:
+    const std::string baseUrl_;
+    const Options options_;
+#ifdef __EMSCRIPTEN__
+    // In the browser the page's fetch makes the calls, and its event loop runs each `done`
+    // (web/ServicesHttp.cpp); the calls under way are the page's, by this owner's id.
+    int pageOwner_ = 0;
+#else
     struct Item {
         ServicesCall call;
         Done done;
@@ -58,8 +65,6 @@ class ServicesHttp {
     void Run();
     ServicesReply Perform(const ServicesCall& call) const;
 
-    const std::string baseUrl_;
-    const Options options_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
@@ -68,6 +73,7 @@ class ServicesHttp {
     bool stopping_ = false;
     std::atomic<bool> cancel_{false};
     std::thread worker_;
+#endif
 };
 
 }  // namespace fry

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace fry {
 
@@ -21,6 +22,9 @@ struct ServerOptions {
     // Behind a reverse proxy the peer is the proxy: the client's address is then the last
     // entry of X-Forwarded-For, which the proxy sets.
     bool behindProxy = false;
+    // Web pages (origins such as "https://play.example.org") whose scripts may call the
+    // server: the browser build's page. Others get no cross-origin answers.
+    std::vector<std::string> allowedOrigins;
 
     // The packed record of a slot.
     std::size_t maxSlotBytes = 256 * 1024;

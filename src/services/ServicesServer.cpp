@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -120,6 +121,24 @@ ServicesServer::ServicesServer(ServiceStore& store, ServerOptions options)
     http_->set_read_timeout(10, 0);
     http_->set_write_timeout(10, 0);
 
+    // The browser's page lives on another origin: its calls are answered for the origins
+    // allowed, and the browser's preflight of a PUT or of the Authorization header too.
+    http_->set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        if (AllowsOrigin(request)) {
+            response.set_header("Access-Control-Allow-Origin", request.get_header_value("Origin"));
+            response.set_header("Vary", "Origin");
+        }
+    });
+    http_->Options(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        if (!AllowsOrigin(request)) {
+            response.status = 403;
+            return;
+        }
+        response.status = 204;
+        response.set_header("Access-Control-Allow-Methods", "GET, PUT, POST");
+        response.set_header("Access-Control-Allow-Headers", "Authorization, Content-Type");
+        response.set_header("Access-Control-Max-Age", "600");
+    });
     Route("POST", "/v1/accounts", "/v1/accounts", &ServicesServer::CreateAccount);
     Route("GET", "/v1/account", "/v1/account", &ServicesServer::ShowAccount);
     Route("PUT", "/v1/account/name", "/v1/account/name", &ServicesServer::ChooseName);
@@ -181,6 +200,15 @@ void ServicesServer::Run() {
 
 void ServicesServer::Stop() {
     http_->stop();
+}
+
+bool ServicesServer::AllowsOrigin(const httplib::Request& request) const {
+    if (!request.has_header("Origin")) {
+        return false;
+    }
+    const std::string origin = request.get_header_value("Origin");
+    return std::find(options_.allowedOrigins.begin(), options_.allowedOrigins.end(), origin) !=
+           options_.allowedOrigins.end();
 }
 
 std::size_t ServicesServer::MaxBody() const {

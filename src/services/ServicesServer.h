@@ -57,6 +57,7 @@ class ServicesServer {
 
     std::optional<DeviceRecord> Authenticate(const httplib::Request& request, httplib::Response& response);
     std::string ClientAddress(const httplib::Request& request) const;
+    bool AllowsOrigin(const httplib::Request& request) const;
     std::int64_t Now() const;
     // The largest body taken.
     std::size_t MaxBody() const;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+
 #include "services/SqliteStatement.h"
 #include "services/StoreError.h"
 
@@ -75,155 +77,149 @@ struct SqliteStore::Statements {
     SqliteStatement readSlot, writeSlot, appendLog, pruneLogs, recentLogs, health;
 };
 
-SqliteStore::SqliteStore(const std::string& path, bool syncEveryWrite) {
+SqliteStore::Connection SqliteStore::Open(const std::string& path, bool syncEveryWrite, bool makeTables) {
+    Connection c;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close(db_);
-        db_ = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &c.db, flags, nullptr) != SQLITE_OK) {
+        const std::string message = c.db != nullptr ? sqlite3_errmsg(c.db) : "out of memory";
+        sqlite3_close(c.db);
         throw StoreError("cannot open the database " + path + ": " + message);
     }
+    const auto execute = [&](const char* sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(c.db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string message = error != nullptr ? error : sqlite3_errmsg(c.db);
+            sqlite3_free(error);
+            throw StoreError("SQLite: " + message);
+        }
+    };
     try {
-        sqlite3_busy_timeout(db_, 5000);
-        Execute("PRAGMA journal_mode=WAL");
-        Execute(syncEveryWrite ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
-        Execute("PRAGMA foreign_keys=ON");
-        Execute(kSchema);
-        statements_ = std::make_unique<Statements>(db_);
+        sqlite3_busy_timeout(c.db, 5000);
+        execute("PRAGMA journal_mode=WAL");
+        execute(syncEveryWrite ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+        execute("PRAGMA foreign_keys=ON");
+        // The checkpoint thread moves the log; no write waits for it.
+        execute("PRAGMA wal_autocheckpoint=0");
+        if (makeTables) {
+            execute(kSchema);
+        }
+        c.statements = std::make_unique<Statements>(c.db);
     } catch (...) {
-        statements_.reset();
-        sqlite3_close(db_);
-        db_ = nullptr;
+        Close(c);
         throw;
     }
+    return c;
+}
+
+void SqliteStore::Close(Connection& connection) {
+    connection.statements.reset();
+    sqlite3_close(connection.db);
+    connection.db = nullptr;
+}
+
+SqliteStore::SqliteStore(const std::string& path, bool syncEveryWrite) {
+    writer_ = Open(path, syncEveryWrite, true);
+    try {
+        readers_.reserve(kReaders);
+        for (std::size_t i = 0; i < kReaders; ++i) {
+            readers_.push_back(Open(path, syncEveryWrite, false));
+        }
+        checkpointer_ = Open(path, syncEveryWrite, false);
+    } catch (...) {
+        for (Connection& r : readers_) {
+            Close(r);
+        }
+        Close(writer_);
+        throw;
+    }
+    for (Connection& r : readers_) {
+        idleReaders_.push_back(&r);
+    }
+    checkpointThread_ = std::thread([this] { Checkpoints(); });
 }
 
 SqliteStore::~SqliteStore() {
-    statements_.reset();
-    sqlite3_close(db_);
+    {
+        std::lock_guard lock(checkpointMutex_);
+        stopping_ = true;
+    }
+    checkpointWake_.notify_all();
+    checkpointThread_.join();
+    // A last full checkpoint leaves the database whole in its one file.
+    sqlite3_wal_checkpoint_v2(checkpointer_.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    Close(checkpointer_);
+    for (Connection& r : readers_) {
+        Close(r);
+    }
+    Close(writer_);
 }
 
-void SqliteStore::Execute(const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error != nullptr ? error : sqlite3_errmsg(db_);
-        sqlite3_free(error);
-        throw StoreError("SQLite: " + message);
+void SqliteStore::Checkpoints() {
+    std::unique_lock lock(checkpointMutex_);
+    while (!stopping_) {
+        checkpointWake_.wait_for(lock, std::chrono::milliseconds(500), [&] { return stopping_; });
+        if (stopping_) {
+            break;
+        }
+        lock.unlock();
+        // Passive: it copies what no reader still needs and never holds a writer up.
+        sqlite3_wal_checkpoint_v2(checkpointer_.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
     }
 }
 
 template <class Work>
-auto SqliteStore::InTransaction(Work&& work) {
-    statements_->begin.Run();
+auto SqliteStore::Read(Work&& work) {
+    Connection* reader = nullptr;
+    {
+        std::unique_lock lock(readerMutex_);
+        readerFreed_.wait(lock, [&] { return !idleReaders_.empty(); });
+        reader = idleReaders_.back();
+        idleReaders_.pop_back();
+    }
+    const auto giveBack = [this](Connection* r) {
+        {
+            std::lock_guard lock(readerMutex_);
+            idleReaders_.push_back(r);
+        }
+        readerFreed_.notify_one();
+    };
+    const std::unique_ptr<Connection, decltype(giveBack)> lease(reader, giveBack);
+    return work(*reader->statements);
+}
+
+template <class Work>
+auto SqliteStore::Write(Work&& work) {
+    std::lock_guard lock(writerMutex_);
+    Statements& st = *writer_.statements;
+    st.begin.Run();
     try {
-        if constexpr (std::is_void_v<decltype(work())>) {
-            work();
-            statements_->commit.Run();
+        if constexpr (std::is_void_v<decltype(work(st))>) {
+            work(st);
+            st.commit.Run();
         } else {
-            auto result = work();
-            statements_->commit.Run();
+            auto result = work(st);
+            st.commit.Run();
             return result;
         }
     } catch (...) {
         // A failed COMMIT may have rolled back already; the rollback then has nothing to do.
-        if (sqlite3_get_autocommit(db_) == 0) {
-            statements_->rollback.Run();
+        if (sqlite3_get_autocommit(writer_.db) == 0) {
+            st.rollback.Run();
         }
         throw;
     }
 }
 
-void SqliteStore::InsertDevice(const DeviceRecord& device, std::int64_t now) {
-    statements_->insertDevice.Bind(1, device.deviceId)
-        .Bind(2, device.accountId)
-        .Bind(3, device.secretHash)
-        .Bind(4, now)
-        .Run();
+namespace {
+
+void InsertDevice(SqliteStatement& insert, const DeviceRecord& device, std::int64_t now) {
+    insert.Bind(1, device.deviceId).Bind(2, device.accountId).Bind(3, device.secretHash).Bind(4, now).Run();
 }
 
-void SqliteStore::CreateAccount(const DeviceRecord& device, const std::string& onlineId, std::int64_t now) {
-    std::lock_guard lock(mutex_);
-    InTransaction([&] {
-        statements_->insertAccount.Bind(1, device.accountId).Bind(2, onlineId).Bind(3, now).Run();
-        InsertDevice(device, now);
-    });
-}
-
-std::optional<DeviceRecord> SqliteStore::FindDevice(const std::string& deviceId) {
-    std::lock_guard lock(mutex_);
-    auto& find = statements_->findDevice;
-    find.Bind(1, deviceId);
-    std::optional<DeviceRecord> device;
-    if (find.Step()) {
-        device = DeviceRecord{deviceId, find.Text(0), find.Text(1)};
-    }
-    find.Reset();
-    return device;
-}
-
-std::optional<AccountRecord> SqliteStore::FindAccount(const std::string& accountId) {
-    std::lock_guard lock(mutex_);
-    auto& find = statements_->findAccount;
-    find.Bind(1, accountId);
-    std::optional<AccountRecord> account;
-    if (find.Step()) {
-        account = AccountRecord{accountId, find.Text(0), find.Int(1) != 0};
-    }
-    find.Reset();
-    return account;
-}
-
-void SqliteStore::SetOnlineId(const std::string& accountId, const std::string& onlineId, bool chosen) {
-    std::lock_guard lock(mutex_);
-    (chosen ? statements_->chooseName : statements_->followName).Bind(1, accountId).Bind(2, onlineId).Run();
-}
-
-void SqliteStore::PutTransferCode(const std::string& codeHash, const std::string& accountId,
-                                  std::int64_t expiresAt) {
-    std::lock_guard lock(mutex_);
-    statements_->putCode.Bind(1, codeHash).Bind(2, accountId).Bind(3, expiresAt).Run();
-}
-
-std::optional<std::string> SqliteStore::RedeemTransferCode(const std::string& codeHash, std::int64_t now,
-                                                           DeviceRecord device) {
-    std::lock_guard lock(mutex_);
-    return InTransaction([&]() -> std::optional<std::string> {
-        statements_->dropExpiredCodes.Bind(1, now).Run();
-        auto& take = statements_->takeCode;
-        take.Bind(1, codeHash).Bind(2, now);
-        std::optional<std::string> accountId;
-        if (take.Step()) {
-            accountId = take.Text(0);
-        }
-        take.Reset();
-        if (accountId) {
-            device.accountId = *accountId;
-            InsertDevice(device, now);
-        }
-        return accountId;
-    });
-}
-
-int SqliteStore::CountTransferFailures(const std::string& address, std::int64_t since) {
-    std::lock_guard lock(mutex_);
-    auto& count = statements_->countFailures;
-    count.Bind(1, address).Bind(2, since);
-    const int n = count.Step() ? static_cast<int>(count.Int(0)) : 0;
-    count.Reset();
-    return n;
-}
-
-void SqliteStore::AddTransferFailure(const std::string& address, std::int64_t at) {
-    std::lock_guard lock(mutex_);
-    InTransaction([&] {
-        // Failures older than a day count for nothing any more.
-        statements_->dropOldFailures.Bind(1, at - 24 * 3600).Run();
-        statements_->addFailure.Bind(1, address).Bind(2, at).Run();
-    });
-}
-
-StoredSlot SqliteStore::ReadSlotLocked(const std::string& accountId, const std::string& name) {
-    auto& read = statements_->readSlot;
+template <class Statements>
+StoredSlot ReadSlotWith(Statements& st, const std::string& accountId, const std::string& name) {
+    auto& read = st.readSlot;
     read.Bind(1, accountId).Bind(2, name);
     StoredSlot slot;
     if (read.Step()) {
@@ -239,19 +235,100 @@ StoredSlot SqliteStore::ReadSlotLocked(const std::string& accountId, const std::
     return slot;
 }
 
+}  // namespace
+
+void SqliteStore::CreateAccount(const DeviceRecord& device, const std::string& onlineId, std::int64_t now) {
+    Write([&](Statements& st) {
+        st.insertAccount.Bind(1, device.accountId).Bind(2, onlineId).Bind(3, now).Run();
+        InsertDevice(st.insertDevice, device, now);
+    });
+}
+
+std::optional<DeviceRecord> SqliteStore::FindDevice(const std::string& deviceId) {
+    return Read([&](Statements& st) {
+        auto& find = st.findDevice;
+        find.Bind(1, deviceId);
+        std::optional<DeviceRecord> device;
+        if (find.Step()) {
+            device = DeviceRecord{deviceId, find.Text(0), find.Text(1)};
+        }
+        find.Reset();
+        return device;
+    });
+}
+
+std::optional<AccountRecord> SqliteStore::FindAccount(const std::string& accountId) {
+    return Read([&](Statements& st) {
+        auto& find = st.findAccount;
+        find.Bind(1, accountId);
+        std::optional<AccountRecord> account;
+        if (find.Step()) {
+            account = AccountRecord{accountId, find.Text(0), find.Int(1) != 0};
+        }
+        find.Reset();
+        return account;
+    });
+}
+
+void SqliteStore::SetOnlineId(const std::string& accountId, const std::string& onlineId, bool chosen) {
+    Write([&](Statements& st) {
+        (chosen ? st.chooseName : st.followName).Bind(1, accountId).Bind(2, onlineId).Run();
+    });
+}
+
+void SqliteStore::PutTransferCode(const std::string& codeHash, const std::string& accountId,
+                                  std::int64_t expiresAt) {
+    Write([&](Statements& st) { st.putCode.Bind(1, codeHash).Bind(2, accountId).Bind(3, expiresAt).Run(); });
+}
+
+std::optional<std::string> SqliteStore::RedeemTransferCode(const std::string& codeHash, std::int64_t now,
+                                                           DeviceRecord device) {
+    return Write([&](Statements& st) -> std::optional<std::string> {
+        st.dropExpiredCodes.Bind(1, now).Run();
+        auto& take = st.takeCode;
+        take.Bind(1, codeHash).Bind(2, now);
+        std::optional<std::string> accountId;
+        if (take.Step()) {
+            accountId = take.Text(0);
+        }
+        take.Reset();
+        if (accountId) {
+            device.accountId = *accountId;
+            InsertDevice(st.insertDevice, device, now);
+        }
+        return accountId;
+    });
+}
+
+int SqliteStore::CountTransferFailures(const std::string& address, std::int64_t since) {
+    return Read([&](Statements& st) {
+        auto& count = st.countFailures;
+        count.Bind(1, address).Bind(2, since);
+        const int n = count.Step() ? static_cast<int>(count.Int(0)) : 0;
+        count.Reset();
+        return n;
+    });
+}
+
+void SqliteStore::AddTransferFailure(const std::string& address, std::int64_t at) {
+    Write([&](Statements& st) {
+        // Failures older than a day count for nothing any more.
+        st.dropOldFailures.Bind(1, at - 24 * 3600).Run();
+        st.addFailure.Bind(1, address).Bind(2, at).Run();
+    });
+}
+
 StoredSlot SqliteStore::ReadSlot(const std::string& accountId, const std::string& name) {
-    std::lock_guard lock(mutex_);
-    return ReadSlotLocked(accountId, name);
+    return Read([&](Statements& st) { return ReadSlotWith(st, accountId, name); });
 }
 
 SlotMerge::Result SqliteStore::WriteSlot(const std::string& accountId, const std::string& name,
                                          std::int64_t baseVersion, SlotCopy incoming, std::int64_t now) {
-    std::lock_guard lock(mutex_);
-    return InTransaction([&] {
+    return Write([&](Statements& st) {
         SlotMerge::Result result =
-            SlotMerge::Apply(ReadSlotLocked(accountId, name), baseVersion, std::move(incoming), now);
+            SlotMerge::Apply(ReadSlotWith(st, accountId, name), baseVersion, std::move(incoming), now);
         const StoredSlot& slot = result.slot;
-        auto& write = statements_->writeSlot;
+        auto& write = st.writeSlot;
         write.Bind(1, accountId)
             .Bind(2, name)
             .Bind(3, slot.revision)
@@ -277,33 +354,34 @@ SlotMerge::Result SqliteStore::WriteSlot(const std::string& accountId, const std
 }
 
 void SqliteStore::AppendLog(const LogLine& line) {
-    std::lock_guard lock(mutex_);
-    InTransaction([&] {
-        statements_->appendLog.Bind(1, line.at).Bind(2, line.address).Bind(3, line.text).Run();
+    Write([&](Statements& st) {
+        st.appendLog.Bind(1, line.at).Bind(2, line.address).Bind(3, line.text).Run();
         if (++logsSincePrune_ >= 1024) {
             logsSincePrune_ = 0;
-            statements_->pruneLogs.Bind(1, kKeptLogLines).Run();
+            st.pruneLogs.Bind(1, kKeptLogLines).Run();
         }
     });
 }
 
 std::vector<LogLine> SqliteStore::RecentLogs(std::size_t count) {
-    std::lock_guard lock(mutex_);
-    auto& recent = statements_->recentLogs;
-    recent.Bind(1, static_cast<std::int64_t>(count));
-    std::vector<LogLine> lines;
-    while (recent.Step()) {
-        lines.push_back(LogLine{recent.Int(0), recent.Text(1), recent.Text(2)});
-    }
-    recent.Reset();
-    return lines;
+    return Read([&](Statements& st) {
+        auto& recent = st.recentLogs;
+        recent.Bind(1, static_cast<std::int64_t>(count));
+        std::vector<LogLine> lines;
+        while (recent.Step()) {
+            lines.push_back(LogLine{recent.Int(0), recent.Text(1), recent.Text(2)});
+        }
+        recent.Reset();
+        return lines;
+    });
 }
 
 bool SqliteStore::Healthy() {
-    std::lock_guard lock(mutex_);
     try {
-        statements_->health.Run();
-        return true;
+        return Read([](Statements& st) {
+            st.health.Run();
+            return true;
+        });
     } catch (const StoreError&) {
         return false;
     }

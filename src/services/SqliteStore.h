@@ -1,8 +1,11 @@
 #pragma once
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "services/ServiceStore.h"
 
@@ -10,11 +13,11 @@ struct sqlite3;
 
 namespace fry {
 
-class SqliteStatement;
-
-// The store in one SQLite file with a write-ahead log, for one server process. A single
-// connection serves every thread in turn; each operation is one transaction, so a process
-// killed at any moment leaves each slot as its last finished write left it. By default the
+// The store in one SQLite file with a write-ahead log, for one server process. One
+// connection writes, for every thread in turn, while a few others read; each operation is
+// one transaction, so a process killed at any moment leaves each slot as its last finished
+// write left it. The log is moved into the database by a thread of its own, not by the
+// write that happens to fill it. By default the
 // log is flushed to the disk at its checkpoints, not at every commit (SQLite's "normal"
 // sync): a power cut may then take back the last moments' writes, never half of one, and
 // the devices write their copy again at their next day's end. `syncEveryWrite` flushes at
@@ -22,6 +25,8 @@ class SqliteStatement;
 class SqliteStore : public ServiceStore {
   public:
     static constexpr const char* kFileName = "fryshop-services.sqlite";
+    // Connections that read while the one writer writes (the write-ahead log lets them).
+    static constexpr std::size_t kReaders = 8;
 
     // Opens (and makes, with its tables) the database `path`. Throws StoreError.
     explicit SqliteStore(const std::string& path, bool syncEveryWrite = false);
@@ -49,18 +54,36 @@ class SqliteStore : public ServiceStore {
 
   private:
     struct Statements;
+    struct Connection {
+        sqlite3* db = nullptr;
+        std::unique_ptr<Statements> statements;
+    };
 
-    void Execute(const char* sql);
-    // Runs `work` between BEGIN IMMEDIATE and COMMIT; a throw rolls it back.
+    static Connection Open(const std::string& path, bool syncEveryWrite, bool makeTables);
+    static void Close(Connection& connection);
+    // A reader for the length of a call.
     template <class Work>
-    auto InTransaction(Work&& work);
-    StoredSlot ReadSlotLocked(const std::string& accountId, const std::string& name);
-    void InsertDevice(const DeviceRecord& device, std::int64_t now);
+    auto Read(Work&& work);
+    // Runs `work` on the writer between BEGIN IMMEDIATE and COMMIT; a throw rolls it back.
+    template <class Work>
+    auto Write(Work&& work);
+    // Moves the write-ahead log into the database now and then, off the writers' path.
+    void Checkpoints();
 
-    std::mutex mutex_;
-    sqlite3* db_ = nullptr;
-    std::unique_ptr<Statements> statements_;
+    Connection writer_;
+    std::mutex writerMutex_;
     std::int64_t logsSincePrune_ = 0;
+
+    std::vector<Connection> readers_;
+    std::vector<Connection*> idleReaders_;
+    std::mutex readerMutex_;
+    std::condition_variable readerFreed_;
+
+    Connection checkpointer_;
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWake_;
+    bool stopping_ = false;
+    std::thread checkpointThread_;
 };
 
 }  // namespace fry

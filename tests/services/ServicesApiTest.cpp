@@ -304,3 +304,37 @@ INSTANTIATE_TEST_SUITE_P(Stores, ServicesApi, ::testing::Values(StoreBackend::Sq
 
 }  // namespace
 }  // namespace fry::testing
+
+namespace fry::testing {
+namespace {
+
+TEST(ServicesCrossOrigin, OnlyTheAllowedPagesGetAnswersTheirScriptsMayRead) {
+    ServerOptions options;
+    options.allowedOrigins = {"https://play.example.org"};
+    ServicesHarness server(StoreBackend::Sqlite, options);
+    auto client = server.Client();
+    const struct {
+        const char* origin;
+        bool allowed;
+    } cases[] = {{"https://play.example.org", true},
+                 {"https://evil.example.org", false},
+                 {"https://play.example.org.evil.example", false},
+                 {"null", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.origin);
+        const httplib::Headers origin{{"Origin", c.origin}};
+        const auto preflight = client.Options("/v1/slots/save", origin);
+        ASSERT_TRUE(preflight);
+        EXPECT_EQ(preflight->status, c.allowed ? 204 : 403);
+        EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Headers"),
+                  c.allowed ? "Authorization, Content-Type" : "");
+        const auto answer = client.Post("/v1/accounts", origin, "{}", "application/json");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 201);
+        EXPECT_EQ(answer->get_header_value("Access-Control-Allow-Origin"), c.allowed ? c.origin : "");
+    }
+    EXPECT_EQ(client.Get("/healthz")->get_header_value("Access-Control-Allow-Origin"), "");
+}
+
+}  // namespace
+}  // namespace fry::testing

@@ -61,15 +61,18 @@ int ListLogs(ServiceStore& store, std::size_t count) {
     return 0;
 }
 
-int Serve(ServiceStore& store, const Settings& settings) {
-    // The stop signals wait for a thread of their own, which stops the server; every
-    // thread made after this keeps them blocked.
+// The stop signals, blocked in every thread (those made later inherit it) and awaited
+// by one of their own.
+sigset_t StopSignals() {
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
 
+int Serve(ServiceStore& store, const Settings& settings) {
+    sigset_t signals = StopSignals();
     ServicesServer server(store, settings.server);
     const int port = server.Bind();
     const bool tls = !settings.server.tlsCertificate.empty();
@@ -137,6 +140,9 @@ int ServicesCli::Run(int argc, char** argv) {
                     ->check(CLI::ExistingFile);
     cert->needs(key);
     key->needs(cert);
+    app.add_option("--allow-origin", settings.server.allowedOrigins,
+                   "A web page's origin (https://play.example.org) whose scripts may call the server: the "
+                   "browser game's; may be given several times");
     app.add_flag("--behind-proxy", settings.server.behindProxy,
                  "Take the client's address from X-Forwarded-For (set it only behind a proxy that sets it)");
     app.add_option("--log-level", settings.logLevel, "trace, debug, info, warn, error or off")
@@ -155,6 +161,9 @@ int ServicesCli::Run(int argc, char** argv) {
         std::cerr << "fryshop-services: give --data DIR (SQLite) or --postgres CONNINFO\n";
         return CommandLine::kUsageError;
     }
+    // Before any thread starts (the store's own among them).
+    const sigset_t signals = StopSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     auto logger = spdlog::stderr_color_mt("fryshop-services");
     spdlog::set_default_logger(logger);
     spdlog::set_level(spdlog::level::from_str(settings.logLevel));

@@ -22,7 +22,10 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "online/CloudAccount.h"
 #include "online/OnlineLogger.h"
+#include "online/ServerGameServices.h"
+#include "online/ServicesAddress.h"
 #include "platform/web/Page.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebInput.h"
@@ -31,6 +34,7 @@
 #include "platform/web/WebStorage.h"
 #include "platform/web/WebTextMeasurer.h"
 #include "scenes/ControlNames.h"
+#include "state/GPGSSystem.h"
 #include "state/SaveFileError.h"
 #include "state/SaveManager.h"
 
@@ -112,6 +116,30 @@ void WebGame::SayOpenElsewhere() {
     fry_page_notice(Localization::Translate("webOpenElsewhere").c_str(), 0);
 }
 
+void WebGame::ChooseGameServices() {
+    std::string server = build::kServicesServer;
+    // A developer's server (the page's storage, never its address: a link someone sends
+    // must not send the player's game elsewhere), https or on this machine.
+    if (const auto asked = DeveloperOption("services")) {
+        std::string why;
+        if (const auto address = ServicesAddress::Read(*asked, &why)) {
+            server = *address;
+        } else {
+            Log::Warning("Cloud save: the developer's services address is not used: " + why);
+        }
+    }
+    const auto address = ServicesAddress::Read(server);
+    if (server.empty() || !address) {
+        return;
+    }
+    // The account file is kept beside the save, so the browser keeps it where it keeps the save.
+    GPGSSystem::SetServices(std::make_shared<ServerGameServices>(
+        *address, std::string(kDataDir) + "/" + CloudAccount::kFileName, [] {
+            return SaveManager::isLoaded ? std::string(SaveManager::PlayerData().shopName) : std::string();
+        }));
+    Log::Info("Game services: cloud saves on " + *address);
+}
+
 void WebGame::Begin() {
     language_ = ChooseLanguage();
     GameLaunch::ReadContent();
@@ -139,6 +167,7 @@ void WebGame::Begin() {
         }
     }
     OnlineLogger::listenOnDesktop = DeveloperOption("log-remote").value_or("0") == "1";
+    ChooseGameServices();
 
     Log::Info(std::string("FryShop ") + build::kVersion + " in the browser, language " + language_);
     GameLaunch::ShowTitle(*runtime_);

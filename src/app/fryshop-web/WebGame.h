@@ -58,6 +58,9 @@ class WebGame {
   private:
     static std::string ChooseLanguage();
     void Begin();
+    // The cloud saves: on the build's game-services server, or on a developer's (the
+    // developer setting services=URL); else none.
+    static void ChooseGameServices();
     // A setting of the page's address: the player's own (the language).
     static std::optional<std::string> Option(const char* name);
     // A developer's setting, from the page's storage only (Page.h).

@@ -216,12 +216,15 @@ void GameApp::KeepLog() {
 }
 
 void GameApp::ChooseGameServices() {
-    const std::string server = options_.services.empty() ? settings_->services() : options_.services;
+    std::string server = options_.services.empty() ? settings_->services() : options_.services;
+    if (server.empty()) {
+        server = build::kServicesServer;
+    }
     if (!server.empty()) {
         std::string why;
         const auto address = ServicesAddress::Read(server, &why);
         if (!address) {
-            Log::Warning("Cloud save: the settings' server address is not used: " + why);
+            Log::Warning("Cloud save: the server address " + server + " is not used: " + why);
             return;
         }
         const std::string account =
