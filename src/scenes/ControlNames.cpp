@@ -9,6 +9,7 @@
 #include "scenes/BuildingPopupLayout.h"
 #include "scenes/ChefPopupLayout.h"
 #include "scenes/ChickenBuyPopupLayout.h"
+#include "scenes/CloudSaveRow.h"
 #include "scenes/ContainerPopupLayout.h"
 #include "scenes/MainScene.h"
 #include "scenes/ManagementPopupLayout.h"
@@ -64,6 +65,7 @@ constexpr auto kLists = std::to_array<ControlNames::List>({
     FRYSHOP_LIST(SettingPopupLayout::Effects),
     FRYSHOP_LIST(SettingPopupLayout::Language),
     FRYSHOP_LIST(SettingPopupLayout::LanguageButton),
+    FRYSHOP_LIST(CloudSaveRow::Element),
     FRYSHOP_LIST(NamePopupLayout::Element),
     FRYSHOP_LIST(MessagePopupLayout::Message),
     FRYSHOP_LIST(MessagePopupLayout::OneWay),

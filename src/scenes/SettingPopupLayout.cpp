@@ -9,6 +9,7 @@
 #include "engine/Localization.h"
 #include "engine/ScrollView.h"
 #include "engine/Slider.h"
+#include "scenes/CloudSaveRow.h"
 #include "scenes/LanguageChoiceLook.h"
 #include "scenes/LayoutElements.h"
 #include "scenes/PanelKit.h"
@@ -104,6 +105,7 @@ constexpr SettingRow kRows[] = {
     {"MusicRow", &BuildMusic},
     {"EffectsRow", &BuildEffects},
     {"LanguageRow", &BuildLanguage},
+    {"CloudSaveRow", &CloudSaveRow::Build},
 };
 
 }  // namespace

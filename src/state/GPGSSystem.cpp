@@ -27,6 +27,10 @@ void GPGSSystem::SetServices(std::shared_ptr<IGameServices> services) {
     ChosenServices() = std::move(services);
 }
 
+std::shared_ptr<IGameServices> GPGSSystem::Services() {
+    return ChosenServices();
+}
+
 void GPGSSystem::ResetStatics() {
     instance = nullptr;
     ChosenServices().reset();

@@ -30,6 +30,8 @@ class GPGSSystem : public Component {
     // The platform's game services; set by the game before the system becomes active.
     // Without them the player simply never signs in.
     static void SetServices(std::shared_ptr<IGameServices> services);
+    // The services set, for the settings' cloud rows; null when none.
+    static std::shared_ptr<IGameServices> Services();
 
     void Login(std::function<void(bool)> loginCallback);
     void LoginCallback(bool success);
