@@ -68,11 +68,13 @@ const char* TermOf(ServerGameServices::CodeResult result) {
 }  // namespace
 
 float CloudSaveRow::Build(Runtime& rt, GameObject* row, SettingPopupScript&) {
+    const LayoutElements e = LayoutElements::Build(rt, row, kCloud);
     auto services = std::dynamic_pointer_cast<ServerGameServices>(GPGSSystem::Services());
     if (!services) {
+        // Without a server the rows stay out of sight, and take no room in the list.
+        row->SetActive(false);
         return 0.0f;
     }
-    const LayoutElements e = LayoutElements::Build(rt, row, kCloud);
     auto* self = row->AddComponent<CloudSaveRow>();
     self->services_ = std::move(services);
     self->status_ = e.Object(CloudStatus);

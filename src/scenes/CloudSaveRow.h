@@ -30,7 +30,7 @@ class CloudSaveRow : public Component {
     X(UseCodeButton)
     FRYSHOP_ELEMENT_IDS(Element, FRYSHOP_CLOUD_SAVE_ELEMENTS)
 
-    // A settings row builder (SettingRow): nothing, and no height, without a server.
+    // A settings row builder (SettingRow): the row is hidden, and has no height, without a server.
     static float Build(Runtime& rt, GameObject* row, SettingPopupScript& popup);
 
     void Update() override;

@@ -171,7 +171,7 @@ TEST_F(CloudSaveRowTest, WithoutAServerTheSettingsHaveNoCloudRows) {
             ui.Slot(objectIndex::settingPopup)->FindChild("Frame/SettingList/Content/CloudSaveRow");
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->size.y, 0.0f);
-        EXPECT_EQ(row->FindChild("ShowCodeButton"), nullptr);
+        EXPECT_FALSE(row->activeInHierarchy());
     }
 }
 

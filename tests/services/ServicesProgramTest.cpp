@@ -80,7 +80,7 @@ TEST(ServicesProgram, StartsWithOneFolderAndStopsOnSigtermAfterTheRequestsInFlig
     EXPECT_NE(both.output.find("Error : oil\\x1b[31m red</br></br>"), std::string::npos) << both.output;
 }
 
-TEST(ServicesProgram, RefusesToStartWithoutAStoreOrWithAWrongOne) {
+TEST(ServicesProgram, SaysItsVersionAndRefusesToStartWithoutAStoreOrWithAWrongOne) {
     const BuiltProgram program("fryshop-services");
     TempDir folder;
     const std::string certificate = folder.File("cert.pem");
@@ -90,11 +90,12 @@ TEST(ServicesProgram, RefusesToStartWithoutAStoreOrWithAWrongOne) {
         int code;
         const char* says;
     } cases[] = {
+        {"--version", 0, "fryshop-services "},
         {"--port 0", 2, "give --data DIR"},
-        {"--data '" + folder.path() + "' --postgres 'dbname=x'", 106, "excludes"},
+        {"--data '" + folder.path() + "' --postgres 'dbname=x'", 2, "excludes"},
         {"--postgres 'host=/nonexistent-socket-folder dbname=x' --port 0", 1, "cannot connect to PostgreSQL"},
         {"--data /proc/fryshop --port 0", 1, "/proc/fryshop"},
-        {"--data '" + folder.path() + "' --tls-cert '" + certificate + "'", 106, "requires --tls-key"},
+        {"--data '" + folder.path() + "' --tls-cert '" + certificate + "'", 2, "requires --tls-key"},
         {"--data '" + folder.path() + "' --tls-cert '" + certificate + "' --tls-key '" + certificate +
              "' --port 0",
          1, "cannot use the certificate"},
@@ -102,7 +103,7 @@ TEST(ServicesProgram, RefusesToStartWithoutAStoreOrWithAWrongOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
         const auto result = program.Run(c.arguments);
-        EXPECT_NE(result.code, 0);
+        EXPECT_EQ(result.code, c.code);
         EXPECT_NE(result.output.find(c.says), std::string::npos) << result.output;
     }
 }

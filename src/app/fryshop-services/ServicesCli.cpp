@@ -152,6 +152,7 @@ int ServicesCli::Run(int argc, char** argv) {
     logs->add_option("-n,--lines", settings.lines, "How many")
         ->capture_default_str()
         ->check(CLI::Range(1, 100000));
+    app.set_version_flag("--version", std::string("fryshop-services ") + build::kVersion);
     CommandLine::Prepare(app);
     if (const std::optional<int> status = CommandLine::Parse(app, argc, argv)) {
         return *status;

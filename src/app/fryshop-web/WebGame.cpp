@@ -22,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/Text.h"
 #include "online/CloudAccount.h"
 #include "online/OnlineLogger.h"
 #include "online/ServerGameServices.h"
@@ -310,6 +311,10 @@ std::string WebGame::WhereJson(const std::string& objectName) const {
     nlohmann::json j;
     j["x"] = p.x;
     j["y"] = p.y;
+    // What it says, for the tests that read what the player reads (a code on the screen).
+    if (const auto* text = object->GetComponent<Text>()) {
+        j["text"] = text->text;
+    }
     return j.dump();
 }
 

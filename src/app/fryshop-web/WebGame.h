@@ -51,8 +51,9 @@ class WebGame {
     // What the page shows, for people and tests reading the page: scene, frame, day, time,
     // money, stock, the shop's name, paused or not, language, customers, sound on or not.
     std::string StateJson() const;
-    // Where an active object is, in CSS pixels of the canvas ({"x":..,"y":..}), or "null";
-    // {"error":..} for a name that no layout declares.
+    // Where an active object is, in CSS pixels of the canvas, and what it says when it is a
+    // text ({"x":..,"y":..,"text":..}), or "null"; {"error":..} for a name that no layout
+    // declares.
     std::string WhereJson(const std::string& objectName) const;
 
   private:
