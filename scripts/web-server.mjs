@@ -28,12 +28,14 @@ export const types = {
 };
 
 // What the page may load and run: only files of its own site, and WebAssembly compiled
-// from them; nothing inline, nothing from elsewhere.
-export const contentSecurityPolicy = [
+// from them; nothing inline, nothing from elsewhere. It may call the game-services server
+// of its cloud saves too, when that lives on another origin (`connect`).
+export const policyConnecting = (connect = []) => [
   "default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'", "style-src 'self'", "img-src 'self' blob: data:",
-  "font-src 'self'", "connect-src 'self'", "worker-src 'self'", "manifest-src 'self'", "object-src 'none'",
-  "base-uri 'none'", "form-action 'none'", "frame-ancestors 'none'",
+  "font-src 'self'", ["connect-src 'self'", ...connect].join(' '), "worker-src 'self'", "manifest-src 'self'",
+  "object-src 'none'", "base-uri 'none'", "form-action 'none'", "frame-ancestors 'none'",
 ].join('; ');
+export const contentSecurityPolicy = policyConnecting();
 
 // A name the build gave its hash: fryshop.0123456789.wasm.
 export const hashedName = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
@@ -72,8 +74,11 @@ function accepted(header) {
 // Starts serving `dir`; `stats` counts the requests and the bytes of the bodies sent (as
 // sent: compressed where they were). `serveFrom` points the server at another folder (a new
 // build replacing the old one on the host).
-export async function startServer({dir, port = 0, host = '127.0.0.1'} = {}) {
+// `connect` lists the origins besides its own that the page may call (its game-services
+// server); more may be added to the returned list while it serves.
+export async function startServer({dir, port = 0, host = '127.0.0.1', connect = []} = {}) {
   let root = path.resolve(dir);
+  const origins = [...connect];
   const stats = {bytes: 0, requests: 0, files: []};
   const server = http.createServer((req, res) => {
     if (req.method !== 'GET' && req.method !== 'HEAD') {
@@ -95,7 +100,7 @@ export async function startServer({dir, port = 0, host = '127.0.0.1'} = {}) {
       'Vary': 'Accept-Encoding',
       'X-Content-Type-Options': 'nosniff',
     };
-    if (path.extname(file) === '.html') headers['Content-Security-Policy'] = contentSecurityPolicy;
+    if (path.extname(file) === '.html') headers['Content-Security-Policy'] = policyConnecting(origins);
     let body = file;
     const takes = accepted(req.headers['accept-encoding']);
     for (const [name, suffix] of encodings) {
@@ -133,6 +138,7 @@ export async function startServer({dir, port = 0, host = '127.0.0.1'} = {}) {
   return {
     url: `http://${shown}:${address.port}/`,
     stats,
+    connect: origins,
     serveFrom: (other) => { root = path.resolve(other); },
     close: () => new Promise((resolve) => {
       server.closeAllConnections?.();
@@ -147,6 +153,8 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
     console.error('usage: node scripts/web-server.mjs DIR [PORT] [HOST]  (make web builds DIR)');
     process.exit(2);
   }
-  const served = await startServer({dir, port: Number(port), host});
+  // The origin of a game-services server on another host, which the page may call.
+  const connect = process.env.FRYSHOP_SERVICES_ORIGIN ? [process.env.FRYSHOP_SERVICES_ORIGIN] : [];
+  const served = await startServer({dir, port: Number(port), host, connect});
   console.log(`FryShop in the browser: ${served.url} (Ctrl+C stops)`);
 }

@@ -69,6 +69,8 @@ async function endTheDay(page, date) {
 await runInBrowser('Browser cloud save moves to the desktop', async (server, browser) => {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'fryshop-cloud-'));
   const services = await startServices(path.join(work, 'server'), new URL(server.url).origin);
+  // The page's host lets it call the server, as a host of the game names its server.
+  server.connect.push(services.url);
   try {
     // The phone: a game late on its tenth evening, sold out; the page signs up on the server.
     const page = await open(browser, `${server.url}?lang=en&services=${encodeURIComponent(services.url)}`, phone);
