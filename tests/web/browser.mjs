@@ -74,10 +74,14 @@ export async function launch({canvas = 'software', args: more = []} = {}) {
 export const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 
 // A page of the game, once its first frame is drawn (unless told not to wait for it); its
-// errors and the game's error lines are kept for the test to check.
-export async function open(browser, url, viewport = phone, {start = true} = {}) {
+// errors and the game's error lines are kept for the test to check. `developer` holds the
+// developer's settings (in the address's form), put in the page's storage before it loads.
+export async function open(browser, url, viewport = phone, {start = true, developer} = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  if (developer) {
+    await page.evaluateOnNewDocument((options) => localStorage.setItem('fryshop-developer', options), developer);
+  }
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));
   page.on('console', (m) => {

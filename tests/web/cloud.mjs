@@ -73,7 +73,8 @@ await runInBrowser('Browser cloud save moves to the desktop', async (server, bro
   server.connect.push(services.url);
   try {
     // The phone: a game late on its tenth evening, sold out; the page signs up on the server.
-    const page = await open(browser, `${server.url}?lang=en&services=${encodeURIComponent(services.url)}`, phone);
+    const page = await open(browser, `${server.url}?lang=en`, phone,
+                            {developer: new URLSearchParams({services: services.url}).toString()});
     await importSave(page, encode(work, 'phone', {shopName: 'Phone Fry', inGameDate: 20200110, inGameTime: 2350,
                                                   isChickenBuy: true, tutorialIndex: 11, rawChicken: 0,
                                                   friedChicken: 0}));
