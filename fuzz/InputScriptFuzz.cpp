@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "InputScript.h"
+#include "app/game-common/InputScript.h"
 #include "engine/Utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

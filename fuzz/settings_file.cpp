@@ -7,7 +7,7 @@
 #include <string>
 
 #include "GameLanguage.h"
-#include "LanguageChoice.h"
+#include "app/game-common/LanguageChoice.h"
 #include "engine/Log.h"
 #include "engine/headless/TempDir.h"
 #include "platform/SettingsStore.h"

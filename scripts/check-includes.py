@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that what the files include follows the libraries their targets declare.
 
-Usage: check-includes.py <build>/dependency-graph.tsv <source folder>
+Usage: check-includes.py [--absent-skips] <build>/dependency-graph.tsv <source folder>
+(--absent-skips: a graph that is not there, a build not made, exits 77, a skipped test)
 
 The graph (written by CMake, cmake/FryDependencyGraph.cmake) lists every target with its
 folder, its sources, the libraries it declares and its rank. A library's files (its sources and
@@ -122,7 +123,14 @@ def includes_of(path):
 
 
 def main():
-    graph_path, source_dir = sys.argv[1], os.path.abspath(sys.argv[2])
+    arguments = sys.argv[1:]
+    absent_skips = arguments[:1] == ["--absent-skips"]
+    if absent_skips:
+        arguments = arguments[1:]
+    graph_path, source_dir = arguments[0], os.path.abspath(arguments[1])
+    if absent_skips and not os.path.exists(graph_path):
+        print(f"{graph_path} is not there (its build is not made): nothing to check")
+        return 77
     targets = read_graph(graph_path)
     libraries = {n for n, t in targets.items() if t["kind"] in ("STATIC_LIBRARY", "INTERFACE_LIBRARY")}
 
@@ -193,6 +201,8 @@ def main():
                         if pattern.search(text):
                             needed = provided
                             break
+                # A file of the library's web/ subfolder includes its own library's headers.
+                needed = needed - {name} if needed else needed
                 if not needed:
                     continue
                 used |= needed

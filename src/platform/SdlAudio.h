@@ -12,7 +12,7 @@
 #include "engine/AudioCues.h"
 #include "engine/IAudioBackend.h"
 #include "platform/SdlSubsystem.h"
-#include "platform/SoundSynth.h"
+#include "platform/shared/SoundSynth.h"
 
 namespace fry {
 

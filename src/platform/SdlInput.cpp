@@ -7,9 +7,9 @@
 #include "engine/IPlatform.h"
 #include "engine/InputField.h"
 #include "engine/Runtime.h"
-#include "platform/InputMapping.h"
 #include "platform/QuitSignals.h"
 #include "platform/SdlRenderer.h"
+#include "platform/shared/InputMapping.h"
 
 namespace fry {
 

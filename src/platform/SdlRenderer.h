@@ -9,12 +9,12 @@
 
 #include "engine/IRenderer.h"
 #include "platform/FontCache.h"
-#include "platform/FrameLayout.h"
-#include "platform/Letterbox.h"
 #include "platform/SdlSubsystem.h"
 #include "platform/SpriteTextureCache.h"
 #include "platform/TextTextureCache.h"
 #include "platform/TintedTextureCache.h"
+#include "platform/shared/FrameLayout.h"
+#include "platform/shared/Letterbox.h"
 
 namespace fry {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "InputScript.h"
+#include "app/game-common/InputScript.h"
 #include "engine/headless/TempDir.h"
 
 namespace fry {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "LanguageChoice.h"
+#include "app/game-common/LanguageChoice.h"
 #include "engine/Localization.h"
 #include "engine/Resources.h"
 #include "engine/headless/TempDir.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ScriptSchedule.h"
+#include "app/game-common/ScriptSchedule.h"
 
 namespace fry {
 namespace {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <optional>
 
-#include "platform/FrameLayout.h"
+#include "platform/shared/FrameLayout.h"
 
 namespace fry {
 namespace {

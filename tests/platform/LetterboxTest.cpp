@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Letterbox.h"
+#include "platform/shared/Letterbox.h"
 
 namespace fry {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/SdlAudio.h"
-#include "platform/SoundSynth.h"
+#include "platform/shared/SoundSynth.h"
 #include "support/ScopedEnv.h"
 
 namespace fry {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/SoundSynth.h"
+#include "platform/shared/SoundSynth.h"
 
 namespace fry {
 namespace {

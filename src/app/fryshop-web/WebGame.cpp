@@ -11,10 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
-#include "GameLaunch.h"
-#include "InputScript.h"
-#include "LanguageChoice.h"
 #include "WebScriptPlayer.h"
+#include "app/game-common/GameLaunch.h"
+#include "app/game-common/InputScript.h"
+#include "app/game-common/LanguageChoice.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessDriver.h"

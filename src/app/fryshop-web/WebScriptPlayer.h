@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ScriptSchedule.h"
+#include "app/game-common/ScriptSchedule.h"
 
 namespace fry {
 

@@ -14,10 +14,10 @@
 
 #include "BuildSettings.h"
 #include "GameLanguage.h"
-#include "GameLaunch.h"
-#include "InputScript.h"
 #include "ScriptPlayer.h"
 #include "app/cli/CommandLine.h"
+#include "app/game-common/GameLaunch.h"
+#include "app/game-common/InputScript.h"
 #include "app/input-recording/InputRecordingWriter.h"
 #include "engine/ContentFolder.h"
 #include "engine/HeadlessDriver.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "LanguageChoice.h"
+#include "app/game-common/LanguageChoice.h"
 
 namespace fry {
 

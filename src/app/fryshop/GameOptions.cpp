@@ -11,7 +11,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "LanguageChoice.h"
+#include "app/game-common/LanguageChoice.h"
 #include "app/input-recording/SeedText.h"
 #include "core/NumberText.h"
 #include "engine/Localization.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScriptSchedule.h"
+#include "app/game-common/ScriptSchedule.h"
 
 namespace fry {
 

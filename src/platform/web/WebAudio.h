@@ -7,7 +7,7 @@
 
 #include "engine/AudioCues.h"
 #include "engine/IAudioBackend.h"
-#include "platform/SoundSynth.h"
+#include "platform/shared/SoundSynth.h"
 
 namespace fry {
 

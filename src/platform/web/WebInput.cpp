@@ -4,7 +4,7 @@
 #include "engine/Graphic.h"
 #include "engine/InputField.h"
 #include "engine/Runtime.h"
-#include "platform/InputMapping.h"
+#include "platform/shared/InputMapping.h"
 #include "platform/web/Page.h"
 #include "platform/web/PageKey.h"
 #include "platform/web/WebRenderer.h"

@@ -4,7 +4,7 @@
 
 #include "engine/InputEvent.h"
 #include "engine/Rect.h"
-#include "platform/Letterbox.h"
+#include "platform/shared/Letterbox.h"
 
 namespace fry {
 

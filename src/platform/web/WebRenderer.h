@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/IRenderer.h"
-#include "platform/FrameLayout.h"
-#include "platform/Letterbox.h"
+#include "platform/shared/FrameLayout.h"
+#include "platform/shared/Letterbox.h"
 
 namespace fry {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ScriptCommand.h"
+#include "app/game-common/ScriptCommand.h"
 
 namespace fry {
 

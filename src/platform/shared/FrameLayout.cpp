@@ -1,4 +1,4 @@
-#include "platform/FrameLayout.h"
+#include "platform/shared/FrameLayout.h"
 
 #include <algorithm>
 #include <cmath>

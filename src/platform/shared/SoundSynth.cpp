@@ -1,4 +1,4 @@
-#include "platform/SoundSynth.h"
+#include "platform/shared/SoundSynth.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 #include "engine/Color.h"
 #include "engine/Rect.h"
 #include "engine/TextAnchor.h"
-#include "platform/Letterbox.h"
+#include "platform/shared/Letterbox.h"
 
 namespace fry {
 

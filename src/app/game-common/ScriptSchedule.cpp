@@ -1,4 +1,4 @@
-#include "ScriptSchedule.h"
+#include "app/game-common/ScriptSchedule.h"
 
 namespace fry {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ScriptCommand.h"
+#include "app/game-common/ScriptCommand.h"
 
 namespace fry {
 

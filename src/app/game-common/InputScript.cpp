@@ -1,8 +1,8 @@
-#include "InputScript.h"
+#include "app/game-common/InputScript.h"
 
 #include <algorithm>
 
-#include "LineParser.h"
+#include "app/game-common/LineParser.h"
 #include "engine/WholeFile.h"
 
 namespace fry {

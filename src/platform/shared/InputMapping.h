@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/InputEvent.h"
-#include "platform/Letterbox.h"
+#include "platform/shared/Letterbox.h"
 
 namespace fry {
 

@@ -1,4 +1,4 @@
-#include "LineParser.h"
+#include "app/game-common/LineParser.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "InputScript.h"
+#include "app/game-common/InputScript.h"
 #include "core/NumberText.h"
 #include "engine/Utf8.h"
 #include "scenes/ControlNames.h"

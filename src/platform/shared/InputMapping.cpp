@@ -1,4 +1,4 @@
-#include "platform/InputMapping.h"
+#include "platform/shared/InputMapping.h"
 
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"

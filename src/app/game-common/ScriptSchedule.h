@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "InputScript.h"
+#include "app/game-common/InputScript.h"
 #include "engine/InputEvent.h"
 #include "engine/Vec2.h"
 

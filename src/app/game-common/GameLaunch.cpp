@@ -1,4 +1,4 @@
-#include "GameLaunch.h"
+#include "app/game-common/GameLaunch.h"
 
 #include "engine/Canvas.h"
 #include "engine/Runtime.h"

@@ -1,4 +1,4 @@
-#include "LanguageChoice.h"
+#include "app/game-common/LanguageChoice.h"
 
 #include <cctype>
 #include <filesystem>
