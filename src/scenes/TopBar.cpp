@@ -47,6 +47,86 @@ C* PopupOf(PopupManager* popups, objectIndex slot) {
     return o != nullptr ? o->GetComponent<C>() : nullptr;
 }
 
+using Element = TopBar::Element;
+
+// The counters under the shop's name: an icon and a figure for each kind of delta.
+struct CounterRow {
+    Element icon;
+    Element figure;
+    const char* picture;
+};
+constexpr std::array<CounterRow, UiManager::kDeltaKinds> kCounters{{
+    {Element::FriedChickenIcon, Element::FriedChickenText, "Icons/fried_chicken"},
+    {Element::RawChickenIcon, Element::RawChickenText, "Icons/raw_chicken"},
+    {Element::CrystalIcon, Element::CrystalText, "Icons/crystal"},
+    {Element::LikeIcon, Element::LikeText, "Icons/like"},
+}};
+
+void BuildCounters(Runtime& rt, GameObject* top, UiManager* ui) {
+    std::array<Text*, UiManager::kDeltaKinds> counters{};
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+        counters[i] = Counter(rt, top, kCounters[i].icon, kCounters[i].figure, UiManager::kDeltaX[i],
+                              kCounterY, kCounters[i].picture);
+        ui->effectSprites[i] = Resources::LoadSprite(kCounters[i].picture);
+    }
+    ui->friedChickenText = counters[0];
+    ui->rawChickenText = counters[1];
+    ui->crystalText = counters[2];
+    ui->likeText = counters[3];
+}
+
+// Buff icons in a row at the left, under the clock and below where the deltas float, clear of
+// the tallest building's wings. Each has its days left on a dark badge.
+void BuildBuffIcons(Runtime& rt, GameObject* element, UiManager* ui) {
+    const auto& kBuffIcons = BalanceTables::kBuffIcons;
+    for (std::size_t i = 0; i < kBuffIcons.size(); ++i) {
+        Image* icon = SceneKit::Picture(rt, element, NameOf(Element::Buff) + std::to_string(i),
+                                        Vec3(-480.0f + 100.0f * static_cast<float>(i), kBuffY, 0.0f),
+                                        Vec2(86.0f, 86.0f), kBuffIcons[i]);
+        Image* badge = SceneKit::Picture(rt, icon->gameObject(), NameOf(Element::DaysBadge),
+                                         Vec3(28.0f, -28.0f, 0.0f), Vec2(48.0f, 38.0f), "UI/badge");
+        Text* days = SceneKit::ShrinkToFit(
+            SceneKit::Label(rt, badge->gameObject(), NameOf(Element::Days), Vec3(), Vec2(48.0f, 38.0f), "",
+                            30, TextAnchor::MiddleCenter, kBarText),
+            true, 20);
+        ui->buffObjects.push_back(icon->gameObject());
+        ui->buffTexts.push_back(days);
+    }
+}
+
+// The shop screen's buttons, a column on the right.
+struct ButtonRow {
+    Element name;
+    const char* icon;
+    const char* label;
+    Button* TopBar::Parts::*part;
+};
+constexpr std::array<ButtonRow, 6> kButtons{{
+    {Element::ManagementButton, "Icons/management", "menuManagement", &TopBar::Parts::management},
+    {Element::ShopButton, "Icons/shop", "menuShop", &TopBar::Parts::shop},
+    {Element::QuestButton, "Icons/quest", "menuQuest", &TopBar::Parts::quest},
+    {Element::ChefButton, "Icons/chef", "menuChef", &TopBar::Parts::chef},
+    {Element::BuildingButton, "Icons/building", "menuBuilding", &TopBar::Parts::building},
+    {Element::SettingButton, "Icons/settings", "menuSetting", &TopBar::Parts::settings},
+}};
+
+void BuildButtons(Runtime& rt, GameObject* element, TopBar::Parts& parts) {
+    GameObject* column = SceneKit::Node(rt, element, NameOf(Element::Buttons),
+                                        Vec3(TopBar::kButtonColumnX, 280.0f, 0.0f), Vec2(130.0f, 900.0f));
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        const float y = 385.0f - 150.0f * static_cast<float>(i);
+        Button* b = SceneKit::MakeButton(rt, column, NameOf(kButtons[i].name), Vec3(0.0f, y, 0.0f),
+                                         Vec2(112.0f, 112.0f), "UI/button_round");
+        SceneKit::Picture(rt, b->gameObject(), "Icon", Vec3(), Vec2(76.0f, 76.0f), kButtons[i].icon);
+        // The name on a wooden tag, readable over the sky and the building alike.
+        Image* tag = SceneKit::Picture(rt, b->gameObject(), NameOf(Element::Tag), Vec3(0.0f, -66.0f, 0.0f),
+                                       Vec2(TopBar::kButtonTagWidth, 38.0f), "UI/label_tag");
+        SceneKit::Term(rt, tag->gameObject(), "Label", Vec3(), Vec2(132.0f, 38.0f), kButtons[i].label, 28,
+                       TextAnchor::MiddleCenter, kBarText);
+        parts.*kButtons[i].part = b;
+    }
+}
+
 }  // namespace
 
 TopBar::Parts TopBar::Build(Runtime& rt, GameObject* canvas, PopupManager* popups) {
@@ -71,71 +151,9 @@ TopBar::Parts TopBar::Build(Runtime& rt, GameObject* canvas, PopupManager* popup
     ui->goldText =
         Counter(rt, top, Element::GoldIcon, Element::GoldText, 120.0f, 50.0f, "Icons/gold", 340.0f);
 
-    static constexpr std::array<const char*, UiManager::kDeltaKinds> kIcons{
-        "Icons/fried_chicken", "Icons/raw_chicken", "Icons/crystal", "Icons/like"};
-    static constexpr std::array<std::array<Element, 2>, UiManager::kDeltaKinds> kNames{{
-        {Element::FriedChickenIcon, Element::FriedChickenText},
-        {Element::RawChickenIcon, Element::RawChickenText},
-        {Element::CrystalIcon, Element::CrystalText},
-        {Element::LikeIcon, Element::LikeText},
-    }};
-    std::array<Text*, UiManager::kDeltaKinds> counters{};
-    for (std::size_t i = 0; i < counters.size(); ++i) {
-        counters[i] =
-            Counter(rt, top, kNames[i][0], kNames[i][1], UiManager::kDeltaX[i], kCounterY, kIcons[i]);
-        ui->effectSprites[i] = Resources::LoadSprite(kIcons[i]);
-    }
-    ui->friedChickenText = counters[0];
-    ui->rawChickenText = counters[1];
-    ui->crystalText = counters[2];
-    ui->likeText = counters[3];
-
-    // Buff icons in a row at the left, under the clock and below where the deltas float,
-    // clear of the tallest building's wings. Each has its days left on a dark badge.
-    const auto& kBuffIcons = BalanceTables::kBuffIcons;
-    for (std::size_t i = 0; i < kBuffIcons.size(); ++i) {
-        Image* icon = SceneKit::Picture(rt, element, NameOf(Element::Buff) + std::to_string(i),
-                                        Vec3(-480.0f + 100.0f * static_cast<float>(i), kBuffY, 0.0f),
-                                        Vec2(86.0f, 86.0f), kBuffIcons[i]);
-        Image* badge = SceneKit::Picture(rt, icon->gameObject(), NameOf(Element::DaysBadge),
-                                         Vec3(28.0f, -28.0f, 0.0f), Vec2(48.0f, 38.0f), "UI/badge");
-        Text* days = SceneKit::ShrinkToFit(
-            SceneKit::Label(rt, badge->gameObject(), NameOf(Element::Days), Vec3(), Vec2(48.0f, 38.0f), "",
-                            30, TextAnchor::MiddleCenter, kBarText),
-            true, 20);
-        ui->buffObjects.push_back(icon->gameObject());
-        ui->buffTexts.push_back(days);
-    }
-
-    // The shop screen's buttons, a column on the right.
-    struct Entry {
-        const char* name;
-        const char* icon;
-        const char* label;
-        Button** out;
-    };
-    const std::array<Entry, 6> buttons{{
-        {NameOf(Element::ManagementButton), "Icons/management", "menuManagement", &parts.management},
-        {NameOf(Element::ShopButton), "Icons/shop", "menuShop", &parts.shop},
-        {NameOf(Element::QuestButton), "Icons/quest", "menuQuest", &parts.quest},
-        {NameOf(Element::ChefButton), "Icons/chef", "menuChef", &parts.chef},
-        {NameOf(Element::BuildingButton), "Icons/building", "menuBuilding", &parts.building},
-        {NameOf(Element::SettingButton), "Icons/settings", "menuSetting", &parts.settings},
-    }};
-    GameObject* column = SceneKit::Node(rt, element, NameOf(Element::Buttons),
-                                        Vec3(kButtonColumnX, 280.0f, 0.0f), Vec2(130.0f, 900.0f));
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const float y = 385.0f - 150.0f * static_cast<float>(i);
-        Button* b = SceneKit::MakeButton(rt, column, buttons[i].name, Vec3(0.0f, y, 0.0f),
-                                         Vec2(112.0f, 112.0f), "UI/button_round");
-        SceneKit::Picture(rt, b->gameObject(), "Icon", Vec3(), Vec2(76.0f, 76.0f), buttons[i].icon);
-        // The name on a wooden tag, readable over the sky and the building alike.
-        Image* tag = SceneKit::Picture(rt, b->gameObject(), NameOf(Element::Tag), Vec3(0.0f, -66.0f, 0.0f),
-                                       Vec2(kButtonTagWidth, 38.0f), "UI/label_tag");
-        SceneKit::Term(rt, tag->gameObject(), "Label", Vec3(), Vec2(132.0f, 38.0f), buttons[i].label, 28,
-                       TextAnchor::MiddleCenter, kBarText);
-        *buttons[i].out = b;
-    }
+    BuildCounters(rt, top, ui);
+    BuildBuffIcons(rt, element, ui);
+    BuildButtons(rt, element, parts);
     Image* mark =
         SceneKit::Picture(rt, parts.quest->gameObject(), NameOf(Element::QuestMark), Vec3(40.0f, 40.0f, 0.0f),
                           Vec2(44.0f, 44.0f), "UI/mark", Color(0.9f, 0.1f, 0.1f, 1.0f));

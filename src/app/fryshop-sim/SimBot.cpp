@@ -508,6 +508,26 @@ void SimBot::UpgradeBuilding() {
     ClosePopup(objectIndex::buildingPopup);
 }
 
+int SimBot::MarketingChoice() const {
+    if (!customersShort_ && !QuestAsks(static_cast<int>(QuestIndexEnum::MarketingCount))) {
+        return -1;
+    }
+    const MainSave& save = record();
+    const BalanceTables& tables = BalanceTables::Current();
+    int choice = -1;
+    double best = 0.0;
+    for (std::size_t i = 0; i < tables.marketingOffers.size(); ++i) {
+        const auto& offer = tables.marketingOffers[i];
+        const Verdict verdict = MarketingCommand(offer).Check(save, tables);
+        const double value = offer.like / std::max(verdict.cost, 1.0);
+        if (verdict.allowed() && verdict.cost <= Surplus() / 5.0 && value > best) {
+            best = value;
+            choice = static_cast<int>(i);
+        }
+    }
+    return choice;
+}
+
 void SimBot::Shop() {
     const MainSave& save = record();
     const BalanceTables& tables = BalanceTables::Current();
@@ -527,22 +547,7 @@ void SimBot::Shop() {
         return BuffCommand(static_cast<std::size_t>(i)).Check(save, tables).allowed();
     };
     const bool buffing = std::any_of(buffs.begin(), buffs.end(), canBuy);
-    // Marketing when the customers were the limit: the offer with the most like points per gold.
-    int marketing = -1;
-    if (customersShort_ || QuestAsks(static_cast<int>(QuestIndexEnum::MarketingCount))) {
-        double best = 0.0;
-        const auto& offers = BalanceTables::Current().marketingOffers;
-        for (std::size_t i = 0; i < offers.size(); ++i) {
-            const auto& offer = offers[i];
-            const Verdict verdict = MarketingCommand(offer).Check(save, tables);
-            const double price = verdict.cost;
-            const double value = offer.like / std::max(price, 1.0);
-            if (verdict.allowed() && price <= Surplus() / 5.0 && value > best) {
-                best = value;
-                marketing = static_cast<int>(i);
-            }
-        }
-    }
+    const int marketing = MarketingChoice();
     const bool exchanging = save.crystal >= 2 * kCrystalsKept;
     if (!buffing && marketing < 0 && !exchanging) {
         return;

@@ -60,6 +60,9 @@ class SimBot {
     void UpgradeChef();
     void UpgradeBuilding();
     void Shop();
+    // Marketing when the customers were the limit (or a quest asks for it): the offer with
+    // the most like points per gold that the surplus allows, or -1.
+    int MarketingChoice() const;
     // Opens a popup by its top-bar button; false when it did not open.
     bool OpenPopup(const ControlName& button, objectIndex slot);
     void ClosePopup(objectIndex slot);
