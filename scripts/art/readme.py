@@ -44,6 +44,7 @@ a matching `viewBox`; each file is smaller than 40 KB.
 |---|---|---|
 | Title/background | 1080x1920 | the shop street at dusk; the upper sky (y 100..650) is kept free for the logo |
 | Title/logo_ko, Title/logo_en | 900x420 | round badge with a golden drumstick over a ribbon banner that carries the game's name in drawn letters, one per language |
+| Title/logo_emblem | 900x420 | the same badge and ribbon without a name: a language without a logo of its own has the name set on it in its font |
 | App/icon | 512x512 | the game's icon (desktop menu and window): a golden drumstick on a red badge, on a rounded square |
 | Sky/0 .. Sky/3 | 1080x1920 | early evening, sunset, dusk, night with stars and moon; the distant town has the same shapes on every layer so the layers crossfade cleanly |
 | Street/road | 1080x760 | shop forecourt, the grey walking band, kerb and road |

@@ -437,3 +437,5 @@ def build(out):
     out("World/chicken_piece", chicken_piece())
     for language, word in TITLES.items():
         out("Title/logo_" + language, logo(word))
+    # For a language without a logo of its own: the game draws its name on the ribbon.
+    out("Title/logo_emblem", logo())

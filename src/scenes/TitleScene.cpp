@@ -1,6 +1,7 @@
 #include "scenes/TitleScene.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "audio/BGMManager.h"
@@ -10,7 +11,9 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/LanguageInfo.h"
 #include "engine/Localization.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "online/AdmobManager.h"
@@ -126,10 +129,24 @@ void TitleScene::Build(Runtime& rt) {
     const float height = ScreenHeightInReference(rt);
     SceneKit::Picture(rt, canvas, NameOf(Element::Background), Vec3(), Vec2(Canvas::kReferenceWidth, height),
                       "Title/background", Color(0.98f, 0.85f, 0.55f, 1.0f));
-    // The logo in the sky above the shop: the game's name drawn on its ribbon, in the language
-    // of the texts.
-    SceneKit::Picture(rt, canvas, NameOf(Element::Logo), Vec3(0.0f, 585.0f, 0.0f), Vec2(900.0f, 420.0f),
-                      "Title/logo_" + Localization::CurrentLanguage());
+    // The logo in the sky above the shop: the game's name hasArt on its ribbon, in the language
+    // of the texts. A language without a logo of its own has the badge with its name set on the
+    // ribbon in its font.
+    const std::optional<LanguageInfo> language = Localization::Describe(Localization::CurrentLanguage());
+    const bool hasArt = language && !language->logo.empty() && Resources::LoadSprite(language->logo).exists();
+    Image* logo = SceneKit::Picture(rt, canvas, NameOf(Element::Logo), Vec3(0.0f, 585.0f, 0.0f),
+                                    Vec2(900.0f, 420.0f), hasArt ? language->logo : kEmblem);
+    // On the ribbon's middle (120 pixels under the picture's centre), a dark shadow under light
+    // letters, as the drawn names have; shown only on the badge without a name.
+    const Vec2 box{600.0f, 80.0f};
+    const Text* shadow =
+        SceneKit::Term(rt, logo->gameObject(), NameOf(Element::LogoShadow), Vec3(4.0f, -126.0f, 0.0f), box,
+                       "gameName", 68, TextAnchor::MiddleCenter, Color(0.29f, 0.15f, 0.07f, 1.0f));
+    const Text* name =
+        SceneKit::Term(rt, logo->gameObject(), NameOf(Element::LogoName), Vec3(0.0f, -120.0f, 0.0f), box,
+                       "gameName", 68, TextAnchor::MiddleCenter, Color(1.0f, 0.95f, 0.80f, 1.0f));
+    shadow->gameObject()->SetActive(!hasArt);
+    name->gameObject()->SetActive(!hasArt);
     // On the forecourt under the shop, on a ribbon that breathes to ask for the touch.
     Image* band = SceneKit::Picture(rt, canvas, NameOf(Element::TouchBand), Vec3(0.0f, -430.0f, 0.0f),
                                     Vec2(760.0f, 110.0f), "UI/touch_banner");

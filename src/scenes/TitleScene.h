@@ -20,12 +20,16 @@ class TitleScene {
     X(TitleCanvas)                      \
     X(Background)                       \
     X(Logo)                             \
+    X(LogoName)                         \
+    X(LogoShadow)                       \
     X(TouchBand)                        \
     X(TouchToStart)                     \
     X(TouchButton)
     FRYSHOP_ELEMENT_IDS(Element, FRYSHOP_TITLE_SCENE_ELEMENTS)
 
     static constexpr const char* kName = "Title";
+    // The badge without a name, for a language that has no logo of its own.
+    static constexpr const char* kEmblem = "Title/logo_emblem";
     // The transition overlay is drawn above every other canvas.
     static constexpr int kOverlaySortingOrder = 1000;
 

@@ -16,7 +16,10 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Localization.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/Text.h"
 #include "engine/headless/HeadlessRuntime.h"
 #include "engine/headless/TempDir.h"
 #include "scenes/SceneKit.h"
@@ -349,6 +352,37 @@ TEST(GameStartTest, TheBackupIsNeverOverwrittenByAGameThatDidNotComeFromIt) {
             EXPECT_EQ(contents, (std::vector<std::string>{"damaged", "damaged too"}));
         }
     }
+}
+
+// A language with a logo of its own shows it; one without has the badge with the game's name
+// set on the ribbon in the language's texts.
+TEST(TitleLogoTest, ALanguageWithoutLogoArtHasItsNameSetOnTheBadge) {
+    struct Case {
+        const char* language;
+        const char* picture;
+        bool nameSet;
+    };
+    const Case cases[] = {
+        {"ko", "Title/logo_ko", false}, {"en", "Title/logo_en", false}, {"qps", TitleScene::kEmblem, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Localization::SetLanguage(c.language);
+        HeadlessRuntime h;
+        TitleScene::Register(h.runtime());
+        h.runtime().LoadSceneImmediately("Title");
+        h.Step();
+        const GameObject* logo = h.Require(NameOf(TitleScene::Element::Logo));
+        EXPECT_EQ(logo->GetComponent<Image>()->sprite, Resources::LoadSprite(c.picture));
+        EXPECT_TRUE(logo->GetComponent<Image>()->sprite.exists());
+        const GameObject* name = logo->FindChild(NameOf(TitleScene::Element::LogoName));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->activeInHierarchy(), c.nameSet);
+        if (c.nameSet) {
+            EXPECT_EQ(name->GetComponent<Text>()->text, Localization::Translate("gameName"));
+            EXPECT_EQ(name->GetComponent<Text>()->text, "[FrýShööp~~]");
+        }
+    }
+    Localization::SetLanguage("ko");
 }
 
 class TitleSceneTest : public ::testing::Test {
