@@ -260,8 +260,9 @@ int SimCli::Run(int argc, char** argv) {
     SweepCli::Options sweepOptions;
     CLI::App* sweep = app.add_subcommand(
         "sweep",
-        "Play many runs (seeds x strategies x table sets) in parallel processes and summarise them by day: "
-        "percentiles in summary.csv, a text in summary.txt, a band plot in bands.svg");
+        "Play many runs (seeds x strategies x table sets and --set grids) in parallel processes and "
+        "summarise them: percentiles by day in summary.csv, a row per run in runs.csv, the differences "
+        "against the first table set in summary.txt, a band plot in bands.svg");
     sweep->add_option("--content", content, "The game's content folder, as for a single run");
     SweepCli::Register(*sweep, sweepOptions);
     for (const char* botOnly :
