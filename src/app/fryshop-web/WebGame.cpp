@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ namespace {
 // A page that stalled (a slow device, a debugger) slows the game down rather than letting
 // it leap ahead.
 constexpr double kMaxFrameSeconds = 0.1;
+// What a frame spends on knowing pictures ahead of need.
+constexpr double kPicturesAheadMs = 2.0;
 
 // The browser's preferred languages, first the most wanted ("ko-KR", "en-US").
 std::vector<std::string> BrowserLanguages() {
@@ -172,6 +175,31 @@ void WebGame::Begin() {
 
     Log::Info(std::string("FryShop ") + build::kVersion + " in the browser, language " + language_);
     GameLaunch::ShowTitle(*runtime_);
+
+    // Every folder of pictures, in the order a directory walk gives (the title's are known
+    // already and cost nothing).
+    const std::filesystem::path art = std::filesystem::path(kContentDir) / "art";
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(art, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e;
+        if (!it->is_regular_file(e)) {
+            continue;
+        }
+        const auto ext = it->path().extension();
+        std::string folder = it->path().parent_path().lexically_relative(art).generic_string();
+        if ((ext == ".svg" || ext == ".png") &&
+            std::find(pictureFolders_.begin(), pictureFolders_.end(), folder) == pictureFolders_.end()) {
+            pictureFolders_.push_back(std::move(folder));
+        }
+    }
+    std::reverse(pictureFolders_.begin(), pictureFolders_.end());
+}
+
+void WebGame::KnowPicturesAhead(double frameStartMs) {
+    while (!pictureFolders_.empty() && emscripten_get_now() - frameStartMs < kPicturesAheadMs) {
+        Resources::LoadAllSprites(pictureFolders_.back());
+        pictureFolders_.pop_back();
+    }
 }
 
 void WebGame::Frame(double nowMs) {
@@ -221,6 +249,7 @@ void WebGame::Frame(double nowMs) {
         fry_page_leave(Localization::Translate("webLeaveByClosing").c_str());
     }
     storage_->FlushIfChanged();
+    KnowPicturesAhead(workStart);
     // A browser that keeps nothing (its storage refused, full, or private) loses the game
     // when the page closes: the player hears of it each time the storage starts failing.
     const bool failing = storage_->failing();

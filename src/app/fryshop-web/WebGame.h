@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fry {
 
@@ -67,6 +68,11 @@ class WebGame {
     // A developer's setting, from the page's storage only (Page.h).
     static std::optional<std::string> DeveloperOption(const char* name);
 
+    // The game's pictures known ahead of need, a folder at a time in a frame's spare
+    // milliseconds: a scene that is built (the shop, behind the title) then finds each of
+    // its pictures known instead of reading it.
+    void KnowPicturesAhead(double frameStartMs);
+
     static inline std::unique_ptr<WebGame> instance_;
 
     std::unique_ptr<WebRenderer> renderer_;
@@ -78,6 +84,7 @@ class WebGame {
     std::unique_ptr<WebInput> input_;
     std::unique_ptr<WebScriptPlayer> script_;
     std::string language_;
+    std::vector<std::string> pictureFolders_;  // still to know, under the content's art/
     double lastMs_ = -1.0;
     bool exactFrames_ = false;
     bool hidden_ = false;

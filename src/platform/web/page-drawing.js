@@ -15,6 +15,7 @@ mergeInto(LibraryManager.library, {
     previous: [],        // the last frame's
     layer: null,         // {n, ops, view, width, height, whole}: what the layer holds
     shown: null,         // the drawings over the layer that the page's canvas shows
+    rasterMs: 8,         // what a frame may spend on new rasters of pictures
     unsettled: [],       // drawings shown from a raster of another size, drawn again at theirs
     whole: true,         // whether the last frame had every picture it drew
 
@@ -106,6 +107,12 @@ mergeInto(LibraryManager.library, {
         return;
       }
       let picture = FryPictures.pictureFor(entry, pw, ph, settled);
+      if (!picture) {
+        // Rasterised in a next frame, and drawn there.
+        FryDrawing.whole = false;
+        FryDrawing.unsettled.push(op);
+        return;
+      }
       if (rgb !== 0xffffff) picture = FryPictures.tinted(entry, picture, rgb);
       ctx.globalAlpha = alpha;
       const exact = picture.width === pw && picture.height === ph;
@@ -313,8 +320,12 @@ mergeInto(LibraryManager.library, {
       return area > 0.6 * w * h ? null : boxes;
     },
 
-    present: function() {
+    // `unhurried`: every picture is rasterised in this frame (a picture of the screen is
+    // being taken).
+    present: function(unhurried) {
       const ops = FryDrawing.ops, back = FryPage.backCtx, ctx = FryPage.ctx;
+      FryPictures.rastered = false;
+      FryPictures.rasterUntil = unhurried ? Infinity : performance.now() + FryDrawing.rasterMs;
       const v = FryDrawing.view;
       // What the frame starts with as the last one did has held still: the layer takes it
       // when it covers half the game's area, and again when more has held still. A layer
@@ -340,9 +351,8 @@ mergeInto(LibraryManager.library, {
         FryDrawing.shown = null;
       }
       const over = ops.slice(layer.n);
-      // A frame that missed pictures is drawn whole once they have come.
-      const places = FryDrawing.shown && FryDrawing.lastWhole
-                     ? FryDrawing.changed(FryDrawing.shown, over, FryDrawing.unsettled) : null;
+      // Drawings that missed their pictures are drawn again where they are.
+      const places = FryDrawing.shown ? FryDrawing.changed(FryDrawing.shown, over, FryDrawing.unsettled) : null;
       FryDrawing.whole = true;
       FryDrawing.unsettled = [];
       ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -362,7 +372,7 @@ mergeInto(LibraryManager.library, {
         }
       }
       FryDrawing.shown = over;
-      FryDrawing.whole = FryDrawing.lastWhole = layer.whole && FryDrawing.whole;
+      FryDrawing.whole = layer.whole && FryDrawing.whole;
       FryDrawing.previous = ops;
       FryDrawing.ops = [];
     },
@@ -372,11 +382,12 @@ mergeInto(LibraryManager.library, {
       return FryPage.canvas;
     },
 
-    // The last frame drawn again (its pictures have come since).
+    // The last frame drawn again, every picture rasterised (those that were still being
+    // decoded may have come since).
     redraw: function() {
       FryDrawing.ops = FryDrawing.previous;
       FryDrawing.layer = null;
-      FryDrawing.present();
+      FryDrawing.present(true);
     },
   },
 

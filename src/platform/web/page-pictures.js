@@ -8,7 +8,11 @@ mergeInto(LibraryManager.library, {
     sprites: [],     // sprite id -> content path
     ahead: [],       // paths still to decode in idle time, the likeliest needed first
     waiting: 0,      // pictures a frame wanted that are still being decoded
-    onReady: null,   // called when the last of those is decoded
+    // Rasterising a picture takes long (an SVG of the street: milliseconds): a frame
+    // rasterises pictures until this moment (performance.now()), the first one in any case,
+    // and leaves the others to the next frames.
+    rasterUntil: Infinity,
+    rastered: false,
 
     // The pictures under the folder, known but not yet decoded; the idle decoding takes
     // them folder by folder in this order (the shop's street and panels first, the
@@ -72,7 +76,6 @@ mergeInto(LibraryManager.library, {
         if (entry.awaited) {
           entry.awaited = false;
           FryPictures.waiting--;
-          if (FryPictures.waiting === 0 && FryPictures.onReady) FryPictures.onReady();
         }
       });
       return entry.promise;
@@ -92,7 +95,10 @@ mergeInto(LibraryManager.library, {
       next();
     },
 
+    // A new raster, or null when the frame has rasterised enough.
     raster: function(entry, w, h) {
+      if (FryPictures.rastered && performance.now() > FryPictures.rasterUntil) return null;
+      FryPictures.rastered = true;
       const c = document.createElement('canvas');
       c.width = w;
       c.height = h;
@@ -103,7 +109,7 @@ mergeInto(LibraryManager.library, {
     // A picture is rasterised by the browser at exactly the size it is drawn once that size
     // has held for three frames (or at its first size, or when the drawing is `settled`);
     // while its size keeps changing (a scale animation) it is drawn scaled from a raster at
-    // a quarter-octave step.
+    // a quarter-octave step. Null when the raster is left to a later frame.
     pictureFor: function(entry, w, h, settled) {
       const key = w + 'x' + h;
       const frame = FryPage.frame;
@@ -116,7 +122,9 @@ mergeInto(LibraryManager.library, {
         if (entry.wanted.size > 64) entry.wanted.delete(entry.wanted.keys().next().value);
         const first = entry.rasters.size === 0;
         if ((first || settled || want.since + 3 <= frame + 1) && w <= 4096 && h <= 4096) {
-          r = {canvas: FryPictures.raster(entry, w, h), lastUse: frame};
+          const c = FryPictures.raster(entry, w, h);
+          if (!c) return null;
+          r = {canvas: c, lastUse: frame};
           entry.rasters.set(key, r);
         } else {
           const ow = entry.img.naturalWidth || w, oh = entry.img.naturalHeight || h;
@@ -125,8 +133,9 @@ mergeInto(LibraryManager.library, {
           r = entry.rasters.get(bkey);
           if (!r) {
             const s = Math.min(Math.pow(2, bucket / 4), 4096 / Math.max(ow, oh));
-            r = {canvas: FryPictures.raster(entry, Math.max(1, Math.ceil(ow * s)), Math.max(1, Math.ceil(oh * s))),
-                 lastUse: frame};
+            const c = FryPictures.raster(entry, Math.max(1, Math.ceil(ow * s)), Math.max(1, Math.ceil(oh * s)));
+            if (!c) return null;
+            r = {canvas: c, lastUse: frame};
             entry.rasters.set(bkey, r);
           }
         }

@@ -199,7 +199,7 @@ mergeInto(LibraryManager.library, {
 
   // A picture of the frame is taken whole: the game waits while the frame's last pictures
   // are decoded, and the frame is drawn again with them.
-  fry_page_screenshot__deps: ['$FryPage', '$FryDrawing', '$FryPictures'],
+  fry_page_screenshot__deps: ['$FryPage', '$FryDrawing'],
   fry_page_screenshot: function(name) {
     const shot = UTF8ToString(name);
     const take = () => {
@@ -210,13 +210,16 @@ mergeInto(LibraryManager.library, {
       return;
     }
     FryPage.holding = true;
-    FryPictures.onReady = () => {
+    const again = () => {
       FryDrawing.redraw();
-      if (!FryDrawing.whole) return;
-      FryPictures.onReady = null;
+      if (!FryDrawing.whole) {
+        requestAnimationFrame(again);
+        return;
+      }
       take();
       FryPage.holding = false;
     };
+    requestAnimationFrame(again);
   },
 
   fry_page_holding__deps: ['$FryPage'],
