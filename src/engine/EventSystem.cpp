@@ -149,6 +149,9 @@ void EventSystem::Focus(InputField* field) {
         return;
     }
     focused_.Reset(field);
+    if (field != nullptr) {
+        lastFocused_.Reset(field);
+    }
     if (old != nullptr) {
         old->SetComposition("");
     }
@@ -247,6 +250,9 @@ void EventSystem::Process(const InputEvent& event) {
                         break;
                     case KeyCode::End:
                         f->MoveCaret(InputField::CaretMove::End, shift);
+                        break;
+                    case KeyCode::SelectAll:
+                        f->SelectAll();
                         break;
                     default:
                         break;

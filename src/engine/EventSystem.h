@@ -28,6 +28,8 @@ class EventSystem {
     PointerReceiver* Raycast(Vec2 screen) const;
 
     InputField* focused() const { return focused_.get(); }
+    // The field that had the focus last (it may have it now); null when none or gone.
+    InputField* lastFocused() const { return lastFocused_.get(); }
     void Focus(InputField* field);
     // Whether a text field wants typed text (the window starts text input for it).
     bool WantsTextInput() const { return focused() != nullptr; }
@@ -45,6 +47,7 @@ class EventSystem {
     WeakRef<PointerReceiver> hovered_;
     WeakRef<PointerReceiver> pressed_;
     WeakRef<InputField> focused_;
+    WeakRef<InputField> lastFocused_;
     Vec2 pressPosition_{};
     mutable std::vector<GameObject*> scratch_;
 };

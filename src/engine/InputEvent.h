@@ -7,7 +7,21 @@
 namespace fry {
 
 // Shift is a key of its own: held, it makes the caret keys stretch a text field's selection.
-enum class KeyCode { None, Escape, Backspace, Return, Delete, Left, Right, Home, End, Shift };
+// Space held fries as the held basket does; SelectAll is Ctrl+A in a text field.
+enum class KeyCode {
+    None,
+    Escape,
+    Backspace,
+    Return,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    Shift,
+    Space,
+    SelectAll
+};
 
 // One input event, as the window (or a test, a bot, a replay) delivers it. Pointer
 // positions are screen pixels with the origin at the bottom left and y upward.

@@ -184,6 +184,23 @@ void InputField::Delete() {
     ReplaceSelection("");
 }
 
+void InputField::SelectAll() {
+    if (!interactable || !composition_.empty()) {
+        return;
+    }
+    anchor_ = 0;
+    caret_ = static_cast<int>(Utf8::Decode(text_).size());
+    RestartBlink();
+}
+
+std::string InputField::SelectedText() const {
+    const std::vector<char32_t> code = Utf8::Decode(text_);
+    const int length = static_cast<int>(code.size());
+    const auto from = static_cast<std::ptrdiff_t>(std::clamp(std::min(caret_, anchor_), 0, length));
+    const auto to = static_cast<std::ptrdiff_t>(std::clamp(std::max(caret_, anchor_), 0, length));
+    return Utf8::Encode(std::vector<char32_t>(code.begin() + from, code.begin() + to));
+}
+
 void InputField::MoveCaret(CaretMove move, bool extendSelection) {
     if (!interactable || !composition_.empty()) {
         return;

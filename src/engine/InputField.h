@@ -68,6 +68,10 @@ class InputField : public PointerReceiver {
     void Backspace();
     void Delete();
     void MoveCaret(CaretMove move, bool extendSelection);
+    // Ctrl+A: the whole text selected, the caret at its end.
+    void SelectAll();
+    // The selected text (empty without a selection), for a copy.
+    std::string SelectedText() const;
     void Submit();
 
     void OnPointerClick(const PointerEventData& e) override;

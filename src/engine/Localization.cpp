@@ -28,6 +28,7 @@ struct LocalizationState {
     std::set<std::string, std::less<>> missingLogged;
     std::set<std::string> requested;
     std::vector<Localize*> components;
+    bool mouse = false;
 };
 
 LocalizationState& State() {
@@ -130,6 +131,13 @@ const Localization::Entry* FindEntry(const LocalizationState& s, std::string_vie
 const Localization::Entry* Lookup(LocalizationState& s, std::string_view term, std::string& language) {
     s.requested.emplace(term);
     language = s.language;
+    // A text that names the player's gesture says "click" under a mouse, where it has that form.
+    if (s.mouse) {
+        if (const Localization::Entry* e =
+                FindEntry(s, language, std::string(term) + Localization::kMouseSuffix)) {
+            return e;
+        }
+    }
     if (const Localization::Entry* e = FindEntry(s, language, term)) {
         return e;
     }
@@ -214,6 +222,22 @@ void Localization::SetLanguage(const std::string& code) {
     s.language = code;
     s.missingLogged.clear();
     RefreshAll(s, lock);
+}
+
+void Localization::SetMouse(bool mouse) {
+    LocalizationState& s = State();
+    std::unique_lock lock(s.mutex);
+    if (s.mouse == mouse) {
+        return;
+    }
+    s.mouse = mouse;
+    RefreshAll(s, lock);
+}
+
+bool Localization::mouse() {
+    LocalizationState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.mouse;
 }
 
 const std::string& Localization::CurrentLanguage() {

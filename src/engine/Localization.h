@@ -39,6 +39,12 @@ class Localization {
     using Table = std::map<std::string, Entry, std::less<>>;
 
     static void SetLanguage(const std::string& code);
+    // Whether the player points with a mouse (else a finger, as on a phone: the default).
+    // Under a mouse a term `t` shows as `t.mouse` where the language has that form ("Click to
+    // Start" for "Touch to Start"); the texts on screen change at once.
+    static void SetMouse(bool mouse);
+    static bool mouse();
+    static constexpr const char* kMouseSuffix = ".mouse";
     static const std::string& CurrentLanguage();
     // The codes of the languages described in the content folder, by code (pseudo ones too).
     static std::vector<std::string> Languages();

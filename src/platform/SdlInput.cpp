@@ -6,6 +6,7 @@
 #include "engine/Graphic.h"
 #include "engine/IPlatform.h"
 #include "engine/InputField.h"
+#include "engine/Localization.h"
 #include "engine/Runtime.h"
 #include "platform/QuitSignals.h"
 #include "platform/SdlRenderer.h"
@@ -90,6 +91,8 @@ KeyCode SdlInput::KeyOf(SDL_Keycode key) {
         case SDLK_LSHIFT:
         case SDLK_RSHIFT:
             return KeyCode::Shift;
+        case SDLK_SPACE:
+            return KeyCode::Space;
         default:
             return KeyCode::None;
     }
@@ -138,6 +141,41 @@ void SdlInput::WindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+bool SdlInput::EditKey(const SDL_KeyboardEvent& key) {
+    if ((key.keysym.mod & KMOD_CTRL) == 0 || (key.keysym.mod & KMOD_ALT) != 0) {
+        return false;
+    }
+    const SDL_Keycode sym = key.keysym.sym;
+    if (sym != SDLK_a && sym != SDLK_c && sym != SDLK_v) {
+        return false;
+    }
+    InputField* field = runtime_.events().focused();
+    if (key.type != SDL_KEYDOWN || field == nullptr) {
+        return true;
+    }
+    if (sym == SDLK_a) {
+        runtime_.PushInput(InputEvent::KeyDown(KeyCode::SelectAll));
+        runtime_.PushInput(InputEvent::KeyUp(KeyCode::SelectAll));
+    } else if (sym == SDLK_c) {
+        if (const std::string selected = field->SelectedText(); !selected.empty()) {
+            SDL_SetClipboardText(selected.c_str());
+        }
+    } else if (char* clip = SDL_GetClipboardText(); clip != nullptr) {
+        // Pasted as typed text, one line: the field's own rules then take what fits.
+        std::string text = clip;
+        SDL_free(clip);
+        for (char& c : text) {
+            if (static_cast<unsigned char>(c) < 0x20) {
+                c = ' ';
+            }
+        }
+        if (!text.empty()) {
+            runtime_.PushInput(InputEvent::Text(std::move(text)));
+        }
+    }
+    return true;
+}
+
 bool SdlInput::WindowKey(const SDL_KeyboardEvent& key) {
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
     const bool isSwitch = key.keysym.sym == SDLK_F11 ||
@@ -169,6 +207,7 @@ void SdlInput::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                Localization::SetMouse(true);
                 Pointer(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
                                                           : InputEvent::Type::PointerUp,
                         static_cast<float>(event.button.x), static_cast<float>(event.button.y));
@@ -198,6 +237,7 @@ void SdlInput::Handle(const SDL_Event& event) {
             const SDL_TouchFingerEvent& f = event.tfinger;
             InputEvent::Type type = InputEvent::Type::PointerMove;
             if (event.type == SDL_FINGERDOWN) {
+                Localization::SetMouse(false);
                 if (fingerDown_) {
                     break;
                 }
@@ -216,7 +256,7 @@ void SdlInput::Handle(const SDL_Event& event) {
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (WindowKey(event.key)) {
+            if (WindowKey(event.key) || EditKey(event.key)) {
                 break;
             }
             const KeyCode key = KeyOf(event.key.keysym.sym);

@@ -17,7 +17,9 @@ class SdlRenderer;
 //   mouse events SDL makes up from touches are dropped, so a touch counts once), mapped
 //   from the window through the letterbox to logical screen pixels, origin bottom left;
 // - Escape and Android's back key are Escape; Backspace, Return, Delete, the arrows, Home,
-//   End and Shift are passed on (held keys repeat only for Backspace, Delete and the arrows);
+//   End, Shift and Space are passed on (held keys repeat only for Backspace, Delete and the
+//   arrows); Ctrl+A, Ctrl+C and Ctrl+V select, copy and paste in a text field;
+// - a mouse button or a finger says which the player points with (Localization::SetMouse);
 // - typed text and the IME's composition go to the focused text field; SDL's text input
 //   runs exactly while the game has a field that wants text;
 // - closing the window asks the platform to quit;
@@ -58,6 +60,9 @@ class SdlInput {
     void ChangeBackground(Change change);
     // A key for the window rather than the game (the full-screen switch); true when taken.
     bool WindowKey(const SDL_KeyboardEvent& key);
+    // Ctrl+A, Ctrl+C and Ctrl+V in a text field: select all, copy the selection to the
+    // clipboard, paste the clipboard as typed text; true when taken.
+    bool EditKey(const SDL_KeyboardEvent& key);
 
     SdlSubsystem events_{SDL_INIT_EVENTS};
     Runtime& runtime_;

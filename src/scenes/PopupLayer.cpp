@@ -1,8 +1,12 @@
 #include "scenes/PopupLayer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
+#include <string_view>
 
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -80,6 +84,32 @@ constexpr std::array<Slot, kObjectIndexCount> kSlots{{
     {tutorialPopup, "TutorialPopup", 8, &Laid<&TutorialPopupLayout::Build>},
 }};
 
+// The buttons the keyboard presses in a popup, by name: Return the confirming one, Esc the
+// cross or "No" (a notice's only answer, its OK). A popup without one (the name, whose field
+// takes Return) ignores the key.
+constexpr std::string_view kReturnButtons[] = {"OkButton", "YesButton", "ConfirmButton", "NextButton"};
+constexpr std::string_view kEscapeButtons[] = {"CloseButton", "NoButton", "OkButton"};
+// Return answers messages and moves the day on, never a purchase in a panel.
+constexpr objectIndex kAnsweredByReturn[] = {objectIndex::alertPopup, objectIndex::selectAlertPopup,
+                                             objectIndex::endOfMonthPopup, objectIndex::tutorialPopup};
+
+template <std::size_t N>
+Button* FindButton(GameObject* object, const std::string_view (&names)[N]) {
+    for (const std::string_view name : names) {
+        if (object->name == name) {
+            if (auto* button = object->GetComponent<Button>()) {
+                return button;
+            }
+        }
+    }
+    for (const auto& child : object->children()) {
+        if (Button* found = FindButton(child.get(), names)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // Row i is slot i, and every rank from 0 up is used once.
 constexpr bool RowsInIndexOrderWithDistinctRanks() {
     for (std::size_t i = 0; i < kSlots.size(); ++i) {
@@ -128,6 +158,12 @@ PopupManager* PopupLayer::Build(Runtime& rt, GameObject* canvas, const SlotBuild
     }
     for (const Slot& row : kSlots) {
         row.build(SlotFill{rt, slots[static_cast<std::size_t>(row.index)], slotBuilders});
+    }
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const bool answers = std::find(std::begin(kAnsweredByReturn), std::end(kAnsweredByReturn),
+                                       static_cast<objectIndex>(i)) != std::end(kAnsweredByReturn);
+        manager->returnButtons.emplace_back(answers ? FindButton(slots[i], kReturnButtons) : nullptr);
+        manager->escapeButtons.emplace_back(FindButton(slots[i], kEscapeButtons));
     }
 
     for (GameObject* slot : slots) {

@@ -117,6 +117,15 @@ void OilBasketScript::EmployeeResume() {
 }
 
 void OilBasketScript::Update() {
+    if (Input::GetKeyDown(KeyCode::Space) && !isTouched &&
+        (PopupManager::instance == nullptr || PopupManager::instance->PopupActiveCount() == 0)) {
+        spaceHeld_ = true;
+        OnTouched();
+    }
+    if (spaceHeld_ && !Input::GetKey(KeyCode::Space)) {
+        spaceHeld_ = false;
+        OnReleased();
+    }
     MainSave& save = SaveManager::PlayerData();
     const bool employees = save.employeeCount >= 1;
     if (save.rawChicken <= 0.0) {

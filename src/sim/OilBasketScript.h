@@ -73,6 +73,8 @@ class OilBasketScript : public Component {
 
     // The grade the display shows; none yet.
     int shownGrade_ = -1;
+    // Space held fries as a held basket does (with nothing open in front of the shop).
+    bool spaceHeld_ = false;
     std::vector<WeakRef<GameObject>> inFlight_;
     int piecesNotShown_ = 0;
 };

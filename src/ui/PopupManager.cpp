@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Application.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -66,6 +67,21 @@ void PopupManager::Popup(int index, std::vector<std::string> _arguments, bool au
     targetIndex = index;
     GameObject* popup = popupObjects[static_cast<std::size_t>(index)].get();
     CancelPendingHide(index);
+    if (Runtime* rt = Runtime::CurrentOrNull();
+        rt != nullptr && !isPopupObjectsAreOpened[static_cast<std::size_t>(index)]) {
+        // The field in use below: focused now, or a moment ago (a click on the name's OK takes
+        // the focus away just before the notice opens).
+        InputField* below = rt->events().focused();
+        if (below == nullptr) {
+            below = rt->events().lastFocused();
+            if (below != nullptr && !below->isActiveAndEnabled()) {
+                below = nullptr;
+            }
+        }
+        focusBelow_.resize(popupObjects.size());
+        focusBelow_[static_cast<std::size_t>(index)].Reset(below);
+        rt->events().Focus(nullptr);
+    }
     if (popup != nullptr) {
         popup->SetActive(true);
         if (autoDirection) {
@@ -158,6 +174,14 @@ void PopupManager::HidePopup(bool autoDirection) {
     SetOpened(static_cast<std::size_t>(index), false);
     GameObject* popup = popupObjects[static_cast<std::size_t>(index)].get();
     CallPopupDestroy(popup);
+    if (Runtime* rt = Runtime::CurrentOrNull();
+        rt != nullptr && static_cast<std::size_t>(index) < focusBelow_.size()) {
+        InputField* below = focusBelow_[static_cast<std::size_t>(index)].get();
+        focusBelow_[static_cast<std::size_t>(index)].Reset(nullptr);
+        if (below != nullptr && below->isActiveAndEnabled() && rt->events().focused() == nullptr) {
+            rt->events().Focus(below);
+        }
+    }
     if (PopupActiveCount() == 0) {
         if (GameObject* panel = backPanel.get()) {
             panel->localScale = Vec3(0.0f, 0.0f, 0.0f);
@@ -294,8 +318,47 @@ void PopupManager::CallPopupDestroy(GameObject* popupObject) {
     }
 }
 
+int PopupManager::TopOpenSlot() const {
+    int top = -1;
+    int topRank = -1;
+    for (std::size_t i = 0; i < isPopupObjectsAreOpened.size() && i < popupObjects.size(); ++i) {
+        const GameObject* popup = popupObjects[i].get();
+        if (isPopupObjectsAreOpened[i] && popup != nullptr && popup->GetSiblingIndex() > topRank) {
+            top = static_cast<int>(i);
+            topRank = popup->GetSiblingIndex();
+        }
+    }
+    return top;
+}
+
+bool PopupManager::PressKeyButton(const std::vector<WeakRef<Button>>& buttons) {
+    const int top = TopOpenSlot();
+    if (top < 0 || static_cast<std::size_t>(top) >= buttons.size()) {
+        return false;
+    }
+    Button* button = buttons[static_cast<std::size_t>(top)].get();
+    if (button == nullptr || !button->interactable || !button->isActiveAndEnabled()) {
+        return false;
+    }
+    button->onClick.Run();
+    return true;
+}
+
 void PopupManager::FixedUpdate() {
+    // Return answers the popup on top, unless a text field takes it (the name, the count).
+    if (Input::GetKeyDown(KeyCode::Return)) {
+        Runtime* rt = Runtime::CurrentOrNull();
+        if (rt == nullptr || rt->events().focused() == nullptr) {
+            PressKeyButton(returnButtons);
+        }
+    }
     if (!Input::GetKeyDown(KeyCode::Escape)) {
+        return;
+    }
+    // Esc closes the popup on top as its cross or "No" would; only with none open does it
+    // ask whether to quit.
+    if (popupStack.empty() && PopupActiveCount() > 0) {
+        PressKeyButton(escapeButtons);
         return;
     }
     if (!popupStack.empty()) {

@@ -8,7 +8,9 @@
 
 #include "engine/Action.h"
 #include "engine/ActionList.h"
+#include "engine/Button.h"
 #include "engine/Component.h"
+#include "engine/InputField.h"
 #include "engine/WeakRef.h"
 #include "state/SaveManager.h"
 #include "ui/objectIndex.h"
@@ -36,6 +38,10 @@ class PopupManager : public Component {
     std::vector<std::string> arguments;
     // One object per slot, in objectIndex order; set by the scene before the manager wakes.
     std::vector<WeakRef<GameObject>> popupObjects;
+    // The buttons that answer the keyboard for each slot (either may be empty): Return presses
+    // the confirming one of the popup on top, Esc its cross or "No".
+    std::vector<WeakRef<Button>> returnButtons;
+    std::vector<WeakRef<Button>> escapeButtons;
     // True while the slot is open.
     std::vector<bool> isPopupObjectsAreOpened;
     // Shown at scale (1, 1), hidden at (0, 0).
@@ -98,6 +104,10 @@ class PopupManager : public Component {
 
   private:
     bool IsSlot(int index) const;
+    // The open popup drawn above the others; -1 when none is open.
+    int TopOpenSlot() const;
+    // Presses the top popup's button for that key, as a click would; false when it has none.
+    bool PressKeyButton(const std::vector<WeakRef<Button>>& buttons);
     // Stops a shrink still running on the slot's object (it is being opened again) and
     // forgets its entries, so that the object is not deactivated under the open popup.
     void CancelPendingHide(int index);
@@ -108,6 +118,9 @@ class PopupManager : public Component {
 
     bool quitWarned_ = false;
     int openCount_ = 0;
+    // The text field that had the focus when each slot opened over it: it gets it back when
+    // the slot closes (the name field after a notice), and meanwhile types nothing.
+    std::vector<WeakRef<InputField>> focusBelow_;
 };
 
 }  // namespace fry

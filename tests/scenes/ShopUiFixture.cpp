@@ -60,6 +60,9 @@ void ShopUiFixture::ClickIn(objectIndex slot, const std::string& path) {
 
 void ShopUiFixture::TypeInto(InputField* field, const std::string& text) {
     h_.Click(field->gameObject());
+    // A click in a field that has the focus already puts the caret there: from the end, then.
+    h_.runtime().PushInput(InputEvent::KeyDown(KeyCode::End));
+    h_.runtime().PushInput(InputEvent::KeyUp(KeyCode::End));
     const std::size_t characters = Utf8::Decode(field->text()).size();
     for (std::size_t i = 0; i < characters; ++i) {
         h_.runtime().PushInput(InputEvent::KeyDown(KeyCode::Backspace));

@@ -39,7 +39,7 @@ class ShopUiFixture {
     void Settle() { h_.StepSeconds(0.6); }
     // Clicks a control inside a slot by its path under the slot object.
     void ClickIn(objectIndex slot, const std::string& path);
-    // Focuses the field, clears it with backspaces and types the text, as a player does.
+    // Focuses the field, clears it with End and backspaces and types the text, as a player does.
     void TypeInto(InputField* field, const std::string& text);
 
   private:

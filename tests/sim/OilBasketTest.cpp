@@ -48,6 +48,34 @@ TEST_F(OilBasketTest, AHeldTouchFriesOneChickenEvery121Frames) {
     EXPECT_EQ(Fried(), 2.0);
 }
 
+// Space held is a held basket, while no popup stands in front of the shop.
+TEST_F(OilBasketTest, SpaceHeldFriesAsAHeldBasketDoes) {
+    struct Case {
+        bool popupOpen;
+        double friedAfter;
+    };
+    for (const Case c : {Case{false, 1.0}, Case{true, 0.0}}) {
+        save().friedChicken = 0.0;
+        save().chickenMake = 0.0f;
+        if (c.popupOpen) {
+            popups->Popup(objectIndex::alertPopup);
+        }
+        rt().PushInput(InputEvent::KeyDown(KeyCode::Space));
+        h.Step(130);
+        EXPECT_EQ(basket->isTouched, !c.popupOpen);
+        EXPECT_EQ(Fried(), c.friedAfter) << c.popupOpen;
+        rt().PushInput(InputEvent::KeyUp(KeyCode::Space));
+        h.Step();
+        EXPECT_FALSE(basket->isTouched);
+        // Let go, the batch keeps its progress and nothing more is fried.
+        h.Step(200);
+        EXPECT_EQ(Fried(), c.friedAfter) << c.popupOpen;
+        if (c.popupOpen) {
+            popups->HidePopup(objectIndex::alertPopup, false);
+        }
+    }
+}
+
 TEST_F(OilBasketTest, TheFryingBuffDoublesTheCounting) {
     save().buffLeftDays[0] = 3;
     PressBasket();

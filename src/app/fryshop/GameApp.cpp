@@ -292,6 +292,8 @@ int GameApp::Run() {
 }
 
 int GameApp::RunWindow() {
+    // A desktop is pointed at with a mouse until a finger touches the screen (SdlInput).
+    Localization::SetMouse(true);
     RealtimeDriver driver(*runtime_, [this] {
         if (FrontRequest::Take()) {
             BringToFront();

@@ -36,6 +36,10 @@ SDL_Keycode SdlKey(KeyCode key) {
             return SDLK_END;
         case KeyCode::Shift:
             return SDLK_LSHIFT;
+        case KeyCode::Space:
+            return SDLK_SPACE;
+        // Ctrl+A: a key with a modifier, which a script does not press.
+        case KeyCode::SelectAll:
         case KeyCode::None:
             break;
     }
