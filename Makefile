@@ -58,7 +58,7 @@ asan: deps
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(BUILD_ASAN) $(CTEST_FLAGS) -LE soak
 
-# The threaded tests (online, audio, app) under ThreadSanitizer.
+# The threaded tests (online, audio, app, services) under ThreadSanitizer.
 tsan: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build $(BUILD_TSAN) -j $(JOBS)

@@ -117,6 +117,7 @@ TEST(ServicesProgram, ASigkillDuringAStreamOfWritesLeavesEverySlotOneOfTheWritte
     std::vector<ServicesHarness::Device> players;
     std::vector<std::set<std::string>> sent(kPlayers);
     std::vector<std::string> confirmed(kPlayers);
+    std::atomic<int> answered{0};
     for (int round = 0; round < 3; ++round) {
         ServerProcess server({"--data", data, "--port", "0", "--log-level", "off"});
         auto client = ClientOf(server);
@@ -142,10 +143,18 @@ TEST(ServicesProgram, ASigkillDuringAStreamOfWritesLeavesEverySlotOneOfTheWritte
                         break;
                     }
                     confirmed[p] = text;
+                    ++answered;
                 }
             });
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(150 + 70 * round));
+        // Once writes are under way (however fast this build runs), a little later each round.
+        const int before = answered.load();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (answered.load() < before + 2 * static_cast<int>(kPlayers) &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(7 + 13 * round));
         server.Stop(SIGKILL);
         stop = true;
         for (auto& w : writers) {
