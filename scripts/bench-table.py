@@ -154,7 +154,7 @@ def main():
             else:
                 counters.append("%s=%.4g" % (key, value))
         print("%-*s  %14.1f  %14.1f  %-4s  %s" % (width, n, b["real_time"], b["cpu_time"], b["time_unit"],
-                                                 " ".join(counters)))
+                                                  " ".join(counters)))
 
 
 if __name__ == "__main__":

@@ -23,6 +23,8 @@ packages=(
   xvfb openbox xdotool wmctrl x11-utils
   # where content/fonts/NotoSans-Regular.ttf, the fallback for letters Nanum Gothic lacks, comes from
   fonts-noto-core
+  # the Python scripts' check
+  flake8
 )
 
 missing=()
@@ -32,7 +34,8 @@ for p in "${packages[@]}"; do
   fi
 done
 
-# The browser tests' driver from npm, exactly as locked; it never downloads a browser.
+# The browser tests' driver and the scripts' linter (ESLint) from npm, exactly as locked; it
+# never downloads a browser.
 web_tests="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
 npm_driver() {
   if [ ! -f "$web_tests/node_modules/.package-lock.json" ] ||

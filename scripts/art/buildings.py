@@ -58,9 +58,9 @@ def window(s, x, y, w, h, lit=True, frame="#6b3f22", cross=True, curtain=None):
         light(x + w / 2, y + h / 2, max(w, h) * 0.75)
     if curtain:
         s.path("M%.1f,%.1f L%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z" % (x, y, x + w * 0.3, y, x + w * 0.1, y + h * 0.5, x,
-                                                               y + h * 0.75), fill=curtain, opacity=0.9)
+                                                                 y + h * 0.75), fill=curtain, opacity=0.9)
         s.path("M%.1f,%.1f L%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z" % (x + w, y, x + w * 0.7, y, x + w * 0.9, y + h * 0.5,
-                                                               x + w, y + h * 0.75), fill=curtain, opacity=0.9)
+                                                                 x + w, y + h * 0.75), fill=curtain, opacity=0.9)
     if cross:
         s.line(x + w / 2, y, x + w / 2, y + h, stroke=frame, stroke_width=6)
         s.line(x, y + h / 2, x + w, y + h / 2, stroke=frame, stroke_width=6)
@@ -166,7 +166,7 @@ def lamp(s, x, y, h):
     s.rect(x - 5, y - h, 10, h, fill="#3d3f46", stroke=INK, stroke_width=2)
     s.circle(x, y - h - 10, 34, fill="#ffe7a0", opacity=0.35)
     s.path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (x - 16, y - h, x + 16, y - h, x + 10, y - h - 26, x - 10,
-                                                           y - h - 26), fill="#ffe7a0", stroke=INK, stroke_width=3)
+                                                              y - h - 26), fill="#ffe7a0", stroke=INK, stroke_width=3)
     s.rect(x - 14, y - h - 32, 28, 8, rx=2, fill="#3d3f46", stroke=INK, stroke_width=2)
 
 

@@ -160,7 +160,7 @@ def plate_marble(s, rng):
         x = 30 + rng.uni(0, 320)
         y = 180 + rng.uni(0, 130)
         s.path("M%.0f,%.0f q%.0f,%.0f %.0f,%.0f t%.0f,%.0f" % (x, y, rng.uni(10, 30), rng.uni(-12, 12), rng.uni(30, 60),
-                                                             rng.uni(-6, 6), rng.uni(30, 50), rng.uni(-8, 8)),
+                                                               rng.uni(-6, 6), rng.uni(30, 50), rng.uni(-8, 8)),
                fill="none", stroke="#c9c2ba", stroke_width=2.5)
     for i in range(5):  # a few sauce dots, the chef's signature
         s.circle(50 + i * 14, 318 - i * 3, 5 - i * 0.7, fill="#7a3f17")
@@ -492,4 +492,3 @@ def _dish(s, n, shape, glaze, tops, sides, tier, rng):
 def build(out):
     for n in range(len(RECIPES)):
         out("Chickens/%d" % n, picture(n))
-

@@ -389,7 +389,7 @@ def tail_hair(k):
             prev = (x, y)
         s.ellipse(prev[0], prev[1] + 8, 4, 3, **tie)
         s.path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (prev[0] - 4, prev[1] + 10, prev[0], prev[1] + 24, prev[0] + 4,
-                                                     prev[1] + 10), fill=HAIR, stroke=HAIR_LINE, stroke_width=2)
+                                                       prev[1] + 10), fill=HAIR, stroke=HAIR_LINE, stroke_width=2)
     elif k == 4:  # curly pigtail
         _hair(s, smooth_closed([(40, 46), (28, 52), (22, 66), (28, 80), (38, 80), (40, 70), (32, 68), (34, 58),
                                 (46, 54)], 0.9), [[(30, 60), (26, 70)]])
@@ -415,5 +415,3 @@ def build(out):
         out("Customers/Man/Hair/Backhair/backhair01/%d" % k, back_hair(k))
     for k in range(6):
         out("Customers/Man/Hair/Tail/tail01/%d" % k, tail_hair(k))
-
-

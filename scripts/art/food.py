@@ -128,7 +128,7 @@ def _body(s, points, glaze, rng, R, sw):
 def bone_end(s, x, y, R, sw, frill=False):
     """Bone tip knob at (x, y) pointing along +x."""
     s.path("M%.1f,%.1fL%.1f,%.1fL%.1f,%.1fL%.1f,%.1fZ" % (x - 0.55 * R, y - 0.15 * R, x, y - 0.12 * R,
-                                                      x, y + 0.12 * R, x - 0.55 * R, y + 0.15 * R),
+                                                          x, y + 0.12 * R, x - 0.55 * R, y + 0.15 * R),
            fill=BONE, stroke=OUT, stroke_width=sw, stroke_linejoin="round")
     s.circle(x + 0.08 * R, y - 0.17 * R, 0.2 * R, fill=BONE, stroke=OUT, stroke_width=sw)
     s.circle(x + 0.08 * R, y + 0.17 * R, 0.2 * R, fill=BONE, stroke=OUT, stroke_width=sw)
@@ -378,7 +378,6 @@ def tomato(s, x, y, r):
               stroke="#1f5a1c", stroke_width=1)
 
 
-
 def scatter(s, x, y, rng, sx, sy, n, draw):
     for _ in range(n):
         draw(x + rng.uni(-sx, sx), y + rng.uni(-sy, sy), rng)
@@ -483,10 +482,10 @@ def ginseng(s, x, y, r, rot=-20):
 def milk(s, x, y, r):
     s.ellipse(x, y + r * 1.4, r * 0.9, r * 0.3, fill="#000000", opacity=0.15)
     s.path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (x - r * 0.8, y - r * 1.2, x + r * 0.8, y - r * 1.2,
-                                                           x + r * 0.65, y + r * 1.4, x - r * 0.65, y + r * 1.4),
+                                                              x + r * 0.65, y + r * 1.4, x - r * 0.65, y + r * 1.4),
            fill="#e9f4fb", stroke=OUT, stroke_width=2.5, stroke_linejoin="round")
     s.path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (x - r * 0.74, y - r * 0.6, x + r * 0.74, y - r * 0.6,
-                                                           x + r * 0.65, y + r * 1.32, x - r * 0.65, y + r * 1.32),
+                                                              x + r * 0.65, y + r * 1.32, x - r * 0.65, y + r * 1.32),
            fill="#ffffff")
     s.rect(x - r * 0.5, y - r * 1.0, r * 0.15, r * 2.1, fill="#ffffff", opacity=0.8)
 

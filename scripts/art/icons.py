@@ -105,7 +105,7 @@ def shop_front(s, x, y, k):
     s.rect(x - 30 * k, y - 10 * k, 60 * k, 42 * k, fill="#fff1d0", stroke=INK, stroke_width=SW)
     s.rect(x - 8 * k, y + 8 * k, 16 * k, 24 * k, fill="#8b4f2a", stroke=INK, stroke_width=2.5)
     s.path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (x - 38 * k, y - 10 * k, x + 38 * k, y - 10 * k,
-                                                           x + 30 * k, y - 30 * k, x - 30 * k, y - 30 * k),
+                                                              x + 30 * k, y - 30 * k, x - 30 * k, y - 30 * k),
            fill="#e2453a", stroke=INK, stroke_width=SW, stroke_linejoin="round")
     for i in range(4):
         xa = x - 38 * k + i * 19 * k
@@ -230,10 +230,10 @@ def icon(name, prefix="g"):
         gold = "#f7c531"
         for side in (-1, 1):
             s.path("M%d,26 Q%d,28 %d,40 Q%d,54 %d,56" % (48 + side * 22, 48 + side * 40, 48 + side * 36, 48 + side * 32,
-                                                        48 + side * 18), fill="none", stroke=INK, stroke_width=9,
+                                                         48 + side * 18), fill="none", stroke=INK, stroke_width=9,
                    stroke_linecap="round")
             s.path("M%d,26 Q%d,28 %d,40 Q%d,54 %d,56" % (48 + side * 22, 48 + side * 40, 48 + side * 36, 48 + side * 32,
-                                                        48 + side * 18), fill="none", stroke=gold, stroke_width=4,
+                                                         48 + side * 18), fill="none", stroke=gold, stroke_width=4,
                    stroke_linecap="round")
         s.path("M24,16 L72,16 L70,40 Q66,64 48,66 Q30,64 26,40 Z", fill=s.lin([(0, "#ffe27a"), (1, "#e0a526")]),
                stroke=INK, stroke_width=SW, stroke_linejoin="round")

@@ -175,7 +175,7 @@ def title_background():
     s = Svg(W, H)
     s.coarse = True
     s.rect(0, 0, W, H, fill=s.lin([(0, "#3b3a8f"), (0.35, "#9a5fa8"), (0.62, "#ff9a7a"), (0.78, "#ffc27a")], 0, 0, 0,
-                                   1300, user=True))
+                                  1300, user=True))
     rng = Rng(5)
     with s.g(fill="#ffffff"):
         for _ in range(30):
@@ -220,4 +220,3 @@ def build(out):
     out("Street/counter", counter(pieces=0))
     out("Street/counter_piece", counter_piece())
     out("Title/background", title_background())
-

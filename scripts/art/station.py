@@ -179,7 +179,7 @@ def chef_figure(s, cls, x=200, y=0):
     base = hy - 40
     if cls == 0:
         s.path("M%d,%d Q%d,%d %d,%d L%d,%d Z" % (cx - 58, base + 14, cx, base - 70, cx + 58, base + 14, cx - 58,
-                                                base + 14), fill="#e2453a", stroke=INK, stroke_width=5)
+                                                 base + 14), fill="#e2453a", stroke=INK, stroke_width=5)
         s.rect(cx - 60, base + 2, 120, 16, rx=6, fill="#b8231a", stroke=INK, stroke_width=4)
         with s.g(fill="#ffffff"):
             for k in (-30, 0, 30):
@@ -228,4 +228,3 @@ def build(out):
     out("Basket/bubble", bubble())
     for c in range(8):
         out("Chef/%d" % c, chef(c))
-

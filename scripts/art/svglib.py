@@ -104,7 +104,7 @@ def round_rect_path(x, y, w, h, r):
     r = min(r, w / 2, h / 2)
     return ("M%s,%sH%sA%s,%s 0 0 1 %s,%sV%sA%s,%s 0 0 1 %s,%sH%sA%s,%s 0 0 1 %s,%sV%sA%s,%s 0 0 1 %s,%sZ"
             % tuple(num(v) for v in (x + r, y, x + w - r, r, r, x + w, y + r, y + h - r, r, r,
-                                      x + w - r, y + h, x + r, r, r, x, y + h - r, y + r, r, r, x + r, y)))
+                                     x + w - r, y + h, x + r, r, r, x, y + h - r, y + r, r, r, x + r, y)))
 
 
 def circle_path(cx, cy, r):

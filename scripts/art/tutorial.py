@@ -79,7 +79,6 @@ def page(n):
     s = Svg(800, 800)
     s.coarse = True
     card(s, n)
-    rng = Rng(300 + n)
     if n == 0:  # welcome to the shop
         ground(s, 640)
         b = Svg(900, 900, "b")

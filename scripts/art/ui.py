@@ -1,7 +1,6 @@
 """Buttons, tabs, panels, bars and the other interface pieces."""
 
 import math
-import os
 
 import food
 import lettering

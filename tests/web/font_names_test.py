@@ -75,6 +75,7 @@ def main() -> int:
         return 2
     content, page = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     # The page's files carry the build's hash in their names (FryShopGothic.0123456789.woff2).
+
     def served(stem: str, suffix: str) -> pathlib.Path | None:
         found = sorted(page.glob(f"{stem}.*{suffix}"))
         return found[0] if found else None

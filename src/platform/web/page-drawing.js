@@ -46,7 +46,6 @@ mergeInto(LibraryManager.library, {
             continue;
           }
           if (line !== '') out.push(line);
-          line = '';
           let piece = '';
           for (const ch of word) {
             if (piece !== '' && ctx.measureText(piece + ch).width > width) {

@@ -240,7 +240,7 @@ mergeInto(LibraryManager.library, {
   // developer's and the tests', so a link to the page cannot play a player's stored game:
   // they are kept in the page's own storage, never read from its address.
   fry_page_developer_option: function(name) {
-    let stored = null;
+    let stored;
     try {
       stored = localStorage.getItem('fryshop-developer');
     } catch (e) {
