@@ -25,6 +25,8 @@ packages=(
   fonts-noto-core
   # the Python scripts' check
   flake8
+  # the texts as gettext catalogues, and the desktop files' translations made from them
+  gettext
 )
 
 missing=()
