@@ -24,7 +24,7 @@ def main() -> int:
         desktop = (source / "packaging/fryshop.desktop.in").read_text(encoding="utf-8")
         translated = [line for line in desktop.splitlines() if re.match(r"^\w+\[[\w@-]+\]=", line)]
         template = scratch / "fryshop.desktop.in"
-        template.write_text("\n".join(l for l in desktop.splitlines() if l not in translated) + "\n", encoding="utf-8")
+        template.write_text("\n".join(line for line in desktop.splitlines() if line not in translated) + "\n", encoding="utf-8")
         made = scratch / "fryshop.desktop"
         subprocess.run(["msgfmt", "--desktop", f"--template={template}", "-d", str(po), "-o", str(made)], check=True)
         lines = made.read_text(encoding="utf-8").splitlines()
@@ -33,7 +33,7 @@ def main() -> int:
         metainfo = (source / "packaging/fryshop.metainfo.xml.in").read_text(encoding="utf-8")
         summaries = re.findall(r"^\s*<summary xml:lang=.*$", metainfo, re.M)
         template = scratch / "fryshop.metainfo.xml"
-        template.write_text("\n".join(l for l in metainfo.splitlines() if l not in summaries) + "\n", encoding="utf-8")
+        template.write_text("\n".join(line for line in metainfo.splitlines() if line not in summaries) + "\n", encoding="utf-8")
         made = scratch / "made.metainfo.xml"
         subprocess.run(["msgfmt", "--xml", f"--template={template}", "-d", str(po), "-o", str(made)], check=True)
         text = made.read_text(encoding="utf-8")
