@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "GameLanguage.h"
+#include "app/fryshop/GameLanguage.h"
 #include "app/game-common/LanguageChoice.h"
 #include "engine/Log.h"
 #include "engine/headless/TempDir.h"

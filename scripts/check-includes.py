@@ -179,6 +179,7 @@ def main():
     # Libraries one can include (a library of compile flags alone has no files).
     includable = {n for n in libraries if files_of(n)}
 
+    fuzz = os.path.join(source_dir, "fuzz")
     faults = []
     for name in sorted(targets):
         t = targets[name]
@@ -186,7 +187,9 @@ def main():
         if not files:
             continue
         is_library = name in libraries
-        allowed = set(t["libs"]) if is_library else closure(name)
+        # A fuzz target declares what its file includes, as a library does.
+        declares = is_library or os.path.commonpath([t["folder"], fuzz]) == fuzz
+        allowed = set(t["libs"]) if declares else closure(name)
         used = set()
         missing = {}  # what the target includes without declaring it -> where, first
         for path in files:
@@ -211,12 +214,15 @@ def main():
                     where.append(f"{os.path.relpath(path, source_dir)}:{number} ({text})")
         for lib, where in sorted(missing.items()):
             more = f" and {len(where) - 1} more" if len(where) > 1 else ""
-            faults.append(f"{name} includes {lib} without {'declaring' if is_library else 'linking'} it: "
+            faults.append(f"{name} includes {lib} without {'declaring' if declares else 'linking'} it: "
                           f"{where[0]}{more}")
-        if is_library:
+        if declares:
             for lib in t["libs"]:
                 checked = lib in includable or lib in EXTERNAL_TARGETS
-                if checked and lib not in used:
+                # A program's own folder's library (the fuzz targets' replay of their seeds)
+                # gives it its main, not headers.
+                own = lib in targets and targets[lib]["folder"] == t["folder"] and not is_library
+                if checked and lib not in used and not own:
                     faults.append(f"{name} declares {lib}, which none of its files includes")
     faults += layer_faults(targets, includable, source_dir)
     for fault in faults:

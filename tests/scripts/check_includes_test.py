@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The include check refuses what breaks the layers: a library that declares one above it (a
-state -> scenes edge) and libraries that declare one another in a cycle, on a small tree of
-its own."""
+state -> scenes edge) and libraries that declare one another in a cycle; and a fuzz target
+that does not declare exactly what its file includes; on a small tree of its own."""
 
 import os
 import subprocess
@@ -35,6 +35,13 @@ def check(declared):
                     f.write(f'#include "{os.path.relpath(os.path.join(lib_folder, lib_header), "src")}"\n')
             rank_text = "" if rank is None else str(rank)
             lines.append(f"{name}\tSTATIC_LIBRARY\t{path}\t\t{';'.join(libs)}\t{rank_text}\n")
+        # A fuzz target whose file includes the state.
+        fuzz = os.path.join(root, "fuzz")
+        os.makedirs(fuzz)
+        probe = os.path.join(fuzz, "probe.cpp")
+        with open(probe, "w", encoding="utf-8") as f:
+            f.write('#include "state/State.h"\n')
+        lines.append(f"fuzz_probe\tEXECUTABLE\t{fuzz}\t{probe}\t{';'.join(declared.get('fuzz_probe', ['fry_state']))}\t\n")
         graph = os.path.join(root, "graph.tsv")
         with open(graph, "w", encoding="utf-8") as f:
             f.writelines(lines)
@@ -54,6 +61,10 @@ class LayersTest(unittest.TestCase):
             # A module declaring a program's library.
             ({"fry_engine": ["fry_alpha"]},
              1, "fry_engine (rank 0) declares fry_alpha (a program library), which lies above it"),
+            # A fuzz target declares what its file includes, no less and no more.
+            ({"fuzz_probe": []}, 1, "fuzz_probe includes fry_state without declaring it"),
+            ({"fuzz_probe": ["fry_state", "fry_scenes"]}, 1,
+             "fuzz_probe declares fry_scenes, which none of its files includes"),
             # Two program libraries declaring each other.
             ({"fry_alpha": ["fry_beta"], "fry_beta": ["fry_alpha"]},
              1, "a cycle of declared libraries: fry_alpha -> fry_beta -> fry_alpha"),
