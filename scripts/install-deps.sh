@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libspdlog-dev libfmt-dev libfast-float-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-tidy fonts-nanum openssl python3
@@ -21,6 +21,8 @@ packages=(
   libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
   # the window's tests on a desktop of their own: an X server, a window manager and its tools
   xvfb openbox xdotool wmctrl x11-utils
+  # Korean input as a Korean player on Debian has it, for the window's tests
+  ibus ibus-hangul
   # where content/fonts/NotoSans-Regular.ttf, the fallback for letters Nanum Gothic lacks, comes from
   fonts-noto-core
   # the Python scripts' check

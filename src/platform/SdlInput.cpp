@@ -20,6 +20,7 @@ SdlInput::SdlInput(Runtime& runtime, const SdlRenderer& renderer) : runtime_(run
     }
     // SDL starts text input by default on desktops; it runs here only for a focused field.
     SDL_StopTextInput();
+    ImeForwardedKeys::Enable();
 }
 
 SdlInput::~SdlInput() {
@@ -35,7 +36,10 @@ bool SdlInput::Pump() {
     SyncTextInput();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        Handle(event);
+        forwarded_.Add(event);
+    }
+    for (const SDL_Event& e : forwarded_.Take(textInput_)) {
+        Handle(e);
     }
     return !runtime_.platform().QuitRequested();
 }

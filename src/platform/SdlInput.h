@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/InputEvent.h"
+#include "platform/ImeForwardedKeys.h"
 #include "platform/SdlSubsystem.h"
 
 namespace fry {
@@ -21,7 +22,8 @@ class SdlRenderer;
 //   arrows); Ctrl+A, Ctrl+C and Ctrl+V select, copy and paste in a text field;
 // - a mouse button or a finger says which the player points with (Localization::SetMouse);
 // - typed text and the IME's composition go to the focused text field; SDL's text input
-//   runs exactly while the game has a field that wants text;
+//   runs exactly while the game has a field that wants text; the keys the input method hands
+//   back, which SDL drops, are put back (ImeForwardedKeys);
 // - closing the window asks the platform to quit;
 // - F11 and Alt+Enter ask for the full screen to be switched; losing the focus, being
 //   minimised or sent to the background (and coming back) are reported, and a pointer
@@ -74,6 +76,7 @@ class SdlInput {
     bool focused_ = true;
     bool minimised_ = false;
     bool appBackground_ = false;
+    ImeForwardedKeys forwarded_;
 };
 
 }  // namespace fry

@@ -275,5 +275,56 @@ TEST(GameWindow, ARememberedWindowIsFittedToTheDisplay) {
     }
 }
 
+// A Korean player on Debian: IBus with ibus-hangul as it comes (Hangul mode toggled with
+// Shift+Space, the engine handing back every key it does not compose). The shop's name takes
+// a syllable, then digits, Backspace and the caret keys, and Return confirms it.
+TEST(GameWindow, HangulModeTypesDigitsAndEditingKeysIntoTheName) {
+    TempDir dir;
+    testing::XSession x(kScreenWidth, kScreenHeight, dir.path());
+    testing::ScopedEnv home("HOME", dir.path());
+    testing::ScopedEnv config("XDG_CONFIG_HOME", dir.File("config-home"));
+    testing::ScopedEnv gtk("GTK_IM_MODULE", "ibus");
+    testing::ScopedEnv modifiers("XMODIFIERS", "@im=ibus");
+    // SDL reaches IBus through the session's message bus.
+    testing::RunningProgram bus("/usr/bin/dbus-daemon", {"--session", "--nofork", "--print-address=1"},
+                                dir.File("dbus.out"));
+    std::string address;
+    ASSERT_TRUE(WaitFor([&] {
+        const std::string out = bus.Output();
+        const auto end = out.find('\n');
+        address = end == std::string::npos ? "" : out.substr(0, end);
+        return address.rfind("unix:", 0) == 0;
+    })) << bus.Output();
+    testing::ScopedEnv session("DBUS_SESSION_BUS_ADDRESS", address);
+    testing::RunningProgram ibus("/usr/bin/ibus-daemon", {"--xim", "--panel=disable"}, dir.File("ibus.out"));
+    ASSERT_TRUE(WaitFor([&] {
+        return x.Shell("ibus engine hangul 2>/dev/null && ibus engine").find("hangul") == 0;
+    })) << ibus.Output();
+    std::filesystem::create_directories(dir.File("config"));
+    {
+        Game game(x, dir, {"--lang", "ko"});
+        ASSERT_TRUE(game.ready()) << game.output();
+        const Geometry g = game.Inside();
+        const std::string centre =
+            std::to_string(g.x + g.width / 2) + " " + std::to_string(g.y + g.height / 2);
+        // The title, then the name's field (in the middle of the screen).
+        game.Shell("xdotool mousemove " + centre + " click 1");
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        game.Shell("xdotool mousemove " + centre + " click 1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        game.Shell("xdotool key --delay 150 shift+space g k s 1 2 BackSpace 3 Left Right Home End Return");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // "Use this name?": yes.
+        game.Shell("xdotool key --delay 150 Return");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_EQ(game.Close(), 0) << game.output();
+    }
+    const auto saved =
+        testing::BuiltProgram("fryshop-save").Run("decode '" + dir.File("data/SaveManager.PlayerData") + "'");
+    // As the save keeps it: "한13" in JSON's escapes.
+    EXPECT_NE(saved.output.find(R"("shopName":"\ud55c13")"), std::string::npos)
+        << saved.output.substr(0, 200);
+}
+
 }  // namespace
 }  // namespace fry

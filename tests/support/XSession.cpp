@@ -28,7 +28,7 @@ bool WaitFor(Ready ready, double seconds) {
 
 XSession::XSession(int width, int height, const std::string& folder) {
     for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/openbox", "/usr/bin/xdotool", "/usr/bin/wmctrl",
-                             "/usr/bin/xprop", "/usr/bin/xwininfo"}) {
+                             "/usr/bin/xprop", "/usr/bin/xwininfo", "/usr/bin/ibus-daemon"}) {
         if (access(tool, X_OK) != 0) {
             throw std::runtime_error(std::string(tool) + " is missing (scripts/install-deps.sh installs it)");
         }
