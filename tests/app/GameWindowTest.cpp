@@ -84,8 +84,17 @@ class Game {
                                 std::string::npos &&
                             x_.Shell("xwininfo -id " + window_).find("IsViewable") != std::string::npos;
                  });
-        // A few frames for the game to see where it was put.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // Placed for good (the window manager answers in its own time on a busy machine), and a
+        // few frames for the game to see where it was put.
+        Geometry before;
+        ready_ = ready_ && WaitFor([&] {
+                     const Geometry now = Inside();
+                     const bool settled = now == before;
+                     before = now;
+                     std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                     return settled;
+                 });
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
     }
 
     bool ready() const { return ready_; }
@@ -99,10 +108,12 @@ class Game {
     }
     // Waits until the inside has that size (the window manager answers in its own time).
     bool WaitForSize(int width, int height) const {
-        return WaitFor([&] {
-            const Geometry g = Inside();
-            return g.width == width && g.height == height;
-        });
+        return WaitFor(
+            [&] {
+                const Geometry g = Inside();
+                return g.width == width && g.height == height;
+            },
+            60);
     }
     std::string Shell(const std::string& command) const { return x_.Shell(command); }
     void Key(const std::string& key) const { Shell("xdotool key --window " + window_ + " " + key); }
