@@ -1,8 +1,9 @@
-// A game moves from the phone's browser to the desktop through the game's own services
-// server: the page plays to the day's end and keeps its cloud copy on the server, shows a
-// transfer code in its settings; the desktop game (offscreen, scripted) enters the code and
-// goes on from the phone's day; then both write, and the longer-played game stays the
-// cloud's, the other kept as its previous copy.
+// A game moves from the phone's browser to the desktop and back through the game's own
+// services server: the page plays to the day's end and keeps its cloud copy on the server,
+// shows a transfer code in its settings; the desktop game (offscreen, scripted) enters the
+// code and goes on from the phone's day; then both write, and the longer-played game stays
+// the cloud's, the other kept as its previous copy; a phone that starts anew enters a code
+// of the desktop's account and plays the cloud's game.
 import {execFileSync, spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -66,7 +67,7 @@ async function endTheDay(page, date) {
   return until(page, `the day ${date}`, (s) => s.date === date && s.scene === 'Main', 30000);
 }
 
-await runInBrowser('Browser cloud save moves to the desktop', async (server, browser) => {
+await runInBrowser('Browser cloud save moves between the phone and the desktop', async (server, browser) => {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'fryshop-cloud-'));
   const services = await startServices(path.join(work, 'server'), new URL(server.url).origin);
   // The page's host lets it call the server, as a host of the game names its server.
@@ -127,6 +128,32 @@ await runInBrowser('Browser cloud save moves to the desktop', async (server, bro
     check(current.inGameDate === 20200112, `the longer game is not the cloud's: ${current.inGameDate}`);
     check(previous.inGameDate === 20200111, `the desktop's game was not kept: ${previous.inGameDate}`);
     check(page.errors.length === 0, `the page logged errors: ${page.errors.join('\n')}`);
+
+    // And back: the desktop shows a code (its settings ask the server for one, as here) and a
+    // phone that starts anew, a game of its own on it, enters it and plays the cloud's game.
+    const made = await fetch(`${services.url}/v1/account/transfer-code`,
+                             {method: 'POST', headers: {Authorization: `Bearer ${account.deviceId}.${account.secret}`}});
+    const deskCode = (await made.json()).code;
+    const context = await browser.createBrowserContext();
+    const again = await open(context, `${server.url}?lang=ko`, phone,
+                             {developer: new URLSearchParams({services: services.url}).toString()});
+    await importSave(again, encode(work, 'again', {shopName: 'New Phone', inGameDate: 20200101, isChickenBuy: true,
+                                                   tutorialIndex: 11}));
+    await tap(again, 'TouchButton');
+    await until(again, 'the new phone\'s shop', (s) => s.scene === 'Main' && s.clock > 1800);
+    await tap(again, 'SettingButton');
+    await scrollSettings(again);
+    await tap(again, 'CodeInput');
+    await whenTrue(again, `document.activeElement.id === 'text-entry'`);
+    await (await again.createCDPSession()).send('Input.insertText', {text: deskCode});
+    await sleep(150);
+    await tap(again, 'UseCodeButton');
+    await tap(again, 'YesButton');
+    const back = await until(again, 'the cloud game on the new phone', (s) => s.date === 20200112);
+    check(back.shopName === 'Phone Fry', `the new phone plays another game: ${back.shopName}`);
+    const said = await whenTrue(again, `(Module.fryWhere('CodeText') || {}).text`);
+    check(said === '클라우드에서 게임을 불러왔습니다.', `the new phone says: ${said}`);
+    check(again.errors.length === 0, `the new phone's page logged errors: ${again.errors.join('\n')}`);
   } finally {
     services.stop();
     fs.rmSync(work, {recursive: true, force: true});
