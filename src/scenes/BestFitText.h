@@ -20,6 +20,9 @@ class BestFitText : public Component {
 
     int minFontSize = 24;
 
+    // The size the text was laid out at, before any shrinking (0 before it woke).
+    int laidOutFontSize() const { return maxFontSize_; }
+
     void Awake() override;
     void Update() override;
 

@@ -93,6 +93,7 @@ Table ReadTable(const fs::path& file, std::vector<std::string>& problems) {
 
 std::map<std::string, Language> ReadLanguages(std::vector<std::string>& problems) {
     std::map<std::string, Language> languages;
+    // Each language is a folder; the files beside them (the translators' notes) are not texts.
     for (const auto& entry : fs::directory_iterator(I18nDir())) {
         if (entry.is_directory()) {
             Language& files = languages[entry.path().filename().string()];
@@ -102,9 +103,6 @@ std::map<std::string, Language> ReadLanguages(std::vector<std::string>& problems
                     files[file.path().filename().string()] = ReadTable(file.path(), problems);
                 }
             }
-        } else if (entry.path().extension() == ".json") {
-            languages[entry.path().stem().string()][entry.path().filename().string()] =
-                ReadTable(entry.path(), problems);
         }
     }
     return languages;
