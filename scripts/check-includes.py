@@ -174,7 +174,10 @@ def main():
             if os.path.isfile(candidate):
                 folder = os.path.dirname(candidate)
                 return set() if folder == here or folder not in owner else {owner[folder]}
-        return None
+        # A header found through a library's include folder ("GameApp.h"): the one library
+        # whose folder holds it, when only one does.
+        holders = {owner[folder] for folder in owner if os.path.isfile(os.path.join(folder, text))}
+        return holders if len(holders) == 1 else None
 
     # Libraries one can include (a library of compile flags alone has no files).
     includable = {n for n in libraries if files_of(n)}

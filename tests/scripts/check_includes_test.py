@@ -28,11 +28,16 @@ def check(declared):
         for name, (folder, header, rank) in LIBRARIES.items():
             path = os.path.join(root, folder)
             os.makedirs(path)
-            libs = declared.get(name, [])
+            # A name marked "bare:" is included by its header's name alone (as an include folder
+            # would find it) and not declared.
+            libs = [lib for lib in declared.get(name, []) if not lib.startswith("bare:")]
             with open(os.path.join(path, header), "w", encoding="utf-8") as f:
-                for lib in libs:
-                    lib_folder, lib_header, _ = LIBRARIES[lib]
-                    f.write(f'#include "{os.path.relpath(os.path.join(lib_folder, lib_header), "src")}"\n')
+                for lib in declared.get(name, []):
+                    lib_folder, lib_header, _ = LIBRARIES[lib.removeprefix("bare:")]
+                    if lib.startswith("bare:"):
+                        f.write(f'#include "{lib_header}"\n')
+                    else:
+                        f.write(f'#include "{os.path.relpath(os.path.join(lib_folder, lib_header), "src")}"\n')
             rank_text = "" if rank is None else str(rank)
             lines.append(f"{name}\tSTATIC_LIBRARY\t{path}\t\t{';'.join(libs)}\t{rank_text}\n")
         # A fuzz target whose file includes the state.
@@ -65,6 +70,8 @@ class LayersTest(unittest.TestCase):
             ({"fuzz_probe": []}, 1, "fuzz_probe includes fry_state without declaring it"),
             ({"fuzz_probe": ["fry_state", "fry_scenes"]}, 1,
              "fuzz_probe declares fry_scenes, which none of its files includes"),
+            # A header found only through an include folder still belongs to its library.
+            ({"fry_alpha": ["bare:fry_state"]}, 1, "fry_alpha includes fry_state without declaring it"),
             # Two program libraries declaring each other.
             ({"fry_alpha": ["fry_beta"], "fry_beta": ["fry_alpha"]},
              1, "a cycle of declared libraries: fry_alpha -> fry_beta -> fry_alpha"),
