@@ -63,6 +63,7 @@ for library in fryshop-data libc6 'libstdc++6' libsdl2-2.0-0 libsdl2-image-2.0-0
 done
 field "$data" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$work/data-depends"
 grep -qx "fonts-nanum" "$work/data-depends" || fail "fryshop-data does not depend on fonts-nanum"
+grep -qx "fonts-noto-core" "$work/data-depends" || fail "fryshop-data does not depend on fonts-noto-core"
 dpkg-deb --info "$deb" >"$work/info"
 grep -q "^  FryShop is a single-player shop-management game" "$work/info" || fail "no long description"
 
@@ -89,12 +90,15 @@ done
 # The font is fonts-nanum's, through a (relative) link.
 grep -qx "/usr/share/fryshop/fonts/NanumGothic.ttf -> \(\.\./\)*fonts/truetype/nanum/NanumGothic.ttf" \
   "$work/data-contents" || fail "the font is not a link to fonts-nanum's"
+grep -qx "/usr/share/fryshop/fonts/NotoSans-Regular.ttf -> \(\.\./\)*fonts/truetype/noto/NotoSans-Regular.ttf" \
+  "$work/data-contents" || fail "the fallback font is not a link to fonts-noto-core's"
 for path in /usr/bin/fryshop-services /lib/systemd/system/fryshop-services.service \
             /usr/share/man/man1/fryshop-services.1.gz; do
   grep -qxF "$path" "$work/services-contents" || fail "fryshop-services lacks $path"
 done
 if grep -q '/usr/share/fryshop' "$work/contents"; then fail "fryshop carries content"; fi
-if grep -v ' -> ' "$work/data-contents" | grep -q '\.ttf$'; then fail "fryshop-data carries a copy of a font"; fi
+grep -v ' -> ' "$work/data-contents" >"$work/data-files"
+if grep '\.ttf$' "$work/data-files"; then fail "fryshop-data carries a copy of a font"; fi
 shipped=$(grep -c '^/usr/share/fryshop/.*\.\(csv\|json\|svg\|png\|ttf\|wav\|ogg\)\( -> .*\)\?$' "$work/data-contents" || true)
 [ "$shipped" = "$content_files" ] || fail "$shipped content files packed, the game ships $content_files"
 
