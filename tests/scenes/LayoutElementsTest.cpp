@@ -264,6 +264,35 @@ TEST(ControlNamesTest, EveryDeclaredNameIsBuiltByTheGame) {
     check(false);
 }
 
+// Every control a player can touch (a button, a field, a slider) in the title and the shop is
+// declared, so that an input script may name it: a layout whose ids are missing from
+// ControlNames fails here.
+void ExpectControlsDeclared(const GameObject* o) {
+    const bool control = o->GetComponent<Button>() != nullptr || o->GetComponent<InputField>() != nullptr ||
+                         o->GetComponent<Slider>() != nullptr;
+    if (control) {
+        EXPECT_TRUE(ControlNames::Declared(o->name)) << o->name << " is built but no layout declares it";
+    }
+    for (const auto& child : o->children()) {
+        ExpectControlsDeclared(child.get());
+    }
+}
+
+TEST(ControlNamesTest, EveryControlTheGameBuildsIsDeclared) {
+    TempDir dir;
+    testing::WriteSave(dir.path(), testing::ReadyShop());
+    testing::ShopDayDriver game(dir.path());
+    game.rt().LoadSceneImmediately(TitleScene::kName);
+    game.h().Step();
+    for (const auto& root : game.rt().roots()) {
+        ExpectControlsDeclared(root.get());
+    }
+    game.OpenShop();
+    for (const auto& root : game.rt().roots()) {
+        ExpectControlsDeclared(root.get());
+    }
+}
+
 TEST(ControlNamesTest, DeclaredNamesAreTheListsAndNumberedGroups) {
     const std::vector<std::pair<const char*, bool>> cases = {
         {"ResearchButton", true},  {"TouchButton", true},      {"OilBasket", true}, {"CloseButton", true},
