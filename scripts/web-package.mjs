@@ -54,7 +54,7 @@ const assets = new Map([
   ['FryShopGothic.woff2', fs.readFileSync(path.join(stage, 'FryShopGothic.woff2'))],
   ['NotoSans.woff2', fs.readFileSync(path.join(stage, 'NotoSans.woff2'))],
   ['page.css', fs.readFileSync(path.join(sources, 'page.css'))],
-  ['page-words.js', fs.readFileSync(path.join(sources, 'page-words.js'))],
+  ['page-words.js', fs.readFileSync(path.join(stage, 'page-words.js'))],
   ['page-shell.js', fs.readFileSync(path.join(sources, 'page-shell.js'))],
   ['title-background.svg', fs.readFileSync(path.join(content, 'art/Title/background.svg'))],
   ['title-logo-en.svg', fs.readFileSync(path.join(content, 'art/Title/logo_en.svg'))],

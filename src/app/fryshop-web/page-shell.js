@@ -10,7 +10,22 @@
   // Until the game says which (it may remember the player's choice), the page's address or
   // the browser's language.
   const asked = new URLSearchParams(location.search).get('lang');
-  let language = words[asked] ? asked : (navigator.language || 'en').toLowerCase().startsWith('ko') ? 'ko' : 'en';
+  // The browser's first language, as the game picks it: the language offered to players whose
+  // locale tag starts it, the longest tag first; English when none does.
+  const fromBrowser = () => {
+    const tag = ((navigator.languages && navigator.languages[0]) || navigator.language || 'en').toLowerCase();
+    let best = 'en', length = 0;
+    for (const l of window.FryLanguages) {
+      for (const t of l.locales) {
+        if (tag.startsWith(t) && (tag.length === t.length || '-_.@'.includes(tag[t.length])) && t.length > length) {
+          best = l.code;
+          length = t.length;
+        }
+      }
+    }
+    return best;
+  };
+  let language = words[asked] ? asked : fromBrowser();
   const notice = document.getElementById('notice');
   const loading = document.getElementById('loading');
   const controls = document.getElementById('save-controls');
