@@ -152,11 +152,14 @@ void PostgresStore::CreateAccount(const DeviceRecord& device, const std::string&
 
 std::optional<DeviceRecord> PostgresStore::FindDevice(const std::string& deviceId) {
     return Alone(pool_, [&](pg_conn* c) -> std::optional<DeviceRecord> {
-        const Result r = Exec(c, "SELECT account_id, secret_hash FROM devices WHERE id = $1", {deviceId});
+        const Result r = Exec(c,
+                              "SELECT d.account_id, d.secret_hash, a.online_id, a.name_chosen FROM devices d "
+                              "JOIN accounts a ON a.id = d.account_id WHERE d.id = $1",
+                              {deviceId});
         if (PQntuples(r.get()) != 1) {
             return std::nullopt;
         }
-        return DeviceRecord{deviceId, Text(r, 0, 0), Text(r, 0, 1)};
+        return DeviceRecord{deviceId, Text(r, 0, 0), Text(r, 0, 1), Text(r, 0, 2), Text(r, 0, 3) == "t"};
     });
 }
 
@@ -228,15 +231,16 @@ StoredSlot PostgresStore::ReadSlot(const std::string& accountId, const std::stri
 SlotMerge::Result PostgresStore::WriteSlot(const std::string& accountId, const std::string& name,
                                            std::int64_t baseVersion, SlotCopy incoming, std::int64_t now) {
     return InTransaction(pool_, [&](pg_conn* c) {
-        // The row is made empty first, so that the lock below has a row to take even for
-        // a slot's first write.
-        Exec(c,
-             "INSERT INTO slots(account_id, name, revision, version, text, in_game_date, in_game_time, "
-             "saved_at) "
-             "VALUES($1, $2, 0, 0, '', 0, 0, 0) ON CONFLICT DO NOTHING",
-             {accountId, name});
-        SlotMerge::Result result =
-            SlotMerge::Apply(ReadSlotOn(c, accountId, name, true), baseVersion, std::move(incoming), now);
+        // A slot's first write makes its row empty first, so that the lock has a row to take.
+        StoredSlot stored = ReadSlotOn(c, accountId, name, true);
+        if (stored.revision == 0) {
+            Exec(c,
+                 "INSERT INTO slots(account_id, name, revision, version, text, in_game_date, in_game_time, "
+                 "saved_at) VALUES($1, $2, 0, 0, '', 0, 0, 0) ON CONFLICT DO NOTHING",
+                 {accountId, name});
+            stored = ReadSlotOn(c, accountId, name, true);
+        }
+        SlotMerge::Result result = SlotMerge::Apply(stored, baseVersion, std::move(incoming), now);
         const StoredSlot& slot = result.slot;
         const auto& prev = slot.previous;
         Exec(c,

@@ -268,7 +268,7 @@ void ServicesServer::CreateAccount(const httplib::Request& request, httplib::Res
     }
     const DeviceCredentials device = DeviceCredentials::Make();
     const DeviceRecord record{device.deviceId, DeviceCredentials::MakeId(),
-                              DeviceCredentials::HashSecret(device.secret)};
+                              DeviceCredentials::HashSecret(device.secret), shopName, false};
     store_.CreateAccount(record, shopName, Now());
     SendJson(response, 201, SignedInAnswer(record.accountId, device, shopName));
 }
@@ -342,7 +342,7 @@ void ServicesServer::Transfer(const httplib::Request& request, httplib::Response
     if (code) {
         accountId = store_.RedeemTransferCode(
             TransferCode::Hash(*code), now,
-            DeviceRecord{device.deviceId, "", DeviceCredentials::HashSecret(device.secret)});
+            DeviceRecord{device.deviceId, "", DeviceCredentials::HashSecret(device.secret), "", false});
     }
     if (!accountId) {
         store_.AddTransferFailure(address, now);
@@ -407,7 +407,9 @@ void ServicesServer::WriteSlot(const httplib::Request& request, httplib::Respons
                                                       base->get<std::int64_t>(), std::move(incoming), Now());
     const bool replaced = result.outcome == SlotMerge::Outcome::Replaced;
     metrics_.CountSlotWrite(replaced, result.conflict);
-    if (replaced && !progress->shopName.empty() && IsName(progress->shopName)) {
+    // The name follows the shop's until the player chooses one; written only when it changes.
+    if (replaced && !device->nameChosen && device->onlineId != progress->shopName &&
+        !progress->shopName.empty() && IsName(progress->shopName)) {
         store_.SetOnlineId(device->accountId, progress->shopName, false);
     }
     SendJson(response, 200,

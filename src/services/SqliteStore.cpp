@@ -42,7 +42,9 @@ struct SqliteStore::Statements {
           insertAccount(db, "INSERT INTO accounts(id, online_id, created_at) VALUES(?1, ?2, ?3)"),
           insertDevice(db,
                        "INSERT INTO devices(id, account_id, secret_hash, created_at) VALUES(?1, ?2, ?3, ?4)"),
-          findDevice(db, "SELECT account_id, secret_hash FROM devices WHERE id = ?1"),
+          findDevice(db,
+                     "SELECT d.account_id, d.secret_hash, a.online_id, a.name_chosen FROM devices d "
+                     "JOIN accounts a ON a.id = d.account_id WHERE d.id = ?1"),
           findAccount(db, "SELECT online_id, name_chosen FROM accounts WHERE id = ?1"),
           chooseName(db, "UPDATE accounts SET online_id = ?2, name_chosen = 1 WHERE id = ?1"),
           followName(
@@ -250,7 +252,7 @@ std::optional<DeviceRecord> SqliteStore::FindDevice(const std::string& deviceId)
         find.Bind(1, deviceId);
         std::optional<DeviceRecord> device;
         if (find.Step()) {
-            device = DeviceRecord{deviceId, find.Text(0), find.Text(1)};
+            device = DeviceRecord{deviceId, find.Text(0), find.Text(1), find.Text(2), find.Int(3) != 0};
         }
         find.Reset();
         return device;
