@@ -61,8 +61,10 @@ TextTextureCache::Texture TextTextureCache::Render(std::string_view utf8, int pi
     SDL_Surface* surface = nullptr;
     TTF_Font* fallback = fonts_.GetFallback(pixelSize);
     if (fallback != nullptr && !GlyphRuns::Covered(clean, font)) {
-        surface =
-            GlyphRuns::Render(clean, wrapWidth, static_cast<GlyphRuns::Align>(align), colour, font, fallback);
+        const GlyphRuns::Align lines = align == Align::Left     ? GlyphRuns::Align::Left
+                                       : align == Align::Center ? GlyphRuns::Align::Center
+                                                                : GlyphRuns::Align::Right;
+        surface = GlyphRuns::Render(clean, wrapWidth, lines, colour, font, fallback);
     } else if (wrapWidth > 0 || clean.find('\n') != std::string::npos) {
         TTF_SetFontWrappedAlign(font, align == Align::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                       : align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
