@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Localization.h"
 #include "engine/LocalizationParams.h"
 #include "engine/Localize.h"
 #include "engine/Runtime.h"
@@ -120,7 +121,7 @@ void BuildingUpgradePopup::Init() {
             nextBuildingImage->gameObject()->SetActive(false);
         }
         if (costText != nullptr) {
-            costText->text = "Max";
+            costText->text = Localization::Translate("levelMax");
         }
     }
 }

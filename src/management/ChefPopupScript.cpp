@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Localization.h"
 #include "engine/Localize.h"
 #include "engine/PanelText.h"
 #include "engine/Random.h"
@@ -74,8 +75,8 @@ void ChefPopupScript::PopupStart() {
     const std::int32_t level = save.chefLevel;
     const bool atMax = level >= save.chefMaxLevel;
     // At the top there is no next level to price: it says so, as the building popup does.
-    PanelText::Show(upgradeCostText,
-                    atMax ? std::string("Max") : ToStringWithUnit::GetValueForIndicator(price));
+    PanelText::Show(upgradeCostText, atMax ? Localization::Translate("levelMax")
+                                           : ToStringWithUnit::GetValueForIndicator(price));
 
     if (chefRatingNameText != nullptr) {
         if (auto* localize = chefRatingNameText->GetComponent<Localize>()) {
@@ -89,8 +90,8 @@ void ChefPopupScript::PopupStart() {
     for (int i = 0; i < kRowCount; ++i) {
         const auto row = static_cast<std::size_t>(i);
         PanelText::Show(currentEffects[row], PercentText::Of(ChefEffect(i, level)));
-        PanelText::Show(nextEffects[row],
-                        atMax ? std::string("Max") : PercentText::Of(ChefEffect(i, level + 1)));
+        PanelText::Show(nextEffects[row], atMax ? Localization::Translate("levelMax")
+                                                : PercentText::Of(ChefEffect(i, level + 1)));
     }
     if (upgradeButton != nullptr) {
         const bool usable = ChefLevelCommand().Check(save, BalanceTables::Current()).allowed();

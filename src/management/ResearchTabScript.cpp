@@ -24,8 +24,6 @@
 namespace fry {
 namespace {
 
-constexpr const char* kMax = "Max";
-
 void ShowPicture(Button* button, const Sprite& sprite) {
     if (button != nullptr && button->targetGraphic != nullptr) {
         button->targetGraphic->sprite = sprite;
@@ -39,7 +37,7 @@ std::string ResearchTabScript::RecipeNumberText(std::int32_t level) {
     if (digits.size() < 2) {
         digits.insert(0, "0");
     }
-    return "No. " + digits;
+    return Localization::Localized("recipeNumber", {{"number", digits}});
 }
 
 void ResearchTabScript::CalcPrice() {
@@ -49,7 +47,7 @@ void ResearchTabScript::CalcPrice() {
         price = research.cost;
         ShowPicture(researchButton, research.allowed() ? researchEnable : researchDisable);
     } else {
-        PanelText::Show(levelUpCost, kMax);
+        PanelText::Show(levelUpCost, Localization::Translate("levelMax"));
         ShowPicture(researchButton, researchDisable);
     }
 }
@@ -86,8 +84,9 @@ void ResearchTabScript::UpdateStatus() {
                     ToStringWithUnit::GetValueForIndicator(static_cast<double>(makeLevel) + 1.0));
 
     const Verdict research = ResearchCommand().Check(save, tables);
-    PanelText::Show(levelUpCost,
-                    research.reason != Refusal::AtTheTop ? ToStringWithUnit::GetValueWithUnit(price) : kMax);
+    PanelText::Show(levelUpCost, research.reason != Refusal::AtTheTop
+                                     ? ToStringWithUnit::GetValueWithUnit(price)
+                                     : Localization::Translate("levelMax"));
     ShowPicture(researchButton, research.allowed() ? researchEnable : researchDisable);
     ShowPicture(makingLevelButton, frying.allowed() ? upgradeEnable : upgradeDisable);
 }
