@@ -16,6 +16,7 @@
 #include "GameLanguage.h"
 #include "ScriptPlayer.h"
 #include "app/cli/CommandLine.h"
+#include "app/cli/HelpFormatter.h"
 #include "app/game-common/GameLaunch.h"
 #include "app/game-common/InputScript.h"
 #include "app/input-recording/InputRecordingWriter.h"
@@ -49,6 +50,11 @@
 #include "state/SaveManager.h"
 
 namespace fry {
+namespace {
+// The width of the lines of a message box, in characters: about 600 points of text, which a
+// 1366x768 screen shows whole.
+constexpr std::size_t kMessageColumns = 60;
+}  // namespace
 
 GameApp::GameApp(GameOptions options) : options_(std::move(options)) {}
 
@@ -80,9 +86,11 @@ int GameApp::Main(int argc, char** argv) {
         ContentFolder::Open({});
     } catch (const MissingContentError& e) {
         std::cerr << "fryshop: " << e.what() << '\n';
-        // Started from the desktop's menu, the player sees no terminal.
+        // Started from the desktop's menu, the player sees no terminal. SDL's box does not
+        // wrap: in lines that fit a small screen, the advice whole.
         if (!options.offscreen) {
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "FryShop", e.what(), nullptr);
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "FryShop",
+                                     HelpFormatter::Wrap(e.what(), 0, kMessageColumns).c_str(), nullptr);
         }
         return 1;
     }
@@ -186,7 +194,8 @@ void GameApp::RefuseSecondCopy() {
     }
     std::cerr << "fryshop: " << message << '\n';
     if (!options_.offscreen) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "FryShop", message.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "FryShop",
+                                 HelpFormatter::Wrap(message, 0, kMessageColumns).c_str(), nullptr);
     }
 }
 
