@@ -61,7 +61,7 @@ int Field(const std::string& text, const std::string& name) {
 class Game {
   public:
     Game(const testing::XSession& x, const TempDir& dir, const std::vector<std::string>& extra = {})
-        : x_(x), level_(Log::kLevelVariable, "info") {
+        : x_(x), level_(Log::kLevelVariable, "info"), leaks_("ASAN_OPTIONS", "detect_leaks=0") {
         std::vector<std::string> args{"--data-dir", dir.File("data"), "--config-dir", dir.File("config")};
         args.insert(args.end(), extra.begin(), extra.end());
         program_ = std::make_unique<testing::RunningProgram>(testing::BuiltProgram("fryshop").path(), args,
@@ -131,6 +131,10 @@ class Game {
     const testing::XSession& x_;
     // The console says when the window is there.
     testing::ScopedEnv level_;
+    // Under the sanitizers: the X11 window's libraries (libdbus for SDL's input method, the GL
+    // driver) leave allocations behind at exit that are not the game's; the game's own code is
+    // leak-checked by the offscreen tests.
+    testing::ScopedEnv leaks_;
     std::unique_ptr<testing::RunningProgram> program_;
     std::string window_;
     bool ready_ = false;
@@ -319,15 +323,16 @@ TEST(GameWindow, HangulModeTypesDigitsAndEditingKeysIntoTheName) {
         const std::string centre =
             std::to_string(g.x + g.width / 2) + " " + std::to_string(g.y + g.height / 2);
         // The title, then the name's field (in the middle of the screen).
+        // Waits long enough for a machine running the sanitizers and other tests beside.
         game.Shell("xdotool mousemove " + centre + " click 1");
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        std::this_thread::sleep_for(std::chrono::seconds(4));
         game.Shell("xdotool mousemove " + centre + " click 1");
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        game.Shell("xdotool key --delay 150 shift+space g k s 1 2 BackSpace 3 Left Right Home End Return");
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        game.Shell("xdotool key --delay 250 shift+space g k s 1 2 BackSpace 3 Left Right Home End Return");
+        std::this_thread::sleep_for(std::chrono::seconds(1));
         // "Use this name?": yes.
-        game.Shell("xdotool key --delay 150 Return");
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        game.Shell("xdotool key --delay 250 Return");
+        std::this_thread::sleep_for(std::chrono::seconds(1));
         ASSERT_EQ(game.Close(), 0) << game.output();
     }
     const auto saved =
