@@ -92,6 +92,14 @@ void Slider::SetFromPointer(float screenX) {
 void Slider::OnPointerDown(const PointerEventData& e) {
     SetFromPointer(e.position.x);
 }
+bool Slider::OnScroll(const PointerEventData&, float notches) {
+    if (!interactable) {
+        return false;
+    }
+    SetValue(value_ + notches * kWheelStep * (max_ - min_));
+    return true;
+}
+
 void Slider::OnDrag(const PointerEventData& e) {
     SetFromPointer(e.position.x);
 }

@@ -30,6 +30,10 @@ class Slider : public PointerReceiver {
     bool TakesDrag() const override { return true; }
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
+    // The wheel over the slider moves it a twentieth of its range a notch (away from the
+    // player: up); taken only while interactable, so a list around it scrolls otherwise.
+    bool OnScroll(const PointerEventData& e, float notches) override;
+    static constexpr float kWheelStep = 0.05f;
 
     // Nested value-changed runs deeper than this are refused (and logged) so that a
     // handler pair that never agrees cannot overflow the stack.

@@ -336,6 +336,13 @@ TEST_F(PopupLayerTest, SettingsSlidersStartFromTheRecordAndMoveBothVolumesAtOnce
     // Applied at once: the music and the ambience.
     const AudioSource* music = h.runtime().Find("BGMManager")->GetComponent<AudioSource>();
     EXPECT_NEAR(music->volume(), 0.4f, 1e-4);
+    // The wheel over a slider moves it a twentieth a notch, up away from the player.
+    for (const auto& [notches, volume] :
+         {std::pair{2.0f, 0.5f}, std::pair{-4.0f, 0.3f}, std::pair{-20.0f, 0.0f}}) {
+        h.Wheel(at, notches);
+        h.Step();
+        EXPECT_NEAR(record.bgmVolume, volume, 1e-4) << notches;
+    }
 
     ui.ClickIn(objectIndex::settingPopup, "Frame/SettingList/Content/LanguageRow/EnglishButton");
     EXPECT_EQ(Localization::CurrentLanguage(), "en");
