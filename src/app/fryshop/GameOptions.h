@@ -22,7 +22,7 @@ struct GameOptions {
     bool fullscreen = false;
     // A language of the content ("ko", "en"); empty: the one chosen in the settings, else the system's.
     std::string language;
-    // Empty: SDL's per-user folder for the game.
+    // Empty: the player's data folder ($XDG_DATA_HOME/fryshop, UserFolders::SaveFolder).
     std::string dataDir;
     // The settings that are not part of the save; empty: $XDG_CONFIG_HOME/fryshop.
     std::string configDir;
