@@ -26,9 +26,9 @@ await runInBrowser('Browser playthrough', async (server, browser) => {
   await shot('1-title-ko.png');
 
   // Silent until the first touch, as browsers require; sounding from that touch on.
-  await sleep(500);
-  const beforeTouch = await state(page);
-  check(!beforeTouch.sound && beforeTouch.frame > 20, `the page sounds before any touch: ${JSON.stringify(beforeTouch)}`);
+  // (However slowly a loaded machine draws them.)
+  const beforeTouch = await until(page, 'the title a while on the screen', (s) => s.frame > 20);
+  check(!beforeTouch.sound, `the page sounds before any touch: ${JSON.stringify(beforeTouch)}`);
   check(!(await look(page, `!!(Module.fryShots && Module.fryShots['link.png'])`)), 'the address drove the game');
   // What has the focus as each finger lifts, seen by a listener that runs after the
   // game's own: a phone shows its keyboard only for a focus taken inside that event.
