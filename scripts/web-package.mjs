@@ -8,18 +8,20 @@
 //   service worker the same list, to keep the whole build for offline play;
 // - the icons are drawn from the game's own icon (rsvg-convert);
 // - beside each file that compresses, a brotli (.br) and a gzip (.gz) copy.
-// The folder is made beside the old one and put in its place whole.
+// The folder is made beside the old one and put in its place whole. --plain leaves the
+// compressed copies out (a quick second build, for the tests of an update).
 //
-//   node scripts/web-package.mjs STAGE PAGE_SOURCES CONTENT OUT
+//   node scripts/web-package.mjs STAGE PAGE_SOURCES CONTENT OUT [--plain]
 import {createHash} from 'node:crypto';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-const [stage, sources, content, out] = process.argv.slice(2);
-if (!out) {
-  console.error('usage: node scripts/web-package.mjs STAGE PAGE_SOURCES CONTENT OUT');
+const [stage, sources, content, out, ...flags] = process.argv.slice(2);
+const plain = flags.includes('--plain');
+if (!out || flags.some((f) => f !== '--plain')) {
+  console.error('usage: node scripts/web-package.mjs STAGE PAGE_SOURCES CONTENT OUT [--plain]');
   process.exit(2);
 }
 
@@ -95,12 +97,12 @@ const compressible = /\.(html|js|css|wasm|data|svg|webmanifest|txt|json)$/;
 const next = `${out}.next`;
 fs.rmSync(next, {recursive: true, force: true});
 fs.mkdirSync(next, {recursive: true});
-let plain = 0, brotli = 0;
+let asBuilt = 0, brotli = 0;
 for (const [name, bytes] of made) {
   const file = path.join(next, name);
   fs.writeFileSync(file, bytes);
-  plain += bytes.length;
-  if (!compressible.test(name)) {
+  asBuilt += bytes.length;
+  if (plain || !compressible.test(name)) {
     brotli += bytes.length;
     continue;
   }
@@ -120,5 +122,5 @@ fs.rmSync(old, {recursive: true, force: true});
 if (fs.existsSync(out)) fs.renameSync(out, old);
 fs.renameSync(next, out);
 fs.rmSync(old, {recursive: true, force: true});
-console.log(`web-package: ${out}, build ${build.id}: ${made.size} files, ${(plain / 1e6).toFixed(2)} MB ` +
+console.log(`web-package: ${out}, build ${build.id}: ${made.size} files, ${(asBuilt / 1e6).toFixed(2)} MB ` +
             `(${(brotli / 1e6).toFixed(2)} MB with brotli)`);

@@ -54,7 +54,9 @@ const canvases = {
   accelerated: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
 };
 
-export async function launch({canvas = 'software', args: more = []} = {}) {
+// `preferences`: the profile's settings as the browser keeps them (its Preferences file), set
+// before it starts (site data blocked, say).
+export async function launch({canvas = 'software', args: more = [], preferences} = {}) {
   // Sound only after the player's first gesture, as phones and desktop browsers allow it.
   const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
                 '--no-first-run', '--disable-quic', '--autoplay-policy=document-user-activation-required',
@@ -62,6 +64,10 @@ export async function launch({canvas = 'software', args: more = []} = {}) {
   // Chromium refuses to run as root inside its sandbox; players are never root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'fryshop-chromium-'));
+  if (preferences) {
+    fs.mkdirSync(path.join(userDataDir, 'Default'));
+    fs.writeFileSync(path.join(userDataDir, 'Default', 'Preferences'), JSON.stringify(preferences));
+  }
   const browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true, args, userDataDir});
   const close = browser.close.bind(browser);
   browser.close = async () => {

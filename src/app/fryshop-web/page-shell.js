@@ -32,12 +32,16 @@
   const exportButton = document.getElementById('export-save');
   const importButton = document.getElementById('import-save');
   const importFile = document.getElementById('import-file');
+  const turn = document.getElementById('turn');
   const label = () => {
     document.documentElement.lang = language;
+    document.getElementById('turn-words').textContent = words[language].turnPhone;
     exportButton.textContent = words[language].exportSave;
     importButton.textContent = words[language].importSave;
     document.getElementById('loading-words').textContent = words[language].loading;
-    document.getElementById('loading-logo').src = file(`title-logo-${language}.svg`);
+    // (The English logo for a language that has none of its own.)
+    const logo = build.files[`title-logo-${language}.svg`] ? `title-logo-${language}.svg` : 'title-logo-en.svg';
+    document.getElementById('loading-logo').src = file(logo);
   };
   label();
 
@@ -111,6 +115,15 @@
   window.addEventListener('resize', place);
   place();
 
+  // A phone held sideways (a touch screen too short for the game) shows how to hold it, and
+  // the game waits; a tablet or a desk's window plays sideways, the game in the middle.
+  const sideways = window.matchMedia('(orientation: landscape) and (pointer: coarse) and (max-height: 540px)');
+  const turned = () => {
+    turn.hidden = !sideways.matches;
+    if (Module.fryTurned) Module.fryTurned(sideways.matches);
+  };
+  sideways.addEventListener('change', turned);
+
   if (typeof WebAssembly !== 'object' || !window.fetch || !window.ReadableStream) {
     fail(words[language].noWebAssembly);
     return;
@@ -123,6 +136,7 @@
     fryFontReady: null,  // the font's loading, once it has begun
     fryBuild: build.id,
     fryNotice: (text, seconds) => show(text, seconds),
+    frySideways: () => sideways.matches,
     fryLanguageChanged: (lang) => { if (words[lang]) { language = lang; label(); } },
     // The game's start: 0..1 past the downloads.
     fryStarting: (fraction) => progress(0.9 + 0.1 * fraction),
@@ -149,6 +163,11 @@
       Module.stringToUTF8(name, p, n);
       const where = JSON.parse(Module.UTF8ToString(Module._fry_web_where(p)));
       Module._free(p);
+      // From the game's safe area to the page.
+      if (where && !where.error) {
+        where.x += Module.fryInset[0];
+        where.y += Module.fryInset[1];
+      }
       return where;
     },
     locateFile: (name) => (build.files[name] ? file(name) : name),
@@ -162,6 +181,8 @@
     printErr: (text) => console.warn(text),
     onAbort: (what) => fail(words[language].stopped + ' ' + what),
   };
+
+  turned();
 
   exportButton.addEventListener('click', () => Module._fry_web_export());
   importButton.addEventListener('click', () => importFile.click());

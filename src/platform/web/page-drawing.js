@@ -10,7 +10,10 @@ mergeInto(LibraryManager.library, {
   $FryDrawing__deps: ['$FryPage', '$FryPictures'],
   $FryDrawing: {
     fontFamily: 'FryShop Gothic',
-    view: [0, 0, 0, 0],  // the game's area in the canvas, device pixels
+    view: [0, 0, 0, 0],  // the game's area, device pixels from the origin
+    // Where the game's drawings start in the canvas (the corner of the page's safe area, past
+    // a phone's notch), device pixels.
+    origin: [0, 0],
     ops: [],             // this frame's drawings
     previous: [],        // the last frame's
     layer: null,         // {n, ops, view, width, height, whole}: what the layer holds
@@ -119,9 +122,10 @@ mergeInto(LibraryManager.library, {
       const dx = exact ? Math.round(x) : x, dy = exact ? Math.round(y) : y;
       const dw = exact ? pw : w, dh = exact ? ph : h;
       if (flip) {
-        ctx.setTransform(-1, 0, 0, 1, dx + dw, dy);
+        const o = FryDrawing.origin;
+        ctx.setTransform(-1, 0, 0, 1, dx + dw + o[0], dy + o[1]);
         ctx.drawImage(picture, 0, 0, dw, dh);
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.setTransform(1, 0, 0, 1, o[0], o[1]);
       } else {
         ctx.drawImage(picture, dx, dy, dw, dh);
       }
@@ -204,13 +208,14 @@ mergeInto(LibraryManager.library, {
     // clip (a list's window) where one is on; `opaque`: the canvas is painted whole first
     // (black outside the game's area).
     paint: function(ctx, ops, from, to, opaque, settled, within) {
-      const v = FryDrawing.view;
+      const v = FryDrawing.view, o = FryDrawing.origin;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       if (opaque) {
         ctx.fillStyle = '#000';
         ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
       }
+      ctx.setTransform(1, 0, 0, 1, o[0], o[1]);
       ctx.save();
       ctx.beginPath();
       ctx.rect(Math.round(v[0]), Math.round(v[1]), Math.round(v[2]), Math.round(v[3]));
@@ -251,7 +256,8 @@ mergeInto(LibraryManager.library, {
       return area;
     },
 
-    // Whether a drawing's box reaches into a rectangle [x0, y0, x1, y1].
+    // Whether a drawing's box reaches into a rectangle [x0, y0, x1, y1] (both from the
+    // origin).
     meets: function(b, r) {
       const x0 = Math.min(b[0], b[0] + b[2]), x1 = Math.max(b[0], b[0] + b[2]);
       const y0 = Math.min(b[1], b[1] + b[3]), y1 = Math.max(b[1], b[1] + b[3]);
@@ -262,19 +268,27 @@ mergeInto(LibraryManager.library, {
       return (op[0] === 3 ? op.slice(0, 14) : op).join(',');
     },
 
+    // The game's area in the canvas, [x0, y0, x1, y1] on whole device pixels.
+    inCanvas: function() {
+      const v = FryDrawing.view, o = FryDrawing.origin;
+      return [Math.round(v[0] + o[0]), Math.round(v[1] + o[1]), Math.round(v[0] + o[0] + v[2]),
+              Math.round(v[1] + o[1] + v[3])];
+    },
+
     // Where the drawings over the layer differ between two frames, as rectangles
-    // [x0, y0, x1, y1] of whole device pixels: the boxes of drawings that came, went or
-    // changed, and of drawings whose order changed; null when that is most of the screen.
+    // [x0, y0, x1, y1] of whole device pixels of the canvas, inside the game's area: the
+    // boxes of drawings that came, went or changed, and of drawings whose order changed;
+    // null when that is most of the game's area.
     changed: function(before, after, again) {
-      const w = FryPage.canvas.width, h = FryPage.canvas.height;
+      const g = FryDrawing.inCanvas(), o = FryDrawing.origin;
       const boxes = [];
       const add = (op) => {
         const b = FryDrawing.boxOf(op);
         if (!b) return;
-        const x0 = Math.max(0, Math.floor(Math.min(b[0], b[0] + b[2])) - 2);
-        const y0 = Math.max(0, Math.floor(Math.min(b[1], b[1] + b[3])) - 2);
-        const x1 = Math.min(w, Math.ceil(Math.max(b[0], b[0] + b[2])) + 2);
-        const y1 = Math.min(h, Math.ceil(Math.max(b[1], b[1] + b[3])) + 2);
+        const x0 = Math.max(g[0], Math.floor(Math.min(b[0], b[0] + b[2]) + o[0]) - 2);
+        const y0 = Math.max(g[1], Math.floor(Math.min(b[1], b[1] + b[3]) + o[1]) - 2);
+        const x1 = Math.min(g[2], Math.ceil(Math.max(b[0], b[0] + b[2]) + o[0]) + 2);
+        const y1 = Math.min(g[3], Math.ceil(Math.max(b[1], b[1] + b[3]) + o[1]) + 2);
         if (x1 > x0 && y1 > y0) boxes.push([x0, y0, x1, y1]);
       };
       const left = new Map();
@@ -316,7 +330,51 @@ mergeInto(LibraryManager.library, {
       }
       let area = 0;
       for (const b of boxes) area += (b[2] - b[0]) * (b[3] - b[1]);
-      return area > 0.6 * w * h ? null : boxes;
+      return area > 0.6 * (g[2] - g[0]) * (g[3] - g[1]) ? null : boxes;
+    },
+
+    // The page around the game's area, as the game's own edges reach out: its top row
+    // stretched up to the top of the page, its bottom row down (the sky and the street to
+    // a tall phone's edges), and its sides out, dimmed (a desk's wide window), for the
+    // edges in `edges` ([top, bottom, left, right]: changed since they were drawn).
+    surround: function(edges) {
+      const ctx = FryPage.ctx, c = ctx.canvas, g = FryDrawing.inCanvas();
+      const w = g[2] - g[0], h = g[3] - g[1];
+      if (w < 1 || h < 1) return;
+      FryDrawing.edges = FryDrawing.edges || [0, 1, 2, 3].map(() => document.createElement('canvas'));
+      // A band of the game along an edge, a few pixels deep, copied aside shrunk along the
+      // edge (so that a star or a lamp at the edge does not streak across the page), then
+      // stretched over its side: along `x` when `across` is the band's height.
+      const take = (i, x, y, bw, bh, ew, eh) => {
+        const e = FryDrawing.edges[i];
+        if (e.width !== ew || e.height !== eh) {
+          e.width = ew;
+          e.height = eh;
+        }
+        const eg = e.getContext('2d');
+        eg.imageSmoothingQuality = 'high';
+        eg.clearRect(0, 0, ew, eh);
+        eg.drawImage(c, x, y, bw, bh, 0, 0, ew, eh);
+        return e;
+      };
+      const deep = Math.max(1, Math.min(8, Math.floor(Math.min(w, h) / 4)));
+      const along = (n) => Math.max(1, Math.ceil(n / 24));
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      // The sides take the rows stretched above and below the game as well.
+      if (edges[0] || edges[1]) edges = [edges[0], edges[1], true, true];
+      if (edges[0] && g[1] > 0) ctx.drawImage(take(0, g[0], g[1], w, deep, along(w), 1), g[0], 0, w, g[1]);
+      if (edges[1] && g[3] < c.height) {
+        ctx.drawImage(take(1, g[0], g[3] - deep, w, deep, along(w), 1), g[0], g[3], w, c.height - g[3]);
+      }
+      const side = (i, x, into, width) => {
+        // The whole height of the edge, the stretched bands above and below included.
+        ctx.drawImage(take(i, x, 0, deep, c.height, 1, along(c.height)), into, 0, width, c.height);
+        ctx.fillStyle = 'rgba(0, 0, 0, 0.35)';
+        ctx.fillRect(into, 0, width, c.height);
+      };
+      if (edges[2] && g[0] > 0) side(2, g[0], 0, g[0]);
+      if (edges[3] && g[2] < c.width) side(3, g[2] - deep, g[2], c.width - g[2]);
     },
 
     // `unhurried`: every picture is rasterised in this frame (a picture of the screen is
@@ -356,19 +414,27 @@ mergeInto(LibraryManager.library, {
       FryDrawing.unsettled = [];
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
+      const g = FryDrawing.inCanvas(), o = FryDrawing.origin;
       if (!places) {
         ctx.drawImage(back.canvas, 0, 0);
         FryDrawing.paint(ctx, over, 0, over.length, false, false, null);
+        FryDrawing.surround([true, true, true, true]);
       } else {
+        const edges = [false, false, false, false];
         for (const r of places) {
           ctx.save();
           ctx.beginPath();
           ctx.rect(r[0], r[1], r[2] - r[0], r[3] - r[1]);
           ctx.clip();
           ctx.drawImage(back.canvas, r[0], r[1], r[2] - r[0], r[3] - r[1], r[0], r[1], r[2] - r[0], r[3] - r[1]);
-          FryDrawing.paint(ctx, over, 0, over.length, false, false, r);
+          FryDrawing.paint(ctx, over, 0, over.length, false, false, [r[0] - o[0], r[1] - o[1], r[2] - o[0], r[3] - o[1]]);
           ctx.restore();
+          edges[0] = edges[0] || r[1] <= g[1];
+          edges[1] = edges[1] || r[3] >= g[3];
+          edges[2] = edges[2] || r[0] <= g[0];
+          edges[3] = edges[3] || r[2] >= g[2];
         }
+        if (edges.some((e) => e)) FryDrawing.surround(edges);
       }
       FryDrawing.shown = over;
       FryDrawing.whole = layer.whole && FryDrawing.whole;

@@ -4,15 +4,17 @@ mergeInto(LibraryManager.library, {
   $FryInput__deps: ['$FryPage', '$FryAudio', '$FryKeys'],
   $FryInput: {
     field: null,
+    fieldBox: null,  // the game's field being typed in: CSS pixels of the page
     textFocus: false,
     composing: false,
 
     listen: function() {
       const c = FryPage.canvas;
       let pointer = null;
+      // CSS pixels from the corner of the game's safe area.
       const at = (e) => {
         const r = c.getBoundingClientRect();
-        return [e.clientX - r.left, e.clientY - r.top];
+        return [e.clientX - r.left - FryPage.inset[0], e.clientY - r.top - FryPage.inset[1]];
       };
       // Every pointer event reaches the game the same way: its kind (WebInput::PagePointer)
       // and where it is in the canvas's CSS pixels.
@@ -129,11 +131,18 @@ mergeInto(LibraryManager.library, {
         guard();
       });
 
+      // The game waits while the page is hidden, and while a phone is held sideways.
       const visibility = () => {
-        Module._fry_web_visibility(document.visibilityState === 'hidden' ? 1 : 0);
+        Module._fry_web_visibility(document.visibilityState === 'hidden' || FryPage.turned ? 1 : 0);
         FryPage.wakeLock();
       };
       document.addEventListener('visibilitychange', visibility);
+      Module.fryTurned = (turned) => {
+        FryPage.turned = turned;
+        visibility();
+      };
+      // (The page may have been held sideways before the game started.)
+      if (Module.frySideways && Module.frySideways()) Module.fryTurned(true);
       window.addEventListener('pagehide', () => Module._fry_web_visibility(1));
     },
 
@@ -143,15 +152,33 @@ mergeInto(LibraryManager.library, {
     focusField: function(x, y, w, h, digits) {
       const input = FryInput.field;
       input.inputMode = digits ? 'numeric' : 'text';
-      input.style.left = x + 'px';
-      input.style.top = y + 'px';
+      input.style.left = (x + FryPage.inset[0]) + 'px';
+      input.style.top = (y + FryPage.inset[1]) + 'px';
       input.style.width = Math.max(1, w) + 'px';
       input.style.height = Math.max(1, h) + 'px';
+      FryInput.fieldBox = [x, y + FryPage.inset[1], w, h];
       if (document.activeElement !== input) {
         input.value = '';
         input.focus({preventScroll: true});
       }
       FryInput.textFocus = true;
+      FryInput.keepInView();
+    },
+
+    // A phone's keyboard covers the lower part of the page (or makes the page shorter): the
+    // game keeps its size and moves up as far as the field being typed in needs to stay in
+    // sight above the keyboard.
+    keepInView: function() {
+      const vv = window.visualViewport;
+      const visible = vv ? vv.offsetTop + vv.height : window.innerHeight;
+      let shift = 0;
+      if (FryInput.textFocus && FryInput.fieldBox) {
+        const b = FryInput.fieldBox;
+        shift = Math.max(0, Math.min(b[1] + b[3] + 12 - visible, b[1]));
+      }
+      const moved = shift > 0 ? 'translateY(' + (-shift) + 'px)' : '';
+      FryPage.canvas.style.transform = moved;
+      FryInput.field.style.transform = moved;
     },
   },
 
@@ -165,6 +192,12 @@ mergeInto(LibraryManager.library, {
       input.blur();
       input.value = '';
       FryInput.composing = false;
+      FryInput.keepInView();
+      // The page's own height again, once the keyboard has gone.
+      if (FryPage.canvas.style.height) {
+        FryPage.canvas.style.height = '';
+        FryPage.fitCanvas();
+      }
     }
   },
 

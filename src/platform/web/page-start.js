@@ -13,7 +13,10 @@ mergeInto(LibraryManager.library, {
     holding: false,    // the game waits for a picture to be taken whole
     decodingAhead: false,
     frame: 0,
-    sizes: [0, 0, 0, 0],
+    sizes: [0, 0, 0, 0],  // the safe area: device pixels, then CSS pixels
+    inset: [0, 0],        // its corner in the canvas, CSS pixels
+    client: [0, 0],       // the canvas on the page, CSS pixels
+    turned: false,        // a phone held sideways: the game waits (page-shell.js says so)
     dataDir: '',
     language: '',
 
@@ -26,6 +29,7 @@ mergeInto(LibraryManager.library, {
       FryPage.backCtx = document.createElement('canvas').getContext('2d', {alpha: false});
       FryInput.field = document.getElementById('text-entry');
       FryPage.watchSize();
+      Module.fryInset = FryPage.inset;
       const storage = new Promise((resolve) => {
         try {
           FS.mkdirTree(dataDir);
@@ -97,13 +101,28 @@ mergeInto(LibraryManager.library, {
       const fit = () => {
         const c = FryPage.canvas;
         const ratio = window.devicePixelRatio || 1;
+        // A keyboard that makes the page shorter while the game takes text leaves the game
+        // its height (FryInput.keepInView moves it up instead).
+        if (FryInput.textFocus && c.clientWidth === FryPage.client[0] && c.clientHeight < FryPage.client[1]) {
+          c.style.height = FryPage.client[1] + 'px';
+        }
         const w = c.clientWidth, h = c.clientHeight;
+        FryPage.client = [w, h];
         const pw = Math.max(1, Math.round(w * ratio)), ph = Math.max(1, Math.round(h * ratio));
         if (c.width !== pw || c.height !== ph) {
           c.width = pw;
           c.height = ph;
         }
-        FryPage.sizes = [pw, ph, w, h];
+        // The game fits the page's safe area (clear of a phone's notch and rounded corners);
+        // what lies around it is drawn too (page-drawing.js).
+        const style = getComputedStyle(document.documentElement);
+        const inset = ['top', 'right', 'bottom', 'left'].map((side) => parseFloat(style.getPropertyValue('--safe-' + side)) || 0);
+        const sw = Math.max(1, w - inset[1] - inset[3]), sh = Math.max(1, h - inset[0] - inset[2]);
+        FryPage.inset[0] = inset[3];
+        FryPage.inset[1] = inset[0];
+        FryDrawing.origin = [Math.round(inset[3] * ratio), Math.round(inset[0] * ratio)];
+        FryPage.sizes = [Math.max(1, Math.round(sw * ratio)), Math.max(1, Math.round(sh * ratio)), sw, sh];
+        FryInput.keepInView();
       };
       fit();
       window.addEventListener('resize', fit);
