@@ -238,8 +238,9 @@
           resolve(true);
         });
         registration.waiting.postMessage('take-over');
-        // A worker that never takes over leaves this build playing.
-        setTimeout(() => resolve(false), 3000);
+        // A worker that never takes over leaves this build playing (the page still loads
+        // again if it takes over later).
+        setTimeout(() => resolve(false), 10000);
       });
     }).catch(() => false);
   };
