@@ -81,9 +81,18 @@ def made(content: pathlib.Path) -> dict[pathlib.Path, str]:
 def main() -> int:
     args = [a for a in sys.argv[1:] if a != "--check"]
     check = "--check" in sys.argv[1:]
+    # An option it does not know is not a content folder: taken as one, it would make a
+    # folder of that name with a pseudo-language of nothing in it.
+    if len(args) > 1 or any(a.startswith("-") for a in args):
+        asked = args in (["-h"], ["--help"]) and not check
+        print(__doc__.strip().splitlines()[-1], file=sys.stdout if asked else sys.stderr)
+        return 0 if asked else 2
     content = pathlib.Path(args[0] if args else pathlib.Path(__file__).resolve().parents[2] / "content")
+    if not (content / "i18n" / texts.SOURCE).is_dir():
+        print(f"{content} holds no English texts (i18n/{texts.SOURCE}/): not a content folder", file=sys.stderr)
+        return 2
     target = content / "i18n" / CODE
-    target.mkdir(parents=True, exist_ok=True)
+    target.mkdir(exist_ok=True)
     files = made(content)
     stale = [p for p in target.glob("*.json") if p not in files]
     if check:
