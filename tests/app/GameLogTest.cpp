@@ -90,7 +90,7 @@ TEST(GameLog, ALogFileThatIsANamedPipeIsSaidAndTheGamePlaysOn) {
         testing::BuiltProgram::BuildDir() + "/bin/fryshop",
         {"--offscreen", "--frames", "30", "--data-dir", dir.path(), "--config-dir", dir.File("config")},
         dir.File("output.txt"));
-    ASSERT_EQ(game.Wait(10.0), 0) << game.Output();
+    ASSERT_EQ(game.Wait(60.0), 0) << game.Output();
     EXPECT_NE(game.Output().find("logs/fryshop.log is a named pipe, not a regular file"), std::string::npos)
         << game.Output();
     EXPECT_TRUE(fs::exists(dir.File(SaveManager::kFileName)));

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -43,6 +41,21 @@ GameRun Game(const std::string& arguments) {
 
 std::string Quoted(const std::string& s) {
     return "'" + s + "'";
+}
+
+// Waits until the game's recording has its first line, written as its start ends and its
+// frame loop begins, for as long as a loaded machine may take to get there. A quit signal
+// sent before then could find the game still starting, where it ends by the alarm, unsaved.
+bool ReachesItsFrameLoop(testing::RunningProgram& game, const std::string& recording) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::error_code ec;
+    while (game.running() && std::chrono::steady_clock::now() < until) {
+        if (fs::file_size(recording, ec) > 0 && !ec) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 // A first evening played by script through SDL's event queue, as a mouse, a keyboard and
@@ -218,27 +231,14 @@ TEST(Playthrough, TheCloudCopyCarriesTheRecordToAnotherInstallation) {
 // and keeps the record and the window's size and place for the next start.
 TEST(Playthrough, TheWindowQuitsCleanlyWhenClosedAndKeepsTheRecord) {
     TempDir dir;
-    const std::string game = BuildDir() + "/bin/fryshop";
-    const std::string dataDir = dir.path();
     const std::string configDir = dir.File("config");
-    std::vector<char*> argv{const_cast<char*>(game.c_str()),
-                            const_cast<char*>("--data-dir"),
-                            const_cast<char*>(dataDir.c_str()),
-                            const_cast<char*>("--config-dir"),
-                            const_cast<char*>(configDir.c_str()),
-                            const_cast<char*>("--lang"),
-                            const_cast<char*>("en"),
-                            const_cast<char*>("--scale"),
-                            const_cast<char*>("0.5"),
-                            nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, game.c_str(), nullptr, nullptr, argv.data(), environ), 0);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    ASSERT_EQ(kill(pid, SIGTERM), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status)) << "the game did not end by itself";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    testing::RunningProgram game(BuildDir() + "/bin/fryshop",
+                                 {"--data-dir", dir.path(), "--config-dir", configDir, "--lang", "en",
+                                  "--scale", "0.5", "--record", dir.File("run.rec")},
+                                 dir.File("output.txt"));
+    ASSERT_TRUE(ReachesItsFrameLoop(game, dir.File("run.rec"))) << game.Output();
+    game.Signal(SIGTERM);
+    ASSERT_EQ(game.Wait(60.0), 0) << "the game did not end by itself:\n" << game.Output();
     EXPECT_TRUE(fs::exists(dir.File(SaveManager::kFileName)));
     const SettingsStore settings(configDir);
     EXPECT_EQ(settings.window().width, 270);
@@ -266,15 +266,10 @@ TEST(Playthrough, TheSystemsSignalsEndTheGameAndSaveIt) {
                 arguments.insert(arguments.end(), {"--offscreen", "--frames", "10000000"});
             }
             testing::RunningProgram game(BuildDir() + "/bin/fryshop", arguments, dir.File("output.txt"));
-            // The recording's first line is written as the start ends.
-            for (int i = 0;
-                 i < 500 && (!fs::exists(dir.File("run.rec")) || fs::file_size(dir.File("run.rec")) == 0);
-                 ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
+            ASSERT_TRUE(ReachesItsFrameLoop(game, dir.File("run.rec"))) << game.Output();
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             game.Signal(signal);
-            ASSERT_EQ(game.Wait(5.0), 0) << "the game did not end by itself:\n" << game.Output();
+            ASSERT_EQ(game.Wait(60.0), 0) << "the game did not end by itself:\n" << game.Output();
             std::ifstream recording(dir.File("run.rec"));
             const std::string text((std::istreambuf_iterator<char>(recording)),
                                    std::istreambuf_iterator<char>());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <array>
 #include <atomic>
 #include <fstream>
 #include <map>
@@ -117,7 +118,7 @@ TEST(ServicesProgram, ASigkillDuringAStreamOfWritesLeavesEverySlotOneOfTheWritte
     std::vector<ServicesHarness::Device> players;
     std::vector<std::set<std::string>> sent(kPlayers);
     std::vector<std::string> confirmed(kPlayers);
-    std::atomic<int> answered{0};
+    std::array<std::atomic<int>, kPlayers> answered{};
     for (int round = 0; round < 3; ++round) {
         ServerProcess server({"--data", data, "--port", "0", "--log-level", "off"});
         auto client = ClientOf(server);
@@ -143,15 +144,26 @@ TEST(ServicesProgram, ASigkillDuringAStreamOfWritesLeavesEverySlotOneOfTheWritte
                         break;
                     }
                     confirmed[p] = text;
-                    ++answered;
+                    ++answered[p];
                 }
             });
         }
-        // Once writes are under way (however fast this build runs), a little later each round.
-        const int before = answered.load();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (answered.load() < before + 2 * static_cast<int>(kPlayers) &&
-               std::chrono::steady_clock::now() < deadline) {
+        // Once every player's writes are under way (however fast this build runs and however
+        // the loaded machine shares its cores among them), a little later each round.
+        std::array<int, kPlayers> before{};
+        for (std::size_t p = 0; p < kPlayers; ++p) {
+            before[p] = answered[p].load();
+        }
+        const auto underWay = [&] {
+            for (std::size_t p = 0; p < kPlayers; ++p) {
+                if (answered[p].load() < before[p] + 2) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!underWay() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(7 + 13 * round));

@@ -23,7 +23,7 @@ class RunningProgram {
     bool running();
     void Signal(int signal) const;
     // Waits at most `seconds` for it to end; its exit status, or -1 when it did not end by
-    // itself (a signal, or still running: then it is killed).
+    // itself (a signal ended it, or it is still running: the destructor then ends it).
     int Wait(double seconds);
     // What it has written so far.
     std::string Output() const;
