@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "rules/BuildingEffects.h"
 #include "rules/ChefEffects.h"
@@ -15,7 +16,11 @@ std::int32_t ResearchCommand::RecipePrice(std::int32_t level, const BalanceTable
     const double n = static_cast<double>(std::max<std::int32_t>(level, 0)) + 1.0;
     const double value =
         std::log10(9.0 * n + 1.0) * tables.recipePriceScale * std::sqrt(n) / tables.recipePriceStep;
-    return static_cast<std::int32_t>(std::floor(value) * tables.recipePriceStep);
+    // The record keeps the price in 32 bits: a level beyond any the tables price within them
+    // (a damaged record's) sells at the most it can hold rather than at an undefined price.
+    const double price = std::floor(value) * tables.recipePriceStep;
+    return static_cast<std::int32_t>(
+        std::min(price, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
 }
 
 double ResearchCommand::Price(std::int32_t chickenLevel, std::int32_t building, std::int32_t chefLevel,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "management/AdButtonScript.h"
 #include "management/BuildingUpgradePopup.h"
@@ -36,6 +37,13 @@ TEST(PriceTables, RecipeSalePriceByLevel) {
     }
     // A damaged negative level prices as the first recipe, never as NaN cast to an integer.
     EXPECT_EQ(ResearchCommand::RecipePrice(-7, BalanceTables::Current()), 16000);
+    // A damaged level beyond any the tables price within the record's 32 bits sells at the
+    // most they hold, never at a price cast out of range.
+    for (const std::int32_t level : {300000000, std::numeric_limits<std::int32_t>::max()}) {
+        EXPECT_EQ(ResearchCommand::RecipePrice(level, BalanceTables::Current()),
+                  std::numeric_limits<std::int32_t>::max())
+            << level;
+    }
 }
 
 TEST(PriceTables, ResearchWithoutCuts) {
