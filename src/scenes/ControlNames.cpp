@@ -15,6 +15,7 @@
 #include "scenes/ManagementPopupLayout.h"
 #include "scenes/MessagePopupLayout.h"
 #include "scenes/NamePopupLayout.h"
+#include "scenes/NewGameRow.h"
 #include "scenes/PanelKit.h"
 #include "scenes/QuestPopupLayout.h"
 #include "scenes/ReceiptPopupLayout.h"
@@ -66,6 +67,7 @@ constexpr auto kLists = std::to_array<ControlNames::List>({
     FRYSHOP_LIST(SettingPopupLayout::Language),
     FRYSHOP_LIST(SettingPopupLayout::LanguageButton),
     FRYSHOP_LIST(CloudSaveRow::Element),
+    FRYSHOP_LIST(NewGameRow::Element),
     FRYSHOP_LIST(NamePopupLayout::Element),
     FRYSHOP_LIST(MessagePopupLayout::Message),
     FRYSHOP_LIST(MessagePopupLayout::OneWay),

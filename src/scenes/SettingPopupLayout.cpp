@@ -12,6 +12,7 @@
 #include "scenes/CloudSaveRow.h"
 #include "scenes/LanguageChoiceLook.h"
 #include "scenes/LayoutElements.h"
+#include "scenes/NewGameRow.h"
 #include "scenes/PanelKit.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScrollList.h"
@@ -106,6 +107,8 @@ constexpr SettingRow kRows[] = {
     {"EffectsRow", &BuildEffects},
     {"LanguageRow", &BuildLanguage},
     {"CloudSaveRow", &CloudSaveRow::Build},
+    // Last, out of the way of a hurried touch: it replaces the game.
+    {"NewGameRow", &NewGameRow::Build},
 };
 
 }  // namespace

@@ -307,6 +307,21 @@ void SaveManager::DeclineBackup() {
     }
 }
 
+std::string SaveManager::KeepBeforeReplacing(const std::string& path, const std::string& why) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        return {};
+    }
+    KeepBackup(path);
+    const std::string keptAs = NameBeside(path, why);
+    const std::string kept = (fs::path(path).parent_path() / keptAs).string();
+    fs::create_hard_link(path, kept, ec);
+    if (ec) {
+        AtomicFileWriter::Write(kept, WholeFile::Read(path, SaveFileCodec::kMaxFileBytes));
+    }
+    return keptAs;
+}
+
 void SaveManager::ImportSave(std::string_view content) {
     auto record = std::make_unique<MainSave>(
         RecordJson<MainSave>::FromJson(SaveFileCodec::Open(content, build::kSavePassword)));
@@ -316,16 +331,7 @@ void SaveManager::ImportSave(std::string_view content) {
     }
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
-    std::string keptAs;
-    if (fs::is_regular_file(path, ec)) {
-        KeepBackup(path);
-        keptAs = NameBeside(path, "before-import");
-        const std::string kept = (fs::path(path).parent_path() / keptAs).string();
-        fs::create_hard_link(path, kept, ec);
-        if (ec) {
-            AtomicFileWriter::Write(kept, WholeFile::Read(path, SaveFileCodec::kMaxFileBytes));
-        }
-    }
+    const std::string keptAs = KeepBeforeReplacing(path, "before-import");
     AtomicFileWriter::Write(path, content);
     record->isDebug = singletone != nullptr && singletone->isDebug;
     playerData_ = std::move(record);
@@ -333,6 +339,58 @@ void SaveManager::ImportSave(std::string_view content) {
     Log::Info(
         "A save was imported in place of the game" +
         (keptAs.empty() ? std::string() : "; the game before it is the backup and is kept as " + keptAs));
+}
+
+bool SaveManager::StartNewGame() {
+    auto record = std::make_unique<MainSave>();
+    // What belongs to the player rather than to the shop goes on: the volumes, and the link
+    // to the cloud account (else the account's old game would come back over the new one).
+    const MainSave& old = PlayerData();
+    record->bgmVolume = old.bgmVolume.Get();
+    record->sfxVolume = old.sfxVolume.Get();
+    record->bgmMaxVolume = old.bgmMaxVolume.Get();
+    record->sfxMaxVolume = old.sfxMaxVolume.Get();
+    record->isCloudLoad = old.isCloudLoad.Get();
+    record->onlineId = old.onlineId.Get();
+    record->isDebug = singletone != nullptr && singletone->isDebug;
+    record->Init();
+    if (savesSkipped) {
+        playerData_ = std::move(record);
+        return true;
+    }
+    const std::string path = SaveFilePath();
+    if (savingBlocked_) {
+        lastSaveProblem_ = SaveProblem::SavingOff;
+        Log::Error("No new game: the game is not saving, the unreadable save at " + path +
+                   " is kept as it is");
+        return false;
+    }
+    std::string keptAs;
+    try {
+        std::error_code ec;
+        fs::create_directories(fs::path(path).parent_path(), ec);
+        const std::string content =
+            SaveFileCodec::Seal(RecordJson<MainSave>::ToText(*record), build::kSavePassword);
+        // The old game is kept whole under a name of its own before anything replaces it.
+        keptAs = KeepBeforeReplacing(path, "before-new-game");
+        AtomicFileWriter::Write(path, content);
+    } catch (const AtomicFileWriter::Error& e) {
+        lastSaveProblem_ = ProblemOf(e.code());
+        Log::Error(std::string("No new game: it could not be saved, the game goes on as it was: ") +
+                   e.what());
+        return false;
+    } catch (const std::exception& e) {
+        lastSaveProblem_ = SaveProblem::Other;
+        Log::Error(std::string("No new game: it could not be saved, the game goes on as it was: ") +
+                   e.what());
+        return false;
+    }
+    lastSaveProblem_ = SaveProblem::None;
+    playerData_ = std::move(record);
+    Log::Info("A new game starts" + (keptAs.empty()
+                                         ? std::string()
+                                         : "; the game before it is the backup and is kept as " + keptAs));
+    return true;
 }
 
 void SaveManager::OnlineInit() {

@@ -97,6 +97,12 @@ class SaveManager : public Component {
     // (".before-import-" and the time); the file is stored as it is and becomes the record.
     // The caller starts the shop again from it.
     static void ImportSave(std::string_view content);
+    // Replaces the game by a new one, as on the first start (the volumes and the cloud
+    // account stay). The current save becomes the backup and is kept too under a name of its
+    // own that no save replaces (".before-new-game-" and the time); the new game is saved at
+    // once. False when it cannot be (lastSaveProblem says why): the game then goes on as it
+    // was. The caller starts the shop again.
+    static bool StartNewGame();
 
     void OnlineInit();
     Routine OnlineInitCoroutine();
@@ -118,6 +124,9 @@ class SaveManager : public Component {
     // Offers a readable backup when the save was not read (or an earlier offer stands).
     static void OfferBackup(bool saveRead);
     static void KeepBackup(const std::string& path);
+    // Before a file replaces the save: it becomes the backup and is kept as NameBeside(path,
+    // why) as well; that name, or empty when there is no save. Throws when it cannot be kept.
+    static std::string KeepBeforeReplacing(const std::string& path, const std::string& why);
     static std::unique_ptr<MainSave> ReadRecord(const std::string& path);
     // The record with the defaults, made at the first ask.
     static MainSave& NewPlayerData();

@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 
+#include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/Runtime.h"
+#include "engine/ScrollView.h"
 #include "sim/TimeManager.h"
 #include "state/ObscuredArray.h"
 #include "ui/TransitionManager.h"
@@ -197,6 +199,16 @@ void Settings(ScreenTour& t) {
     t.Open(ScreenTour::Record());
     t.Press("SettingButton");
     t.Look("settings");
+    // The bottom of the list, and the two questions of a new game.
+    GameObject* list = t.game().rt().Find("SettingList");
+    list->GetComponent<ScrollView>()->ScrollToShow(t.game().rt().Find("NewGameButton"));
+    t.game().h().Step(2);
+    t.Look("settings-new-game");
+    t.Press("NewGameButton");
+    t.Look("new-game-question");
+    t.Press("YesButton");
+    t.Look("new-game-sure");
+    t.Press("NoButton");
 }
 
 void Notices(ScreenTour& t) {

@@ -351,6 +351,86 @@ TEST_F(SaveManagerTest, AnImportTakesOnlyAWholeRecordAndKeepsTheGameItReplaces) 
     }
 }
 
+// A new game is the first start's record with the player's volumes and cloud account; the game
+// it replaces is kept as the backup and under a name of its own that later saves never replace.
+TEST_F(SaveManagerTest, ANewGameKeepsTheGameItReplaces) {
+    const struct {
+        const char* name;
+        bool saved;
+    } cases[] = {{"a saved game", true}, {"nothing saved yet", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        auto h = Start(folder.path());
+        MainSave& old = SaveManager::PlayerData();
+        old.shopName = "Keep Me";
+        old.inGameDate = 20200505;
+        old.sfxVolume = 0.5f;
+        old.sfxMaxVolume = 0.5f;
+        old.isCloudLoad = true;
+        old.onlineId = "Keep Me";
+        const std::string path = folder.File(SaveManager::kFileName);
+        std::string before;
+        if (c.saved) {
+            ASSERT_TRUE(SaveManager::SaveData());
+            before = ReadAll(path);
+        }
+        ASSERT_TRUE(SaveManager::StartNewGame());
+        const MainSave& now = SaveManager::PlayerData();
+        EXPECT_EQ(std::string(now.shopName), "");
+        EXPECT_EQ(now.inGameDate, 20200101);
+        EXPECT_EQ(now.questProgress.size(), static_cast<std::size_t>(now.questMaxIndex.Get()));
+        EXPECT_FLOAT_EQ(now.sfxVolume, 0.5f);
+        EXPECT_FLOAT_EQ(now.sfxMaxVolume, 0.5f);
+        EXPECT_TRUE(now.isCloudLoad);
+        EXPECT_EQ(std::string(now.onlineId), "Keep Me");
+        EXPECT_EQ(LoadFile(path).inGameDate, 20200101);
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".before-new-game-") != std::string::npos) {
+                kept.push_back(name);
+            }
+        }
+        if (!c.saved) {
+            EXPECT_TRUE(kept.empty());
+            continue;
+        }
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(ReadAll(folder.File(kept[0])), before);
+        EXPECT_EQ(ReadAll(folder.File(SaveManager::kBackupFileName)), before);
+        // The new game plays and saves over its backup; the old game stays kept.
+        h->StepSeconds(31.0);
+        EXPECT_NE(ReadAll(folder.File(SaveManager::kBackupFileName)), before);
+        EXPECT_EQ(ReadAll(folder.File(kept[0])), before);
+    }
+}
+
+// A new game that cannot be saved does not start: the game and its file go on as they were.
+TEST_F(SaveManagerTest, ANewGameThatCannotBeSavedLeavesTheGameAsItWas) {
+    auto h = Start(dir.path());
+    SaveManager::PlayerData().shopName = "Keep Me";
+    ASSERT_TRUE(SaveManager::SaveData());
+    const std::string path = SaveManager::SaveFilePath();
+    const std::string before = ReadAll(path);
+    // Disk full: the child may write only a few bytes per file.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool started = SaveManager::StartNewGame();
+        const bool kept = std::string(SaveManager::PlayerData().shopName) == "Keep Me";
+        _exit(!started && kept && SaveManager::lastSaveProblem() != SaveManager::SaveProblem::None ? 3 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(ReadAll(path), before);
+}
+
 TEST_F(SaveManagerTest, AnEmptyFileIsKeptAsideAsTooShort) {
     WriteAll(dir.File("SaveManager.PlayerData"), "");
     auto h = Start(dir.path());
