@@ -21,8 +21,27 @@ install(FILES packaging/fryshop-services.service DESTINATION lib/systemd/system)
 install(DIRECTORY "${FRYSHOP_CONTENT_SOURCE}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/fryshop"
         REGEX "/art/README\\.md$" EXCLUDE)
 
-configure_file(packaging/fryshop.desktop.in "${_generated}/${FRYSHOP_APP_ID}.desktop" @ONLY)
-configure_file(packaging/fryshop.metainfo.xml.in "${_generated}/${FRYSHOP_APP_ID}.metainfo.xml" @ONLY)
+# The desktop entry and the metainfo in English, translated by msgfmt from the catalogues that
+# scripts/i18n/po.py writes of each language's terms "package..." (content/i18n/<code>/desktop.json).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(MSGFMT msgfmt REQUIRED)
+configure_file(packaging/fryshop.desktop.in "${_generated}/english/${FRYSHOP_APP_ID}.desktop" @ONLY)
+# msgfmt --xml finds the metainfo's rules (appstream's metainfo.its) by the file's name.
+configure_file(packaging/fryshop.metainfo.xml.in "${_generated}/english/${FRYSHOP_APP_ID}.metainfo.xml" @ONLY)
+file(GLOB _package_texts CONFIGURE_DEPENDS "${FRYSHOP_CONTENT_SOURCE}/i18n/*/desktop.json"
+     "${FRYSHOP_CONTENT_SOURCE}/i18n/*/language.json")
+add_custom_command(
+  OUTPUT "${_generated}/${FRYSHOP_APP_ID}.desktop" "${_generated}/${FRYSHOP_APP_ID}.metainfo.xml"
+  COMMAND "${CMAKE_COMMAND}" -E rm -rf "${_generated}/po"
+  COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/scripts/i18n/po.py" desktop "${FRYSHOP_CONTENT_SOURCE}"
+          "${_generated}/po"
+  COMMAND "${MSGFMT}" --desktop "--template=${_generated}/english/${FRYSHOP_APP_ID}.desktop" -d "${_generated}/po"
+          -o "${_generated}/${FRYSHOP_APP_ID}.desktop"
+  COMMAND "${MSGFMT}" --xml "--template=${_generated}/english/${FRYSHOP_APP_ID}.metainfo.xml" -d "${_generated}/po"
+          -o "${_generated}/${FRYSHOP_APP_ID}.metainfo.xml"
+  DEPENDS "${_generated}/english/${FRYSHOP_APP_ID}.desktop" "${_generated}/english/${FRYSHOP_APP_ID}.metainfo.xml"
+          "${PROJECT_SOURCE_DIR}/scripts/i18n/po.py" "${PROJECT_SOURCE_DIR}/scripts/i18n/texts.py" ${_package_texts}
+  COMMENT "Translating the desktop entry and the metainfo" VERBATIM)
 install(FILES "${_generated}/${FRYSHOP_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${_generated}/${FRYSHOP_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
@@ -75,4 +94,5 @@ foreach(_entry "fryshop:6:Games" "fryshop-sim:6:Games" "fryshop-save:6:Games" "f
   install(FILES "${_page}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man${_section}")
 endforeach()
 
-add_custom_target(fryshop_desktop_files ALL DEPENDS ${_icons} ${_manpages})
+add_custom_target(fryshop_desktop_files ALL DEPENDS ${_icons} ${_manpages} "${_generated}/${FRYSHOP_APP_ID}.desktop"
+                  "${_generated}/${FRYSHOP_APP_ID}.metainfo.xml")

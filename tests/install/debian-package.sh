@@ -110,6 +110,9 @@ desktop-file-validate "$root/share/applications/$app_id.desktop" || fail "the de
 appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" >"$work/appstream" ||
   { cat "$work/appstream" >&2; fail "the metainfo is not valid"; }
 grep -qx "StartupWMClass=$app_id" "$root/share/applications/$app_id.desktop" || fail "the entry names no window class"
+# Their translations, made from the game's catalogues at the build.
+grep -q "^GenericName\[ko\]=." "$root/share/applications/$app_id.desktop" || fail "the desktop entry is not translated"
+grep -q '<summary xml:lang="ko">.' "$root/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo is not translated"
 for size in 16 256; do
   file "$root/share/icons/hicolor/${size}x${size}/apps/$app_id.png" | grep -q "PNG image data, $size x $size" ||
     fail "the ${size}x${size} icon is not a PNG of that size"
