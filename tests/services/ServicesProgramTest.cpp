@@ -89,13 +89,15 @@ TEST(ServicesProgram, SaysItsVersionAndRefusesToStartWithoutAStoreOrWithAWrongOn
     const struct {
         std::string arguments;
         int code;
-        const char* says;
+        std::string says;
     } cases[] = {
         {"--version", 0, "fryshop-services "},
         {"--port 0", 2, "give --data DIR"},
         {"--data '" + folder.path() + "' --postgres 'dbname=x'", 2, "excludes"},
         {"--postgres 'host=/nonexistent-socket-folder dbname=x' --port 0", 1, "cannot connect to PostgreSQL"},
         {"--data /proc/fryshop --port 0", 1, "/proc/fryshop"},
+        // The listing reads a database; a folder without one is said, and left as it was.
+        {"logs --data '" + folder.File("none") + "'", 1, "there is no database at " + folder.File("none")},
         {"--data '" + folder.path() + "' --tls-cert '" + certificate + "'", 2, "requires --tls-key"},
         {"--data '" + folder.path() + "' --tls-cert '" + certificate + "' --tls-key '" + certificate +
              "' --port 0",
@@ -107,6 +109,7 @@ TEST(ServicesProgram, SaysItsVersionAndRefusesToStartWithoutAStoreOrWithAWrongOn
         EXPECT_EQ(result.code, c.code);
         EXPECT_NE(result.output.find(c.says), std::string::npos) << result.output;
     }
+    EXPECT_FALSE(std::filesystem::exists(folder.File("none")));
 }
 
 // Killed at any moment of a stream of writes, the server leaves each slot holding one

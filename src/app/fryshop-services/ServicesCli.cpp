@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "BuildSettings.h"
@@ -33,13 +34,20 @@ struct Settings {
     bool syncEveryWrite = false;
 };
 
-std::unique_ptr<ServiceStore> OpenStore(const Settings& settings) {
+// The server makes its database where none is; the operator's listing only reads one, so a
+// mistyped folder is said rather than answered with an empty database made there.
+std::unique_ptr<ServiceStore> OpenStore(const Settings& settings, bool make) {
     if (!settings.postgres.empty()) {
         return std::make_unique<PostgresStore>(settings.postgres, settings.server.threads);
     }
-    std::filesystem::create_directories(settings.data);
-    return std::make_unique<SqliteStore>(
-        (std::filesystem::path(settings.data) / SqliteStore::kFileName).string());
+    const std::string file = (std::filesystem::path(settings.data) / SqliteStore::kFileName).string();
+    if (make) {
+        std::filesystem::create_directories(settings.data);
+    } else if (!std::filesystem::is_regular_file(file)) {
+        throw std::runtime_error("there is no database at " + file + " (a server started with --data " +
+                                 settings.data + " makes it)");
+    }
+    return std::make_unique<SqliteStore>(file);
 }
 
 // Where the store is, for the log: never the connection text, which may hold a password.
@@ -169,7 +177,7 @@ int ServicesCli::Run(int argc, char** argv) {
     spdlog::set_default_logger(logger);
     spdlog::set_level(spdlog::level::from_str(settings.logLevel));
     try {
-        const std::unique_ptr<ServiceStore> store = OpenStore(settings);
+        const std::unique_ptr<ServiceStore> store = OpenStore(settings, !logs->parsed());
         if (logs->parsed()) {
             return ListLogs(*store, settings.lines);
         }
