@@ -408,6 +408,11 @@ TEST(SweepCliTest, ASettingThatCannotBeIsRefusedBeforeAnythingIsPlayed) {
         {"--set Economy.ResearchPriceBase=1,000", 2, "starts with a needless 0"},
         {"--set Economy.ResearchPriceBase=ten", 2, "is not a plain number"},
         {"--set Economy.ResearchPriceBase=8000,8000", 2, "given twice"},
+        // One cell by two names, or a column and one of its rows: which value would it hold?
+        {"--set Economy.ResearchPriceBase=8000 --set Economy.ResearchPriceBase.Value=9000", 1,
+         "--set Economy.ResearchPriceBase=8000 and --set Economy.ResearchPriceBase.Value=9000 change the "
+         "same cell"},
+        {"--set Buffs.Days=5 --set Buffs.Frying.Days=6", 1, "change the same cell (column \"Days\" of"},
         {"--set Economy=8000", 2, "is not a cell's name"},
         {"--set ChickenQuestReward.3.Reward=5", 1, "rewards are paid from the tables folder"},
         {"--set Economy.ResearchPriceBase=1,2 --save " + Quoted(dir.File("s.save")), 2,
