@@ -4,6 +4,7 @@
 
 #include "engine/Action.h"
 #include "engine/Routine.h"
+#include "engine/UpdateList.h"
 
 namespace fry {
 
@@ -58,6 +59,14 @@ class Component {
     // no view (RuntimeServices::showView) gives it no Update and no FixedUpdate at all. Its
     // other hooks run as ever. Call it in the constructor.
     void UpdatesOnlyTheView() { viewOnly_ = true; }
+    // For a class with many instances that each step every frame (the figures on the
+    // street): consecutive entries of the frame's Update walk that are of class T are
+    // stepped by one loop that calls T::Update directly (define it inline), in the same
+    // order, instead of one call through the table each. Call it in T's constructor.
+    template <class T>
+    void UpdatesInRuns() {
+        runUpdate_ = &UpdateList::UpdateRun<T>;
+    }
 
   private:
     friend class GameObject;
@@ -65,6 +74,7 @@ class Component {
     friend class UpdateList;
 
     GameObject* gameObject_ = nullptr;
+    std::size_t (*runUpdate_)(UpdateList&, std::size_t, std::size_t) = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

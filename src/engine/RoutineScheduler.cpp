@@ -51,6 +51,10 @@ void RoutineScheduler::Resume(Entry& entry) {
     // Re-find: the vector may have grown while the routine ran.
     Entry* e = FindEntry(id);
     e->running = false;
+    const RoutineWait& wait = h.promise().wait;
+    e->waitKind = wait.kind;
+    e->waitFrame = wait.frame;
+    e->waitUntil = wait.until;
     if (h.promise().error) {
         try {
             std::rethrow_exception(h.promise().error);
@@ -124,19 +128,17 @@ void RoutineScheduler::StopAll() {
 }
 
 bool RoutineScheduler::IsDue(const Entry& e, std::uint64_t frame, double gameTime, double realTime) const {
-    const RoutineWait& w = e.handle.promise().wait;
-    if (frame <= w.frame) {
-        return false;
-    }
-    switch (w.kind) {
+    switch (e.waitKind) {
         case RoutineWait::Kind::NextFrame:
             return true;
         case RoutineWait::Kind::GameTime:
-            return gameTime + kTimeTolerance >= w.until;
+            return gameTime + kTimeTolerance >= e.waitUntil;
         case RoutineWait::Kind::RealTime:
-            return realTime + kTimeTolerance >= w.until;
-        case RoutineWait::Kind::Until:
-            return !w.condition || w.condition();
+            return realTime + kTimeTolerance >= e.waitUntil;
+        case RoutineWait::Kind::Until: {
+            const std::function<bool()>& condition = e.handle.promise().wait.condition;
+            return !condition || condition();
+        }
     }
     return false;
 }
@@ -154,7 +156,8 @@ void RoutineScheduler::Step(std::uint64_t frame, double gameTime, double realTim
             Stop(RoutineHandle{e.id});
             continue;
         }
-        if (IsDue(e, frame, gameTime, realTime)) {
+        // No routine resumes in the frame it suspended in.
+        if (frame > e.waitFrame && IsDue(e, frame, gameTime, realTime)) {
             Resume(e);
         }
     }

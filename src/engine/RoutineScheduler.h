@@ -41,10 +41,16 @@ class RoutineScheduler {
         Routine::Handle handle{};
         GameObject* owner = nullptr;
         std::weak_ptr<const bool> ownerLife;
+        // What the routine waits for, copied from its promise each time it suspends, so
+        // that the frame's walk finds it beside the rest (a wait only changes in a step).
+        RoutineWait::Kind waitKind = RoutineWait::Kind::NextFrame;
+        std::uint64_t waitFrame = 0;
+        double waitUntil = 0.0;
         bool running = false;
         bool stopped = false;
     };
 
+    // Whether the wait is over, in a frame after the one it began in.
     bool IsDue(const Entry& e, std::uint64_t frame, double gameTime, double realTime) const;
     void Resume(Entry& e);
     void Finish(Entry& e);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/ApproxTextMeasurer.h"
 #include "engine/BoxCollider2D.h"
@@ -110,15 +111,8 @@ Runtime::~Runtime() {
     current_ = nullptr;
 }
 
-Runtime& Runtime::Current() {
-    if (current_ == nullptr) {
-        throw std::logic_error("No runtime is running");
-    }
-    return *current_;
-}
-
-Runtime* Runtime::CurrentOrNull() {
-    return current_;
+void Runtime::NoRuntime() {
+    throw std::logic_error("No runtime is running");
 }
 
 void Runtime::RegisterStaticReset(void (*reset)()) {
@@ -362,9 +356,6 @@ void Runtime::DeactivateComponent(Component* c) {
 }
 
 void Runtime::RunStarts() {
-    if (pendingStart_.empty()) {
-        return;
-    }
     std::vector<Component*> batch;
     batch.swap(pendingStart_);
     for (Component* c : batch) {
@@ -385,17 +376,24 @@ void Runtime::RunStarts() {
 
 void Runtime::RunUpdates(bool fixed) {
     if (fixed) {
-        RunList<&Component::FixedUpdate, &Component::hasNoFixedUpdate_>(fixedList_);
+        RunList<&Component::FixedUpdate, &Component::hasNoFixedUpdate_, false>(fixedList_);
     } else {
-        RunList<&Component::Update, &Component::hasNoUpdate_>(updateList_);
+        RunList<&Component::Update, &Component::hasNoUpdate_, true>(updateList_);
     }
 }
 
-template <void (Component::*step)(), bool Component::*stepless>
+template <void (Component::*step)(), bool Component::*stepless, bool inRuns>
 void Runtime::RunList(UpdateList& list) {
     const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count;) {
         Component* c = list[i];
+        if constexpr (inRuns) {
+            if (c != nullptr && c->runUpdate_ != nullptr) {
+                i = c->runUpdate_(list, i, count);
+                continue;
+            }
+        }
+        ++i;
         if (c == nullptr || !c->started_) {
             continue;
         }
@@ -462,7 +460,7 @@ void Runtime::DestroyNow(GameObject* object) {
 }
 
 void Runtime::ProcessDestroys() {
-    while (!destroyQueue_.empty()) {
+    do {
         std::vector<GameObject*> batch;
         batch.swap(destroyQueue_);
         std::vector<std::weak_ptr<const bool>> lives;
@@ -474,7 +472,7 @@ void Runtime::ProcessDestroys() {
                 DestroyNow(batch[i]);
             }
         }
-    }
+    } while (!destroyQueue_.empty());
 }
 
 // ---------------------------------------------------------------- scenes
@@ -563,15 +561,6 @@ void Runtime::PushInput(InputEvent event) {
     inputQueue_.push_back(std::move(event));
 }
 
-bool Runtime::GetKeyDown(KeyCode key) const {
-    const auto& v = inFixedStep_ ? keysDownFixed_ : keysDownFrame_;
-    return std::find(v.begin(), v.end(), key) != v.end();
-}
-
-bool Runtime::GetKey(KeyCode key) const {
-    return std::find(keysHeld_.begin(), keysHeld_.end(), key) != keysHeld_.end();
-}
-
 void Runtime::SetScreenSize(int width, int height) {
     screenWidth_ = width;
     screenHeight_ = height;
@@ -630,8 +619,10 @@ void Runtime::Tick(double realDelta) {
         events_->Process(e);
     }
 
-    // Fixed steps.
-    RunStarts();
+    // Fixed steps. (The phases with nothing to do, most frames, are skipped here.)
+    if (!pendingStart_.empty()) {
+        RunStarts();
+    }
     fixedAccumulator_ += gameDelta_;
     int steps = 0;
     while (fixedAccumulator_ + kStepTolerance >= kFixedDeltaTime) {
@@ -650,13 +641,21 @@ void Runtime::Tick(double realDelta) {
         fixedAccumulator_ = 0.0;
     }
 
-    RunStarts();
+    if (!pendingStart_.empty()) {
+        RunStarts();
+    }
     RunUpdates(false);
     routines_.Step(frame_, gameTime_, realTime_);
     tweens_.Step(gameDelta_, realDelta_);
-    ProcessDestroys();
-    ProcessSceneLoad();
-    ProcessDestroys();
+    if (!destroyQueue_.empty()) {
+        ProcessDestroys();
+    }
+    if (hasPendingScene_ || pendingAsync_) {
+        ProcessSceneLoad();
+    }
+    if (!destroyQueue_.empty()) {
+        ProcessDestroys();
+    }
     audio_->Advance(realDelta);
     Render();
     keysDownFrame_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -65,8 +66,14 @@ class Runtime {
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();
 
-    static Runtime& Current();
-    static Runtime* CurrentOrNull();
+    // Asked many times a frame (Time, Input, Random::Game), hence inline.
+    static Runtime& Current() {
+        if (current_ == nullptr) [[unlikely]] {
+            NoRuntime();
+        }
+        return *current_;
+    }
+    static Runtime* CurrentOrNull() { return current_; }
 
     // ---- objects
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -137,8 +144,14 @@ class Runtime {
     bool inFixedStep() const { return inFixedStep_; }
 
     // ---- input state
-    bool GetKeyDown(KeyCode key) const;
-    bool GetKey(KeyCode key) const;
+    // Asked by several components every frame, mostly with no key down at all.
+    bool GetKeyDown(KeyCode key) const {
+        const auto& v = inFixedStep_ ? keysDownFixed_ : keysDownFrame_;
+        return !v.empty() && std::find(v.begin(), v.end(), key) != v.end();
+    }
+    bool GetKey(KeyCode key) const {
+        return !keysHeld_.empty() && std::find(keysHeld_.begin(), keysHeld_.end(), key) != keysHeld_.end();
+    }
     Vec2 pointerPosition() const { return pointerPosition_; }
     bool pointerHeld() const { return pointerHeld_; }
     EventSystem& events() { return *events_; }
@@ -205,13 +218,15 @@ class Runtime {
 
     void ActivateComponent(Component* c);
     void DeactivateComponent(Component* c);
+    // Both only when there is something to do (the frame checks).
     void RunStarts();
+    void ProcessDestroys();
     void RunUpdates(bool fixed);
     // One walk of a list: each started component's step; a component whose step turns out
-    // to be the base one's leaves the list.
-    template <void (Component::*step)(), bool Component::*stepless>
+    // to be the base one's leaves the list. With `inRuns`, the components that update in
+    // runs (Component::UpdatesInRuns) are stepped a run at a time, in the same order.
+    template <void (Component::*step)(), bool Component::*stepless, bool inRuns>
     void RunList(UpdateList& list);
-    void ProcessDestroys();
     void DestroyNow(GameObject* object);
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
     void ProcessSceneLoad();
@@ -221,6 +236,8 @@ class Runtime {
     void CompactSpriteRenderers();
     void Render();
     std::unique_ptr<GameObject> TakeRoot(GameObject* object);
+
+    [[noreturn]] static void NoRuntime();
 
     static Runtime* current_;
 

@@ -160,6 +160,9 @@ void TweenManager::KillAll() {
 }
 
 void TweenManager::Step(double gameDelta, double realDelta) {
+    if (order_.empty() && added_.empty()) {
+        return;
+    }
     // One pass steps the live tweens and closes the gaps of those that end or were killed.
     stepping_ = true;
     std::size_t kept = 0;

@@ -24,6 +24,27 @@ class UpdateList {
     std::size_t size() const { return items_.size(); }
     Component* operator[](std::size_t i) const { return items_[i]; }
 
+    // The walk of a run for Component::UpdatesInRuns: from `from` on, the T::Update of each
+    // started entry, in the list's order, until an entry of another kind or `to`; entries
+    // that leave the list meanwhile are skipped, as the frame's walk skips them. Returns
+    // where the run ends.
+    template <class T>
+    static std::size_t UpdateRun(UpdateList& list, std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            T* c = static_cast<T*>(list.items_[i]);
+            if (c == nullptr) {
+                continue;
+            }
+            if (c->runUpdate_ != &UpdateRun<T>) {
+                return i;
+            }
+            if (c->started_) {
+                c->T::Update();
+            }
+        }
+        return to;
+    }
+
   private:
     std::size_t Component::*slot_;
     std::vector<Component*> items_;

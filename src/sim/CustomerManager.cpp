@@ -44,6 +44,12 @@ void CustomerManager::OnDestroy() {
         popups->PauseEvent.Remove(MakeAction(&CustomerManager::StopCreateCustomers));
         popups->ResumeEvent.Remove(MakeAction(&CustomerManager::StartCreateCustomers));
     }
+    HearPauses(false);
+    // Figures that outlive the manager may join the next one.
+    for (CustomerScript* figure : crowd_) {
+        figure->crowdSlot_ = CustomerScript::kNotInCrowd;
+    }
+    crowd_.clear();
     if (instance == this) {
         instance = nullptr;
     }
@@ -80,6 +86,63 @@ void CustomerManager::StopCreateCustomers() {
     }
     StopRoutine(createCustomerCoroutine);
     createCustomerCoroutine = {};
+}
+
+void CustomerManager::Join(CustomerScript* figure) {
+    if (figure->crowdSlot_ != CustomerScript::kNotInCrowd) {
+        return;
+    }
+    figure->crowdSlot_ = crowd_.size();
+    crowd_.push_back(figure);
+    if (!crowdHearsPauses_) {
+        HearPauses(true);
+    }
+}
+
+void CustomerManager::Leave(CustomerScript* figure) {
+    const std::size_t slot = figure->crowdSlot_;
+    if (slot == CustomerScript::kNotInCrowd) {
+        return;
+    }
+    CustomerScript* last = crowd_.back();
+    crowd_[slot] = last;
+    last->crowdSlot_ = slot;
+    crowd_.pop_back();
+    figure->crowdSlot_ = CustomerScript::kNotInCrowd;
+    if (crowd_.empty()) {
+        HearPauses(false);
+    }
+}
+
+void CustomerManager::HearPauses(bool hear) {
+    PopupManager* popups = PopupManager::instance;
+    if (hear == crowdHearsPauses_) {
+        return;
+    }
+    // Without a popup manager there is nothing to hear (and what was heard went with it).
+    crowdHearsPauses_ = hear && popups != nullptr;
+    if (popups == nullptr) {
+        return;
+    }
+    if (hear) {
+        popups->PauseEvent.Add(MakeAction(&CustomerManager::PauseFigures));
+        popups->ResumeEvent.Add(MakeAction(&CustomerManager::ResumeFigures));
+    } else {
+        popups->PauseEvent.Remove(MakeAction(&CustomerManager::PauseFigures));
+        popups->ResumeEvent.Remove(MakeAction(&CustomerManager::ResumeFigures));
+    }
+}
+
+void CustomerManager::PauseFigures() {
+    for (CustomerScript* figure : crowd_) {
+        figure->isPlay = false;
+    }
+}
+
+void CustomerManager::ResumeFigures() {
+    for (CustomerScript* figure : crowd_) {
+        figure->isPlay = true;
+    }
 }
 
 Routine CustomerManager::CreateCustomerCoroutine() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/Component.h"
@@ -8,6 +9,8 @@
 #include "engine/Sprite.h"
 
 namespace fry {
+
+class CustomerScript;
 
 // Sends customers down the street at a rate that follows the like points. When that rate
 // would bring more than one figure per customerZipTime seconds, each figure stands for
@@ -40,6 +43,11 @@ class CustomerManager : public Component {
 
     void StartCreateCustomers();
     void StopCreateCustomers();
+    // The figures on the street (CustomerScript joins on its way in and leaves on its way
+    // out): the shop's pause stops them all and its resume starts them again.
+    void Join(CustomerScript* figure);
+    void Leave(CustomerScript* figure);
+    std::size_t crowdSize() const { return crowd_.size(); }
     // Sends one customer now; returns the figure (null when the pool has none).
     GameObject* CreateCustomer();
     Sprite GetRandomMaleHair();
@@ -53,8 +61,18 @@ class CustomerManager : public Component {
     static void ResetStatics();
 
   private:
+    // The crowd's pause and resume are heard while it has figures: they stand in the
+    // broadcast lists where the figures' own would stand, after the scene's handlers and
+    // in the order the crowd formed.
+    void HearPauses(bool hear);
+    void PauseFigures();
+    void ResumeFigures();
     Routine CreateCustomerCoroutine();
     static float MarkerWorldY(const GameObject* marker);
+
+    // In no order: a figure leaving takes the last one's place.
+    std::vector<CustomerScript*> crowd_;
+    bool crowdHearsPauses_ = false;
 };
 
 }  // namespace fry

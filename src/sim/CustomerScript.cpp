@@ -19,7 +19,6 @@
 #include "sim/TimeManager.h"
 #include "state/RecordSlots.h"
 #include "state/SaveManager.h"
-#include "ui/PopupManager.h"
 #include "ui/RewardEffects.h"
 
 namespace fry {
@@ -30,22 +29,14 @@ int CustomerScript::BuyPercentage(int likePoint) {
 }
 
 void CustomerScript::Register() {
-    if (PopupManager* popups = PopupManager::instance) {
-        const Action pause = MakeAction(&CustomerScript::PauseEvent);
-        const Action resume = MakeAction(&CustomerScript::ResumeEvent);
-        if (!popups->PauseEvent.Contains(pause)) {
-            popups->PauseEvent.Add(pause);
-        }
-        if (!popups->ResumeEvent.Contains(resume)) {
-            popups->ResumeEvent.Add(resume);
-        }
+    if (CustomerManager* manager = CustomerManager::instance) {
+        manager->Join(this);
     }
 }
 
 void CustomerScript::Unregister() {
-    if (PopupManager* popups = PopupManager::instance) {
-        popups->PauseEvent.Remove(MakeAction(&CustomerScript::PauseEvent));
-        popups->ResumeEvent.Remove(MakeAction(&CustomerScript::ResumeEvent));
+    if (CustomerManager* manager = CustomerManager::instance) {
+        manager->Leave(this);
     }
 }
 
@@ -61,7 +52,7 @@ void CustomerScript::OnEnable() {
 
 void CustomerScript::OnDisable() {
     // A figure leaving play by any road (the pool, the scene's end) takes nothing with it:
-    // its handlers leave the broadcast lists and its bubble goes back to the pool.
+    // it leaves the crowd and its bubble goes back to the pool.
     Unregister();
     DestroySpeechBubble();
 }
@@ -142,26 +133,6 @@ void CustomerScript::DestroySpeechBubble() {
     Tweens::Kill(bubble);
     if (ObjectPooler::instance != nullptr) {
         ObjectPooler::instance->ReturnThePrefab(bubble);
-    }
-}
-
-void CustomerScript::PauseEvent() {
-    isPlay = false;
-}
-
-void CustomerScript::ResumeEvent() {
-    isPlay = true;
-}
-
-void CustomerScript::Update() {
-    if (!isPlay) {
-        return;
-    }
-    float& x = gameObject()->localPosition.x;
-    x += speed;
-    // Most frames the figure only walks: before the counter, or past it having bought.
-    if (x >= kCounterX && (canBuy || x >= kStreetEndX)) {
-        PastTheCounter();
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 
 namespace fry {
 
@@ -37,8 +40,6 @@ class CustomerScript : public Component {
     void InitStyle();
     void InitSpeechBubble();
     void DestroySpeechBubble();
-    void PauseEvent();
-    void ResumeEvent();
 
     // The purchase at the counter.
     void Buy();
@@ -48,11 +49,28 @@ class CustomerScript : public Component {
     // The share of customers in percent who buy at `likePoint` like points.
     static int BuyPercentage(int likePoint);
 
+    CustomerScript() { UpdatesInRuns<CustomerScript>(); }
+
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
+    // Every figure, every frame: inline, for the runs of figures the frame walks at once.
+    void Update() override {
+        if (!isPlay) {
+            return;
+        }
+        float& x = gameObject()->localPosition.x;
+        x += speed;
+        // Most frames the figure only walks: before the counter, or past it having bought.
+        if (x >= kCounterX && (canBuy || x >= kStreetEndX)) {
+            PastTheCounter();
+        }
+    }
 
   private:
+    friend class CustomerManager;
+
+    // Joins or leaves the street's crowd, which the shop's pause stops and its resume
+    // starts again.
     void Register();
     void Unregister();
     // At the counter: buys once; at the street's end: goes back to the pool. Kept out of
@@ -64,6 +82,10 @@ class CustomerScript : public Component {
     void Say(int index);
     // The shop has sold out: raise the best day when today matches it, and end the day.
     static void SoldOutCheck();
+
+    // The figure's place in the manager's crowd while it is in it.
+    std::size_t crowdSlot_ = kNotInCrowd;
+    static constexpr std::size_t kNotInCrowd = static_cast<std::size_t>(-1);
 };
 
 }  // namespace fry

@@ -246,7 +246,10 @@ void OilBasketScript::AddEmployeeChicken() {
 }
 
 void OilBasketScript::ShowOilGrade(int grade) {
-    SaveManager::PlayerData().oilStatus = static_cast<std::int16_t>(grade);
+    // Every batch asks; the record is written only when the grade changes.
+    if (Obscured<std::int16_t>& status = SaveManager::PlayerData().oilStatus; status != grade) {
+        status = static_cast<std::int16_t>(grade);
+    }
     // The display changes only with the grade (every batch asks); unseen, not at all.
     if (grade == shownGrade_ || !gameObject()->runtime().showsView()) {
         return;

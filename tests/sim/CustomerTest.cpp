@@ -141,7 +141,7 @@ TEST_F(CustomerTest, AFigureBuysOnceAtTheCounterAndLeavesAtTheEndOfTheStreet) {
     EXPECT_FALSE(c->gameObject()->activeSelf());
     EXPECT_FALSE(bubble->activeSelf());
     EXPECT_EQ(c->speechBubble, nullptr);
-    EXPECT_FALSE(popups->PauseEvent.Contains(Action::Method(c, &CustomerScript::PauseEvent)));
+    EXPECT_EQ(customers->crowdSize(), 0u);
 }
 
 TEST_F(CustomerTest, APauseFreezesFiguresInPlace) {
