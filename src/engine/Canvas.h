@@ -13,6 +13,10 @@ namespace fry {
 // among the world sprites, by sortingOrder and then distance.
 class Canvas : public Component {
   public:
+    static constexpr Family kFamily = kCanvas;
+    using FamilyRoot = Canvas;
+    Canvas() { JoinFamily(kFamily); }
+
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;
     enum class RenderMode { ScreenSpace, WorldSpace };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
 
 #include "engine/Action.h"
 #include "engine/Routine.h"
@@ -35,6 +37,30 @@ class Component {
 
     GameObject* gameObject() const { return gameObject_; }
 
+    // The engine's families of components that walks over a whole scene look for (the
+    // pointer's raycast, the drawing, the canvas above an object). The root class of each
+    // declares kFamily and FamilyRoot and joins in its constructor, so that telling one is
+    // a bit test instead of a dynamic_cast.
+    enum Family : std::uint8_t { kGraphic = 1, kPointerReceiver = 2, kRectMask = 4, kCanvas = 8 };
+    template <class T>
+    static constexpr bool kIsFamilyRoot = requires {
+        T::kFamily;
+        requires std::is_same_v<typename T::FamilyRoot, T>;
+    };
+    // The component as a T, or null: dynamic_cast's answer, a bit test for a family's root.
+    template <class T>
+    T* As() {
+        if constexpr (kIsFamilyRoot<T>) {
+            return (families_ & T::kFamily) != 0 ? static_cast<T*>(this) : nullptr;
+        } else {
+            return dynamic_cast<T*>(this);
+        }
+    }
+    template <class T>
+    const T* As() const {
+        return const_cast<Component*>(this)->As<T>();
+    }
+
     // A disabled component gets no Start, Update or FixedUpdate; its object stays as it is.
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
@@ -59,6 +85,8 @@ class Component {
     // no view (RuntimeServices::showView) gives it no Update and no FixedUpdate at all. Its
     // other hooks run as ever. Call it in the constructor.
     void UpdatesOnlyTheView() { viewOnly_ = true; }
+    // For the root class of a family (see Family): call it in the constructor.
+    void JoinFamily(Family family) { families_ = static_cast<std::uint8_t>(families_ | family); }
     // For a class with many instances that each step every frame (the figures on the
     // street): consecutive entries of the frame's Update walk that are of class T are
     // stepped by one loop that calls T::Update directly (define it inline), in the same
@@ -83,6 +111,7 @@ class Component {
     bool hasNoUpdate_ = false;
     bool hasNoFixedUpdate_ = false;
     bool viewOnly_ = false;
+    std::uint8_t families_ = 0;
     std::size_t updateSlot_ = static_cast<std::size_t>(-1);
     std::size_t fixedSlot_ = static_cast<std::size_t>(-1);
 };
@@ -95,5 +124,10 @@ namespace fry {
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
+}
+
+template <class T>
+T* ComponentAs(Component* component) {
+    return component->As<T>();
 }
 }  // namespace fry

@@ -17,7 +17,7 @@ namespace fry {
 namespace {
 bool CatchesPointer(const GameObject* o, Vec2 p) {
     for (const auto& c : o->components()) {
-        auto* g = dynamic_cast<const Graphic*>(c.get());
+        const auto* g = c->As<Graphic>();
         if (g != nullptr && g->enabled() && g->raycastTarget && !g->IsWorld() &&
             g->ScreenRect().Contains(p)) {
             return true;
@@ -55,7 +55,7 @@ float DragThreshold(const Runtime& rt) {
 PointerReceiver* EventSystem::ReceiverFor(GameObject* object) {
     for (GameObject* o = object; o != nullptr; o = o->parent()) {
         for (const auto& c : o->components()) {
-            auto* r = dynamic_cast<PointerReceiver*>(c.get());
+            auto* r = c->As<PointerReceiver>();
             if (r != nullptr && r->isActiveAndEnabled()) {
                 return r;
             }
@@ -280,7 +280,7 @@ void EventSystem::HandOverDrag(Vec2 position) {
     PointerReceiver* taker = nullptr;
     for (GameObject* o = pressed->gameObject()->parent(); o != nullptr && taker == nullptr; o = o->parent()) {
         for (const auto& c : o->components()) {
-            auto* r = dynamic_cast<PointerReceiver*>(c.get());
+            auto* r = c->As<PointerReceiver>();
             if (r != nullptr && r->isActiveAndEnabled() && r->TakesDrag()) {
                 taker = r;
                 break;
@@ -311,7 +311,7 @@ void EventSystem::Wheel(Vec2 position, float notches) {
     const PointerEventData data{position, position};
     for (GameObject* o = under; o != nullptr; o = o->parent()) {
         for (const auto& c : o->components()) {
-            auto* r = dynamic_cast<PointerReceiver*>(c.get());
+            auto* r = c->As<PointerReceiver>();
             if (r != nullptr && r->isActiveAndEnabled() && r->OnScroll(data, notches)) {
                 return;
             }

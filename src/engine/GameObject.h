@@ -13,6 +13,9 @@ namespace fry {
 
 class Component;
 class Runtime;
+// Component::As<T> (defined with Component).
+template <class T>
+T* ComponentAs(Component* component);
 
 // An object of a scene: a name, a tag, an active flag, a place in the hierarchy, a
 // transform and components. Objects in a canvas (UI) measure positions in reference
@@ -65,7 +68,7 @@ class GameObject {
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = ComponentAs<T>(c.get())) {
                 return t;
             }
         }

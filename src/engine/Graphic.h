@@ -11,6 +11,10 @@ class IRenderer;
 // Anything drawn with a colour: UI images and texts, and world sprites.
 class Graphic : public Component {
   public:
+    static constexpr Family kFamily = kGraphic;
+    using FamilyRoot = Graphic;
+    Graphic() { JoinFamily(kFamily); }
+
     Color color = Color::White();
     // UI only: whether a pointer over it is caught (by it or the nearest handler above it).
     bool raycastTarget = true;

@@ -21,6 +21,10 @@ struct PointerEventData {
 // receiver under the pointer, or above it, that scrolls.
 class PointerReceiver : public Component {
   public:
+    static constexpr Family kFamily = kPointerReceiver;
+    using FamilyRoot = PointerReceiver;
+    PointerReceiver() { JoinFamily(kFamily); }
+
     virtual bool TakesDrag() const { return false; }
     // The wheel turned over it; false when it does not scroll (the wheel goes further up).
     virtual bool OnScroll(const PointerEventData&, float /*notches*/) { return false; }

@@ -9,6 +9,10 @@ namespace fry {
 // catches the pointer over its whole rectangle (a drag between two rows still scrolls).
 class RectMask : public Graphic {
   public:
+    static constexpr Family kFamily = kRectMask;
+    using FamilyRoot = RectMask;
+    RectMask() { JoinFamily(kFamily); }
+
     void Draw(IRenderer&) override {}
 };
 

@@ -738,11 +738,11 @@ void DrawUi(GameObject* o, IRenderer& r, const std::optional<Rect>& clip) {
     }
     const RectMask* mask = nullptr;
     for (const auto& c : o->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = c->As<Graphic>();
         if (g != nullptr && g->enabled() && !g->IsWorld()) {
             g->Draw(r);
             if (mask == nullptr) {
-                mask = dynamic_cast<const RectMask*>(g);
+                mask = g->As<RectMask>();
             }
         }
     }
