@@ -29,6 +29,9 @@ namespace {
 
 using Result = ServerGameServices::CodeResult;
 constexpr const char* kRow = "Frame/SettingList/Content/CloudSaveRow/";
+// How long to wait for the server's answers: they come in milliseconds, and every wait ends
+// as soon as they have, but a loaded machine (the sanitizers, two cores) may take far longer.
+constexpr std::chrono::seconds kPatience{60};
 
 // The phone's side, without a screen: its account holds a game at day 6, and it makes
 // the code the player reads off it.
@@ -37,7 +40,7 @@ std::string PhoneCode(const testing::ServerProcess& server, const TempDir& folde
                              [] { return std::string("Cloud Fry"); });
     phone.Configure({true, false});
     phone.SignIn({});
-    phone.WaitIdle(std::chrono::seconds(5));
+    phone.WaitIdle(kPatience);
     MainSave record;
     record.inGameDate = 20200106;
     record.shopName = "Cloud Fry";
@@ -47,11 +50,11 @@ std::string PhoneCode(const testing::ServerProcess& server, const TempDir& folde
         [&](SavedGameRequestStatus, const SavedGameMetadata& game) {
             phone.CommitUpdate(game, {}, {packed.begin(), packed.end()}, {});
         });
-    phone.WaitIdle(std::chrono::seconds(5));
-    phone.WaitIdle(std::chrono::seconds(5));
+    phone.WaitIdle(kPatience);
+    phone.WaitIdle(kPatience);
     std::string code;
     phone.MakeTransferCode([&](Result, const std::string& made) { code = made; });
-    phone.WaitIdle(std::chrono::seconds(5));
+    phone.WaitIdle(kPatience);
     return code;
 }
 
@@ -60,9 +63,9 @@ class CloudSaveRowTest : public ::testing::Test {
     CloudSaveRowTest() { Localization::SetLanguage("en"); }
     ~CloudSaveRowTest() override { Localization::SetLanguage("ko"); }
 
-    // Steps frames until `done` holds, for at most a few seconds of real time.
+    // Steps frames until `done` holds, for at most kPatience of real time.
     bool StepUntil(HeadlessRuntime& h, const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;

@@ -24,6 +24,9 @@ namespace fry::testing {
 namespace {
 
 using nlohmann::json;
+// How long to wait for the server's answers: they come in milliseconds, and every wait ends
+// as soon as they have, but a loaded machine (the sanitizers, two cores) may take far longer.
+constexpr std::chrono::seconds kPatience{60};
 
 MainSave& Record() {
     return SaveManager::PlayerData();
@@ -45,9 +48,9 @@ class DeviceGame {
         system_ = h_.runtime().CreateObject("GPGSSystem")->AddComponent<GPGSSystem>();
     }
 
-    // Steps frames until `done` holds, for at most a few seconds of real time.
+    // Steps frames until `done` holds, for at most kPatience of real time.
     bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;
@@ -60,7 +63,7 @@ class DeviceGame {
     // Steps until every call to the server has been answered and handled.
     void Settle() {
         for (int i = 0; i < 6; ++i) {
-            services_->WaitIdle(std::chrono::seconds(5));
+            services_->WaitIdle(kPatience);
             h_.Step();
         }
     }
@@ -226,7 +229,7 @@ TEST(CloudSaveOnServer, ADeviceTheServerNoLongerKnowsSignsUpAnewAndKeepsTheOldAc
                                 [] { return std::string(); });
     bool signedIn = false;
     services.SignIn([&](bool ok) { signedIn = ok; });
-    services.WaitIdle(std::chrono::seconds(5));
+    services.WaitIdle(kPatience);
     EXPECT_TRUE(signedIn);
     EXPECT_NE(CloudAccount::Read(folder.File(CloudAccount::kFileName))->deviceId, now->deviceId);
 }
@@ -248,13 +251,13 @@ TEST(CloudSaveOnServer, WrongTransferCodesAreTheirOwnAnswers) {
         results.push_back(r);
         EXPECT_TRUE(code.empty());
     });
-    services.WaitIdle(std::chrono::seconds(5));
+    services.WaitIdle(kPatience);
     EXPECT_EQ(results, (std::vector<R>{R::Refused, R::Refused, R::TooMany, R::Failed}));
     EXPECT_FALSE(std::filesystem::exists(folder.File(CloudAccount::kFileName)));
 
     server.Pause();
     services.EnterTransferCode("KTMA-QHEW", [&](R r) { results.push_back(r); });
-    services.WaitIdle(std::chrono::seconds(15));
+    services.WaitIdle(kPatience);
     EXPECT_EQ(results.back(), R::Offline);
 }
 
