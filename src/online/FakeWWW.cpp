@@ -4,17 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 
 #include "engine/Runtime.h"
+#include "online/CurlRules.h"
 
 namespace fry {
 namespace {
-
-void EnsureCurlReady() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Body {
     std::string bytes;
@@ -30,13 +25,6 @@ std::size_t CollectBody(char* data, std::size_t size, std::size_t count, void* u
     }
     body->bytes.append(data, n);
     return n;
-}
-
-// Asked by curl several times a second while a transfer runs or waits; a non-zero answer
-// aborts it.
-int CheckCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    const auto* cancel = static_cast<const std::atomic<bool>*>(user);
-    return cancel->load() ? 1 : 0;
 }
 
 NetworkReachability CurrentReachability(const FakeWWW::Options& options) {
@@ -93,7 +81,7 @@ FakeWWW::FakeWWW(const std::string& url, bool post, const std::string& postData,
         error = "no network";
         return;
     }
-    EnsureCurlReady();
+    CurlRules::Start();
     CURL* curl = curl_easy_init();
     if (curl == nullptr) {
         error = "could not start a request";
@@ -105,24 +93,8 @@ FakeWWW::FakeWWW(const std::string& url, bool post, const std::string& postData,
 
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    // Only web requests: no other scheme, and no redirect to one.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options.caBundle.empty()) {
-        curl_easy_setopt(curl, CURLOPT_CAINFO, options.caBundle.c_str());
-        curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
-    }
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.totalTimeoutSeconds);
-    // Worker threads may post; no signal-based DNS time-outs there.
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    if (options.cancel != nullptr) {
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CheckCancel);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, options.cancel);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    }
+    CurlRules::Apply(curl, options.caBundle, options.connectTimeoutSeconds, options.totalTimeoutSeconds,
+                     options.cancel);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CollectBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     if (post) {
@@ -154,7 +126,7 @@ FakeWWW::FakeWWW(const std::string& url, bool post, const std::string& postData,
 }
 
 std::string FakeWWW::Escape(const std::string& value) {
-    EnsureCurlReady();
+    CurlRules::Start();
     // Escaping is byte by byte, so a long text can go through in pieces that fit curl's int.
     constexpr std::size_t kPiece = 1u << 20;
     std::string out;

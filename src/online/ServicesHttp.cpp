@@ -4,16 +4,13 @@
 
 #include <memory>
 
+#include "online/CurlRules.h"
+
 namespace fry {
 namespace {
 
 // A reply larger than this is no answer of our server's (a slot is at most 256 KiB).
 constexpr std::size_t kMaxReplyBytes = 2u * 1024u * 1024u;
-
-void EnsureCurlReady() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
     auto* body = static_cast<std::string*>(user);
@@ -25,15 +22,11 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user)
     return n;
 }
 
-int CheckCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
-}
-
 }  // namespace
 
 ServicesHttp::ServicesHttp(std::string baseUrl, Options options)
     : baseUrl_(std::move(baseUrl)), options_(std::move(options)) {
-    EnsureCurlReady();
+    CurlRules::Start();
     worker_ = std::thread([this] { Run(); });
 }
 
@@ -113,20 +106,8 @@ ServicesReply ServicesHttp::Perform(const ServicesCall& call) const {
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options_.caBundle.empty()) {
-        curl_easy_setopt(c, CURLOPT_CAINFO, options_.caBundle.c_str());
-        curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
-    }
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, options_.connectTimeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, options_.totalTimeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &CheckCancel);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &cancel_);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    CurlRules::Apply(c, options_.caBundle, options_.connectTimeoutSeconds, options_.totalTimeoutSeconds,
+                     &cancel_);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &reply.body);
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headerList.get());
