@@ -272,6 +272,34 @@ TEST(SweepCliTest, AMergeRefusesRunsThatDoNotBelongToTheSweep) {
     EXPECT_NE(RunTool("sweep --seeds 1 --out").code, 0);
 }
 
+// "The same for every seed" is said only when no seed's run differs: with eleven seeds one
+// seed's difference lies beyond the 10-90 % interval, which is then 0 to 0, and is counted.
+TEST(SweepCliTest, TheSummarySaysTheSameForEverySeedOnlyWhenNoSeedDiffers) {
+    TempDir dir;
+    const std::string out = dir.File("sweep");
+    // The fryer researches nothing on its first day: both prices play the same runs.
+    ASSERT_EQ(RunTool("sweep --seeds 1-11 --strategy fryer --days 1 --quiet "
+                      "--set Economy.ResearchPriceBase=10000,8000 --out " +
+                      Quoted(out))
+                  .code,
+              0);
+    const std::string against = "Economy.ResearchPriceBase=8000 against Economy.ResearchPriceBase=10000: ";
+    EXPECT_NE(WholeFile::Read(out + "/summary.txt").find(against + "no seed's run differs"),
+              std::string::npos);
+    // One seed's run ends with more gold.
+    const std::string run = out + "/runs/Economy.ResearchPriceBase=8000/fryer/seed-11.csv";
+    std::string table = WholeFile::Read(run);
+    const std::size_t gold = table.find(",20200101,") + 10;
+    table.insert(gold, "1");
+    AtomicFileWriter::Write(run, table);
+    ASSERT_EQ(RunTool("sweep --merge --out " + Quoted(out)).code, 0);
+    const std::string summary = WholeFile::Read(out + "/summary.txt");
+    EXPECT_NE(summary.find(against + "gold 0.0 % (0.0 % to 0.0 %; 1 of 11 seeds differ); the same for every "
+                                     "seed: like points,"),
+              std::string::npos)
+        << summary;
+}
+
 // A folder's name reaches the job list's lines as it is, quotes, "$(...)" and backquotes
 // included, and runs nothing when the lines are played; a control character (a line break
 // would make two lines of one command) is refused with the name shown quoted.

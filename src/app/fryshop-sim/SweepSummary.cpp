@@ -69,6 +69,21 @@ std::string SeedsText(const std::vector<std::uint64_t>& seeds) {
     return seeds.size() == 1 ? count + " (" + std::to_string(seeds.front()) + ")" : count;
 }
 
+// How many seeds' runs differ at all: "the same for every seed" only when none does.
+std::size_t Differing(const std::vector<double>& differences) {
+    return static_cast<std::size_t>(
+        std::count_if(differences.begin(), differences.end(), [](double d) { return d != 0.0; }));
+}
+
+// Where the 10-90 % interval is all 0, the few seeds beyond it that differ are counted, so
+// that a difference the interval leaves out still shows.
+std::string Few(const BandPlot::Band& band, std::size_t differ, std::size_t seeds) {
+    if (band.low != 0.0 || band.high != 0.0) {
+        return {};
+    }
+    return "; " + std::to_string(differ) + " of " + std::to_string(seeds) + " seeds differ";
+}
+
 }  // namespace
 
 double SweepSummary::Percentile(std::vector<double> values, double fraction) {
@@ -362,17 +377,18 @@ std::string SweepSummary::Text() const {
             std::vector<std::string> same;
             for (std::size_t m = 0; m < kMetrics.size(); ++m) {
                 const Paired p = Against(s, m, last);
-                const BandPlot::Band b = Band(p.differences);
-                if (b.low == 0.0 && b.high == 0.0) {
+                const std::size_t differ = Differing(p.differences);
+                if (differ == 0) {
                     same.emplace_back(kShown[m].name);
                     continue;
                 }
+                const BandPlot::Band b = Band(p.differences);
                 const auto shown = [&](double v) {
                     const std::string text = p.percent ? NumberText::Fixed(v, 1) : Level(v);
                     return (v > 0.0 ? "+" : "") + text + (p.percent ? " %" : "");
                 };
                 changed.push_back(std::string(kShown[m].name) + " " + shown(b.median) + " (" + shown(b.low) +
-                                  " to " + shown(b.high) + ")");
+                                  " to " + shown(b.high) + Few(b, differ, p.differences.size()) + ")");
             }
             // The day every quest is done, over the seeds that reached it in both runs.
             std::vector<double> sooner;
@@ -384,13 +400,14 @@ std::string SweepSummary::Text() const {
             }
             if (!sooner.empty()) {
                 const BandPlot::Band b = Band(sooner);
-                if (b.low == 0.0 && b.high == 0.0) {
+                const std::size_t differ = Differing(sooner);
+                if (differ == 0) {
                     same.emplace_back("the day every quest is done");
                 } else {
                     const auto days = [](double v) { return (v > 0.0 ? "+" : "") + Level(v); };
                     changed.push_back("every quest done " + days(b.median) + " days (" + days(b.low) +
                                       " to " + days(b.high) + ", " + std::to_string(sooner.size()) +
-                                      " seeds)");
+                                      " seeds" + Few(b, differ, sooner.size()) + ")");
                 }
             }
             std::string line = "  " + plan_.tableSets[i].name + " against " + plan_.tableSets[0].name + ": ";
