@@ -40,8 +40,10 @@ void PrintTo(const Geometry& g, std::ostream* out) {
     *out << g.width << "x" << g.height << " at " << g.x << "," << g.y;
 }
 
+// The window manager and the game answer in milliseconds on a quiet machine; the wait ends as
+// soon as they have, and allows a loaded one (the sanitizers, many tests at once) a minute.
 template <class Ready>
-bool WaitFor(Ready ready, double seconds = 20) {
+bool WaitFor(Ready ready, double seconds = 60) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < until) {
         if (ready()) {
