@@ -74,18 +74,20 @@ void ChefPopupScript::PopupStart() {
     const MainSave& save = SaveManager::PlayerData();
     const std::int32_t level = save.chefLevel;
     const bool atMax = level >= save.chefMaxLevel;
+    constexpr std::int32_t kPerClass = BalanceTables::kChefLevelsPerClass;
+    const std::int32_t chefClass = level / kPerClass;
     // At the top there is no next level to price: it says so, as the building popup does.
     PanelText::Show(upgradeCostText, atMax ? Localization::Translate("levelMax")
                                            : ToStringWithUnit::GetValueForIndicator(price));
 
     if (chefRatingNameText != nullptr) {
         if (auto* localize = chefRatingNameText->GetComponent<Localize>()) {
-            localize->SetTerm("chefRating" + std::to_string(level / 10));
+            localize->SetTerm("chefRating" + std::to_string(chefClass));
         }
     }
-    PanelText::Show(chefLevelText, "+" + std::to_string(level % 10));
+    PanelText::Show(chefLevelText, "+" + std::to_string(level % kPerClass));
     if (chefImage != nullptr) {
-        chefImage->sprite = Resources::LoadSprite("Chef/" + std::to_string(level / 10));
+        chefImage->sprite = Resources::LoadSprite("Chef/" + std::to_string(chefClass));
     }
     for (int i = 0; i < kRowCount; ++i) {
         const auto row = static_cast<std::size_t>(i);
@@ -100,7 +102,7 @@ void ChefPopupScript::PopupStart() {
             upgradeButton->targetGraphic->sprite = usable ? ableUpgrade : unableUpgrade;
         }
     }
-    const bool classTop = level % 10 == 9;
+    const bool classTop = level % kPerClass == kPerClass - 1;
     SetActive(upgradeTab, !classTop);
     SetActive(classUpTab, classTop);
 }
