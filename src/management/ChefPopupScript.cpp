@@ -102,7 +102,7 @@ void ChefPopupScript::PopupStart() {
             upgradeButton->targetGraphic->sprite = usable ? ableUpgrade : unableUpgrade;
         }
     }
-    const bool classTop = level % kPerClass == kPerClass - 1;
+    const bool classTop = ChefLevelCommand::AtClassTop(level);
     SetActive(upgradeTab, !classTop);
     SetActive(classUpTab, classTop);
 }

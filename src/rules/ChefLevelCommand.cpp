@@ -12,12 +12,16 @@ double ChefLevelCommand::Price(std::int32_t chefLevel, const BalanceTables& tabl
                           tables.chefLevelPriceBase);
 }
 
+bool ChefLevelCommand::AtClassTop(std::int32_t chefLevel) {
+    return chefLevel % BalanceTables::kChefLevelsPerClass == BalanceTables::kChefLevelsPerClass - 1;
+}
+
 Verdict ChefLevelCommand::Check(const MainSave& record, const BalanceTables& tables) const {
     if (record.chefLevel >= record.chefMaxLevel) {
         return {.reason = Refusal::AtTheTop};
     }
     const double price = Price(record.chefLevel, tables);
-    if (record.chefLevel % BalanceTables::kChefLevelsPerClass == BalanceTables::kChefLevelsPerClass - 1) {
+    if (AtClassTop(record.chefLevel)) {
         return {.cost = price, .reason = Refusal::NotThisWay};
     }
     return {.cost = price, .reason = record.GetGold() >= price ? Refusal::None : Refusal::NotEnoughGold};

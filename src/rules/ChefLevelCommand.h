@@ -16,6 +16,8 @@ class ChefLevelCommand {
     // growth^chefLevel x base (1.5 and 10000 in the shipped tables), to the whole gold (ties
     // to even).
     static double Price(std::int32_t chefLevel, const BalanceTables& tables);
+    // Whether `chefLevel` is the last of its class, which only a promotion leaves.
+    static bool AtClassTop(std::int32_t chefLevel);
 
     Verdict Check(const MainSave& record, const BalanceTables& tables) const;
     Verdict Apply(MainSave& record, const BalanceTables& tables) const;

@@ -1,5 +1,6 @@
 #include "rules/CrystalPromotionCommand.h"
 
+#include "rules/ChefLevelCommand.h"
 #include "rules/PromotionCommand.h"
 #include "state/BalanceTables.h"
 #include "state/MainSave.h"
@@ -12,6 +13,11 @@ Verdict CrystalPromotionCommand::Check(const MainSave& record, const BalanceTabl
         return {.currency = Verdict::Currency::Crystal, .reason = Refusal::AtTheTop};
     }
     const std::int32_t price = tables.chefPromotions[static_cast<std::size_t>(chefClass)].crystals;
+    if (!ChefLevelCommand::AtClassTop(record.chefLevel)) {
+        return {.cost = static_cast<double>(price),
+                .currency = Verdict::Currency::Crystal,
+                .reason = Refusal::NotThisWay};
+    }
     return {.cost = static_cast<double>(price),
             .currency = Verdict::Currency::Crystal,
             .reason = record.crystal >= price ? Refusal::None : Refusal::NotEnoughCrystals};

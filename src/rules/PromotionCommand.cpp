@@ -29,6 +29,11 @@ Verdict PromotionCommand::Check(const MainSave& record, const BalanceTables& tab
         return {.reason = Refusal::AtTheTop};
     }
     const double price = Price(record.chefLevel, tables);
+    // Within a class the chef is raised a level, not promoted (the panel shows the promotion
+    // only at the class's top; the rule holds for any other caller too).
+    if (!ChefLevelCommand::AtClassTop(record.chefLevel)) {
+        return {.cost = price, .reason = Refusal::NotThisWay};
+    }
     return {.cost = price, .reason = record.GetGold() >= price ? Refusal::None : Refusal::NotEnoughGold};
 }
 

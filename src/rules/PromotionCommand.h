@@ -9,7 +9,8 @@ namespace fry {
 class BalanceTables;
 class MainSave;
 
-// The chef's promotion to the next class for gold: a multiple of a level's price, paid
+// The chef's promotion from the top of a class to the next for gold (within a class the way
+// on is ChefLevelCommand: NotThisWay here): a multiple of a level's price, paid
 // whether or not it succeeds, with the class's chance of success. The chance is met by a
 // draw from [0, 100] of the game's random source that the caller makes, so that the draw
 // stays in the game's order.

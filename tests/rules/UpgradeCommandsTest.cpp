@@ -218,6 +218,12 @@ TEST(ChefCommandsTest, LevelsWithinAClassAndPromotionsAtItsTop) {
                          r.gold = 1e17;
                      },
                      kPromotionAt69, Refusal::None, [](MainSave& r) { Paid(r, kPromotionAt69); }}},
+        {Drawn{0.0f}, CommandCase{"within a class the chef is raised, not promoted",
+                                  [](MainSave& r) {
+                                      r.chefLevel = 8;
+                                      r.gold = 1e30;
+                                  },
+                                  768867, Refusal::NotThisWay}},
         {Drawn{0.0f}, CommandCase{"too little gold",
                                   [](MainSave& r) {
                                       r.chefLevel = 9;
@@ -243,6 +249,12 @@ TEST(ChefCommandsTest, LevelsWithinAClassAndPromotionsAtItsTop) {
                                                     r.crystal = 0;
                                                     r.chefLevel = 10;
                                                 }},
+                                               {"not within a class",
+                                                [](MainSave& r) {
+                                                    r.chefLevel = 10;
+                                                    r.crystal = 1000;
+                                                },
+                                                5, Refusal::NotThisWay},
                                                {"class 6 for 150 crystals with 149",
                                                 [](MainSave& r) {
                                                     r.chefLevel = 69;
