@@ -16,12 +16,39 @@
 
 namespace fry {
 
-// Refusals by name in the tests' messages.
+// Refusals by name in the tests' messages. A switch without a default: a refusal added to
+// the enum and not named here is a warning, so an error in our build.
 inline void PrintTo(Refusal reason, std::ostream* out) {
-    static constexpr const char* kNames[] = {"None",        "NotEnoughGold", "NotEnoughCrystals",
-                                             "AtTheTop",    "NotThisWay",    "NoEmployee",
-                                             "NoSuchOffer", "TooFew",        "TooMany"};
-    *out << kNames[static_cast<int>(reason)];
+    switch (reason) {
+        case Refusal::None:
+            *out << "None";
+            return;
+        case Refusal::NotEnoughGold:
+            *out << "NotEnoughGold";
+            return;
+        case Refusal::NotEnoughCrystals:
+            *out << "NotEnoughCrystals";
+            return;
+        case Refusal::AtTheTop:
+            *out << "AtTheTop";
+            return;
+        case Refusal::NotThisWay:
+            *out << "NotThisWay";
+            return;
+        case Refusal::NoEmployee:
+            *out << "NoEmployee";
+            return;
+        case Refusal::NoSuchOffer:
+            *out << "NoSuchOffer";
+            return;
+        case Refusal::TooFew:
+            *out << "TooFew";
+            return;
+        case Refusal::TooMany:
+            *out << "TooMany";
+            return;
+    }
+    *out << "Refusal " << static_cast<int>(reason);
 }
 
 namespace testing {
