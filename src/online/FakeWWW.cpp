@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "engine/Runtime.h"
-#include "online/CurlRules.h"
+#include "online/curl/CurlRules.h"
 
 namespace fry {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "online/CurlRules.h"
+#include "online/curl/CurlRules.h"
 
 namespace fry {
 namespace {
