@@ -9,6 +9,7 @@ from svglib import Svg, round_rect_path, shade, star_points, tf
 INK = "#4a2612"
 ORANGE = "#f28c28"
 CREAM = "#fff6e4"
+BAND = "#bb3128"
 
 
 def button(w, h, base, r=None):
@@ -57,12 +58,12 @@ def panel(w, h, header):
     s.path(round_rect_path(6, 6, w - 12, h - 16, r), fill="#f7a23b", stroke=INK, stroke_width=6)
     s.path(round_rect_path(24, 24, w - 48, h - 52, r - 16), fill=CREAM, stroke=shade("#f7a23b", -0.35),
            stroke_width=4)
-    # header band hangs across the top with ribbon ends
+    # header band hangs across the top with ribbon ends, a red deep enough for the white title
     hb = header
-    s.path(round_rect_path(24, 24, w - 48, hb, r - 16), fill="#e2453a")
-    s.rect(24, 24 + hb - 30, w - 48, 30, fill="#e2453a")
-    s.rect(24, 24 + hb - 10, w - 48, 10, fill="#b8231a")
-    s.path(round_rect_path(40, 34, w - 80, hb * 0.3, 20), fill="#ffffff", opacity=0.18)
+    s.path(round_rect_path(24, 24, w - 48, hb, r - 16), fill=BAND)
+    s.rect(24, 24 + hb - 30, w - 48, 30, fill=BAND)
+    s.rect(24, 24 + hb - 10, w - 48, 10, fill="#961a13")
+    s.path(round_rect_path(40, 34, w - 80, hb * 0.3, 20), fill="#ffffff", opacity=0.14)
     s.line(24, 24 + hb, w - 24, 24 + hb, stroke=INK, stroke_width=4)
     # dotted stitching round the body
     with s.g(fill=shade("#f7a23b", -0.1)):
@@ -229,12 +230,13 @@ def touch_banner(w, h):
                   fill="#b8231a", stroke=INK, stroke_width=5, stroke_linejoin="round")
         s.polygon([(x_in, h - 4), (x_in + side * 26, h - 18), (x_in, h - 18)], fill="#7a140e", stroke=INK,
                   stroke_width=4, stroke_linejoin="round")
-    s.path(round_rect_path(fold, 4, w - 2 * fold, h - 22, 14), fill=s.lin([(0, "#ff6a4f"), (1, "#d8321f")]),
+    # a red deep enough for the white words on it
+    s.path(round_rect_path(fold, 4, w - 2 * fold, h - 22, 14), fill=s.lin([(0, "#cc3b2b"), (1, "#a82416")]),
            stroke=INK, stroke_width=5)
     with s.g(fill="none", stroke="#ffd27a", stroke_width=4):
         s.line(fold + 16, 14, w - fold - 16, 14)
         s.line(fold + 16, h - 32, w - fold - 16, h - 32)
-    s.path(round_rect_path(fold + 20, 17, w - 2 * fold - 40, (h - 22) * 0.22, 8), fill="#ffffff", opacity=0.18)
+    s.path(round_rect_path(fold + 20, 17, w - 2 * fold - 40, (h - 22) * 0.22, 8), fill="#ffffff", opacity=0.12)
     return s
 
 
@@ -418,9 +420,9 @@ def build(out):
     out("UI/slot", slot())
     out("UI/input_field", input_field())
     out("UI/receipt", receipt())
-    out("UI/label_tag", label_tag(140, 38))
+    out("UI/label_tag", label_tag(164, 46))
     out("UI/clock_panel", clock_panel(400, 70))
-    out("UI/badge", badge(48, 38))
+    out("UI/badge", badge(72, 44))
     out("UI/touch_banner", touch_banner(760, 110))
     out("UI/stamp", stamp(520, 96))
     out("UI/building_backdrop", building_backdrop(620, 468, 40))

@@ -18,8 +18,7 @@ namespace {
 bool CatchesPointer(const GameObject* o, Vec2 p) {
     for (const auto& c : o->components()) {
         const auto* g = c->As<Graphic>();
-        if (g != nullptr && g->enabled() && g->raycastTarget && !g->IsWorld() &&
-            g->ScreenRect().Contains(p)) {
+        if (g != nullptr && g->enabled() && g->raycastTarget && !g->IsWorld() && g->TouchRect().Contains(p)) {
             return true;
         }
     }

@@ -25,4 +25,20 @@ Rect Graphic::ScreenRect() const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+Rect Graphic::TouchRect() const {
+    Rect r = ScreenRect();
+    const Vec2 size = gameObject()->size;
+    if (size.x > 0.0f && touchSize.x > size.x) {
+        const float grown = r.width * touchSize.x / size.x;
+        r.x -= (grown - r.width) * 0.5f;
+        r.width = grown;
+    }
+    if (size.y > 0.0f && touchSize.y > size.y) {
+        const float grown = r.height * touchSize.y / size.y;
+        r.y -= (grown - r.height) * 0.5f;
+        r.height = grown;
+    }
+    return r;
+}
+
 }  // namespace fry

@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Rect.h"
+#include "engine/Vec2.h"
 
 namespace fry {
 
@@ -18,9 +19,15 @@ class Graphic : public Component {
     Color color = Color::White();
     // UI only: whether a pointer over it is caught (by it or the nearest handler above it).
     bool raycastTarget = true;
+    // UI only: the least width and height, in the object's own units, over which a pointer on
+    // it is caught; a small picture takes a finger's touch over more than it draws, around
+    // its middle.
+    Vec2 touchSize{};
 
     // The object's rectangle on the screen (UI objects: position, size, pivot and scale).
     Rect ScreenRect() const;
+    // The rectangle over which it catches the pointer: ScreenRect grown to touchSize.
+    Rect TouchRect() const;
     virtual bool IsWorld() const { return false; }
     virtual void Draw(IRenderer& renderer) = 0;
 };

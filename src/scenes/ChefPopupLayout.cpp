@@ -35,8 +35,8 @@ constexpr LayoutElement kChef[] = {
     {Kind::Picture, ChefPicture, {0, 345}, {320, 320}, "Chef/0"},
     {Kind::Term, ChefRating, {0, 135}, {760, 80}, "", "chefRating0", 56},
     {Kind::Label, ChefLevel, {0, 75}, {200, 60}, "", "", 44, kCentre, kMuted},
-    {Kind::Term, EffectNowLabel, {kNowX, 15}, {170, 50}, "", "effectNow", 30, kCentre, kMuted},
-    {Kind::Term, EffectNextLabel, {kNextX, 15}, {170, 50}, "", "effectNext", 30, kCentre, kMuted},
+    {Kind::Term, EffectNowLabel, {kNowX, 15}, {170, 50}, "", "effectNow", kSmall, kCentre, kMuted},
+    {Kind::Term, EffectNextLabel, {kNextX, 15}, {170, 50}, "", "effectNext", kSmall, kCentre, kMuted},
 };
 static_assert(RowsFollowIds<ChefPopupLayout::Chef>(kChef));
 
@@ -152,7 +152,7 @@ constexpr LayoutElement kSteps[] = {
      std::nullopt,
      Box},
     {Kind::Row, ClassUpChance, {0, 145}, {760, 0}, "", "classUpChance", 40, kCentre, std::nullopt, Box},
-    {Kind::Term, ClassUpNote, {0, 78}, {780, 70}, "", "classUpNote", 30, kCentre, kMuted, Box},
+    {Kind::Term, ClassUpNote, {0, 80}, {780, 84}, "", "classUpNote", kSmall, kCentre, kMuted, Box},
     {Kind::Button,
      ClassUpGoldButton,
      {-210, -30},

@@ -161,9 +161,11 @@ GameObject* BuildBars(Runtime& rt) {
     GameObject* employees =
         Bar(rt, canvas, NameOf(Element::EmployeeBar), -34.0f, &bars->employeeProgressBarImage);
     bars->employeeProgressBar = employees;
-    bars->employeeText =
-        SceneKit::Label(rt, employees, NameOf(Element::EmployeeCount), Vec3(-130.0f, 0.0f, 0.0f),
-                        Vec2(50.0f, 30.0f), "", 24, TextAnchor::MiddleRight, kTextOnDark);
+    // The head count on a dark plate, readable over the stall and every building.
+    Image* badge = SceneKit::Picture(rt, employees, NameOf(Element::EmployeeBadge), Vec3(-134.0f, 0.0f, 0.0f),
+                                     Vec2(50.0f, 30.0f), "UI/badge");
+    bars->employeeText = SceneKit::Label(rt, badge->gameObject(), NameOf(Element::EmployeeCount), Vec3(),
+                                         Vec2(50.0f, 30.0f), "", 24, TextAnchor::MiddleCenter, kTextOnDark);
     employees->SetActive(false);
     return canvas;
 }

@@ -30,6 +30,7 @@ class MainScene {
     X(ProgressBar)                     \
     X(PlayerBar)                       \
     X(EmployeeBar)                     \
+    X(EmployeeBadge)                   \
     X(EmployeeCount)
     FRYSHOP_ELEMENT_IDS(Element, FRYSHOP_MAIN_SCENE_ELEMENTS)
 

@@ -63,7 +63,7 @@ constexpr LayoutElement kResearch[] = {
      .name = RecipeInfo,
      .position = {160, 0},
      .size = {500, 130},
-     .fontSize = 30,
+     .fontSize = kSmall,
      .anchor = TextAnchor::UpperLeft,
      .parent = RecipeCard,
      .fit = Fit::Shrink},
@@ -91,7 +91,7 @@ constexpr LayoutElement kResearch[] = {
     {Kind::Label, FryingLevelNext, {260, -265}, {300, 80}, "", "", 60, kCentre, PanelKit::kGain},
     {Kind::IconAmount, FryingLevelCost, {-230, -385}, {400, 0}, kGold, "", 48, kLeft},
     {Kind::Button, FryingLevelButton, {230, -385}, kPurchase, kEnabled, "fryingLevelButton", kBody},
-    {Kind::Term, FryingLevelHint, {0, -480}, {kWidth, 50}, "", "fryingLevelHint", 30, kCentre, kMuted},
+    {Kind::Term, FryingLevelHint, {0, -480}, {kWidth, 50}, "", "fryingLevelHint", kSmall, kCentre, kMuted},
 };
 static_assert(RowsFollowIds<ManagementPopupLayout::Research>(kResearch));
 
@@ -101,18 +101,19 @@ constexpr float kSalaryX = 240.0f;
 constexpr LayoutElement kEmployees[] = {
     // The head count, with recruiting and dismissing.
     {Kind::Picture, EmployeeIcon, {-350, 410}, {130, 130}, "Icons/employee"},
-    {Kind::Term, EmployeeCountLabel, {-70, 450}, {380, 60}, "", "employeesNow", kSmall, kLeft, kMuted},
-    {Kind::Label, EmployeeCountMain, {-70, 385}, {380, 90}, "", "", 72, kLeft},
-    {Kind::Button, RecruitButton, {290, 450}, {260, 90}, PanelKit::kSmallEnabled, "recruitButton", kSmall},
-    {Kind::Button, DismissButton, {290, 350}, {260, 90}, PanelKit::kSmallDisabled, "dismissButton", kSmall},
+    {Kind::Term, EmployeeCountLabel, {-130, 450}, {260, 60}, "", "employeesNow", kSmall, kLeft, kMuted},
+    {Kind::Label, EmployeeCountMain, {-130, 385}, {260, 90}, "", "", 72, kLeft},
+    // Side by side, so that each has a finger's height of touches between the tabs and the rule.
+    {Kind::Button, RecruitButton, {105, 410}, {210, 100}, PanelKit::kSmallEnabled, "recruitButton", kSmall},
+    {Kind::Button, DismissButton, {322, 410}, {210, 100}, PanelKit::kSmallDisabled, "dismissButton", kSmall},
     {Kind::Rule, EmployeeRule, {0, 290}, {kWidth, 0}},
     // What one employee fewer or more would cost each month.
     {Kind::Term, SalaryTableTitle, {-130, 245}, {600, 60}, "", "salaryTable", 38, kLeft},
-    {Kind::Term, SalaryTableNowLabel, {260, 245}, {240, 60}, "", "salaryTableNow", 30, kRight, kMuted},
+    {Kind::Term, SalaryTableNowLabel, {260, 245}, {240, 60}, "", "salaryTableNow", kSmall, kRight, kMuted},
     {Kind::Label, EmployeeCountTable, {400, 245}, {60, 60}, "", "", 38},
-    {Kind::Term, TableHead0, {kCountX, 185}, {260, 50}, "", "tableHeadCount", 30, kCentre, kMuted},
-    {Kind::Term, TableHead1, {kFryingX, 185}, {240, 50}, "", "tableHeadFrying", 30, kCentre, kMuted},
-    {Kind::Term, TableHead2, {kSalaryX, 185}, {360, 50}, "", "tableHeadSalary", 30, kCentre, kMuted},
+    {Kind::Term, TableHead0, {kCountX, 185}, {260, 50}, "", "tableHeadCount", kSmall, kCentre, kMuted},
+    {Kind::Term, TableHead1, {kFryingX, 185}, {240, 50}, "", "tableHeadFrying", kSmall, kCentre, kMuted},
+    {Kind::Term, TableHead2, {kSalaryX, 185}, {360, 50}, "", "tableHeadSalary", kSmall, kCentre, kMuted},
     {Kind::Picture, TableCurrentRow, {0, 55}, {kWidth, 66}, "", "", 0, kCentre, kHighlight},
 };
 static_assert(RowsFollowIds<ManagementPopupLayout::Employees>(kEmployees));
@@ -153,7 +154,7 @@ constexpr LayoutElement kTraining[] = {
     {Kind::Label, EmployeeLevelNext, {260, -265}, {300, 80}, "", "", 60, kCentre, PanelKit::kGain},
     {Kind::IconAmount, EmployeeLevelCost, {-230, -385}, {400, 0}, kGold, "", 48, kLeft},
     {Kind::Button, EmployeeLevelButton, {230, -385}, kPurchase, kEnabled, "employeeLevelButton", kBody},
-    {Kind::Term, EmployeeHint, {0, -480}, {kWidth, 50}, "", "employeeHint", 30, kCentre, kMuted},
+    {Kind::Term, EmployeeHint, {0, -480}, {kWidth, 50}, "", "employeeHint", kSmall, kCentre, kMuted},
 };
 static_assert(RowsFollowIds<ManagementPopupLayout::Training>(kTraining));
 
@@ -167,7 +168,7 @@ constexpr LayoutElement kFinance[] = {
     {Kind::Row, FinanceProfit, {0, 255}, {kRowWidth, 0}, "", "financeProfit", kBody, kCentre, kInk},
     {Kind::Row, FinanceSalaries, {0, 160}, {kRowWidth, 0}, "", "financeSalaries", kBody, kCentre, kLoss},
     {Kind::Row, FinanceTax, {0, 65}, {kRowWidth, 0}, "", "financeTax", kBody, kCentre, kLoss},
-    {Kind::Term, FinanceTaxRate, {-90, -2}, {600, 56}, "", "financeTaxRate", 30, kLeft, kMuted},
+    {Kind::Term, FinanceTaxRate, {-90, -2}, {600, 56}, "", "financeTaxRate", kSmall, kLeft, kMuted},
     {Kind::Button, TaxInfoButton, {330, -2}, {80, 80}, "Icons/info"},
     {Kind::Rule, FinanceRule, {0, -55}, {kRowWidth, 0}},
     {Kind::Row,
@@ -185,7 +186,7 @@ constexpr LayoutElement kFinance[] = {
      {kWidth - 40, 200},
      "",
      "financeNote",
-     32,
+     kSmall,
      TextAnchor::UpperCenter,
      kMuted},
 };

@@ -25,6 +25,7 @@ constexpr float kTop = QuestPopupLayout::kHeight * 0.5f;
 constexpr Color kCountColor{0.45f, 0.30f, 0.18f, 1.0f};
 constexpr TextAnchor kCentre = TextAnchor::MiddleCenter;
 constexpr Color kWhite = Color::White();
+constexpr Color kOnButton = SceneKit::kButtonTextColor;
 // The reward's icon lies in the card's light square, its amount or buff to the right.
 constexpr float kIconX = -290.0f;
 constexpr float kTextX = 70.0f;
@@ -114,8 +115,8 @@ constexpr LayoutElement kElements[] = {
      kCentre,
      std::nullopt,
      Frame},
-    {Kind::Term, Label, {0, 28}, {380, 56}, "", "questClaim", 38, kCentre, kWhite, QuestRewardButton},
-    {Kind::Label, Amount, {0, -28}, {380, 56}, "", "0", 38, kCentre, kWhite, QuestRewardButton},
+    {Kind::Term, Label, {0, 28}, {380, 56}, "", "questClaim", 38, kCentre, kOnButton, QuestRewardButton},
+    {Kind::Label, Amount, {0, -28}, {380, 56}, "", "0", 38, kCentre, kOnButton, QuestRewardButton},
     // Once the chain is done: a trophy under the congratulations, where the bar and the
     // reward were.
     {.kind = Kind::Picture,

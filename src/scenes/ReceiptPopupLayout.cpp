@@ -14,7 +14,8 @@ using Fit = LayoutElement::Fit;
 using enum ReceiptPopupLayout::Element;
 
 constexpr Color kInk{0.2f, 0.2f, 0.22f, 1.0f};
-constexpr Color kStamp{0.78f, 0.18f, 0.14f, 0.9f};
+// Stamp ink, pressed a little darker than the stamp's border so that it reads on the paper.
+constexpr Color kStamp{0.70f, 0.14f, 0.11f, 0.9f};
 constexpr TextAnchor kCentre = TextAnchor::MiddleCenter;
 // A row of the receipt: its label on the left and the amount on the right.
 constexpr float kRowWidth = 620.0f;

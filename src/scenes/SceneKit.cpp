@@ -99,11 +99,12 @@ Button* SceneKit::MakeButton(Runtime& rt, GameObject* parent, const std::string&
                              Vec2 size, const std::string& sprite, const std::string& labelTerm,
                              int fontSize) {
     Image* img = Picture(rt, parent, name, position, size, sprite, Color::White(), true);
+    img->touchSize = Vec2(kTouchSize, kTouchSize);
     auto* b = img->gameObject()->AddComponent<Button>();
     b->targetGraphic = img;
     if (!labelTerm.empty()) {
         Term(rt, img->gameObject(), "Label", Vec3(), size, labelTerm, fontSize, TextAnchor::MiddleCenter,
-             Color::White());
+             kButtonTextColor);
     }
     return b;
 }
@@ -111,6 +112,7 @@ Button* SceneKit::MakeButton(Runtime& rt, GameObject* parent, const std::string&
 Slider* SceneKit::MakeSlider(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
                              Vec2 size) {
     Image* back = Picture(rt, parent, name, position, size, "UI/slider_back", Color::White(), true);
+    back->touchSize = Vec2(kTouchSize, kTouchSize);
     GameObject* o = back->gameObject();
     auto* s = o->AddComponent<Slider>();
     // The fill grows from the left edge: its pivot sits there.
@@ -127,6 +129,7 @@ Slider* SceneKit::MakeSlider(Runtime& rt, GameObject* parent, const std::string&
 InputField* SceneKit::MakeInputField(Runtime& rt, GameObject* parent, const std::string& name, Vec3 position,
                                      Vec2 size, const std::string& placeholderTerm, int fontSize) {
     Image* back = Picture(rt, parent, name, position, size, "UI/input_field", Color::White(), true);
+    back->touchSize = Vec2(kTouchSize, kTouchSize);
     GameObject* o = back->gameObject();
     auto* field = o->AddComponent<InputField>();
     const Vec2 inner(size.x - 40.0f, size.y);
@@ -135,7 +138,7 @@ InputField* SceneKit::MakeInputField(Runtime& rt, GameObject* parent, const std:
     field->textComponent = Label(rt, o, "Text", Vec3(), inner, "", fontSize, TextAnchor::MiddleLeft);
     if (!placeholderTerm.empty()) {
         field->placeholder = Term(rt, o, "Placeholder", Vec3(), inner, placeholderTerm, fontSize,
-                                  TextAnchor::MiddleLeft, Color(0.5f, 0.5f, 0.5f, 1.0f));
+                                  TextAnchor::MiddleLeft, kPlaceholderColor);
     }
     field->caret = Picture(rt, o, "Caret", Vec3(), Vec2(), "", kTextColor);
     field->compositionUnderline = Picture(rt, o, "CompositionLine", Vec3(), Vec2(), "", kTextColor);

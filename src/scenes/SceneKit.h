@@ -26,11 +26,20 @@ class Text;
 class SceneKit {
   public:
     static constexpr int kDefaultFontSize = 44;
-    // Localized texts shrink down to this size at most to fit their boxes.
-    static constexpr int kMinFitFontSize = 24;
+    // The smallest text a phone still shows readably (12 CSS px on a phone 390 CSS px wide,
+    // which shows the screen's 1080 pixels across): localized texts shrink down to this size
+    // at most to fit their boxes, and none is laid out smaller.
+    static constexpr int kMinFitFontSize = 34;
+    // The least width and height over which a control takes touches: a finger's 44 CSS px
+    // on a phone 390 CSS px wide, which shows the screen's 1080 pixels across.
+    static constexpr float kTouchSize = 122.0f;
     static constexpr Color kTextColor{0.25f, 0.16f, 0.10f, 1.0f};
+    // A button's label: ink, which reads on the orange and grey faces as white cannot.
+    static constexpr Color kButtonTextColor = kTextColor;
     // Behind the selected part of a text field's text.
     static constexpr Color kSelectionColor{0.98f, 0.70f, 0.25f, 0.55f};
+    // What an empty text field shows: grey, yet dark enough to read on the field.
+    static constexpr Color kPlaceholderColor{0.44f, 0.44f, 0.44f, 1.0f};
 
     static GameObject* ScreenCanvas(Runtime& rt, const std::string& name, int sortingOrder,
                                     GameObject* parent = nullptr);

@@ -28,9 +28,10 @@ using enum SettingPopupLayout::Effects;
 using enum SettingPopupLayout::Language;
 
 constexpr Vec2 kFrameSize{900.0f, 1000.0f};
-// The list's window: from under the title band to the panel's bottom edge.
-constexpr Vec2 kListPosition{0.0f, -40.0f};
-constexpr Vec2 kListSize{SettingRow::kWidth, 820.0f};
+// The list's window: from under the title band (and the touches of its cross) to the
+// panel's bottom edge.
+constexpr Vec2 kListPosition{0.0f, -45.0f};
+constexpr Vec2 kListSize{SettingRow::kWidth, 810.0f};
 
 constexpr LayoutElement kMusic[] = {
     {Kind::Term, BgmLabel, {0.0f, -90.0f}, {700.0f, 80.0f}, "", "bgmLabel"},
@@ -90,7 +91,7 @@ float BuildLanguage(Runtime& rt, GameObject* row, SettingPopupScript& popup) {
         // A long name gets smaller rather than spill out of its button.
         SceneKit::ShrinkToFit(
             SceneKit::Label(rt, button->gameObject(), "Label", Vec3(), kLanguageButton, info.name,
-                            SceneKit::kDefaultFontSize, TextAnchor::MiddleCenter, Color::White()),
+                            SceneKit::kDefaultFontSize, TextAnchor::MiddleCenter, SceneKit::kButtonTextColor),
             true);
         const std::string code = info.code;
         PanelKit::OnClick(button, row, [&popup, code] { popup.SwitchLanguage(code); });

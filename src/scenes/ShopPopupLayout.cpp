@@ -45,7 +45,8 @@ constexpr const char* kSmallEnabled = PanelKit::kSmallEnabled;
 constexpr const char* kArrow = "\xe2\x86\x92";
 constexpr Color kMuted = PanelKit::kMuted;
 constexpr Color kInk = SceneKit::kTextColor;
-constexpr Color kWhite = Color::White();
+constexpr Color kOnButton = SceneKit::kButtonTextColor;
+constexpr int kSmall = PanelKit::kSmallSize;
 // An amount in its own colour.
 constexpr std::optional<Color> kPlain = std::nullopt;
 
@@ -76,7 +77,7 @@ constexpr LayoutElement kBuffCard[] = {
      .position = {kTextX, -30},
      .size = {440, 100},
      .term = "buffInfo",
-     .fontSize = 28,
+     .fontSize = kSmall,
      .anchor = TextAnchor::UpperLeft,
      .color = PanelKit::kMuted,
      .parent = Buff::BuffCard,
@@ -88,16 +89,16 @@ constexpr LayoutElement kBuffCard[] = {
      .picture = kSmallEnabled,
      .parent = Buff::BuffCard,
      .numbered = true},
-    {Kind::Term, Buff::Days, {0, 22}, {200, 45}, "", "", 32, kCentre, kWhite, Buff::BuffButton},
+    {Kind::Term, Buff::Days, {0, 22}, {200, 45}, "", "", kSmall, kCentre, kOnButton, Buff::BuffButton},
     {Kind::IconAmount,
      Buff::Price,
      {0, -24},
      {110, 0},
      "Icons/crystal",
      "",
-     32,
+     kSmall,
      kLeft,
-     kWhite,
+     kOnButton,
      Buff::BuffButton},
 };
 static_assert(RowsFollowIds<Buff>(kBuffCard));
@@ -204,7 +205,7 @@ constexpr LayoutElement kMarketingCard[] = {
      "",
      36,
      kLeft,
-     kWhite,
+     kOnButton,
      Marketing::MarketingButton},
 };
 static_assert(RowsFollowIds<Marketing>(kMarketingCard));
@@ -216,7 +217,7 @@ constexpr LayoutElement kBuffHint[] = {
      kHintSize,
      "",
      "buffHint",
-     30,
+     kSmall,
      kCentre,
      kMuted},
 };
@@ -228,7 +229,7 @@ constexpr LayoutElement kExchangeHint[] = {
      kHintSize,
      "",
      "exchangeHint",
-     30,
+     kSmall,
      kCentre,
      kMuted},
 };
@@ -240,7 +241,7 @@ constexpr LayoutElement kMarketingHint[] = {
      kHintSize,
      "",
      "marketingHint",
-     30,
+     kSmall,
      kCentre,
      kMuted},
 };

@@ -26,6 +26,7 @@ constexpr float kCounterY = -50.0f;  // in the bar
 constexpr Color kBarText = Color::White();
 // The buff icons' row, under the clock (MainScene) and the floating deltas.
 constexpr float kBuffY = 405.0f;
+constexpr float kBuffSpacing = 110.0f;
 
 // An icon with its number to the right.
 Text* Counter(Runtime& rt, GameObject* bar, TopBar::Element iconName, TopBar::Element name, float x, float y,
@@ -81,14 +82,14 @@ void BuildBuffIcons(Runtime& rt, GameObject* element, UiManager* ui) {
     const auto& kBuffIcons = BalanceTables::kBuffIcons;
     for (std::size_t i = 0; i < kBuffIcons.size(); ++i) {
         Image* icon = SceneKit::Picture(rt, element, NameOf(Element::Buff) + std::to_string(i),
-                                        Vec3(-480.0f + 100.0f * static_cast<float>(i), kBuffY, 0.0f),
+                                        Vec3(-480.0f + kBuffSpacing * static_cast<float>(i), kBuffY, 0.0f),
                                         Vec2(86.0f, 86.0f), kBuffIcons[i]);
+        // Wide enough for three digits at the smallest readable size, within the icon's column.
         Image* badge = SceneKit::Picture(rt, icon->gameObject(), NameOf(Element::DaysBadge),
-                                         Vec3(28.0f, -28.0f, 0.0f), Vec2(48.0f, 38.0f), "UI/badge");
-        Text* days = SceneKit::ShrinkToFit(
-            SceneKit::Label(rt, badge->gameObject(), NameOf(Element::Days), Vec3(), Vec2(48.0f, 38.0f), "",
-                            30, TextAnchor::MiddleCenter, kBarText),
-            true, 20);
+                                         Vec3(24.0f, -30.0f, 0.0f), Vec2(72.0f, 44.0f), "UI/badge");
+        Text* days =
+            SceneKit::Label(rt, badge->gameObject(), NameOf(Element::Days), Vec3(), Vec2(68.0f, 44.0f), "",
+                            SceneKit::kMinFitFontSize, TextAnchor::MiddleCenter, kBarText);
         ui->buffObjects.push_back(icon->gameObject());
         ui->buffTexts.push_back(days);
     }
@@ -119,10 +120,11 @@ void BuildButtons(Runtime& rt, GameObject* element, TopBar::Parts& parts) {
                                          Vec2(112.0f, 112.0f), "UI/button_round");
         SceneKit::Picture(rt, b->gameObject(), "Icon", Vec3(), Vec2(76.0f, 76.0f), kButtons[i].icon);
         // The name on a wooden tag, readable over the sky and the building alike.
-        Image* tag = SceneKit::Picture(rt, b->gameObject(), NameOf(Element::Tag), Vec3(0.0f, -66.0f, 0.0f),
-                                       Vec2(TopBar::kButtonTagWidth, 38.0f), "UI/label_tag");
-        SceneKit::Term(rt, tag->gameObject(), "Label", Vec3(), Vec2(132.0f, 38.0f), kButtons[i].label, 28,
-                       TextAnchor::MiddleCenter, kBarText);
+        Image* tag = SceneKit::Picture(
+            rt, b->gameObject(), NameOf(Element::Tag), Vec3(TopBar::kButtonTagX, -68.0f, 0.0f),
+            Vec2(TopBar::kButtonTagWidth, TopBar::kButtonTagHeight), "UI/label_tag");
+        SceneKit::Term(rt, tag->gameObject(), "Label", Vec3(), Vec2(TopBar::kButtonTagWidth - 12.0f, 44.0f),
+                       kButtons[i].label, SceneKit::kMinFitFontSize, TextAnchor::MiddleCenter, kBarText);
         parts.*kButtons[i].part = b;
     }
 }
@@ -149,7 +151,7 @@ TopBar::Parts TopBar::Build(Runtime& rt, GameObject* canvas, PopupManager* popup
                                               Vec2(500.0f, 80.0f), "", 48, TextAnchor::MiddleLeft, kBarText),
                               true);
     ui->goldText =
-        Counter(rt, top, Element::GoldIcon, Element::GoldText, 120.0f, 50.0f, "Icons/gold", 340.0f);
+        Counter(rt, top, Element::GoldIcon, Element::GoldText, 120.0f, 50.0f, "Icons/gold", 370.0f);
 
     BuildCounters(rt, top, ui);
     BuildBuffIcons(rt, element, ui);

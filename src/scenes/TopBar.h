@@ -50,8 +50,11 @@ class TopBar {
     // The left edge of the column of buttons (of their name tags, the widest part), in
     // reference pixels from the screen's centre.
     static constexpr float kButtonColumnX = 465.0f;
-    static constexpr float kButtonTagWidth = 140.0f;
-    static constexpr float kButtonColumnLeft = kButtonColumnX - kButtonTagWidth * 0.5f;
+    static constexpr float kButtonTagWidth = 164.0f;
+    static constexpr float kButtonTagHeight = 46.0f;
+    // The tags stand a little left of their buttons, so that the widest stays on the screen.
+    static constexpr float kButtonTagX = -16.0f;
+    static constexpr float kButtonColumnLeft = kButtonColumnX + kButtonTagX - kButtonTagWidth * 0.5f;
 
     struct Parts {
         UiManager* ui = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/UiManager.h"
 
+#include <cmath>
+
 #include "core/ObjectPooler.h"
 #include "core/ToStringWithUnit.h"
 #include "engine/GameObject.h"
@@ -106,6 +108,9 @@ void UiManager::UpdateBuffs() {
 }
 
 std::string UiManager::DeltaText(double quantity) {
+    if (std::fabs(quantity) >= kDeltaUnitFrom) {
+        return (quantity < 0.0 ? "-" : "+") + ToStringWithUnit::GetValueWithUnit(std::fabs(quantity));
+    }
     std::string text = ToStringWithUnit::GetValueForIndicator(quantity);
     if (text.empty() || text.front() != '-') {
         text.insert(text.begin(), '+');

@@ -52,8 +52,10 @@ class UiManager : public Component {
     void CreateDeltaEffectPrefab(int index, double quantity);
     // How many changes joined a figure already shown instead of getting their own.
     int joinedDeltas() const { return joinedDeltas_; }
-    // The figure's text for a change: signed, in the indicator form.
+    // The figure's text for a change: signed, in the indicator form; from a million on with
+    // its unit, as the counters show it, so that it stays readable beside the next counter.
     static std::string DeltaText(double quantity);
+    static constexpr double kDeltaUnitFrom = 1000000.0;
     void UpdateBuffs();
 
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/EventSystem.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/headless/HeadlessRuntime.h"
@@ -109,6 +110,43 @@ TEST_F(ButtonTest, AButtonHiddenWhileHeldComesBackAtRest) {
     h.PointerDown(centre);
     h.Step();
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
+}
+
+// A picture smaller than a finger takes touches over its touch size, around its middle; a
+// neighbour built later keeps its own rectangle where the two meet, and what lies beyond the
+// touch size is left to what is under it.
+TEST_F(ButtonTest, ASmallButtonTakesTouchesOverItsTouchSize) {
+    button->gameObject()->size = Vec2(100, 60);
+    picture->touchSize = Vec2(122, 122);
+    GameObject* canvas = button->gameObject()->parent();
+    GameObject* next = rt.CreateObject("Next", canvas);
+    next->localPosition = Vec3(0, -100, 0);
+    next->size = Vec2(100, 60);
+    next->AddComponent<Image>()->touchSize = Vec2(122, 122);
+    auto* nextButton = next->AddComponent<Button>();
+    h.Step();
+    struct Case {
+        Vec2 at;
+        const PointerReceiver* expected;
+    };
+    const Case cases[] = {
+        {centre, button},                          // on the picture
+        {{540 - 60, 960}, button},                 // beside it, within the touch size
+        {{540, 960 + 60}, button},                 // above it, within the touch size
+        {{540 - 62, 960}, nullptr},                // beyond the touch size
+        {{540, 960 - 45}, nextButton},             // where the two touch areas meet: the later's
+        {{540, 960 - 100 - 60}, nextButton},       // below the neighbour, within its touch size
+        {{540 + 61, 960 - 100 + 61}, nextButton},  // its corner
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rt.events().Raycast(c.at), c.expected) << c.at.x << ", " << c.at.y;
+    }
+    // Growing the touches leaves the picture as it was drawn.
+    EXPECT_FLOAT_EQ(picture->ScreenRect().width, 100.0f);
+    EXPECT_FLOAT_EQ(picture->TouchRect().width, 122.0f);
+    // A touch size under the picture's own changes nothing.
+    picture->touchSize = Vec2(50, 50);
+    EXPECT_EQ(picture->TouchRect(), picture->ScreenRect());
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kSecond = 60;
 
-SdlRenderer::Options Offscreen() {
+}  // namespace
+
+SdlRenderer::Options ScreenTour::Offscreen() {
     SdlRenderer::Options o;
     o.width = 540;
     o.height = 960;
@@ -28,6 +30,8 @@ SdlRenderer::Options Offscreen() {
         std::string(content != nullptr && *content != '\0' ? content : "content") + "/fonts/NanumGothic.ttf";
     return o;
 }
+
+namespace {
 
 void Title(ScreenTour& t) {
     t.Begin();
@@ -324,12 +328,21 @@ const std::vector<ScreenTour::Stop>& ScreenTour::Stops() {
     return stops;
 }
 
+std::vector<std::size_t> ScreenTour::StopNumbers() {
+    std::vector<std::size_t> all;
+    for (std::size_t i = 0; i < Stops().size(); ++i) {
+        all.push_back(i);
+    }
+    return all;
+}
+
 ScreenTour::ScreenTour(std::string language, Viewer viewer)
     : language_(std::move(language)),
       viewer_(std::move(viewer)),
       renderer_(std::make_unique<SdlRenderer>(Offscreen())),
       measurer_(std::make_unique<SdlTextMeasurer>(renderer_->fonts())),
-      gate_(std::make_unique<GatedRenderer>(*renderer_)),
+      watch_(std::make_unique<TextWatch>(*renderer_)),
+      gate_(std::make_unique<GatedRenderer>(*watch_)),
       fit_(*measurer_) {
     Localization::SetLanguage(language_);
 }

@@ -8,6 +8,7 @@
 #include "GatedRenderer.h"
 #include "ShopDayDriver.h"
 #include "TextFit.h"
+#include "TextWatch.h"
 #include "engine/headless/TempDir.h"
 #include "platform/SdlRenderer.h"
 #include "platform/SdlTextMeasurer.h"
@@ -28,6 +29,10 @@ class ScreenTour {
     };
     // The stops; each starts a new game and looks at one or more screens.
     static const std::vector<Stop>& Stops();
+    // Their numbers, for a test made once per stop.
+    static std::vector<std::size_t> StopNumbers();
+    // The renderer the tour draws with: offscreen, 540x960, software, the game's font.
+    static SdlRenderer::Options Offscreen();
 
     ScreenTour(std::string language, Viewer viewer);
     ~ScreenTour();
@@ -35,6 +40,8 @@ class ScreenTour {
     ShopDayDriver& game() { return *game_; }
     SdlRenderer& renderer() { return *renderer_; }
     TextFit& fit() { return fit_; }
+    // The texts of the screen looked at last, as they were drawn.
+    const TextWatch& texts() const { return *watch_; }
     const std::string& language() const { return language_; }
 
     // A named shop whose chicken is bought, so the day starts at once.
@@ -56,6 +63,7 @@ class ScreenTour {
     TempDir dir_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlTextMeasurer> measurer_;
+    std::unique_ptr<TextWatch> watch_;
     std::unique_ptr<GatedRenderer> gate_;
     TextFit fit_;
     std::unique_ptr<ShopDayDriver> game_;

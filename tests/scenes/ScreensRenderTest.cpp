@@ -87,14 +87,6 @@ TEST_P(ScreensRenderTest, DrawsAndEveryTextFits) {
     EXPECT_GT(looked, 0);
 }
 
-std::vector<std::size_t> AllStops() {
-    std::vector<std::size_t> all;
-    for (std::size_t i = 0; i < ScreenTour::Stops().size(); ++i) {
-        all.push_back(i);
-    }
-    return all;
-}
-
 // The pseudo-language's tour runs when FRYSHOP_PSEUDO_TOUR is set (`make pseudo-tour`): its
 // findings are the layouts' to mend before it joins the others.
 std::vector<std::string> Languages() {
@@ -107,7 +99,7 @@ std::vector<std::string> Languages() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreensRenderTest,
-                         ::testing::Combine(::testing::ValuesIn(AllStops()),
+                         ::testing::Combine(::testing::ValuesIn(ScreenTour::StopNumbers()),
                                             ::testing::ValuesIn(Languages())),
                          [](const auto& screen) {
                              return ScreenTour::Stops()[std::get<0>(screen.param)].name + "_" +

@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 
+#include "ObjectPath.h"
 #include "engine/GameObject.h"
 #include "engine/ITextMeasurer.h"
 #include "engine/InputField.h"
@@ -15,14 +16,6 @@
 
 namespace fry::testing {
 namespace {
-
-std::string PathOf(const GameObject* o) {
-    std::string path = o->name;
-    for (const GameObject* p = o->parent(); p != nullptr; p = p->parent()) {
-        path = p->name + "/" + path;
-    }
-    return path;
-}
 
 std::vector<std::string> Split(const std::string& s, char by) {
     std::vector<std::string> parts;
@@ -84,7 +77,7 @@ std::vector<TextFit::Problem> TextFit::Check(const Runtime& rt) {
         const Vec2 needed = Needed(t->text, px, t->wrap ? r.width : 0.0f);
         const float leading = measurer_.Measure("Hg", px).y - static_cast<float>(px);
         if (needed.x > r.width + 1.0f || needed.y - std::max(0.0f, leading) > r.height + 1.0f) {
-            problems.push_back({PathOf(o), t->text, needed, {r.width, r.height}});
+            problems.push_back({ObjectPath(o), t->text, needed, {r.width, r.height}});
         }
         return false;
     });
@@ -117,7 +110,7 @@ std::vector<TextFit::Problem> TextFit::Unbracketed(const Runtime& rt,
                 depth = std::max(0, depth - 1);
             } else if (depth == 0 && (std::iswalpha(static_cast<wint_t>(c)) != 0 ||
                                       (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xC0 && c <= 0x24F))) {
-                problems.push_back({PathOf(o), t->text, {}, {}});
+                problems.push_back({ObjectPath(o), t->text, {}, {}});
                 break;
             }
         }

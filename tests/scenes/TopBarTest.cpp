@@ -135,6 +135,25 @@ TEST_F(TopBarTest, ChangesOfOneKindThatComeTogetherJoinOneFigure) {
     EXPECT_EQ(deltas[2]->localPosition, Vec3(UiManager::kDeltaX[0], UiManager::kDeltaStartY, 0.0f));
 }
 
+// A long change is shown as the counters show their amounts, with its unit, so that it stays
+// readable beside the next counter; the smaller ones keep every digit.
+TEST_F(TopBarTest, AChangeOfAMillionOrMoreFloatsWithItsUnit) {
+    MainSave& record = SaveManager::PlayerData();
+    record.friedChicken = 1e15;
+    struct Case {
+        double change;
+        const char* text;
+    };
+    const Case cases[] = {
+        {999999.0, "+999,999"}, {1000000.0, "+1.0 m"}, {-2500000.0, "-2.5 m"}, {142857142848.0, "+142.8 A"}};
+    for (const Case& c : cases) {
+        record.AddFriedChicken(c.change);
+        EXPECT_EQ(DeltaText(Deltas().back()), c.text) << c.change;
+        // Past the time a next change would join this one.
+        h.StepSeconds(0.6);
+    }
+}
+
 TEST_F(TopBarTest, DeltasReuseThePooledObjects) {
     MainSave& record = SaveManager::PlayerData();
     record.AddCrystal(1);
