@@ -230,8 +230,8 @@ std::vector<ScreenRules::Problem> ScreenRules::TouchTargets(Runtime& rt) {
             const std::vector<Rect> masks = MasksOver(o);
             const bool scrolledOut =
                 std::any_of(masks.begin(), masks.end(), [&](const Rect& m) { return !Inside(area, m); });
-            if (area.width <= 0.0f || area.height <= 0.0f || scrolledOut) {
-                continue;  // not where a finger can reach it now
+            if (area.width <= 0.0f || area.height <= 0.0f || scrolledOut || OnItsWay(rt, o)) {
+                continue;  // not where a finger can reach it now, or growing in
             }
             const Touches reach = Sample(rt, area, 7, receiver);
             if (reach.own == 0 || reach.underAnotherPopup) {

@@ -21,8 +21,9 @@ class TextWatch;
 //  - every text has a contrast of 4.5:1 or more (WCAG's, of relative luminances) with the
 //    pixels under its letters, over nine tenths of them, so that a glint or an edge under a
 //    few letters does not decide it; a figure fading away as it floats off is let be.
-// Controls out of reach (under a popup's backdrop, or scrolled partly out of their list's
-// window) and texts not on the screen are let be: they are checked where they are shown.
+// Controls out of reach (under a popup's backdrop or a popup opened over theirs, scrolled
+// partly out of their list's window, or growing in with their popup) and texts not on the
+// screen are let be: they are checked where they are shown.
 class ScreenRules {
   public:
     static constexpr float kPhoneWidth = 390.0f;

@@ -78,6 +78,14 @@ std::vector<RuleCase> Cases() {
              SceneKit::Picture(rt, c, "Panel", Vec3(), Vec2(600, 600), "", kPale, true);
          },
          "", "", ""},
+        {"a small button growing in with its popup",
+         [](Runtime& rt, GameObject* c) {
+             GameObject* pop = SceneKit::Node(rt, c, "Pop", Vec3(), Vec2(600, 600));
+             PlainButton(rt, pop, "Small", Vec3(), Vec2(100, 100));
+             pop->localScale = Vec3(0.1f, 0.1f, 1.0f);
+             Tweens::Scale(pop, Vec3(1.0f, 1.0f, 1.0f), 1.0f, Ease::Linear);
+         },
+         "", "", ""},
         {"a small text", [](Runtime& rt, GameObject* c) { Words(rt, c, 30, kDark); }, "",
          "Canvas/Words: \"Fried chicken\" is drawn at 10.8 CSS px (30 px), under 12", ""},
         {"a text at the smallest readable size",
