@@ -20,10 +20,7 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-void GameObject::SetActive(bool value) {
-    if (activeSelf_ == value) {
-        return;
-    }
+void GameObject::ChangeActive(bool value) {
     activeSelf_ = value;
     PropagateActive(parent_ == nullptr || parent_->activeInHierarchy_);
 }

@@ -40,7 +40,12 @@ class GameObject {
     bool activeInHierarchy() const { return activeInHierarchy_; }
     // Activating runs Awake (the first time) and OnEnable of every component that becomes
     // active, inside this call; deactivating runs OnDisable and stops their routines.
-    void SetActive(bool value);
+    void SetActive(bool value) {
+        // Many callers set the flag it already has every frame.
+        if (activeSelf_ != value) {
+            ChangeActive(value);
+        }
+    }
 
     GameObject* parent() const { return parent_; }
     // Keeps the world position and scale by default, as a reparent in the editor does.
@@ -112,6 +117,7 @@ class GameObject {
     GameObject(Runtime& runtime, std::string objectName);
 
     void AttachComponent(std::unique_ptr<Component> component);
+    void ChangeActive(bool value);
     void PropagateActive(bool parentActive);
     void CollectActivationChange(bool parentActive, std::vector<GameObject*>& becameActive,
                                  std::vector<GameObject*>& becameInactive);

@@ -13,11 +13,7 @@ void MainThreadQueue::Post(std::function<void()> work) {
     count_.store(pending_.size(), std::memory_order_release);
 }
 
-std::size_t MainThreadQueue::Drain() {
-    // Work posted after this look waits for the next frame, as it would behind the lock.
-    if (count_.load(std::memory_order_acquire) == 0) {
-        return 0;
-    }
+std::size_t MainThreadQueue::DrainPosted() {
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(mutex_);

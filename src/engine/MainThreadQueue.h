@@ -18,11 +18,16 @@ class MainThreadQueue {
     // Runs the work posted before this call, in posting order. Work posted while it runs
     // (also by the work itself) waits for the next Drain, so one frame never loops forever.
     // Returns how many ran.
-    std::size_t Drain();
+    std::size_t Drain() {
+        // Work posted after this look waits for the next frame, as it would behind the lock.
+        return count_.load(std::memory_order_acquire) == 0 ? 0 : DrainPosted();
+    }
     std::size_t Pending() const;
     void Clear();
 
   private:
+    std::size_t DrainPosted();
+
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
     // The size of pending_, readable without the lock.

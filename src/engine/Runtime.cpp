@@ -233,8 +233,10 @@ void Runtime::EndBuild() {
     if (--buildDepth_ > 0) {
         return;
     }
-    std::vector<GameObject*> created;
-    std::vector<std::weak_ptr<const bool>> lives;
+    LentVectors<GameObject*>::Loan createdLoan(lentObjects_);
+    LentVectors<std::weak_ptr<const bool>>::Loan livesLoan(lentLives_);
+    std::vector<GameObject*>& created = *createdLoan;
+    std::vector<std::weak_ptr<const bool>>& lives = *livesLoan;
     created.swap(buildCreated_);
     lives.swap(buildCreatedLife_);
     for (std::size_t i = 0; i < created.size(); ++i) {
@@ -415,9 +417,11 @@ void Runtime::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) 
 }
 
 void Runtime::DestroyNow(GameObject* object) {
-    std::vector<GameObject*> subtree;
+    LentVectors<GameObject*>::Loan subtreeLoan(lentObjects_);
+    LentVectors<std::weak_ptr<const bool>>::Loan livesLoan(lentLives_);
+    std::vector<GameObject*>& subtree = *subtreeLoan;
+    std::vector<std::weak_ptr<const bool>>& lives = *livesLoan;
     CollectSubtree(object, subtree);
-    std::vector<std::weak_ptr<const bool>> lives;
     for (GameObject* o : subtree) {
         lives.push_back(o->LifeToken());
     }
@@ -657,7 +661,9 @@ void Runtime::Tick(double realDelta) {
         ProcessDestroys();
     }
     audio_->Advance(realDelta);
-    Render();
+    if (renderer_->IsActive()) {
+        Render();
+    }
     keysDownFrame_.clear();
     inFrame_ = false;
     if (frameObserver_) {
@@ -765,9 +771,6 @@ void DrawUi(GameObject* o, IRenderer& r, const std::optional<Rect>& clip) {
 }  // namespace
 
 void Runtime::Render() {
-    if (!renderer_->IsActive()) {
-        return;
-    }
     renderer_->BeginFrame(screenWidth_, screenHeight_);
     // The world: sprites and world-space canvases, lower sortingOrder first, then farther first.
     struct WorldItem {

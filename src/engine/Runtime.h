@@ -13,6 +13,7 @@
 
 #include "engine/AsyncOperation.h"
 #include "engine/InputEvent.h"
+#include "engine/LentVectors.h"
 #include "engine/Random.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Template.h"
@@ -234,6 +235,7 @@ class Runtime {
     void UpdateCanvases();
     // Closes the holes that sprites leaving the draw list left, keeping its order.
     void CompactSpriteRenderers();
+    // Only with an active renderer (the frame checks).
     void Render();
     std::unique_ptr<GameObject> TakeRoot(GameObject* object);
 
@@ -265,6 +267,9 @@ class Runtime {
     // a deeper pair added does not move the ones in use).
     std::deque<std::pair<std::vector<GameObject*>, std::vector<GameObject*>>> activationLists_;
     std::size_t activationDepth_ = 0;
+    // What a build's end and a destruction walk over, lent per call.
+    LentVectors<GameObject*> lentObjects_;
+    LentVectors<std::weak_ptr<const bool>> lentLives_;
 
     // scenes
     std::map<std::string, SceneBuilder, std::less<>> scenes_;

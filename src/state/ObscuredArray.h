@@ -72,12 +72,15 @@ class ObscuredArray {
             items_.emplace_back(*first);
         }
     }
+    // Read on every sale and batch: the check is inline, the error's text made out of line.
     Obscured<T>& At(std::size_t index) {
-        if (index >= items_.size()) {
-            throw std::out_of_range("array slot " + std::to_string(index) + " of " +
-                                    std::to_string(items_.size()));
+        if (index >= items_.size()) [[unlikely]] {
+            OutOfRange(index, items_.size());
         }
         return items_[index];
+    }
+    [[noreturn, gnu::noinline]] static void OutOfRange(std::size_t index, std::size_t size) {
+        throw std::out_of_range("array slot " + std::to_string(index) + " of " + std::to_string(size));
     }
     const Obscured<T>& At(std::size_t index) const { return const_cast<ObscuredArray*>(this)->At(index); }
 
