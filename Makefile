@@ -49,8 +49,9 @@ soak: build
 	@FRYSHOP_SOAK_FULL=1 ctest --test-dir $(BUILD_RELEASE) $(CTEST_FLAGS) -L soak
 
 bench: build web
+	@./scripts/install-deps.sh --bench
 	@./scripts/run-benchmarks.sh $(BUILD_RELEASE)
-	@node bench/web/web-bench.mjs $(BUILD_RELEASE)
+	@node bench/web/web-bench.mjs $(BUILD_RELEASE) --json $(BUILD_RELEASE)/bench-web.json
 
 asan: deps
 	@cmake --preset asan >/dev/null

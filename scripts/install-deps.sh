@@ -39,19 +39,25 @@ for p in "${packages[@]}"; do
 done
 
 # The browser tests' driver and the scripts' linter (ESLint) from npm, exactly as locked; it
-# never downloads a browser.
-web_tests="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
+# never downloads a browser. With --bench, the browser benchmark's Lighthouse too.
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+npm_locked() { # folder, what it is
+  if [ ! -f "$1/node_modules/.package-lock.json" ] ||
+     ! cmp -s "$1/package-lock.json" "$1/node_modules/.fryshop-lock"; then
+    echo "install-deps: installing $2 (npm ci)"
+    (cd "$1" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+    cp "$1/package-lock.json" "$1/node_modules/.fryshop-lock"
+  fi
+}
 npm_driver() {
-  if [ ! -f "$web_tests/node_modules/.package-lock.json" ] ||
-     ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.fryshop-lock"; then
-    echo "install-deps: installing the browser tests' driver (npm ci)"
-    (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-    cp "$web_tests/package-lock.json" "$web_tests/node_modules/.fryshop-lock"
+  npm_locked "$repo/tests/web" "the browser tests' driver"
+  if [ "${1:-}" = --bench ]; then
+    npm_locked "$repo/bench/web" "the browser benchmark's Lighthouse"
   fi
 }
 
 if [ ${#missing[@]} -eq 0 ]; then
-  npm_driver
+  npm_driver "$@"
   exit 0
 fi
 
@@ -63,5 +69,5 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-npm_driver
+npm_driver "$@"
 echo "install-deps: done"

@@ -142,8 +142,11 @@ export async function busyEvening(tab, server, save, ms, throttle) {
   await until(tab, 'the street full', (s) => s.customers >= 20, 120000);
   await tab.cdp.send('Emulation.setCPUThrottlingRate', {rate: throttle});
   await sleep(2000);
+  // A slow page keeps its figures longer on the street (they walk in game time, come in real
+  // time), so the street fills while it is measured: both counts are kept.
+  const before = (await state(tab)).customers;
   const r = await frames(tab, ms);
-  r.customers = (await state(tab)).customers;
+  r.customers = [before, (await state(tab)).customers];
   await tab.touchscreen.touchEnd();
   return r;
 }
