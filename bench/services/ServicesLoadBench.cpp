@@ -2,21 +2,37 @@
 // own device, write and read their slot "save" (a real packed record, a day further each
 // time) through a pool of keep-alive connections, against the built fryshop-services on
 // SQLite and on PostgreSQL with one and with two server processes. Reported: slot writes
-// a second and the writes' p50 and p99 latency. Goals: SQLite with one server at least
-// 2,000 writes/s at a p99 of 50 ms or less; two PostgreSQL servers 1.5 times one.
+// a second, the writes' p50 and p99 latency, and the processors each part kept busy
+// (processor seconds over wall seconds). Goals: SQLite with one server at least 2,000
+// writes/s at a p99 of 50 ms or less; two PostgreSQL servers 1.5 times one.
+//
+// On one machine the database, the servers and the load generator take one another's
+// processors, which says little about servers on machines of their own. So, when the
+// machine has enough processors, the PostgreSQL runs are made again ("/pinned") with each
+// part on a processor set of its own (CpuLayout, named in the run's label), a server getting
+// as many in the one-server run as each of the two in the other, at real-time priority where
+// that is allowed (other work on the machine then waits for them, not they for it); and once
+// more with the database's files in memory, as the disk too is the machine's.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "CpuLayout.h"
+#include "PinnedThread.h"
+#include "ProcessTimes.h"
 #include "engine/headless/TempDir.h"
 #include "state/ClassPackager.h"
 #include "state/MainSave.h"
@@ -25,6 +41,9 @@
 
 namespace {
 
+using fry::bench::CpuLayout;
+using fry::bench::PinnedThread;
+using fry::bench::ProcessTimes;
 using fry::testing::ServerProcess;
 using nlohmann::json;
 
@@ -68,8 +87,38 @@ double Percentile(std::vector<double>& sorted, double q) {
     return sorted[index];
 }
 
+double OwnSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Processor seconds so far of the database (its server process and backends; none for
+// SQLite, which works inside the server), of the server processes and of the load generator.
+struct Usage {
+    double database = 0.0;
+    double servers = 0.0;
+    double load = 0.0;
+};
+
+Usage Measure(pid_t database, const std::vector<const ServerProcess*>& servers) {
+    Usage usage;
+    usage.database = database > 0 ? ProcessTimes::OfTree(database) : 0.0;
+    for (const ServerProcess* server : servers) {
+        usage.servers += ProcessTimes::Of(server->pid());
+    }
+    usage.load = OwnSeconds();
+    return usage;
+}
+
 // Every player writes and reads its slot kRounds times; the connections take players in turn.
-void Load(benchmark::State& state, const std::vector<const ServerProcess*>& servers) {
+// The load's threads run on `loadCpus` (all processors when it is empty); `label` names the
+// layout in the output.
+void Load(benchmark::State& state, const std::vector<const ServerProcess*>& servers, pid_t database,
+          const std::vector<int>& loadCpus, const std::string& label) {
     std::vector<Player> players = SignUp(*servers.front());
     std::vector<std::string> texts;
     for (int d = 0; d < kRounds; ++d) {
@@ -79,8 +128,21 @@ void Load(benchmark::State& state, const std::vector<const ServerProcess*>& serv
     std::vector<double> latencies;
     std::atomic<long> writes{0};
     std::atomic<long> failures{0};
+    std::string firstFailure;
+    const auto fail = [&](const char* what, const httplib::Result& r) {
+        ++failures;
+        std::lock_guard lock(mutex);
+        if (firstFailure.empty()) {
+            firstFailure = std::string(what) + " " +
+                           (r ? std::to_string(r->status) + " " + r->body : httplib::to_string(r.error()));
+        }
+    };
     double seconds = 0.0;
+    Usage before;
+    Usage after;
     for (auto _ : state) {
+        const PinnedThread pinned(loadCpus, true);
+        before = Measure(database, servers);
         std::atomic<int> next{0};
         const auto start = std::chrono::steady_clock::now();
         std::vector<std::thread> connections;
@@ -102,14 +164,14 @@ void Load(benchmark::State& state, const std::vector<const ServerProcess*>& serv
                         mine.push_back(
                             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
                         if (!w || w->status != 200) {
-                            ++failures;
+                            fail("write", w);
                             continue;
                         }
                         p.base = json::parse(w->body)["version"].get<std::int64_t>();
                         ++writes;
                         const auto r = client.Get("/v1/slots/save", auth);
                         if (!r || r->status != 200) {
-                            ++failures;
+                            fail("read", r);
                         }
                     }
                     std::lock_guard lock(mutex);
@@ -121,6 +183,7 @@ void Load(benchmark::State& state, const std::vector<const ServerProcess*>& serv
             t.join();
         }
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        after = Measure(database, servers);
         state.SetIterationTime(seconds);
     }
     std::sort(latencies.begin(), latencies.end());
@@ -128,6 +191,10 @@ void Load(benchmark::State& state, const std::vector<const ServerProcess*>& serv
     state.counters["p50_ms"] = Percentile(latencies, 0.50) * 1000.0;
     state.counters["p99_ms"] = Percentile(latencies, 0.99) * 1000.0;
     state.counters["failed"] = static_cast<double>(failures.load());
+    state.counters["db_cores"] = (after.database - before.database) / seconds;
+    state.counters["server_cores"] = (after.servers - before.servers) / seconds;
+    state.counters["load_cores"] = (after.load - before.load) / seconds;
+    state.SetLabel(firstFailure.empty() ? label : label + "; first failure: " + firstFailure);
 }
 
 std::vector<std::string> ServerArguments(std::vector<std::string> store) {
@@ -139,27 +206,77 @@ std::vector<std::string> ServerArguments(std::vector<std::string> store) {
 void BM_SqliteOneServer(benchmark::State& state) {
     fry::TempDir folder(fry::TempDir::Place::Disk, "fryshop-services-bench");
     ServerProcess server(ServerArguments({"--data", folder.File("data")}));
-    Load(state, {&server});
+    Load(state, {&server}, 0, {}, "unpinned");
 }
 
-void BM_PostgresOneServer(benchmark::State& state) {
-    fry::testing::PostgresCluster cluster(true);
-    ServerProcess server(ServerArguments({"--postgres", cluster.NewDatabase()}));
-    Load(state, {&server});
-}
-
-void BM_PostgresTwoServers(benchmark::State& state) {
-    fry::testing::PostgresCluster cluster(true);
+// `servers` server processes on one PostgreSQL database, its files on disk or in memory;
+// with a layout, each part on its processors, the one-server run taking the first server's.
+void PostgresServers(benchmark::State& state, std::size_t servers, const std::optional<CpuLayout>& layout,
+                     fry::TempDir::Place place) {
+    std::optional<PinnedThread> pinned;
+    if (layout) {
+        pinned.emplace(layout->Database(), true);
+    }
+    const bool realTime = pinned && pinned->realTime();
+    fry::testing::PostgresCluster cluster(true, place);
     const std::string database = cluster.NewDatabase();
-    ServerProcess first(ServerArguments({"--postgres", database}));
-    ServerProcess second(ServerArguments({"--postgres", database}));
-    Load(state, {&first, &second});
+    std::vector<std::unique_ptr<ServerProcess>> processes;
+    for (std::size_t s = 0; s < servers; ++s) {
+        if (layout) {
+            pinned.reset();
+            pinned.emplace(layout->Server(s), true);
+        }
+        processes.push_back(std::make_unique<ServerProcess>(ServerArguments({"--postgres", database})));
+    }
+    pinned.reset();
+    std::vector<const ServerProcess*> targets;
+    for (const auto& p : processes) {
+        targets.push_back(p.get());
+    }
+    Load(state, targets, cluster.ServerPid(), layout ? layout->Load() : std::vector<int>{},
+         (layout ? layout->Describe(servers) : "unpinned") + (realTime ? ", real-time priority" : "") +
+             (place == fry::TempDir::Place::Memory ? ", database files in memory" : ""));
 }
 
-BENCHMARK(BM_SqliteOneServer)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PostgresOneServer)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PostgresTwoServers)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+void Register(const std::string& name, const std::function<void(benchmark::State&)>& run) {
+    benchmark::RegisterBenchmark(name.c_str(), run)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    Register("BM_SqliteOneServer", BM_SqliteOneServer);
+    using Place = fry::TempDir::Place;
+    Register("BM_PostgresOneServer",
+             [](benchmark::State& s) { PostgresServers(s, 1, std::nullopt, Place::Disk); });
+    Register("BM_PostgresTwoServers",
+             [](benchmark::State& s) { PostgresServers(s, 2, std::nullopt, Place::Disk); });
+    // One layout for all the pinned runs: the same processors for the database, the first
+    // server and the load. This disk is shared with whatever else the machine does, so the
+    // pinned runs are made once more with the database's files in memory.
+    const std::optional<CpuLayout> layout = CpuLayout::ForServers(2);
+    if (layout) {
+        for (const Place place : {Place::Disk, Place::Memory}) {
+            const std::string suffix = place == Place::Disk ? "/pinned" : "/pinned_db_in_memory";
+            Register("BM_PostgresOneServer" + suffix,
+                     [layout, place](benchmark::State& s) { PostgresServers(s, 1, layout, place); });
+            Register("BM_PostgresTwoServers" + suffix,
+                     [layout, place](benchmark::State& s) { PostgresServers(s, 2, layout, place); });
+        }
+    } else {
+        std::fprintf(stderr,
+                     "too few processors to give the database, two servers and the load sets of their own "
+                     "(%zu needed): the PostgreSQL runs are made unpinned only\n",
+                     2 * CpuLayout::kServerCpus + CpuLayout::kLoadCpus + CpuLayout::kMinDatabaseCpus);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace fry::testing {
@@ -37,7 +38,7 @@ std::string Trimmed(std::string text) {
 
 }  // namespace
 
-PostgresCluster::PostgresCluster(bool durable) {
+PostgresCluster::PostgresCluster(bool durable, TempDir::Place place) {
     int code = 0;
     bin_ = Trimmed(Output("pg_config --bindir", code));
     if (code != 0 || !std::filesystem::exists(bin_ + "/initdb")) {
@@ -45,7 +46,8 @@ PostgresCluster::PostgresCluster(bool durable) {
             "PostgreSQL's server tools are not installed (scripts/install-deps.sh installs them)");
     }
     // A short path: a Unix socket's path must stay under about 100 bytes.
-    std::string pattern = "/tmp/fryshop-pg-XXXXXX";
+    const bool memory = place == TempDir::Place::Memory && access("/dev/shm", W_OK) == 0;
+    std::string pattern = memory ? "/dev/shm/fryshop-pg-XXXXXX" : "/tmp/fryshop-pg-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot make a folder for PostgreSQL");
     }
@@ -94,6 +96,16 @@ void PostgresCluster::Run(const std::string& command) const {
 
 std::string PostgresCluster::ConnInfo(const std::string& database) const {
     return "host=" + folder_ + " user=fryshop dbname=" + database;
+}
+
+pid_t PostgresCluster::ServerPid() const {
+    // The first line of postmaster.pid.
+    std::ifstream file(folder_ + "/data/postmaster.pid");
+    long pid = 0;
+    if (!(file >> pid) || pid <= 0) {
+        throw std::runtime_error("PostgreSQL's postmaster.pid in " + folder_ + " does not name its process");
+    }
+    return static_cast<pid_t>(pid);
 }
 
 std::string PostgresCluster::NewDatabase() {

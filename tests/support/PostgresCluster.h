@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
+
+#include "engine/headless/TempDir.h"
 
 namespace fry::testing {
 
@@ -11,8 +15,10 @@ namespace fry::testing {
 class PostgresCluster {
   public:
     // `durable` keeps PostgreSQL's flushes to disk (for benchmarks); tests go without.
+    // `Memory` keeps the cluster's files in /dev/shm (when there is one): its flushes stay
+    // but cost next to nothing, as on a database machine whose log device is never the limit.
     // Throws std::runtime_error with the tools' output when the cluster cannot start.
-    explicit PostgresCluster(bool durable = false);
+    explicit PostgresCluster(bool durable = false, TempDir::Place place = TempDir::Place::Disk);
     PostgresCluster(const PostgresCluster&) = delete;
     PostgresCluster& operator=(const PostgresCluster&) = delete;
     ~PostgresCluster();
@@ -20,6 +26,8 @@ class PostgresCluster {
     // A new empty database, as a libpq connection text.
     std::string NewDatabase();
     std::string ConnInfo(const std::string& database) const;
+    // The server's main process (its backends are its children).
+    pid_t ServerPid() const;
 
   private:
     std::string Tool(const std::string& name) const;

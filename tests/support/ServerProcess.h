@@ -18,6 +18,7 @@ class ServerProcess {
     explicit ServerProcess(const std::vector<std::string>& arguments);
 
     int port() const { return port_; }
+    pid_t pid() const { return program_->pid(); }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
     // Sends the signal and waits for the process: its exit status, -1 when a signal ended it.
     int Stop(int signal);
