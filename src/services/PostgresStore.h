@@ -9,9 +9,12 @@
 namespace fry {
 
 // The store in a PostgreSQL database, shared by any number of server processes. A slot's
-// write locks its row (SELECT ... FOR UPDATE) for the read, merge and write, so two
-// servers writing one slot take turns; a transfer code is used up by one DELETE, so two
-// servers cannot both redeem it.
+// write reads the slot, merges, and stores the result only if the slot's revision (its
+// count of writes) is still the one it read, reading again when another write came in
+// between: two servers writing one slot never lose a copy, and a write is two statements
+// with no transaction held open across the merge. A transfer code is used up by one
+// DELETE, so two servers cannot both redeem it. Every statement is prepared once per
+// connection.
 class PostgresStore : public ServiceStore {
   public:
     // `conninfo` is libpq's connection text; `connections` how many it may keep open.
