@@ -1,19 +1,16 @@
 #include "engine/Resources.h"
 
-#include <fast_float/fast_float.h>
-
 #include <algorithm>
-#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <regex>
 #include <set>
 #include <utility>
 
 #include "engine/ContentFolder.h"
 #include "engine/Log.h"
+#include "engine/SvgSize.h"
 #include "engine/WholeFile.h"
 
 namespace fry {
@@ -53,31 +50,11 @@ std::optional<std::string> ReadFile(const fs::path& p) {
     }
 }
 
-// The width and height attributes of an SVG's root element, in pixels.
-Vec2 SvgSize(const fs::path& file) {
+// The size an SVG's root element gives; the attributes sit in its first bytes.
+Vec2 SvgFileSize(const fs::path& file) {
     std::string head = ReadFile(file).value_or(std::string());
     head.resize(std::min<std::size_t>(head.size(), 2048));
-    static const std::regex w(R"(<svg[^>]*\swidth="([0-9.]+))");
-    static const std::regex h(R"(<svg[^>]*\sheight="([0-9.]+))");
-    std::smatch m;
-    Vec2 size{100.0f, 100.0f};
-    // A text the pattern takes but that is no number ("1.2.3") keeps the default size. The
-    // engine sits below core's NumberText; fast_float reads without the locale as it does.
-    const auto read = [](const std::ssub_match& match, float& into) {
-        const std::string text = match.str();
-        float value = 0.0f;
-        const auto [end, ec] = fast_float::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec == std::errc() && end == text.data() + text.size() && std::isfinite(value)) {
-            into = value;
-        }
-    };
-    if (std::regex_search(head, m, w)) {
-        read(m[1], size.x);
-    }
-    if (std::regex_search(head, m, h)) {
-        read(m[1], size.y);
-    }
-    return size;
+    return SvgSize::Of(head);
 }
 
 void WarnOnce(ResourceState& s, const std::string& what) {
@@ -99,7 +76,7 @@ int Intern(ResourceState& s, std::string_view path) {
         if (fs::is_regular_file(f, ec)) {
             e.file = f.string();
             if (std::string_view(ext) == ".svg") {
-                e.pixelSize = SvgSize(f);
+                e.pixelSize = SvgFileSize(f);
             }
             break;
         }
