@@ -111,6 +111,23 @@ def main():
         add("Rijndael-256 CBC %s throughput, 1 MiB" % kind.lower(),
             b and b.get("bytes_per_second", 0) / 1e6, "MB/s")
 
+    sqlite = find(results, "BM_SqliteOneServer")
+    add("game services on SQLite, one server: slot writes (goal 2,000/s)", sqlite and sqlite.get("writes/s"),
+        "writes/s", "{:.0f}")
+    add("  their p99 (goal 50 ms)", sqlite and sqlite.get("p99_ms"), "ms")
+    variants = (("", "all on the machine's processors"),
+                ("/pinned", "each part on processors of its own"),
+                ("/pinned_db_in_memory", "each part on processors of its own, database files in memory"))
+    for variant, how in variants:
+        one = find(results, "BM_PostgresOneServer%s/iterations:1" % variant)
+        two = find(results, "BM_PostgresTwoServers%s/iterations:1" % variant)
+        add("game services on PostgreSQL, two servers against one, %s (goal 1.5)" % how,
+            one and two and two["writes/s"] / one["writes/s"], "x", "{:.2f}")
+        add("  slot writes, one server", one and one.get("writes/s"), "writes/s", "{:.0f}")
+        add("  slot writes, two servers", two and two.get("writes/s"), "writes/s", "{:.0f}")
+        if two and two.get("label"):
+            rows.append(("  " + two["label"], "", ""))
+
     with tempfile.TemporaryDirectory() as tmp:
         script = os.path.join(tmp, "touch.script")
         with open(script, "w", encoding="utf-8") as f:
@@ -153,6 +170,8 @@ def main():
                 counters.append("%.1f items/s" % value)
             else:
                 counters.append("%s=%.4g" % (key, value))
+        if b.get("label"):
+            counters.append(b["label"])
         print("%-*s  %14.1f  %14.1f  %-4s  %s" % (width, n, b["real_time"], b["cpu_time"], b["time_unit"],
                                                   " ".join(counters)))
 
