@@ -31,5 +31,37 @@ void Application::Quit() {
 void Application::KeepAwake(bool keepAwake) {
     Runtime::Current().platform().SetKeepAwake(keepAwake);
 }
+bool Application::offersSaveFile() {
+    return isPlaying() && Runtime::Current().platform().OffersSaveFile();
+}
+void Application::ExportSave() {
+    if (isPlaying()) {
+        Runtime::Current().platform().ExportSave();
+    }
+}
+void Application::ImportSave() {
+    if (isPlaying()) {
+        Runtime::Current().platform().ImportSave();
+    }
+}
+SaveKeeping Application::saveKeeping() {
+    return isPlaying() ? Runtime::Current().platform().Keeping() : SaveKeeping::OnDisk;
+}
+bool Application::canVibrate() {
+    return isPlaying() && Runtime::Current().platform().CanVibrate();
+}
+bool Application::vibrationOn() {
+    return isPlaying() && Runtime::Current().platform().VibrationOn();
+}
+void Application::SetVibrationOn(bool on) {
+    if (isPlaying()) {
+        Runtime::Current().platform().SetVibrationOn(on);
+    }
+}
+void Application::Vibrate(int milliseconds) {
+    if (isPlaying()) {
+        Runtime::Current().platform().Vibrate(milliseconds);
+    }
+}
 
 }  // namespace fry

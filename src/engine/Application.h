@@ -19,6 +19,15 @@ class Application {
     static void SetTargetFrameRate(int fps);
     static void Quit();
     static void KeepAwake(bool keepAwake);
+    // The platform's save file and vibrations (IPlatform); nothing without a running game.
+    static bool offersSaveFile();
+    static void ExportSave();
+    static void ImportSave();
+    static SaveKeeping saveKeeping();
+    static bool canVibrate();
+    static bool vibrationOn();
+    static void SetVibrationOn(bool on);
+    static void Vibrate(int milliseconds);
 };
 
 }  // namespace fry

@@ -20,11 +20,13 @@
 #include "scenes/QuestPopupLayout.h"
 #include "scenes/ReceiptPopupLayout.h"
 #include "scenes/RecipePresentationLayout.h"
+#include "scenes/SaveFileRow.h"
 #include "scenes/SettingPopupLayout.h"
 #include "scenes/ShopPopupLayout.h"
 #include "scenes/TitleScene.h"
 #include "scenes/TopBar.h"
 #include "scenes/TutorialPopupLayout.h"
+#include "scenes/VibrationRow.h"
 
 namespace fry {
 namespace {
@@ -68,6 +70,8 @@ constexpr auto kLists = std::to_array<ControlNames::List>({
     FRYSHOP_LIST(SettingPopupLayout::LanguageButton),
     FRYSHOP_LIST(CloudSaveRow::Element),
     FRYSHOP_LIST(NewGameRow::Element),
+    FRYSHOP_LIST(SaveFileRow::Element),
+    FRYSHOP_LIST(VibrationRow::Element),
     FRYSHOP_LIST(NamePopupLayout::Element),
     FRYSHOP_LIST(MessagePopupLayout::Message),
     FRYSHOP_LIST(MessagePopupLayout::OneWay),

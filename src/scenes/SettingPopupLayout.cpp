@@ -14,9 +14,11 @@
 #include "scenes/LayoutElements.h"
 #include "scenes/NewGameRow.h"
 #include "scenes/PanelKit.h"
+#include "scenes/SaveFileRow.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScrollList.h"
 #include "scenes/SettingRow.h"
+#include "scenes/VibrationRow.h"
 #include "ui/SettingPopupScript.h"
 
 namespace fry {
@@ -108,6 +110,8 @@ constexpr SettingRow kRows[] = {
     {"EffectsRow", &BuildEffects},
     {"LanguageRow", &BuildLanguage},
     {"CloudSaveRow", &CloudSaveRow::Build},
+    {"SaveFileRow", &SaveFileRow::Build},
+    {"VibrationRow", &VibrationRow::Build},
     // Last, out of the way of a hurried touch: it replaces the game.
     {"NewGameRow", &NewGameRow::Build},
 };

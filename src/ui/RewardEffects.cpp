@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
@@ -131,6 +132,7 @@ void RewardEffects::Sale() {
     if (fx == nullptr || !fx->gameObject()->runtime().showsView()) {
         return;
     }
+    Application::Vibrate(kSaleBuzzMs);
     Runtime& rt = fx->gameObject()->runtime();
     if (fx->lastSaleCoin_ >= 0.0 && rt.time() - fx->lastSaleCoin_ < kSaleCoinGap) {
         ++fx->heldBack_;
@@ -165,6 +167,7 @@ void RewardEffects::Won(Figure to) {
     if (fx == nullptr || !fx->gameObject()->runtime().showsView()) {
         return;
     }
+    Application::Vibrate(kPrizeBuzzMs);
     const Vec3 touch = Input::mousePosition();
     fx->Burst(Vec2(touch.x, touch.y));
     Vec2 end;

@@ -38,6 +38,9 @@ class RewardEffects : public Component {
     static constexpr float kFlightSeconds = 0.6f;
     static constexpr float kBurstSeconds = 0.45f;
     static constexpr float kPulseSeconds = 0.3f;
+    // A sale and a prize are felt too, where the device vibrates (the platform spaces them).
+    static constexpr int kSaleBuzzMs = 15;
+    static constexpr int kPrizeBuzzMs = 40;
 
     // The figure of a buff (0 frying, 1 employees, 2 like points, 3 price).
     static Figure BuffFigure(int buff);

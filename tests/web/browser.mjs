@@ -182,12 +182,49 @@ export async function nameShop(page, name) {
   return until(page, 'the shop named', (s) => s.shopName === name);
 }
 
-// Imports the save file through the page's button, as the player picks it; the page
-// reloads with it.
-export async function importSave(page, file) {
-  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#import-save')]);
+// Makes a save file the page's game: put in the page's storage from a plain page of the
+// site (as storeFile does), then the game's page again, started with it. (The import as the
+// player does it, through the settings, is importThroughSettings.)
+export async function useSave(page, file) {
+  const address = page.url();
+  await page.goto(new URL('LICENSE-OFL.txt', address).href);
+  await storeFile(page, 'SaveManager.PlayerData', fs.readFileSync(file));
+  await page.goto(address);
+  await started(page);
+}
+
+// The shop's settings open, their list scrolled until the control is in its window (the
+// settings' frame is 1000 of the game's 1920 tall, its list 820 tall, 40 below its middle).
+export async function inSettings(page, name) {
+  if (!(await look(page, `!!Module.fryWhere('BgmLabel')`))) await tap(page, 'SettingButton');
+  const frame = await settled(page, 'Frame');
+  const scale = (await look(page, `document.getElementById('game').getBoundingClientRect().width`)) / 1080;
+  const middle = frame.y + 40 * scale, half = 410 * scale - 60 * scale;
+  for (let i = 0; i < 40; i++) {
+    const p = await where(page, name);
+    if (Math.abs(p.y - middle) <= half) return settled(page, name);
+    await page.mouse.move(frame.x, middle);
+    await page.mouse.wheel({deltaY: p.y > middle ? 150 : -150});
+    await sleep(120);
+  }
+  throw new Error(`${name} does not scroll into the settings' window`);
+}
+
+// Imports the save file as the player does: the settings' import, yes to the question, the
+// file picked; the page starts again with it (unless `refused`: the game then says why).
+export async function importThroughSettings(page, file, {refused = false} = {}) {
+  const before = (await state(page)).message;
+  await inSettings(page, 'ImportSaveButton');
+  await tap(page, 'ImportSaveButton');
+  const yes = await settled(page, 'YesButton');
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.touchscreen.tap(yes.x, yes.y)]);
+  if (refused) {
+    await chooser.accept([file]);
+    return until(page, 'the game saying why not', (s) => !!s.message && s.message !== before);
+  }
   await Promise.all([page.waitForNavigation(), chooser.accept([file])]);
   await started(page);
+  return state(page);
 }
 
 // Puts a file into the game's storage from a plain page of the site while no game page is

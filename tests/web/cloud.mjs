@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {check, importSave, open, phone, root, runInBrowser, settled, skipUnlessBuilt, sleep, tap, until, where,
+import {check, useSave, open, phone, root, runInBrowser, settled, skipUnlessBuilt, sleep, tap, until, where,
         whenTrue} from './browser.mjs';
 
 skipUnlessBuilt();
@@ -76,7 +76,7 @@ await runInBrowser('Browser cloud save moves between the phone and the desktop',
     // The phone: a game late on its tenth evening, sold out; the page signs up on the server.
     const page = await open(browser, `${server.url}?lang=en`, phone,
                             {developer: new URLSearchParams({services: services.url}).toString()});
-    await importSave(page, encode(work, 'phone', {shopName: 'Phone Fry', inGameDate: 20200110, inGameTime: 2350,
+    await useSave(page, encode(work, 'phone', {shopName: 'Phone Fry', inGameDate: 20200110, inGameTime: 2350,
                                                   isChickenBuy: true, tutorialIndex: 11, rawChicken: 0,
                                                   friedChicken: 0}));
     await tap(page, 'TouchButton');
@@ -137,7 +137,7 @@ await runInBrowser('Browser cloud save moves between the phone and the desktop',
     const context = await browser.createBrowserContext();
     const again = await open(context, `${server.url}?lang=ko`, phone,
                              {developer: new URLSearchParams({services: services.url}).toString()});
-    await importSave(again, encode(work, 'again', {shopName: 'New Phone', inGameDate: 20200101, isChickenBuy: true,
+    await useSave(again, encode(work, 'again', {shopName: 'New Phone', inGameDate: 20200101, isChickenBuy: true,
                                                    tutorialIndex: 11}));
     await tap(again, 'TouchButton');
     await until(again, 'the new phone\'s shop', (s) => s.scene === 'Main' && s.clock > 1800);

@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {check, root, runInBrowser, skipUnlessBuilt, sleep, started} from './browser.mjs';
+import {check, root, runInBrowser, skipUnlessBuilt, sleep, started, useSave} from './browser.mjs';
 
 skipUnlessBuilt();
 // The tolerance: no tile may differ by more than this.
@@ -72,12 +72,10 @@ async function browserPicture(browser, url, scene, save) {
     };
   });
   if (save) {
-    // The save goes in through the page's own import, as a player's file would.
+    // The save in the page's storage, as the desktop game's file is in its folder.
     await page.goto(url + `?lang=${scene.lang}`);
     await started(page);
-    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#import-save')]);
-    await Promise.all([page.waitForNavigation(), chooser.accept([save])]);
-    await started(page);
+    await useSave(page, save);
   }
   // The script drives the page as a developer's setting, kept in the page's storage (an
   // address cannot drive a game).

@@ -1,7 +1,8 @@
 // Saves travel both ways between the browser and the desktop game, as the player's own
-// file: a save made in the browser and exported opens in the desktop game, and a save the
-// desktop game wrote, imported in the browser, is the game the page plays. A file that is
-// no save is refused and changes nothing; a stored save that cannot be read is kept aside
+// file: a save made in the browser and exported from the game's settings opens in the
+// desktop game, and a save the desktop game wrote, imported through the settings (after a
+// question), is the game the page plays. A file that is no save, or a save of a newer game,
+// is refused in the game's own notice and changes nothing; a stored save that cannot be read is kept aside
 // and reported, as on the desktop; the language chosen in the settings, kept beside the save,
 // is the next visit's; a browser that refuses its storage is told to the player.
 import {execFileSync} from 'node:child_process';
@@ -9,8 +10,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {check, importSave, nameShop, open, phone, root, runInBrowser, skipUnlessBuilt, sleep, started, state, storeFile,
-        tap, until, whenTrue} from './browser.mjs';
+import {check, importThroughSettings, inSettings, open, phone, root, runInBrowser, skipUnlessBuilt, sleep, started,
+        state, storeFile, tap, until, useSave, whenTrue} from './browser.mjs';
 
 skipUnlessBuilt();
 const buildDir = process.env.FRYSHOP_BUILD_DIR || path.join(root, 'build/release');
@@ -27,17 +28,25 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
   check(fs.existsSync(game) && fs.existsSync(saveTool), `the desktop game is not built in ${buildDir}`);
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'fryshop-saves-'));
   try {
-    // The browser to the desktop: a shop named in the page, exported, opened by the desktop.
+    // The browser to the desktop: a shop of the page's, exported from the settings, opened by
+    // the desktop.
     const context = await browser.createBrowserContext();
     const page = await open(context, server.url + '?lang=ko');
+    const webRecord = path.join(work, 'web.json');
+    fs.writeFileSync(webRecord, JSON.stringify({shopName: '웹가게', isChickenBuy: true, tutorialIndex: 11,
+                                                rawChicken: 20, friedChicken: 20}));
+    execFileSync(saveTool, ['encode', webRecord, '-o', path.join(work, 'web.save')]);
+    await useSave(page, path.join(work, 'web.save'));
     await tap(page, 'TouchButton');
-    await nameShop(page, '웹가게');
+    await until(page, 'the shop', (s) => s.scene === 'Main' && s.shopName === '웹가게');
+    await sleep(2500);  // the shop's opening, before the top bar takes touches
     const downloads = path.join(work, 'downloads');
     fs.mkdirSync(downloads);
     const browserCdp = await browser.target().createCDPSession();
     await browserCdp.send('Browser.setDownloadBehavior',
                           {behavior: 'allow', downloadPath: downloads, browserContextId: context.id});
-    await page.click('#export-save');
+    await inSettings(page, 'ExportSaveButton');
+    await tap(page, 'ExportSaveButton');
     const exported = path.join(downloads, 'SaveManager.PlayerData');
     for (let i = 0; i < 100 && !fs.existsSync(exported); i++) await sleep(100);
     check(fs.existsSync(exported), 'the export offered no file');
@@ -52,42 +61,40 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     const reopened = decode(path.join(desktopData, 'SaveManager.PlayerData'));
     check(reopened.shopName === '웹가게', `the desktop game did not keep the browser's shop: ${reopened.shopName}`);
 
-    // The desktop to the browser: a save the desktop game wrote, imported in the page.
+    // The desktop to the browser: a save the desktop game wrote, imported through the
+    // settings after a question.
     const record = path.join(work, 'record.json');
     fs.writeFileSync(record, JSON.stringify({shopName: 'Desk Shop', inGameDate: 20200315, gold: 123456,
-                                             isChickenBuy: false, tutorialIndex: 11}));
+                                             isChickenBuy: true, tutorialIndex: 11, rawChicken: 50,
+                                             friedChicken: 50}));
     const deskData = path.join(work, 'desk');
     fs.mkdirSync(deskData);
     execFileSync(saveTool, ['encode', record, '-o', path.join(deskData, 'SaveManager.PlayerData')]);
     desktop(['--offscreen', '--frames', '30', '--lang', 'en', '--data-dir', deskData, '--config-dir', path.join(work, 'c2')]);
-    await importSave(page, path.join(deskData, 'SaveManager.PlayerData'));
+    await importThroughSettings(page, path.join(deskData, 'SaveManager.PlayerData'));
     const imported = await until(page, 'the imported save', (s) => s.loaded);
     check(imported.shopName === 'Desk Shop' && imported.date === 20200315 && imported.gold === 123456,
           `the page does not play the desktop's save: ${JSON.stringify(imported)}`);
 
-    // A file that is no save: refused with a notice, nothing changed, no reload.
+    // A file that is no save: refused in the game's notice, nothing changed, no reload.
+    await tap(page, 'TouchButton');
+    await until(page, 'the shop', (s) => s.scene === 'Main');
+    await sleep(2500);
     const junk = path.join(work, 'junk.txt');
     fs.writeFileSync(junk, 'not a save at all');
-    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#import-save')]);
-    await chooser.accept([junk]);
-    await page.waitForFunction(() => !document.getElementById('notice').hidden, {timeout: 10000});
-    const notice = await page.$eval('#notice', (n) => n.textContent);
-    check(/세이브|save/.test(notice), `no notice for a file that is no save: "${notice}"`);
-    const after = await state(page);
-    check(after.shopName === 'Desk Shop' && after.frame > imported.frame, 'refusing the file changed the game');
+    const refused = await importThroughSettings(page, junk, {refused: true});
+    check(/세이브|save/.test(refused.message), `no notice for a file that is no save: "${refused.message}"`);
+    check(refused.shopName === 'Desk Shop' && refused.frame > imported.frame, 'refusing the file changed the game');
+    await tap(page, 'OkButton');
 
     // A save of a newer version of the game is refused as such, never read with defaults.
     const newerRecord = path.join(work, 'newer.json');
     fs.writeFileSync(newerRecord, JSON.stringify({shopName: 'Future', gold: {coins: 5}, vault: [1]}));
     const newerSave = path.join(work, 'newer.save');
     execFileSync(saveTool, ['encode', newerRecord, '-o', newerSave]);
-    const [newerChooser] = await Promise.all([page.waitForFileChooser(), page.click('#import-save')]);
-    await newerChooser.accept([newerSave]);
-    await page.waitForFunction(() => /newer version/.test(document.getElementById('notice').textContent),
-                               {timeout: 10000});
-    const unchanged = await state(page);
-    check(unchanged.shopName === 'Desk Shop' && unchanged.gold === 123456,
-          'refusing the newer save changed the game');
+    const newer = await importThroughSettings(page, newerSave, {refused: true});
+    check(/더 새로운 버전|newer version/.test(newer.message), `the newer save is not called so: "${newer.message}"`);
+    check(newer.shopName === 'Desk Shop' && newer.date === 20200315, 'refusing the newer save changed the game');
 
     // A stored save that cannot be read (damaged in the browser's storage) is kept aside.
     // The game's page goes first (it saves as it closes); a plain page of the same site
@@ -134,7 +141,7 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     fs.mkdirSync(path.dirname(shopSave));
     execFileSync(saveTool, ['encode', shopRecord, '-o', shopSave]);
     const settingsPage = await open(switching, server.url + '?lang=en');
-    await importSave(settingsPage, shopSave);
+    await useSave(settingsPage, shopSave);
     await until(settingsPage, 'the imported shop', (s) => s.loaded);
     await tap(settingsPage, 'TouchButton');
     await until(settingsPage, 'the shop', (s) => s.scene === 'Main');

@@ -24,9 +24,9 @@ async function waitingPage(context, url, language) {
 
 async function stillWaiting(page, what) {
   const shown = (id) => `getComputedStyle(document.getElementById('${id}')).display !== 'none'`;
-  const now = await look(page, `[!!window.fryFirstFrameAt, Module.fryState(), ${shown('notice')}, ${shown('save-controls')}]`);
-  check(!now[0] && now[1] === null && now[2] && !now[3],
-        `${what} plays (or offers its save) while the game is open in another tab: ${JSON.stringify(now)}`);
+  const now = await look(page, `[!!window.fryFirstFrameAt, Module.fryState(), ${shown('notice')}]`);
+  check(!now[0] && now[1] === null && now[2],
+        `${what} plays while the game is open in another tab: ${JSON.stringify(now)}`);
 }
 
 await runInBrowser('Browser one tab plays at a time', async (server, browser) => {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -37,8 +38,11 @@
 #include "platform/web/WebTextMeasurer.h"
 #include "scenes/ControlNames.h"
 #include "state/GPGSSystem.h"
+#include "state/RecordJsonError.h"
 #include "state/SaveFileError.h"
 #include "state/SaveManager.h"
+#include "ui/MessagePopupScript.h"
+#include "ui/PopupManager.h"
 
 namespace fry {
 namespace {
@@ -151,6 +155,7 @@ void WebGame::Begin() {
     measurer_ = std::make_unique<WebTextMeasurer>();
     audio_ = std::make_unique<WebAudio>();
     platform_ = std::make_unique<WebPlatform>(kDataDir);
+    platform_->exportSave = [this] { ExportSave(); };
     storage_ = std::make_unique<WebStorage>();
     // Whatever the game changes from here on (a save kept aside at its first load too)
     // goes back to the browser's storage.
@@ -193,6 +198,19 @@ void WebGame::Begin() {
         }
     }
     std::reverse(pictureFolders_.begin(), pictureFolders_.end());
+}
+
+void WebGame::AskToKeepTheStorage() {
+    if (askedToKeep_ || !SaveManager::isLoaded) {
+        return;
+    }
+    const auto date = SaveManager::PlayerData().inGameDate.Get();
+    if (firstDate_ < 0) {
+        firstDate_ = date;
+    } else if (date != firstDate_) {
+        askedToKeep_ = true;
+        fry_page_keep_storage();
+    }
 }
 
 void WebGame::KnowPicturesAhead(double frameStartMs) {
@@ -249,6 +267,7 @@ void WebGame::Frame(double nowMs) {
         fry_page_leave(Localization::Translate("webLeaveByClosing").c_str());
     }
     storage_->FlushIfChanged();
+    AskToKeepTheStorage();
     KnowPicturesAhead(workStart);
     // A browser that keeps nothing (its storage refused, full, or private) loses the game
     // when the page closes: the player hears of it each time the storage starts failing.
@@ -290,6 +309,15 @@ std::string WebGame::ImportSave(const std::string& content) {
         SaveManager::ImportSave(content);
     } catch (const std::exception& e) {
         Log::Warning(std::string("The chosen file is not a save this game can open: ") + e.what());
+        // Said in the game's own notice; the game goes on as it was.
+        const auto* record = dynamic_cast<const RecordJsonError*>(&e);
+        if (PopupManager* popups = PopupManager::instance) {
+            if (record != nullptr && record->newerGame()) {
+                popups->Popup(objectIndex::alertPopup, {"importSaveTitle", "importSaveNewer"});
+            } else {
+                popups->Popup(objectIndex::alertPopup, {"importSaveTitle", "importSaveRefused", e.what()});
+            }
+        }
         return e.what();
     }
     WebStorage::StoreThenReload();
@@ -322,6 +350,16 @@ std::string WebGame::StateJson() const {
     j["sound"] = fry_audio_running() != 0;
     j["unreadableSave"] = SaveManager::unreadableSaveNotice;
     j["storageFailing"] = storage_->failing();
+    // The game's notice (message) and question open now, as the player reads them.
+    for (const auto& [slot, key] :
+         {std::pair{"AlertPopup", "message"}, std::pair{"SelectAlertPopup", "question"}}) {
+        if (const GameObject* popup = runtime_->Find(slot)) {
+            if (const auto* message = popup->GetComponent<MessagePopupScript>();
+                message != nullptr && message->contentText != nullptr) {
+                j[key] = message->contentText->text;
+            }
+        }
+    }
     return j.dump();
 }
 

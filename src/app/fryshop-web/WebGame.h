@@ -72,6 +72,9 @@ class WebGame {
     // milliseconds: a scene that is built (the shop, behind the title) then finds each of
     // its pictures known instead of reading it.
     void KnowPicturesAhead(double frameStartMs);
+    // Once the player has played a day here, the browser is asked to keep the game's storage
+    // for good (the settings then say whether it does).
+    void AskToKeepTheStorage();
 
     static inline std::unique_ptr<WebGame> instance_;
 
@@ -86,6 +89,8 @@ class WebGame {
     std::string language_;
     std::vector<std::string> pictureFolders_;  // still to know, under the content's art/
     double lastMs_ = -1.0;
+    long long firstDate_ = -1;  // the game's day when this page started
+    bool askedToKeep_ = false;
     bool exactFrames_ = false;
     bool hidden_ = false;
     bool storageWarned_ = false;

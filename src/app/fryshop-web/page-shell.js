@@ -1,7 +1,7 @@
 // The page around the game: the loading screen and its progress, the loading of the game's
-// files (each named by the build's hash, listed in the page), its notices, the save's
-// buttons, the settings the game's script reads (Module), and the service worker that
-// keeps the build for offline play.
+// files (each named by the build's hash, listed in the page), its notices, the settings the
+// game's script reads (Module), and the service worker that keeps the build for offline
+// play.
 'use strict';
 (function () {
   const words = window.FryWords;
@@ -28,16 +28,10 @@
   let language = words[asked] ? asked : fromBrowser();
   const notice = document.getElementById('notice');
   const loading = document.getElementById('loading');
-  const controls = document.getElementById('save-controls');
-  const exportButton = document.getElementById('export-save');
-  const importButton = document.getElementById('import-save');
-  const importFile = document.getElementById('import-file');
   const turn = document.getElementById('turn');
   const label = () => {
     document.documentElement.lang = language;
     document.getElementById('turn-words').textContent = words[language].turnPhone;
-    exportButton.textContent = words[language].exportSave;
-    importButton.textContent = words[language].importSave;
     document.getElementById('loading-words').textContent = words[language].loading;
     // (The English logo for a language that has none of its own.)
     const logo = build.files[`title-logo-${language}.svg`] ? `title-logo-${language}.svg` : 'title-logo-en.svg';
@@ -90,31 +84,6 @@
     }), {headers: {'Content-Type': response.headers.get('Content-Type') || 'application/octet-stream'}});
   });
 
-  // The save buttons sit in the widest bar beside the game's 9:16 screen, or in the page's
-  // lower corner when the screen fills the page.
-  const place = () => {
-    const w = window.innerWidth, h = window.innerHeight;
-    const scale = Math.min(w / 1080, h / 1920);
-    const gameW = 1080 * scale, gameH = 1920 * scale;
-    const gap = (h - gameH) / 2, side = (w - gameW) / 2;
-    const s = controls.style;
-    s.left = s.right = s.top = s.bottom = s.width = s.height = s.opacity = '';
-    s.flexDirection = 'row';
-    s.setProperty('--widest', 'none');
-    if (gap >= 36) {
-      s.left = '0'; s.right = '0'; s.bottom = '0'; s.height = gap + 'px';
-    } else if (side >= 64) {
-      // A narrow bar (a tablet) takes the buttons' words on two lines rather than the
-      // buttons covering the game.
-      s.top = '0'; s.bottom = '0'; s.right = '0'; s.width = side + 'px'; s.flexDirection = 'column';
-      s.setProperty('--widest', (side - 8) + 'px');
-    } else {
-      s.right = '4px'; s.bottom = '4px'; s.opacity = '0.6';
-    }
-  };
-  window.addEventListener('resize', place);
-  place();
-
   // A phone held sideways (a touch screen too short for the game) shows how to hold it, and
   // the game waits; a tablet or a desk's window plays sideways, the game in the middle.
   const sideways = window.matchMedia('(orientation: landscape) and (pointer: coarse) and (max-height: 540px)');
@@ -151,7 +120,6 @@
         started = true;
         progress(1);
         loading.hidden = true;
-        controls.hidden = false;
         window.fryFirstFrameAt = performance.now();
         window.dispatchEvent(new Event('fryshop-started'));
       }
@@ -183,22 +151,6 @@
   };
 
   turned();
-
-  exportButton.addEventListener('click', () => Module._fry_web_export());
-  importButton.addEventListener('click', () => importFile.click());
-  importFile.addEventListener('change', () => {
-    const chosen = importFile.files[0];
-    importFile.value = '';
-    if (!chosen) return;
-    chosen.arrayBuffer().then((buffer) => {
-      const bytes = new Uint8Array(buffer);
-      const p = Module._malloc(Math.max(1, bytes.length));
-      Module.HEAPU8.set(bytes, p);
-      const error = Module.UTF8ToString(Module._fry_web_import(p, bytes.length));
-      Module._free(p);
-      if (error) show(words[language].notASave + '\n' + error, 8);
-    });
-  });
 
   // The game's files: the content, the code and the font at once, the game's script once
   // its content has arrived (it reads it as it starts).

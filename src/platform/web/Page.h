@@ -13,6 +13,18 @@ char* fry_page_languages();
 int fry_page_online();
 // Asks the browser to keep the screen on (while the page is shown), or lets it go.
 void fry_page_keep_awake(int on);
+// How the browser keeps the game's storage: 1 for good (it granted persistent storage), 2
+// as it pleases (it may clear it when space runs short), 3 not at all (storage refused).
+int fry_page_save_keeping();
+// Asks the browser to keep the game's storage for good (once the player has played a day).
+void fry_page_keep_storage();
+// Asks the player for a save file (the page then calls the game's import with it).
+void fry_page_pick_save();
+// Whether the device vibrates; the player's choice (on: -1 reads it, 0 or 1 sets it); a
+// short vibration, when allowed and not too soon after the last.
+int fry_page_can_vibrate();
+int fry_page_vibration(int on);
+void fry_page_vibrate(int milliseconds);
 // Leaves the page once the storage has taken the save; the text is shown if it cannot.
 void fry_page_leave(const char* stayedNotice);
 // A message over the page for some seconds (0: until the game's first frame).

@@ -5,6 +5,8 @@ mergeInto(LibraryManager.library, {
   $FryInput: {
     field: null,
     fieldBox: null,  // the game's field being typed in: CSS pixels of the page
+    vibration: null,  // the player's choice (null: not read yet)
+    vibrated: -1e9,   // when the last vibration began (performance.now())
     textFocus: false,
     composing: false,
 
@@ -165,6 +167,18 @@ mergeInto(LibraryManager.library, {
       FryInput.keepInView();
     },
 
+    // The player's choice of vibrations, read once from the page's storage.
+    vibrates: function() {
+      if (FryInput.vibration === null) {
+        try {
+          FryInput.vibration = localStorage.getItem('fryshop-vibration') !== 'off';
+        } catch (e) {
+          FryInput.vibration = true;
+        }
+      }
+      return FryInput.vibration;
+    },
+
     // A phone's keyboard covers the lower part of the page (or makes the page shorter): the
     // game keeps its size and moves up as far as the field being typed in needs to stay in
     // sight above the keyboard.
@@ -180,6 +194,33 @@ mergeInto(LibraryManager.library, {
       FryPage.canvas.style.transform = moved;
       FryInput.field.style.transform = moved;
     },
+  },
+
+  // Short vibrations, on a phone that has them and while the player wants them (a choice the
+  // page keeps beside the game, on unless turned off); one at a time, well apart.
+  fry_page_can_vibrate: function() {
+    return typeof navigator.vibrate === 'function' && window.matchMedia('(pointer: coarse)').matches ? 1 : 0;
+  },
+
+  fry_page_vibration__deps: ['$FryInput'],
+  fry_page_vibration: function(on) {
+    if (on >= 0) {
+      FryInput.vibration = on === 1;
+      try {
+        localStorage.setItem('fryshop-vibration', on === 1 ? 'on' : 'off');
+      } catch (e) {}
+    }
+    return FryInput.vibrates() ? 1 : 0;
+  },
+
+  fry_page_vibrate__deps: ['$FryInput'],
+  fry_page_vibrate: function(ms) {
+    const now = performance.now();
+    if (!FryInput.vibrates() || now - FryInput.vibrated < 800 || typeof navigator.vibrate !== 'function') return;
+    FryInput.vibrated = now;
+    try {
+      navigator.vibrate(ms);
+    } catch (e) {}
   },
 
   fry_text_focus__deps: ['$FryInput'],

@@ -35,6 +35,7 @@ mergeInto(LibraryManager.library, {
           FS.mkdirTree(dataDir);
           FS.mount(IDBFS, {}, dataDir);
           FryStorage.watch(dataDir);
+          FryStorage.start();
         } catch (e) {
           FryStorage.error = String(e);
         }
