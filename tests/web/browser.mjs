@@ -193,19 +193,42 @@ export async function useSave(page, file) {
   await started(page);
 }
 
+// The shop on the screen, the scene change over (the cover over it takes no touches).
+export const inShop = (page, what = 'the shop', test = () => true, timeout = 30000) =>
+  until(page, what, (s) => s.scene === 'Main' && !s.transition && test(s), timeout);
+
 // The shop's settings open, their list scrolled until the control is in its window (the
-// settings' frame is 1000 of the game's 1920 tall, its list 820 tall, 40 below its middle).
-export async function inSettings(page, name) {
+// settings' frame is 1000 of the game's 1920 tall, its list 820 tall, 40 below its middle):
+// by the wheel, or by a finger dragging it (`finger`). A slider under the wheel or the finger
+// takes it for itself, so the next try is made at another spot when the list did not move.
+export async function inSettings(page, name, {finger = false} = {}) {
   if (!(await look(page, `!!Module.fryWhere('BgmLabel')`))) await tap(page, 'SettingButton');
   const frame = await settled(page, 'Frame');
   const scale = (await look(page, `document.getElementById('game').getBoundingClientRect().width`)) / 1080;
   const middle = frame.y + 40 * scale, half = 410 * scale - 60 * scale;
-  for (let i = 0; i < 40; i++) {
+  const spots = [0, -120, 120, -240, 240].map((d) => middle + d * scale);
+  const cdp = finger ? await page.createCDPSession() : null;
+  let spot = 0;
+  for (let i = 0; i < 60; i++) {
     const p = await where(page, name);
     if (Math.abs(p.y - middle) <= half) return settled(page, name);
-    await page.mouse.move(frame.x, middle);
-    await page.mouse.wheel({deltaY: p.y > middle ? 150 : -150});
-    await sleep(120);
+    const from = {x: frame.x, y: spots[spot]};
+    const by = (p.y > middle ? -1 : 1) * Math.min(Math.abs(p.y - middle), 300 * scale);
+    if (finger) {
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [from]});
+      for (let step = 1; step <= 6; step++) {
+        await sleep(30);
+        await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [{x: from.x, y: from.y + (by * step) / 6}]});
+      }
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    } else {
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.wheel({deltaY: -by / scale / 2});
+    }
+    // The game takes it in its next frames, however slowly they come.
+    const moved = await whenTrue(page, `(Module.fryWhere(${JSON.stringify(name)}) || {}).y !== ${p.y}`, 3000)
+      .catch(() => false);
+    if (!moved) spot = (spot + 1) % spots.length;
   }
   throw new Error(`${name} does not scroll into the settings' window`);
 }

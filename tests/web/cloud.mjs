@@ -9,8 +9,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {check, useSave, open, phone, root, runInBrowser, settled, skipUnlessBuilt, sleep, tap, until, where,
-        whenTrue} from './browser.mjs';
+import {check, inSettings, inShop, open, phone, root, runInBrowser, skipUnlessBuilt, sleep, tap, until, useSave, whenTrue}
+  from './browser.mjs';
 
 skipUnlessBuilt();
 const buildDir = process.env.FRYSHOP_BUILD_DIR || path.join(root, 'build/release');
@@ -42,25 +42,6 @@ const encode = (work, name, record) => {
 };
 const decode = (file) => JSON.parse(execFileSync(bin('fryshop-save'), ['decode', file]).toString());
 
-// A finger dragging the settings list up until its last rows are in sight.
-async function scrollSettings(page) {
-  const music = await settled(page, 'BgmSlider');
-  const before = await where(page, 'UseCodeButton');
-  const cdp = await page.createCDPSession();
-  const steps = 12;
-  const from = {x: music.x, y: music.y + 120};
-  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [from]});
-  for (let i = 1; i <= steps; i++) {
-    await sleep(40);
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [{x: from.x, y: from.y - (i * 420) / steps}]});
-  }
-  await sleep(40);
-  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-  await sleep(500);
-  const after = await where(page, 'UseCodeButton');
-  check(after.y < before.y - 100, `the settings did not scroll: ${before.y} -> ${after.y}`);
-}
-
 // The shop ends its day: a customer finds it sold out, the receipt is confirmed.
 async function endTheDay(page, date) {
   await tap(page, 'ConfirmButton');
@@ -80,11 +61,10 @@ await runInBrowser('Browser cloud save moves between the phone and the desktop',
                                                   isChickenBuy: true, tutorialIndex: 11, rawChicken: 0,
                                                   friedChicken: 0}));
     await tap(page, 'TouchButton');
-    await until(page, 'the shop open', (s) => s.scene === 'Main' && s.clock > 2350);
+    await inShop(page, 'the shop open', (s) => s.clock > 2350);
 
     // Its settings show a transfer code; then the day ends and the page writes its cloud copy.
-    await tap(page, 'SettingButton');
-    await scrollSettings(page);
+    await inSettings(page, 'ShowCodeButton', {finger: true});
     await tap(page, 'ShowCodeButton');
     const code = String(await whenTrue(page, `(Module.fryWhere('CodeText') || {}).text?.match(/[A-Z]{4}-[A-Z]{4}/)?.[0]`));
     await tap(page, 'CloseButton');
@@ -140,9 +120,8 @@ await runInBrowser('Browser cloud save moves between the phone and the desktop',
     await useSave(again, encode(work, 'again', {shopName: 'New Phone', inGameDate: 20200101, isChickenBuy: true,
                                                    tutorialIndex: 11}));
     await tap(again, 'TouchButton');
-    await until(again, 'the new phone\'s shop', (s) => s.scene === 'Main' && s.clock > 1800);
-    await tap(again, 'SettingButton');
-    await scrollSettings(again);
+    await inShop(again, 'the new phone\'s shop', (s) => s.clock > 1800);
+    await inSettings(again, 'CodeInput', {finger: true});
     await tap(again, 'CodeInput');
     await whenTrue(again, `document.activeElement.id === 'text-entry'`);
     await (await again.createCDPSession()).send('Input.insertText', {text: deskCode});

@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {check, look, open, root, runInBrowser, settled, skipUnlessBuilt, sleep, started, storeFile, tap, until,
+import {check, inShop, look, open, root, runInBrowser, settled, skipUnlessBuilt, started, storeFile, tap, until,
         whenTrue} from './browser.mjs';
 
 skipUnlessBuilt();
@@ -74,8 +74,7 @@ await runInBrowser('Browser installs and plays offline', async (server, browser)
   await started(page);
   const opened = await until(page, 'the stored shop', (s) => s.loaded && s.shopName === 'Offline Fry');
   await tap(page, 'TouchButton');
-  await until(page, 'the shop', (s) => s.scene === 'Main');
-  await sleep(2500);  // the shop's opening, before it takes touches
+  await inShop(page);
   // The basket held until a batch is fried, and customers buying.
   const basket = await settled(page, 'OilBasket');
   const cdp2 = await page.createCDPSession();

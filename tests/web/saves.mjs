@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {check, importThroughSettings, inSettings, open, phone, root, runInBrowser, skipUnlessBuilt, sleep, started,
+import {check, importThroughSettings, inSettings, inShop, open, phone, root, runInBrowser, skipUnlessBuilt, sleep, started,
         state, storeFile, tap, until, useSave, whenTrue} from './browser.mjs';
 
 skipUnlessBuilt();
@@ -38,8 +38,7 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     execFileSync(saveTool, ['encode', webRecord, '-o', path.join(work, 'web.save')]);
     await useSave(page, path.join(work, 'web.save'));
     await tap(page, 'TouchButton');
-    await until(page, 'the shop', (s) => s.scene === 'Main' && s.shopName === '웹가게');
-    await sleep(2500);  // the shop's opening, before the top bar takes touches
+    await inShop(page, 'the shop', (s) => s.shopName === '웹가게');
     const downloads = path.join(work, 'downloads');
     fs.mkdirSync(downloads);
     const browserCdp = await browser.target().createCDPSession();
@@ -78,8 +77,7 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
 
     // A file that is no save: refused in the game's notice, nothing changed, no reload.
     await tap(page, 'TouchButton');
-    await until(page, 'the shop', (s) => s.scene === 'Main');
-    await sleep(2500);
+    await inShop(page);
     const junk = path.join(work, 'junk.txt');
     fs.writeFileSync(junk, 'not a save at all');
     const refused = await importThroughSettings(page, junk, {refused: true});
@@ -144,8 +142,7 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     await useSave(settingsPage, shopSave);
     await until(settingsPage, 'the imported shop', (s) => s.loaded);
     await tap(settingsPage, 'TouchButton');
-    await until(settingsPage, 'the shop', (s) => s.scene === 'Main');
-    await sleep(2500);  // the shop's opening, before the top bar takes touches
+    await inShop(settingsPage);
     await tap(settingsPage, 'SettingButton');
     await tap(settingsPage, 'KoreanButton');
     await until(settingsPage, 'the game in Korean', (s) => s.language === 'ko', 10000);

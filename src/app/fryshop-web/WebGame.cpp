@@ -43,6 +43,7 @@
 #include "state/SaveManager.h"
 #include "ui/MessagePopupScript.h"
 #include "ui/PopupManager.h"
+#include "ui/TransitionManager.h"
 
 namespace fry {
 namespace {
@@ -330,6 +331,8 @@ std::string WebGame::ImportSave(const std::string& content) {
 std::string WebGame::StateJson() const {
     nlohmann::json j;
     j["scene"] = runtime_->activeSceneName();
+    // A scene change under way covers the screen and takes no touches.
+    j["transition"] = TransitionManager::instance != nullptr && TransitionManager::instance->isInTransition;
     j["frame"] = runtime_->frameCount();
     j["time"] = runtime_->time();
     j["hidden"] = hidden_;
