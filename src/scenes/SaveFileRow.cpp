@@ -16,7 +16,7 @@ using enum SaveFileRow::Element;
 
 constexpr LayoutElement kSaveFile[] = {
     {Kind::Term, SaveLabel, {0.0f, -60.0f}, {700.0f, 80.0f}, "", "settingsSaveLabel"},
-    {Kind::Term, KeepingText, {0.0f, -150.0f}, {800.0f, 100.0f}, "", "settingsSaveMayBeCleared", 32},
+    {Kind::Term, KeepingText, {0.0f, -150.0f}, {800.0f, 100.0f}, "", "settingsSaveMayBeCleared", 36},
     {Kind::Button,
      ExportSaveButton,
      {-205.0f, -265.0f},
