@@ -39,13 +39,17 @@ const sky = '#3b3a8f';
 function onSquare(scale) {
   const inner = iconSvg.replace(/^[\s\S]*?<svg[^>]*>/, '').replace(/<\/svg>\s*$/, '');
   const offset = (512 * (1 - scale)) / 2;
-  return `<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">` +
-         `<rect width="512" height="512" fill="${sky}"/>` +
-         `<g transform="translate(${offset} ${offset}) scale(${scale})">${inner}</g></svg>`;
+  return (
+    `<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">` +
+    `<rect width="512" height="512" fill="${sky}"/>` +
+    `<g transform="translate(${offset} ${offset}) scale(${scale})">${inner}</g></svg>`
+  );
 }
 function png(svg, size) {
-  return execFileSync('rsvg-convert', ['--width', String(size), '--height', String(size), '--format', 'png'],
-                      {input: svg, maxBuffer: 64 << 20});
+  return execFileSync('rsvg-convert', ['--width', String(size), '--height', String(size), '--format', 'png'], {
+    input: svg,
+    maxBuffer: 64 << 20,
+  });
 }
 
 // name in the sources -> bytes; the loaded files get hashed names.
@@ -74,21 +78,32 @@ const build = {
 };
 
 // {{name}} in a template is the file's hashed name; {{build}} the build's list.
-const fill = (template) => template.replace(/\{\{([A-Za-z0-9_.-]+)\}\}/g, (whole, key) => {
-  if (key === 'build') return JSON.stringify(build);
-  if (key === 'build-id') return build.id;
-  if (!names.has(key)) throw new Error(`the template names no file of the build: ${whole}`);
-  return names.get(key);
-});
+const fill = (template) =>
+  template.replace(/\{\{([A-Za-z0-9_.-]+)\}\}/g, (whole, key) => {
+    if (key === 'build') return JSON.stringify(build);
+    if (key === 'build-id') return build.id;
+    if (!names.has(key)) throw new Error(`the template names no file of the build: ${whole}`);
+    return names.get(key);
+  });
 
 const made = new Map();
 for (const [name, bytes] of assets) made.set(names.get(name), bytes);
 made.set('index.html', Buffer.from(fill(fs.readFileSync(path.join(sources, 'index.html'), 'utf8'))));
-made.set('manifest.webmanifest', Buffer.from(fill(fs.readFileSync(path.join(sources, 'manifest.webmanifest'), 'utf8'))));
+made.set(
+  'manifest.webmanifest',
+  Buffer.from(fill(fs.readFileSync(path.join(sources, 'manifest.webmanifest'), 'utf8'))),
+);
 // The worker keeps every file of the build but itself.
 const kept = ['./', 'manifest.webmanifest', ...names.values()];
-made.set('service-worker.js', Buffer.from(fs.readFileSync(path.join(sources, 'service-worker.js'), 'utf8')
-  .replace('{{kept}}', JSON.stringify(kept)).replace('{{build-id}}', JSON.stringify(build.id))));
+made.set(
+  'service-worker.js',
+  Buffer.from(
+    fs
+      .readFileSync(path.join(sources, 'service-worker.js'), 'utf8')
+      .replace('{{kept}}', JSON.stringify(kept))
+      .replace('{{build-id}}', JSON.stringify(build.id)),
+  ),
+);
 made.set('LICENSE-OFL.txt', fs.readFileSync(path.join(stage, 'LICENSE-OFL.txt')));
 made.set('LICENSE-OFL-Noto.txt', fs.readFileSync(path.join(content, 'fonts/LICENSE-OFL-Noto.txt')));
 
@@ -97,7 +112,8 @@ const compressible = /\.(html|js|css|wasm|data|svg|webmanifest|txt|json)$/;
 const next = `${out}.next`;
 fs.rmSync(next, {recursive: true, force: true});
 fs.mkdirSync(next, {recursive: true});
-let asBuilt = 0, brotli = 0;
+let asBuilt = 0,
+  brotli = 0;
 for (const [name, bytes] of made) {
   const file = path.join(next, name);
   fs.writeFileSync(file, bytes);
@@ -106,12 +122,15 @@ for (const [name, bytes] of made) {
     brotli += bytes.length;
     continue;
   }
-  const br = zlib.brotliCompressSync(bytes, {params: {
-    [zlib.constants.BROTLI_PARAM_QUALITY]: 11,
-    [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length,
-    [zlib.constants.BROTLI_PARAM_MODE]: /\.(wasm|data)$/.test(name) ? zlib.constants.BROTLI_MODE_GENERIC
-                                                                     : zlib.constants.BROTLI_MODE_TEXT,
-  }});
+  const br = zlib.brotliCompressSync(bytes, {
+    params: {
+      [zlib.constants.BROTLI_PARAM_QUALITY]: 11,
+      [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length,
+      [zlib.constants.BROTLI_PARAM_MODE]: /\.(wasm|data)$/.test(name)
+        ? zlib.constants.BROTLI_MODE_GENERIC
+        : zlib.constants.BROTLI_MODE_TEXT,
+    },
+  });
   const gz = zlib.gzipSync(bytes, {level: 9});
   fs.writeFileSync(file + '.br', br);
   fs.writeFileSync(file + '.gz', gz);
@@ -122,5 +141,7 @@ fs.rmSync(old, {recursive: true, force: true});
 if (fs.existsSync(out)) fs.renameSync(out, old);
 fs.renameSync(next, out);
 fs.rmSync(old, {recursive: true, force: true});
-console.log(`web-package: ${out}, build ${build.id}: ${made.size} files, ${(asBuilt / 1e6).toFixed(2)} MB ` +
-            `(${(brotli / 1e6).toFixed(2)} MB with brotli)`);
+console.log(
+  `web-package: ${out}, build ${build.id}: ${made.size} files, ${(asBuilt / 1e6).toFixed(2)} MB ` +
+    `(${(brotli / 1e6).toFixed(2)} MB with brotli)`,
+);

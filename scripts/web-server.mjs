@@ -30,17 +30,30 @@ export const types = {
 // What the page may load and run: only files of its own site, and WebAssembly compiled
 // from them; nothing inline, nothing from elsewhere. It may call the game-services server
 // of its cloud saves too, when that lives on another origin (`connect`).
-export const policyConnecting = (connect = []) => [
-  "default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'", "style-src 'self'", "img-src 'self' blob: data:",
-  "font-src 'self'", ["connect-src 'self'", ...connect].join(' '), "worker-src 'self'", "manifest-src 'self'",
-  "object-src 'none'", "base-uri 'none'", "form-action 'none'", "frame-ancestors 'none'",
-].join('; ');
+export const policyConnecting = (connect = []) =>
+  [
+    "default-src 'self'",
+    "script-src 'self' 'wasm-unsafe-eval'",
+    "style-src 'self'",
+    "img-src 'self' blob: data:",
+    "font-src 'self'",
+    ["connect-src 'self'", ...connect].join(' '),
+    "worker-src 'self'",
+    "manifest-src 'self'",
+    "object-src 'none'",
+    "base-uri 'none'",
+    "form-action 'none'",
+    "frame-ancestors 'none'",
+  ].join('; ');
 export const contentSecurityPolicy = policyConnecting();
 
 // A name the build gave its hash: fryshop.0123456789.wasm.
 export const hashedName = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
 
-const encodings = [['br', '.br'], ['gzip', '.gz']];
+const encodings = [
+  ['br', '.br'],
+  ['gzip', '.gz'],
+];
 
 // The file a request names inside the folder, or null when it names none (or leaves it).
 function fileFor(dir, pathname) {
@@ -97,7 +110,7 @@ export async function startServer({dir, port = 0, host = '127.0.0.1', connect = 
     const headers = {
       'Content-Type': types[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': hashedName.test(base) ? 'public, max-age=31536000, immutable' : 'no-cache',
-      'Vary': 'Accept-Encoding',
+      Vary: 'Accept-Encoding',
       'X-Content-Type-Options': 'nosniff',
     };
     if (path.extname(file) === '.html') headers['Content-Security-Policy'] = policyConnecting(origins);
@@ -139,11 +152,14 @@ export async function startServer({dir, port = 0, host = '127.0.0.1', connect = 
     url: `http://${shown}:${address.port}/`,
     stats,
     connect: origins,
-    serveFrom: (other) => { root = path.resolve(other); },
-    close: () => new Promise((resolve) => {
-      server.closeAllConnections?.();
-      server.close(resolve);
-    }),
+    serveFrom: (other) => {
+      root = path.resolve(other);
+    },
+    close: () =>
+      new Promise((resolve) => {
+        server.closeAllConnections?.();
+        server.close(resolve);
+      }),
   };
 }
 

@@ -11,26 +11,39 @@ async function lighthouseModule() {
   try {
     return (await import('lighthouse')).default;
   } catch (e) {
-    throw new Error(`Lighthouse is not installed (scripts/install-deps.sh --bench installs it): ${e.message}`, {cause: e});
+    throw new Error(`Lighthouse is not installed (scripts/install-deps.sh --bench installs it): ${e.message}`, {
+      cause: e,
+    });
   }
 }
 
 // The metrics the performance score is made of, in milliseconds (the layout shift has no unit).
-const metrics = ['first-contentful-paint', 'largest-contentful-paint', 'speed-index', 'total-blocking-time',
-                 'cumulative-layout-shift'];
+const metrics = [
+  'first-contentful-paint',
+  'largest-contentful-paint',
+  'speed-index',
+  'total-blocking-time',
+  'cumulative-layout-shift',
+];
 
 // The performance and accessibility scores (0 to 100) of `runs` runs and their medians, the
 // medians of the performance metrics, and the accessibility audits that failed in any run.
 export async function lighthouseScores(url, runs = 3) {
   const lighthouse = await lighthouseModule();
-  const performance = [], accessibility = [], values = Object.fromEntries(metrics.map((m) => [m, []]));
+  const performance = [],
+    accessibility = [],
+    values = Object.fromEntries(metrics.map((m) => [m, []]));
   const failed = new Set();
   for (let i = 0; i < runs; i++) {
     const browser = await launch({canvas: 'accelerated'});
     try {
       const port = Number(new URL(browser.wsEndpoint()).port);
-      const result = await lighthouse(url, {port, output: 'json', logLevel: 'error',
-                                            onlyCategories: ['performance', 'accessibility']});
+      const result = await lighthouse(url, {
+        port,
+        output: 'json',
+        logLevel: 'error',
+        onlyCategories: ['performance', 'accessibility'],
+      });
       const {categories, runtimeError} = result.lhr;
       if (runtimeError) throw new Error(`Lighthouse: ${runtimeError.code}: ${runtimeError.message}`);
       performance.push(Math.round(categories.performance.score * 100));
@@ -44,6 +57,11 @@ export async function lighthouseScores(url, runs = 3) {
       await browser.close();
     }
   }
-  return {performance: median(performance), accessibility: median(accessibility), runs: {performance, accessibility},
-          metrics: Object.fromEntries(metrics.map((m) => [m, median(values[m])])), failed: [...failed].sort()};
+  return {
+    performance: median(performance),
+    accessibility: median(accessibility),
+    runs: {performance, accessibility},
+    metrics: Object.fromEntries(metrics.map((m) => [m, median(values[m])])),
+    failed: [...failed].sort(),
+  };
 }

@@ -61,7 +61,9 @@ export async function load(tab, server, url) {
 // The page's frames for `ms` milliseconds: the intervals between animation frames, the game's
 // own work of each frame, and the long tasks that began in that time.
 export async function frames(tab, ms) {
-  const r = await look(tab, `new Promise((resolve) => {
+  const r = await look(
+    tab,
+    `new Promise((resolve) => {
     const began = performance.now();
     const work = Module.fryFrameTimes.length;
     const intervals = [];
@@ -74,7 +76,8 @@ export async function frames(tab, ms) {
                     longTasks: fryLongTasks.filter((t) => t.start >= began).map((t) => t.duration)});
     };
     requestAnimationFrame(step);
-  })`);
+  })`,
+  );
   r.intervals.shift();
   const seconds = r.intervals.reduce((a, b) => a + b, 0) / 1000;
   return {
@@ -95,7 +98,9 @@ export async function titleToShop(tab) {
   const from = await look(tab, 'performance.now()');
   await tap(tab, 'TouchButton');
   await until(tab, 'the shop', (s) => s.scene === 'Main', 60000);
-  const r = await look(tab, `new Promise((resolve) => {
+  const r = await look(
+    tab,
+    `new Promise((resolve) => {
     const began = performance.now();
     const intervals = [];
     let last = began;
@@ -106,18 +111,35 @@ export async function titleToShop(tab) {
       else resolve({intervals, longTasks: fryLongTasks.filter((t) => t.start >= ${from}).map((t) => t.duration)});
     };
     requestAnimationFrame(step);
-  })`);
-  return {longestTask: r.longTasks.length ? Math.max(...r.longTasks) : 0, longTasks: r.longTasks.length,
-          longestInterval: Math.max(...r.intervals)};
+  })`,
+  );
+  return {
+    longestTask: r.longTasks.length ? Math.max(...r.longTasks) : 0,
+    longTasks: r.longTasks.length,
+    longestInterval: Math.max(...r.intervals),
+  };
 }
 
 // A save of a busy shop: a figure every 0.3 s, stock for the whole evening.
 export function busySave(buildDir) {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'fryshop-web-bench-'));
-  fs.writeFileSync(path.join(work, 'busy.json'), JSON.stringify({shopName: '치킨집', isChickenBuy: true,
-    tutorialIndex: 11, likePoint: 2000, rawChicken: 1e6, friedChicken: 1e6}));
-  execFileSync(path.join(buildDir, 'bin/fryshop-save'),
-               ['encode', path.join(work, 'busy.json'), '-o', path.join(work, 'SaveManager.PlayerData')]);
+  fs.writeFileSync(
+    path.join(work, 'busy.json'),
+    JSON.stringify({
+      shopName: '치킨집',
+      isChickenBuy: true,
+      tutorialIndex: 11,
+      likePoint: 2000,
+      rawChicken: 1e6,
+      friedChicken: 1e6,
+    }),
+  );
+  execFileSync(path.join(buildDir, 'bin/fryshop-save'), [
+    'encode',
+    path.join(work, 'busy.json'),
+    '-o',
+    path.join(work, 'SaveManager.PlayerData'),
+  ]);
   const bytes = fs.readFileSync(path.join(work, 'SaveManager.PlayerData'));
   fs.rmSync(work, {recursive: true, force: true});
   return bytes;

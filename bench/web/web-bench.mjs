@@ -36,7 +36,8 @@ if (!Number.isInteger(runs) || runs < 1) {
   console.error(`web-bench: --runs takes a whole number above 0, not "${options.runs}"`);
   process.exit(2);
 }
-const canvases = ['accelerated', 'software'], throttles = [1, 4];
+const canvases = ['accelerated', 'software'],
+  throttles = [1, 4];
 const known = [...canvases.flatMap((c) => throttles.map((t) => `${c}-${t}x`)), 'lighthouse'];
 const only = options.only ? options.only.split(',') : known;
 for (const name of only) {
@@ -56,8 +57,7 @@ if (!fs.existsSync(path.join(page, 'index.html'))) {
 const rows = [];
 const row = (key, what, unit, samples, digits = 0) => {
   const value = median(samples);
-  rows.push({key, what, unit, value, runs: samples,
-             text: Number.isFinite(value) ? value.toFixed(digits) : '-'});
+  rows.push({key, what, unit, value, runs: samples, text: Number.isFinite(value) ? value.toFixed(digits) : '-'});
 };
 const load1 = () => os.loadavg()[0].toFixed(1);
 const loadBefore = load1();
@@ -71,8 +71,14 @@ try {
     try {
       for (const throttle of throttles) {
         if (!only.includes(`${canvas}-${throttle}x`)) continue;
-        const key = `${canvas}.${throttle}x`, at = `${canvas}, ${throttle}x`;
-        const cold = [], paint = [], cached = [], task = [], interval = [], bytes = [];
+        const key = `${canvas}.${throttle}x`,
+          at = `${canvas}, ${throttle}x`;
+        const cold = [],
+          paint = [],
+          cached = [],
+          task = [],
+          interval = [],
+          bytes = [];
         for (let i = 0; i < runs; i++) {
           const tab = await newTab(browser, {throttle, network: good4g});
           const first = await load(tab, server, server.url + '?lang=ko');
@@ -80,8 +86,12 @@ try {
           paint.push(first.firstPaint);
           bytes.push(first.bytes / 1e6);
           await sleep(500);
-          await tab.cdp.send('Network.emulateNetworkConditions',
-                             {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+          await tab.cdp.send('Network.emulateNetworkConditions', {
+            offline: false,
+            latency: 0,
+            downloadThroughput: -1,
+            uploadThroughput: -1,
+          });
           cached.push((await load(tab, server, server.url + '?lang=ko')).firstFrame);
           const opened = await titleToShop(tab);
           task.push(opened.longestTask);
@@ -97,7 +107,12 @@ try {
           row('firstVisitBytes', 'bytes sent on a first visit (compressed)', 'MB', bytes, 2);
         }
 
-        const fps = [], intervalP99 = [], workP99 = [], longTasks = [], longest = [], customers = [];
+        const fps = [],
+          intervalP99 = [],
+          workP99 = [],
+          longTasks = [],
+          longest = [],
+          customers = [];
         for (let i = 0; i < runs; i++) {
           const tab = await newTab(browser, {throttle: 1});
           const busy = await busyEvening(tab, server, save, 10000, throttle);
@@ -126,20 +141,35 @@ try {
     row('lighthouse.accessibility', 'Lighthouse (mobile): accessibility', '/100', lh.runs.accessibility);
     for (const [name, value] of Object.entries(lh.metrics)) {
       const shift = name === 'cumulative-layout-shift';
-      row(`lighthouse.${name}`, `Lighthouse (mobile): ${name.replaceAll('-', ' ')}`, shift ? '' : 'ms', [value],
-          shift ? 3 : 0);
+      row(
+        `lighthouse.${name}`,
+        `Lighthouse (mobile): ${name.replaceAll('-', ' ')}`,
+        shift ? '' : 'ms',
+        [value],
+        shift ? 3 : 0,
+      );
     }
     if (lh.failed.length) console.log(`Lighthouse: accessibility audits that failed: ${lh.failed.join(', ')}`);
   }
-  const build = JSON.parse(fs.readFileSync(path.join(page, 'index.html'), 'utf8')
-    .match(/<script type="application\/json" id="fryshop-build">(.*?)<\/script>/)[1]);
+  const build = JSON.parse(
+    fs
+      .readFileSync(path.join(page, 'index.html'), 'utf8')
+      .match(/<script type="application\/json" id="fryshop-build">(.*?)<\/script>/)[1],
+  );
   for (const name of ['fryshop.wasm', 'fryshop.data', 'fryshop.js', 'FryShopGothic.woff2']) {
     const url = build.files[name].url;
     const br = path.join(page, url + '.br');
-    const sizes = `${(build.files[name].size / 1e3).toFixed(0)} / ` +
-                  `${fs.existsSync(br) ? (fs.statSync(br).size / 1e3).toFixed(0) : '-'}`;
-    rows.push({key: `size.${name}`, what: `${name}: as built / with brotli`, unit: 'kB', text: sizes,
-               value: build.files[name].size / 1e3, brotli: fs.existsSync(br) ? fs.statSync(br).size / 1e3 : null});
+    const sizes =
+      `${(build.files[name].size / 1e3).toFixed(0)} / ` +
+      `${fs.existsSync(br) ? (fs.statSync(br).size / 1e3).toFixed(0) : '-'}`;
+    rows.push({
+      key: `size.${name}`,
+      what: `${name}: as built / with brotli`,
+      unit: 'kB',
+      text: sizes,
+      value: build.files[name].size / 1e3,
+      brotli: fs.existsSync(br) ? fs.statSync(br).size / 1e3 : null,
+    });
   }
 } finally {
   await server.close();
@@ -150,6 +180,9 @@ console.log('FryShop in the browser (headless Chromium, 390x844 at 3 device pixe
 console.log(`  median of ${runs} run(s); the machine: ${machine}`);
 for (const r of rows) console.log(`  ${r.what.padEnd(width)}  ${r.text.padStart(12)} ${r.unit}`);
 if (options.json) {
-  fs.writeFileSync(options.json, JSON.stringify({runs, machine, figures: rows.map((r) => ({...r, text: undefined}))}, null, 1) + '\n');
+  fs.writeFileSync(
+    options.json,
+    JSON.stringify({runs, machine, figures: rows.map((r) => ({...r, text: undefined}))}, null, 1) + '\n',
+  );
   console.log(`  (written to ${options.json})`);
 }

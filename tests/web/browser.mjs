@@ -58,9 +58,16 @@ const canvases = {
 // before it starts (site data blocked, say).
 export async function launch({canvas = 'software', args: more = [], preferences} = {}) {
   // Sound only after the player's first gesture, as phones and desktop browsers allow it.
-  const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-                '--no-first-run', '--disable-quic', '--autoplay-policy=document-user-activation-required',
-                ...canvases[canvas], ...more];
+  const args = [
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--no-first-run',
+    '--disable-quic',
+    '--autoplay-policy=document-user-activation-required',
+    ...canvases[canvas],
+    ...more,
+  ];
   // Chromium refuses to run as root inside its sandbox; players are never root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'fryshop-chromium-'));
@@ -106,7 +113,8 @@ export async function open(browser, url, viewport = phone, {start = true, develo
 export async function look(page, expression) {
   page.reader ??= await page.createCDPSession();
   const r = await page.reader.send('Runtime.evaluate', {expression, returnByValue: true, awaitPromise: true});
-  if (r.exceptionDetails) throw new Error(`${expression}: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
+  if (r.exceptionDetails)
+    throw new Error(`${expression}: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
   return r.result.value;
 }
 
@@ -205,7 +213,8 @@ export async function inSettings(page, name, {finger = false} = {}) {
   if (!(await look(page, `!!Module.fryWhere('BgmLabel')`))) await tap(page, 'SettingButton');
   const frame = await settled(page, 'Frame');
   const scale = (await look(page, `document.getElementById('game').getBoundingClientRect().width`)) / 1080;
-  const middle = frame.y + 40 * scale, half = 410 * scale - 60 * scale;
+  const middle = frame.y + 40 * scale,
+    half = 410 * scale - 60 * scale;
   const spots = [0, -120, 120, -240, 240].map((d) => middle + d * scale);
   const cdp = finger ? await page.createCDPSession() : null;
   let spot = 0;
@@ -218,7 +227,10 @@ export async function inSettings(page, name, {finger = false} = {}) {
       await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [from]});
       for (let step = 1; step <= 6; step++) {
         await sleep(30);
-        await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [{x: from.x, y: from.y + (by * step) / 6}]});
+        await cdp.send('Input.dispatchTouchEvent', {
+          type: 'touchMove',
+          touchPoints: [{x: from.x, y: from.y + (by * step) / 6}],
+        });
       }
       await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
     } else {
@@ -226,8 +238,9 @@ export async function inSettings(page, name, {finger = false} = {}) {
       await page.mouse.wheel({deltaY: -by / scale / 2});
     }
     // The game takes it in its next frames, however slowly they come.
-    const moved = await whenTrue(page, `(Module.fryWhere(${JSON.stringify(name)}) || {}).y !== ${p.y}`, 3000)
-      .catch(() => false);
+    const moved = await whenTrue(page, `(Module.fryWhere(${JSON.stringify(name)}) || {}).y !== ${p.y}`, 3000).catch(
+      () => false,
+    );
     if (!moved) spot = (spot + 1) % spots.length;
   }
   throw new Error(`${name} does not scroll into the settings' window`);
@@ -253,17 +266,28 @@ export async function importThroughSettings(page, file, {refused = false} = {}) 
 // Puts a file into the game's storage from a plain page of the site while no game page is
 // open (one would store its own files over it). The game's storage exists once a game page
 // has been opened in the browser context.
-export const storeFile = (page, name, bytes) => page.evaluate((name, bytes) => new Promise((resolve, reject) => {
-  const req = indexedDB.open('/fryshop');
-  req.onsuccess = () => {
-    const tx = req.result.transaction(['FILE_DATA'], 'readwrite');
-    tx.objectStore('FILE_DATA').put({timestamp: new Date(), mode: 33206, contents: new Uint8Array(bytes)},
-                                    `/fryshop/${name}`);
-    tx.oncomplete = () => { req.result.close(); resolve(); };
-    tx.onerror = () => reject(tx.error);
-  };
-  req.onerror = () => reject(req.error);
-}), name, Array.from(typeof bytes === 'string' ? new TextEncoder().encode(bytes) : bytes));
+export const storeFile = (page, name, bytes) =>
+  page.evaluate(
+    (name, bytes) =>
+      new Promise((resolve, reject) => {
+        const req = indexedDB.open('/fryshop');
+        req.onsuccess = () => {
+          const tx = req.result.transaction(['FILE_DATA'], 'readwrite');
+          tx.objectStore('FILE_DATA').put(
+            {timestamp: new Date(), mode: 33206, contents: new Uint8Array(bytes)},
+            `/fryshop/${name}`,
+          );
+          tx.oncomplete = () => {
+            req.result.close();
+            resolve();
+          };
+          tx.onerror = () => reject(tx.error);
+        };
+        req.onerror = () => reject(req.error);
+      }),
+    name,
+    Array.from(typeof bytes === 'string' ? new TextEncoder().encode(bytes) : bytes),
+  );
 
 export function check(condition, message) {
   if (!condition) throw new Error(message);

@@ -9,8 +9,21 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {check, inSettings, inShop, open, phone, root, runInBrowser, skipUnlessBuilt, sleep, tap, until, useSave, whenTrue}
-  from './browser.mjs';
+import {
+  check,
+  inSettings,
+  inShop,
+  open,
+  phone,
+  root,
+  runInBrowser,
+  skipUnlessBuilt,
+  sleep,
+  tap,
+  until,
+  useSave,
+  whenTrue,
+} from './browser.mjs';
 
 skipUnlessBuilt();
 const buildDir = process.env.FRYSHOP_BUILD_DIR || path.join(root, 'build/release');
@@ -18,8 +31,11 @@ const bin = (name) => path.join(buildDir, 'bin', name);
 
 // The server, on a free port of this machine, answering the page's origin.
 async function startServices(data, origin) {
-  const child = spawn(bin('fryshop-services'), ['--data', data, '--port', '0', '--allow-origin', origin,
-                                               '--log-level', 'warn'], {stdio: ['ignore', 'pipe', 'inherit']});
+  const child = spawn(
+    bin('fryshop-services'),
+    ['--data', data, '--port', '0', '--allow-origin', origin, '--log-level', 'warn'],
+    {stdio: ['ignore', 'pipe', 'inherit']},
+  );
   let out = '';
   const url = await new Promise((resolve, reject) => {
     child.stdout.on('data', (chunk) => {
@@ -55,43 +71,90 @@ await runInBrowser('Browser cloud save moves between the phone and the desktop',
   server.connect.push(services.url);
   try {
     // The phone: a game late on its tenth evening, sold out; the page signs up on the server.
-    const page = await open(browser, `${server.url}?lang=en`, phone,
-                            {developer: new URLSearchParams({services: services.url}).toString()});
-    await useSave(page, encode(work, 'phone', {shopName: 'Phone Fry', inGameDate: 20200110, inGameTime: 2350,
-                                                  isChickenBuy: true, tutorialIndex: 11, rawChicken: 0,
-                                                  friedChicken: 0}));
+    const page = await open(browser, `${server.url}?lang=en`, phone, {
+      developer: new URLSearchParams({services: services.url}).toString(),
+    });
+    await useSave(
+      page,
+      encode(work, 'phone', {
+        shopName: 'Phone Fry',
+        inGameDate: 20200110,
+        inGameTime: 2350,
+        isChickenBuy: true,
+        tutorialIndex: 11,
+        rawChicken: 0,
+        friedChicken: 0,
+      }),
+    );
     await tap(page, 'TouchButton');
     await inShop(page, 'the shop open', (s) => s.clock > 2350);
 
     // Its settings show a transfer code; then the day ends and the page writes its cloud copy.
     await inSettings(page, 'ShowCodeButton', {finger: true});
     await tap(page, 'ShowCodeButton');
-    const code = String(await whenTrue(page, `(Module.fryWhere('CodeText') || {}).text?.match(/[A-Z]{4}-[A-Z]{4}/)?.[0]`));
+    const code = String(
+      await whenTrue(page, `(Module.fryWhere('CodeText') || {}).text?.match(/[A-Z]{4}-[A-Z]{4}/)?.[0]`),
+    );
     await tap(page, 'CloseButton');
     const day11 = await endTheDay(page, 20200111);
     check(day11.shopName === 'Phone Fry', 'the page lost its shop');
 
     // The desktop, on a game of its own, enters the code and goes on from the phone's day.
-    const deskSave = encode(work, 'desk', {shopName: 'Desk Fry', inGameDate: 20200101, isChickenBuy: true,
-                                           tutorialIndex: 11});
+    const deskSave = encode(work, 'desk', {
+      shopName: 'Desk Fry',
+      inGameDate: 20200101,
+      isChickenBuy: true,
+      tutorialIndex: 11,
+    });
     const deskData = path.dirname(deskSave);
     const script = path.join(work, 'desk.script');
-    fs.writeFileSync(script, [
-      'at 30 click TouchButton', 'at 150 click SettingButton', 'at 210 down 270 660', 'at 212 move 270 560',
-      'at 214 move 270 460', 'at 216 move 270 360', 'at 218 move 270 300', 'at 220 up 270 300',
-      'at 260 click CodeInput', `at 265 text ${code.toLowerCase()}`, 'at 270 click UseCodeButton',
-      'at 320 click YesButton', ''].join('\n'));
-    execFileSync(bin('fryshop'), ['--offscreen', '--frames', '1500', '--script', script, '--lang', 'en',
-                                  '--data-dir', deskData, '--config-dir', path.join(work, 'desk-config'),
-                                  '--services', services.url],
-                 {env: {...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'offscreen'}, stdio: 'pipe'});
+    fs.writeFileSync(
+      script,
+      [
+        'at 30 click TouchButton',
+        'at 150 click SettingButton',
+        'at 210 down 270 660',
+        'at 212 move 270 560',
+        'at 214 move 270 460',
+        'at 216 move 270 360',
+        'at 218 move 270 300',
+        'at 220 up 270 300',
+        'at 260 click CodeInput',
+        `at 265 text ${code.toLowerCase()}`,
+        'at 270 click UseCodeButton',
+        'at 320 click YesButton',
+        '',
+      ].join('\n'),
+    );
+    execFileSync(
+      bin('fryshop'),
+      [
+        '--offscreen',
+        '--frames',
+        '1500',
+        '--script',
+        script,
+        '--lang',
+        'en',
+        '--data-dir',
+        deskData,
+        '--config-dir',
+        path.join(work, 'desk-config'),
+        '--services',
+        services.url,
+      ],
+      {env: {...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'offscreen'}, stdio: 'pipe'},
+    );
     const desk = decode(deskSave);
-    check(desk.shopName === 'Phone Fry' && desk.inGameDate === 20200111,
-          `the desktop did not go on from the phone's day: ${desk.shopName} ${desk.inGameDate}`);
+    check(
+      desk.shopName === 'Phone Fry' && desk.inGameDate === 20200111,
+      `the desktop did not go on from the phone's day: ${desk.shopName} ${desk.inGameDate}`,
+    );
     const account = JSON.parse(fs.readFileSync(path.join(deskData, 'cloud-account.json'), 'utf8'));
     const slot = async (query = '') => {
-      const r = await fetch(`${services.url}/v1/slots/save${query}`,
-                            {headers: {Authorization: `Bearer ${account.deviceId}.${account.secret}`}});
+      const r = await fetch(`${services.url}/v1/slots/save${query}`, {
+        headers: {Authorization: `Bearer ${account.deviceId}.${account.secret}`},
+      });
       return r.json();
     };
     check((await slot()).inGameDate === 20200111, 'the desktop wrote no cloud copy as it closed');
@@ -111,16 +174,21 @@ await runInBrowser('Browser cloud save moves between the phone and the desktop',
 
     // And back: the desktop shows a code (its settings ask the server for one, as here) and a
     // phone that starts anew, a game of its own on it, enters it and plays the cloud's game.
-    const made = await fetch(`${services.url}/v1/account/transfer-code`,
-                             {method: 'POST', headers: {Authorization: `Bearer ${account.deviceId}.${account.secret}`}});
+    const made = await fetch(`${services.url}/v1/account/transfer-code`, {
+      method: 'POST',
+      headers: {Authorization: `Bearer ${account.deviceId}.${account.secret}`},
+    });
     const deskCode = (await made.json()).code;
     const context = await browser.createBrowserContext();
-    const again = await open(context, `${server.url}?lang=ko`, phone,
-                             {developer: new URLSearchParams({services: services.url}).toString()});
-    await useSave(again, encode(work, 'again', {shopName: 'New Phone', inGameDate: 20200101, isChickenBuy: true,
-                                                   tutorialIndex: 11}));
+    const again = await open(context, `${server.url}?lang=ko`, phone, {
+      developer: new URLSearchParams({services: services.url}).toString(),
+    });
+    await useSave(
+      again,
+      encode(work, 'again', {shopName: 'New Phone', inGameDate: 20200101, isChickenBuy: true, tutorialIndex: 11}),
+    );
     await tap(again, 'TouchButton');
-    await inShop(again, 'the new phone\'s shop', (s) => s.clock > 1800);
+    await inShop(again, "the new phone's shop", (s) => s.clock > 1800);
     await inSettings(again, 'CodeInput', {finger: true});
     await tap(again, 'CodeInput');
     await whenTrue(again, `document.activeElement.id === 'text-entry'`);

@@ -7,10 +7,34 @@ import globals from 'globals';
 // What the emscripten runtime gives the page's library files (platform/web/page-*.js), and
 // the library objects they define for one another ($FryPage is FryPage in the others).
 const emscripten = Object.fromEntries(
-    ['mergeInto', 'LibraryManager', 'Module', 'FS', 'IDBFS', 'HEAP8', 'HEAPU8', 'HEAP16', 'HEAPU16', 'HEAP32',
-     'HEAPU32', 'HEAPF32', 'HEAPF64', '_malloc', '_free', 'UTF8ToString', 'stringToUTF8', 'lengthBytesUTF8',
-     'FryPage', 'FryStorage', 'FryInput', 'FryPictures', 'FryDrawing', 'FryAudio', 'FryKeys']
-        .map((name) => [name, 'readonly']));
+  [
+    'mergeInto',
+    'LibraryManager',
+    'Module',
+    'FS',
+    'IDBFS',
+    'HEAP8',
+    'HEAPU8',
+    'HEAP16',
+    'HEAPU16',
+    'HEAP32',
+    'HEAPU32',
+    'HEAPF32',
+    'HEAPF64',
+    '_malloc',
+    '_free',
+    'UTF8ToString',
+    'stringToUTF8',
+    'lengthBytesUTF8',
+    'FryPage',
+    'FryStorage',
+    'FryInput',
+    'FryPictures',
+    'FryDrawing',
+    'FryAudio',
+    'FryKeys',
+  ].map((name) => [name, 'readonly']),
+);
 
 export default [
   // The service worker is a template until the build fills in its {{...}} places.

@@ -10,8 +10,21 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {check, inShop, look, open, root, runInBrowser, settled, skipUnlessBuilt, started, storeFile, tap, until,
-        whenTrue} from './browser.mjs';
+import {
+  check,
+  inShop,
+  look,
+  open,
+  root,
+  runInBrowser,
+  settled,
+  skipUnlessBuilt,
+  started,
+  storeFile,
+  tap,
+  until,
+  whenTrue,
+} from './browser.mjs';
 
 skipUnlessBuilt();
 const saveTool = path.join(process.env.FRYSHOP_BUILD_DIR || path.join(root, 'build/release'), 'bin/fryshop-save');
@@ -20,8 +33,17 @@ const saveTool = path.join(process.env.FRYSHOP_BUILD_DIR || path.join(root, 'bui
 function shopSave() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'fryshop-offline-'));
   try {
-    fs.writeFileSync(path.join(work, 'shop.json'), JSON.stringify({shopName: 'Offline Fry', isChickenBuy: true,
-      tutorialIndex: 11, likePoint: 300, rawChicken: 200, friedChicken: 0}));
+    fs.writeFileSync(
+      path.join(work, 'shop.json'),
+      JSON.stringify({
+        shopName: 'Offline Fry',
+        isChickenBuy: true,
+        tutorialIndex: 11,
+        likePoint: 300,
+        rawChicken: 200,
+        friedChicken: 0,
+      }),
+    );
     execFileSync(saveTool, ['encode', path.join(work, 'shop.json'), '-o', path.join(work, 'save')]);
     return fs.readFileSync(path.join(work, 'save'));
   } finally {
@@ -39,28 +61,50 @@ await runInBrowser('Browser installs and plays offline', async (server, browser)
   const {data} = await cdp.send('Page.getAppManifest');
   const manifest = JSON.parse(data);
   check(manifest.name === 'FryShop' && manifest.short_name === 'FryShop', 'the manifest does not name the game');
-  check(['fullscreen', 'standalone'].includes(manifest.display) && manifest.orientation === 'portrait',
-        `the app is not shown full screen and upright: ${manifest.display}, ${manifest.orientation}`);
-  check(/^#[0-9a-f]{6}$/i.test(manifest.theme_color) && /^#[0-9a-f]{6}$/i.test(manifest.background_color),
-        'the manifest has no theme and background colours');
+  check(
+    ['fullscreen', 'standalone'].includes(manifest.display) && manifest.orientation === 'portrait',
+    `the app is not shown full screen and upright: ${manifest.display}, ${manifest.orientation}`,
+  );
+  check(
+    /^#[0-9a-f]{6}$/i.test(manifest.theme_color) && /^#[0-9a-f]{6}$/i.test(manifest.background_color),
+    'the manifest has no theme and background colours',
+  );
   const png = manifest.icons.filter((i) => i.type === 'image/png');
-  for (const [size, purpose] of [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']]) {
-    check(png.some((i) => i.sizes === size && i.purpose === purpose), `no ${purpose} icon of ${size}`);
+  for (const [size, purpose] of [
+    ['192x192', 'any'],
+    ['512x512', 'any'],
+    ['512x512', 'maskable'],
+  ]) {
+    check(
+      png.some((i) => i.sizes === size && i.purpose === purpose),
+      `no ${purpose} icon of ${size}`,
+    );
   }
   // Every icon as the page names it, loaded and measured.
-  const links = await look(page, `[...document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"]')]
-    .map((l) => [l.rel, l.getAttribute('href'), l.getAttribute('sizes') || ''])`);
-  check(links.some((l) => l[0] === 'icon') && links.some((l) => l[0] === 'apple-touch-icon'),
-        `no favicon or touch icon: ${JSON.stringify(links)}`);
+  const links = await look(
+    page,
+    `[...document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"]')]
+    .map((l) => [l.rel, l.getAttribute('href'), l.getAttribute('sizes') || ''])`,
+  );
+  check(
+    links.some((l) => l[0] === 'icon') && links.some((l) => l[0] === 'apple-touch-icon'),
+    `no favicon or touch icon: ${JSON.stringify(links)}`,
+  );
   const icons = [...png.map((i) => [i.src, i.sizes]), ...links.map((l) => [l[1], l[2]])];
   for (const [src, sizes] of icons) {
-    const got = await look(page, `new Promise((resolve) => {
+    const got = await look(
+      page,
+      `new Promise((resolve) => {
       const i = new Image();
       i.onload = () => resolve([i.naturalWidth, i.naturalHeight]);
       i.onerror = () => resolve(null);
       i.src = ${JSON.stringify(src)};
-    })`);
-    check(got && (!sizes || `${got[0]}x${got[1]}` === sizes), `the icon ${src} (${sizes}) loads as ${JSON.stringify(got)}`);
+    })`,
+    );
+    check(
+      got && (!sizes || `${got[0]}x${got[1]}` === sizes),
+      `the icon ${src} (${sizes}) loads as ${JSON.stringify(got)}`,
+    );
   }
 
   // A shop with its stock, in the page's storage; then no network at all: the server is gone.
@@ -69,7 +113,9 @@ await runInBrowser('Browser installs and plays offline', async (server, browser)
   await server.close();
   const failed = [];
   page.on('requestfailed', (r) => failed.push(r.url()));
-  page.on('response', (r) => { if (r.status() >= 400) failed.push(`${r.url()} (${r.status()})`); });
+  page.on('response', (r) => {
+    if (r.status() >= 400) failed.push(`${r.url()} (${r.status()})`);
+  });
   await page.goto(server.url + '?lang=en');
   await started(page);
   const opened = await until(page, 'the stored shop', (s) => s.loaded && s.shopName === 'Offline Fry');

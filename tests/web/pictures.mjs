@@ -28,13 +28,27 @@ fs.mkdirSync(shots, {recursive: true});
 const day = '"isChickenBuy":true,"tutorialIndex":11';
 const scenes = [
   {name: 'title-ko', lang: 'ko', frames: 90, record: null, script: 'at 89 move 10 10'},
-  {name: 'name-ko', lang: 'ko', frames: 200, record: null,
-   script: 'at 20 click TouchButton\nat 160 click NameInput\nat 170 compose 치\nat 176 text 치킨\nat 190 compose 집'},
-  {name: 'shop-en', lang: 'en', frames: 420,
-   record: `{"shopName":"Crispy Hut",${day},"rawChicken":300,"friedChicken":150,"likePoint":300,"employeeCount":2,"crystal":35}`,
-   script: 'at 20 click TouchButton\nat 200 down OilBasket\nat 400 up OilBasket'},
-  {name: 'management-ko', lang: 'ko', frames: 260, record: `{"shopName":"치킨집",${day},"rawChicken":30,"friedChicken":10}`,
-   script: 'at 20 click TouchButton\nat 180 click ManagementButton'},
+  {
+    name: 'name-ko',
+    lang: 'ko',
+    frames: 200,
+    record: null,
+    script: 'at 20 click TouchButton\nat 160 click NameInput\nat 170 compose 치\nat 176 text 치킨\nat 190 compose 집',
+  },
+  {
+    name: 'shop-en',
+    lang: 'en',
+    frames: 420,
+    record: `{"shopName":"Crispy Hut",${day},"rawChicken":300,"friedChicken":150,"likePoint":300,"employeeCount":2,"crystal":35}`,
+    script: 'at 20 click TouchButton\nat 200 down OilBasket\nat 400 up OilBasket',
+  },
+  {
+    name: 'management-ko',
+    lang: 'ko',
+    frames: 260,
+    record: `{"shopName":"치킨집",${day},"rawChicken":30,"friedChicken":10}`,
+    script: 'at 20 click TouchButton\nat 180 click ManagementButton',
+  },
 ];
 const seed = 20240611;
 
@@ -44,15 +58,39 @@ function desktopPicture(scene, work) {
   if (scene.record) {
     fs.writeFileSync(path.join(data, 'record.json'), scene.record);
     // The desktop run saves over its copy; the browser starts from the same first one.
-    execFileSync(saveTool, ['encode', path.join(data, 'record.json'), '-o', path.join(work, `${scene.name}.PlayerData`)]);
+    execFileSync(saveTool, [
+      'encode',
+      path.join(data, 'record.json'),
+      '-o',
+      path.join(work, `${scene.name}.PlayerData`),
+    ]);
     fs.copyFileSync(path.join(work, `${scene.name}.PlayerData`), path.join(data, 'SaveManager.PlayerData'));
   }
   fs.writeFileSync(path.join(data, 'play.txt'), scene.script + '\n');
   const out = path.join(shots, `${scene.name}-desktop.png`);
-  execFileSync(game, ['--offscreen', '--scale', '1', '--frames', String(scene.frames), '--lang', scene.lang,
-                      '--seed', String(seed), '--data-dir', data, '--config-dir', path.join(data, 'config'),
-                      '--script', path.join(data, 'play.txt'), '--screenshot', out],
-               {env: {...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'offscreen'}, stdio: 'pipe'});
+  execFileSync(
+    game,
+    [
+      '--offscreen',
+      '--scale',
+      '1',
+      '--frames',
+      String(scene.frames),
+      '--lang',
+      scene.lang,
+      '--seed',
+      String(seed),
+      '--data-dir',
+      data,
+      '--config-dir',
+      path.join(data, 'config'),
+      '--script',
+      path.join(data, 'play.txt'),
+      '--screenshot',
+      out,
+    ],
+    {env: {...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'offscreen'}, stdio: 'pipe'},
+  );
   return {file: out, save: scene.record ? path.join(work, `${scene.name}.PlayerData`) : null};
 }
 
@@ -83,10 +121,14 @@ async function browserPicture(browser, url, scene, save) {
   const developer = new URLSearchParams({seed: String(seed), exact: '1', script}).toString();
   await page.evaluateOnNewDocument((options) => localStorage.setItem('fryshop-developer', options), developer);
   await page.goto(url + `?lang=${scene.lang}`);
-  const shot = await page.waitForFunction((n) => window.Module && Module.fryShots && Module.fryShots[n],
-                                          {timeout: 60000}, `${scene.name}.png`);
+  const shot = await page.waitForFunction(
+    (n) => window.Module && Module.fryShots && Module.fryShots[n],
+    {timeout: 60000},
+    `${scene.name}.png`,
+  );
   const dataUrl = await shot.jsonValue();
-  if (process.env.FRYSHOP_TEST_VERBOSE) console.log(scene.name, JSON.stringify(await page.evaluate(() => Module.fryState())));
+  if (process.env.FRYSHOP_TEST_VERBOSE)
+    console.log(scene.name, JSON.stringify(await page.evaluate(() => Module.fryState())));
   const file = path.join(shots, `${scene.name}-browser.png`);
   fs.writeFileSync(file, Buffer.from(dataUrl.split(',')[1], 'base64'));
   check(errors.length === 0, `${scene.name}: the page reported errors: ${errors.join('; ')}`);
@@ -108,57 +150,76 @@ async function browserPicture(browser, url, scene, save) {
 // Compares two PNG files in the page; also writes a picture of the tile differences.
 async function compare(page, a, b, diffFile, alter = '') {
   const urls = [a, b].map((f) => 'data:image/png;base64,' + fs.readFileSync(f).toString('base64'));
-  const result = await page.evaluate(async (ua, ub, tile, alterWith) => {
-    const pixels = async (u) => {
-      // (An image, not a fetch: the page's own policy lets it fetch nothing but its site.)
-      const img = new Image();
-      img.src = u;
-      await img.decode();
-      const c = new OffscreenCanvas(img.width, img.height);
-      const g = c.getContext('2d');
-      g.drawImage(img, 0, 0);
-      return {w: img.width, h: img.height, g, c};
-    };
-    const pa = await pixels(ua), pb = await pixels(ub);
-    if (alterWith === 'shift') {
-      // The same picture with its layout moved 6 pixels right and down.
-      const copy = new OffscreenCanvas(pb.w, pb.h);
-      copy.getContext('2d').drawImage(pb.c, 6, 6);
-      pb.g.drawImage(copy, 0, 0);
-    } else if (alterWith === 'missing') {
-      // One picture left out: a 60x60 area of the screen painted as the sky behind it.
-      pb.g.fillStyle = '#6e88b0';
-      pb.g.fillRect(240, 600, 60, 60);
-    }
-    if (pa.w !== pb.w || pa.h !== pb.h) return {error: `sizes differ: ${pa.w}x${pa.h} and ${pb.w}x${pb.h}`};
-    const da = pa.g.getImageData(0, 0, pa.w, pa.h).data, db = pb.g.getImageData(0, 0, pb.w, pb.h).data;
-    const out = new OffscreenCanvas(pa.w, pa.h);
-    const og = out.getContext('2d');
-    let worst = 0, worstAt = null, total = 0, tiles = 0;
-    for (let ty = 0; ty < pa.h; ty += tile) {
-      for (let tx = 0; tx < pa.w; tx += tile) {
-        let sum = 0, n = 0;
-        for (let y = ty; y < Math.min(ty + tile, pa.h); y++) {
-          for (let x = tx; x < Math.min(tx + tile, pa.w); x++) {
-            const i = (y * pa.w + x) * 4;
-            sum += Math.max(Math.abs(da[i] - db[i]), Math.abs(da[i + 1] - db[i + 1]), Math.abs(da[i + 2] - db[i + 2]));
-            n++;
-          }
-        }
-        const d = sum / n;
-        total += d;
-        tiles++;
-        if (d > worst) { worst = d; worstAt = [tx, ty]; }
-        og.fillStyle = `rgb(${Math.min(255, d * 6)},0,0)`;
-        og.fillRect(tx, ty, tile, tile);
+  const result = await page.evaluate(
+    async (ua, ub, tile, alterWith) => {
+      const pixels = async (u) => {
+        // (An image, not a fetch: the page's own policy lets it fetch nothing but its site.)
+        const img = new Image();
+        img.src = u;
+        await img.decode();
+        const c = new OffscreenCanvas(img.width, img.height);
+        const g = c.getContext('2d');
+        g.drawImage(img, 0, 0);
+        return {w: img.width, h: img.height, g, c};
+      };
+      const pa = await pixels(ua),
+        pb = await pixels(ub);
+      if (alterWith === 'shift') {
+        // The same picture with its layout moved 6 pixels right and down.
+        const copy = new OffscreenCanvas(pb.w, pb.h);
+        copy.getContext('2d').drawImage(pb.c, 6, 6);
+        pb.g.drawImage(copy, 0, 0);
+      } else if (alterWith === 'missing') {
+        // One picture left out: a 60x60 area of the screen painted as the sky behind it.
+        pb.g.fillStyle = '#6e88b0';
+        pb.g.fillRect(240, 600, 60, 60);
       }
-    }
-    const blob = await out.convertToBlob({type: 'image/png'});
-    const bytes = new Uint8Array(await blob.arrayBuffer());
-    let s = '';
-    for (const x of bytes) s += String.fromCharCode(x);
-    return {worst, worstAt, mean: total / tiles, diffPng: btoa(s)};
-  }, urls[0], urls[1], kTile, alter);
+      if (pa.w !== pb.w || pa.h !== pb.h) return {error: `sizes differ: ${pa.w}x${pa.h} and ${pb.w}x${pb.h}`};
+      const da = pa.g.getImageData(0, 0, pa.w, pa.h).data,
+        db = pb.g.getImageData(0, 0, pb.w, pb.h).data;
+      const out = new OffscreenCanvas(pa.w, pa.h);
+      const og = out.getContext('2d');
+      let worst = 0,
+        worstAt = null,
+        total = 0,
+        tiles = 0;
+      for (let ty = 0; ty < pa.h; ty += tile) {
+        for (let tx = 0; tx < pa.w; tx += tile) {
+          let sum = 0,
+            n = 0;
+          for (let y = ty; y < Math.min(ty + tile, pa.h); y++) {
+            for (let x = tx; x < Math.min(tx + tile, pa.w); x++) {
+              const i = (y * pa.w + x) * 4;
+              sum += Math.max(
+                Math.abs(da[i] - db[i]),
+                Math.abs(da[i + 1] - db[i + 1]),
+                Math.abs(da[i + 2] - db[i + 2]),
+              );
+              n++;
+            }
+          }
+          const d = sum / n;
+          total += d;
+          tiles++;
+          if (d > worst) {
+            worst = d;
+            worstAt = [tx, ty];
+          }
+          og.fillStyle = `rgb(${Math.min(255, d * 6)},0,0)`;
+          og.fillRect(tx, ty, tile, tile);
+        }
+      }
+      const blob = await out.convertToBlob({type: 'image/png'});
+      const bytes = new Uint8Array(await blob.arrayBuffer());
+      let s = '';
+      for (const x of bytes) s += String.fromCharCode(x);
+      return {worst, worstAt, mean: total / tiles, diffPng: btoa(s)};
+    },
+    urls[0],
+    urls[1],
+    kTile,
+    alter,
+  );
   if (result.error) throw new Error(result.error);
   if (diffFile) fs.writeFileSync(diffFile, Buffer.from(result.diffPng, 'base64'));
   return result;
@@ -173,15 +234,19 @@ await runInBrowser('Browser pictures match the desktop', async (server, browser)
       const desktop = desktopPicture(scene, work);
       const {page, context, file} = await browserPicture(browser, server.url, scene, desktop.save);
       const same = await compare(page, desktop.file, file, path.join(shots, `${scene.name}-difference.png`));
-      console.log(`${scene.name}: worst tile ${same.worst.toFixed(1)} at ${same.worstAt}, mean ${same.mean.toFixed(2)}` +
-                  ` (limit ${kTileLimit})`);
-      if (same.worst > kTileLimit) failures.push(`${scene.name} differs: worst tile ${same.worst.toFixed(1)} at ${same.worstAt}`);
+      console.log(
+        `${scene.name}: worst tile ${same.worst.toFixed(1)} at ${same.worstAt}, mean ${same.mean.toFixed(2)}` +
+          ` (limit ${kTileLimit})`,
+      );
+      if (same.worst > kTileLimit)
+        failures.push(`${scene.name} differs: worst tile ${same.worst.toFixed(1)} at ${same.worstAt}`);
       if (scene === scenes[scenes.length - 1]) {
         // The comparison itself must catch what it is there for.
         for (const alter of ['shift', 'missing']) {
           const changed = await compare(page, desktop.file, desktop.file, null, alter);
           console.log(`desktop picture against itself, ${alter}: worst tile ${changed.worst.toFixed(1)}`);
-          if (changed.worst <= kTileLimit) failures.push(`a ${alter} picture passed the comparison (${changed.worst.toFixed(1)})`);
+          if (changed.worst <= kTileLimit)
+            failures.push(`a ${alter} picture passed the comparison (${changed.worst.toFixed(1)})`);
         }
       }
       await context.close();

@@ -8,8 +8,22 @@
 import fs from 'node:fs';
 import path from 'node:path';
 
-import {check, look, open, root, runInBrowser, settled, skipUnlessBuilt, sleep, started, state, tap, until, where,
-        whenTrue} from './browser.mjs';
+import {
+  check,
+  look,
+  open,
+  root,
+  runInBrowser,
+  settled,
+  skipUnlessBuilt,
+  sleep,
+  started,
+  state,
+  tap,
+  until,
+  where,
+  whenTrue,
+} from './browser.mjs';
 
 skipUnlessBuilt();
 const shots = path.join(root, 'build/web/screens');
@@ -18,8 +32,13 @@ fs.mkdirSync(shots, {recursive: true});
 await runInBrowser('Browser playthrough', async (server, browser) => {
   // A link to the page cannot drive the player's game: a script, a seed and remote logging in
   // its address are not taken (the script would touch the title and take a picture).
-  const link = new URLSearchParams({lang: 'ko', seed: '5', exact: '1', 'log-remote': '1',
-                                    script: 'at 2 click TouchButton\nat 4 screenshot link.png'});
+  const link = new URLSearchParams({
+    lang: 'ko',
+    seed: '5',
+    exact: '1',
+    'log-remote': '1',
+    script: 'at 2 click TouchButton\nat 4 screenshot link.png',
+  });
   const page = await open(browser, server.url + '?' + link.toString());
   const cdp = await page.createCDPSession();
   const shot = (name) => page.screenshot({path: path.join(shots, name)});
@@ -32,16 +51,21 @@ await runInBrowser('Browser playthrough', async (server, browser) => {
   check(!(await look(page, `!!(Module.fryShots && Module.fryShots['link.png'])`)), 'the address drove the game');
   // What has the focus as each finger lifts, seen by a listener that runs after the
   // game's own: a phone shows its keyboard only for a focus taken inside that event.
-  await look(page, `window.focusAtLift = [];
-    document.getElementById('game').addEventListener('pointerup', () => focusAtLift.push(document.activeElement.id));`);
+  await look(
+    page,
+    `window.focusAtLift = [];
+    document.getElementById('game').addEventListener('pointerup', () => focusAtLift.push(document.activeElement.id));`,
+  );
   const liftedFocus = () => look(page, 'focusAtLift[focusAtLift.length - 1]');
   await tap(page, 'TouchButton');
   await until(page, 'the sound on after the first touch', (s) => s.sound, 5000);
   check((await liftedFocus()) !== 'text-entry', 'a touch on the title took the text focus');
   await tap(page, 'NameInput');
   check((await liftedFocus()) === 'text-entry', 'the name field took the focus only after its touch had ended');
-  check((await look(page, `document.getElementById('text-entry').inputMode`)) === 'text',
-        'the phone offers no letters for the name');
+  check(
+    (await look(page, `document.getElementById('text-entry').inputMode`)) === 'text',
+    'the phone offers no letters for the name',
+  );
   // The input method composes a syllable, then another, then commits the word.
   await cdp.send('Input.imeSetComposition', {text: '치', selectionStart: 1, selectionEnd: 1});
   await sleep(150);
@@ -79,8 +103,10 @@ await runInBrowser('Browser playthrough', async (server, browser) => {
   await tap(page, 'CountInput');
   await page.keyboard.type('5');
   check((await liftedFocus()) === 'text-entry', 'the count field took the focus only after its touch had ended');
-  check((await look(page, `document.getElementById('text-entry').inputMode`)) === 'numeric',
-        'the phone offers no number pad for the count');
+  check(
+    (await look(page, `document.getElementById('text-entry').inputMode`)) === 'numeric',
+    'the phone offers no number pad for the count',
+  );
   await sleep(150);
   await tap(page, 'BuyButton');
   const bought = await until(page, 'five chickens bought', (s) => s.isChickenBuy && s.rawChicken === 5);
@@ -116,7 +142,7 @@ await runInBrowser('Browser playthrough', async (server, browser) => {
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: start.x, y: start.y}]});
   await sleep(100);
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchCancel', touchPoints: []});
-  await sleep(1000);  // longer than the fade to the shop
+  await sleep(1000); // longer than the fade to the shop
   check((await state(page)).scene === 'Title', 'a cancelled touch started the game');
 
   // A hidden page (another tab in front) stands still; shown again, it goes on.
@@ -129,8 +155,10 @@ await runInBrowser('Browser playthrough', async (server, browser) => {
   const hidden = await state(page);
   await sleep(1500);
   const still = await state(page);
-  check(still.frame === hidden.frame && still.time === hidden.time,
-        `the hidden game went on: ${JSON.stringify(hidden)} then ${JSON.stringify(still)}`);
+  check(
+    still.frame === hidden.frame && still.time === hidden.time,
+    `the hidden game went on: ${JSON.stringify(hidden)} then ${JSON.stringify(still)}`,
+  );
   await page.bringToFront();
   await until(page, 'the game going on', (s) => !s.hidden && s.frame > still.frame + 10);
   await other.close();

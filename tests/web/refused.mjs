@@ -5,8 +5,21 @@
 import fs from 'node:fs';
 import path from 'node:path';
 
-import {check, launch, look, nameShop, phone, root, run, serve, skipUnlessBuilt, sleep, started, tap, until} from
-  './browser.mjs';
+import {
+  check,
+  launch,
+  look,
+  nameShop,
+  phone,
+  root,
+  run,
+  serve,
+  skipUnlessBuilt,
+  sleep,
+  started,
+  tap,
+  until,
+} from './browser.mjs';
 
 skipUnlessBuilt();
 // The game's own words for it, in Korean.
@@ -37,7 +50,10 @@ await run('Browser plays with storage refused', async () => {
     await sleep(2000);
     const shown = await look(page, 'noticesShown');
     const warned = shown.filter((t) => t.includes(warning.split('\n')[0]));
-    check(warned.length === 1, `the player was told ${warned.length} times that nothing is kept: ${JSON.stringify(shown)}`);
+    check(
+      warned.length === 1,
+      `the player was told ${warned.length} times that nothing is kept: ${JSON.stringify(shown)}`,
+    );
     check(page.errors.length === 0, 'the page reported errors:\n' + page.errors.join('\n'));
   } finally {
     await browser.close();

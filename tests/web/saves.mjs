@@ -10,8 +10,25 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {check, importThroughSettings, inSettings, inShop, open, phone, root, runInBrowser, skipUnlessBuilt, sleep, started,
-        state, storeFile, tap, until, useSave, whenTrue} from './browser.mjs';
+import {
+  check,
+  importThroughSettings,
+  inSettings,
+  inShop,
+  open,
+  phone,
+  root,
+  runInBrowser,
+  skipUnlessBuilt,
+  sleep,
+  started,
+  state,
+  storeFile,
+  tap,
+  until,
+  useSave,
+  whenTrue,
+} from './browser.mjs';
 
 skipUnlessBuilt();
 const buildDir = process.env.FRYSHOP_BUILD_DIR || path.join(root, 'build/release');
@@ -19,8 +36,10 @@ const game = path.join(buildDir, 'bin/fryshop');
 const saveTool = path.join(buildDir, 'bin/fryshop-save');
 
 function desktop(args) {
-  return execFileSync(game, args, {env: {...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'offscreen'},
-                                   stdio: 'pipe'}).toString();
+  return execFileSync(game, args, {
+    env: {...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'offscreen'},
+    stdio: 'pipe',
+  }).toString();
 }
 const decode = (file) => JSON.parse(execFileSync(saveTool, ['decode', file]).toString());
 
@@ -33,8 +52,10 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     const context = await browser.createBrowserContext();
     const page = await open(context, server.url + '?lang=ko');
     const webRecord = path.join(work, 'web.json');
-    fs.writeFileSync(webRecord, JSON.stringify({shopName: '웹가게', isChickenBuy: true, tutorialIndex: 11,
-                                                rawChicken: 20, friedChicken: 20}));
+    fs.writeFileSync(
+      webRecord,
+      JSON.stringify({shopName: '웹가게', isChickenBuy: true, tutorialIndex: 11, rawChicken: 20, friedChicken: 20}),
+    );
     execFileSync(saveTool, ['encode', webRecord, '-o', path.join(work, 'web.save')]);
     await useSave(page, path.join(work, 'web.save'));
     await tap(page, 'TouchButton');
@@ -42,8 +63,11 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     const downloads = path.join(work, 'downloads');
     fs.mkdirSync(downloads);
     const browserCdp = await browser.target().createCDPSession();
-    await browserCdp.send('Browser.setDownloadBehavior',
-                          {behavior: 'allow', downloadPath: downloads, browserContextId: context.id});
+    await browserCdp.send('Browser.setDownloadBehavior', {
+      behavior: 'allow',
+      downloadPath: downloads,
+      browserContextId: context.id,
+    });
     await inSettings(page, 'ExportSaveButton');
     await tap(page, 'ExportSaveButton');
     const exported = path.join(downloads, 'SaveManager.PlayerData');
@@ -54,8 +78,17 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     const desktopData = path.join(work, 'desktop');
     fs.mkdirSync(desktopData);
     fs.copyFileSync(exported, path.join(desktopData, 'SaveManager.PlayerData'));
-    const log = desktop(['--offscreen', '--frames', '60', '--lang', 'ko', '--data-dir', desktopData,
-                         '--config-dir', path.join(work, 'config')]);
+    const log = desktop([
+      '--offscreen',
+      '--frames',
+      '60',
+      '--lang',
+      'ko',
+      '--data-dir',
+      desktopData,
+      '--config-dir',
+      path.join(work, 'config'),
+    ]);
     check(!/cannot be read/.test(log), 'the desktop game could not read the browser save:\n' + log);
     const reopened = decode(path.join(desktopData, 'SaveManager.PlayerData'));
     check(reopened.shopName === '웹가게', `the desktop game did not keep the browser's shop: ${reopened.shopName}`);
@@ -63,17 +96,38 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     // The desktop to the browser: a save the desktop game wrote, imported through the
     // settings after a question.
     const record = path.join(work, 'record.json');
-    fs.writeFileSync(record, JSON.stringify({shopName: 'Desk Shop', inGameDate: 20200315, gold: 123456,
-                                             isChickenBuy: true, tutorialIndex: 11, rawChicken: 50,
-                                             friedChicken: 50}));
+    fs.writeFileSync(
+      record,
+      JSON.stringify({
+        shopName: 'Desk Shop',
+        inGameDate: 20200315,
+        gold: 123456,
+        isChickenBuy: true,
+        tutorialIndex: 11,
+        rawChicken: 50,
+        friedChicken: 50,
+      }),
+    );
     const deskData = path.join(work, 'desk');
     fs.mkdirSync(deskData);
     execFileSync(saveTool, ['encode', record, '-o', path.join(deskData, 'SaveManager.PlayerData')]);
-    desktop(['--offscreen', '--frames', '30', '--lang', 'en', '--data-dir', deskData, '--config-dir', path.join(work, 'c2')]);
+    desktop([
+      '--offscreen',
+      '--frames',
+      '30',
+      '--lang',
+      'en',
+      '--data-dir',
+      deskData,
+      '--config-dir',
+      path.join(work, 'c2'),
+    ]);
     await importThroughSettings(page, path.join(deskData, 'SaveManager.PlayerData'));
     const imported = await until(page, 'the imported save', (s) => s.loaded);
-    check(imported.shopName === 'Desk Shop' && imported.date === 20200315 && imported.gold === 123456,
-          `the page does not play the desktop's save: ${JSON.stringify(imported)}`);
+    check(
+      imported.shopName === 'Desk Shop' && imported.date === 20200315 && imported.gold === 123456,
+      `the page does not play the desktop's save: ${JSON.stringify(imported)}`,
+    );
 
     // A file that is no save: refused in the game's notice, nothing changed, no reload.
     await tap(page, 'TouchButton');
@@ -104,18 +158,26 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     await plain.close();
     const fresh = await open(context, server.url + '?lang=ko');
     const damaged = await until(fresh, 'the save read back', (s) => s.loaded);
-    check(damaged.unreadableSave.startsWith('SaveManager.PlayerData.unreadable-'),
-          `the unreadable save was not kept aside: ${JSON.stringify(damaged)}`);
+    check(
+      damaged.unreadableSave.startsWith('SaveManager.PlayerData.unreadable-'),
+      `the unreadable save was not kept aside: ${JSON.stringify(damaged)}`,
+    );
     check(damaged.shopName === '', 'a new game did not start');
     await sleep(300);
-    const kept = await fresh.evaluate(() => new Promise((resolve) => {
-      const req = indexedDB.open('/fryshop');
-      req.onsuccess = () => {
-        const keys = req.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').getAllKeys();
-        keys.onsuccess = () => resolve(keys.result);
-      };
-    }));
-    check(kept.some((k) => k.includes('.unreadable-')), `the kept file is not in the storage: ${kept.join(', ')}`);
+    const kept = await fresh.evaluate(
+      () =>
+        new Promise((resolve) => {
+          const req = indexedDB.open('/fryshop');
+          req.onsuccess = () => {
+            const keys = req.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').getAllKeys();
+            keys.onsuccess = () => resolve(keys.result);
+          };
+        }),
+    );
+    check(
+      kept.some((k) => k.includes('.unreadable-')),
+      `the kept file is not in the storage: ${kept.join(', ')}`,
+    );
 
     // The language the player chose before, kept beside the save, is the one a page whose
     // address asks for none starts in (the browser's own language is English).
@@ -133,8 +195,10 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     // whose address asks for none starts in (the browser's own is English).
     const switching = await browser.createBrowserContext();
     const shopRecord = path.join(work, 'shop.json');
-    fs.writeFileSync(shopRecord, JSON.stringify({shopName: 'Desk Shop', isChickenBuy: true, tutorialIndex: 11,
-                                                 rawChicken: 20, friedChicken: 20}));
+    fs.writeFileSync(
+      shopRecord,
+      JSON.stringify({shopName: 'Desk Shop', isChickenBuy: true, tutorialIndex: 11, rawChicken: 20, friedChicken: 20}),
+    );
     const shopSave = path.join(work, 'shop', 'SaveManager.PlayerData');
     fs.mkdirSync(path.dirname(shopSave));
     execFileSync(saveTool, ['encode', shopRecord, '-o', shopSave]);
@@ -147,7 +211,9 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     await tap(settingsPage, 'KoreanButton');
     await until(settingsPage, 'the game in Korean', (s) => s.language === 'ko', 10000);
     // Stored by the browser a moment later; a page closed at once may not keep it.
-    await whenTrue(settingsPage, `new Promise((resolve) => {
+    await whenTrue(
+      settingsPage,
+      `new Promise((resolve) => {
       const req = indexedDB.open('/fryshop');
       req.onsuccess = () => {
         const get = req.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').get('/fryshop/language');
@@ -155,10 +221,15 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
         get.onerror = () => { req.result.close(); resolve(false); };
       };
       req.onerror = () => resolve(false);
-    })`, 10000);
+    })`,
+      10000,
+    );
     await settingsPage.close();
     const nextVisit = await state(await open(switching, server.url));
-    check(nextVisit.language === 'ko', `the language chosen in the settings was not kept: ${JSON.stringify(nextVisit)}`);
+    check(
+      nextVisit.language === 'ko',
+      `the language chosen in the settings was not kept: ${JSON.stringify(nextVisit)}`,
+    );
     await switching.close();
 
     // A browser that refuses the game its storage (as a private window may): the game plays,
@@ -167,14 +238,20 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     const denied = await refusing.newPage();
     await denied.setViewport(phone);
     await denied.evaluateOnNewDocument(() => {
-      IDBFactory.prototype.open = () => { throw new DOMException('The user denied the storage.', 'SecurityError'); };
+      IDBFactory.prototype.open = () => {
+        throw new DOMException('The user denied the storage.', 'SecurityError');
+      };
     });
     await denied.goto(server.url + '?lang=en');
     await started(denied);
-    await whenTrue(denied, `(() => {
+    await whenTrue(
+      denied,
+      `(() => {
       const n = document.getElementById('notice');
       return !n.hidden && n.textContent.includes('your progress is lost when the page closes');
-    })()`, 10000);
+    })()`,
+      10000,
+    );
     check((await state(denied)).storageFailing, 'the game does not know its storage is refused');
     await refusing.close();
   } finally {

@@ -3,8 +3,20 @@
 // a third page say that the game is open in another tab, each in its player's language, and
 // neither plays nor saves; when the playing page closes, the next one starts with the game
 // as the first page left it, and the third waits on for the second.
-import {check, look, nameShop, open, phone, runInBrowser, skipUnlessBuilt, sleep, started, tap, until,
-        whenTrue} from './browser.mjs';
+import {
+  check,
+  look,
+  nameShop,
+  open,
+  phone,
+  runInBrowser,
+  skipUnlessBuilt,
+  sleep,
+  started,
+  tap,
+  until,
+  whenTrue,
+} from './browser.mjs';
 
 skipUnlessBuilt();
 
@@ -15,18 +27,23 @@ const words = {
 
 async function waitingPage(context, url, language) {
   const page = await open(context, url + `?lang=${language}`, phone, {start: false});
-  await whenTrue(page, `(() => {
+  await whenTrue(
+    page,
+    `(() => {
     const n = document.getElementById('notice');
     return !n.hidden && n.textContent.includes(${JSON.stringify(words[language])});
-  })()`);
+  })()`,
+  );
   return page;
 }
 
 async function stillWaiting(page, what) {
   const shown = (id) => `getComputedStyle(document.getElementById('${id}')).display !== 'none'`;
   const now = await look(page, `[!!window.fryFirstFrameAt, Module.fryState(), ${shown('notice')}]`);
-  check(!now[0] && now[1] === null && now[2],
-        `${what} plays while the game is open in another tab: ${JSON.stringify(now)}`);
+  check(
+    !now[0] && now[1] === null && now[2],
+    `${what} plays while the game is open in another tab: ${JSON.stringify(now)}`,
+  );
 }
 
 await runInBrowser('Browser one tab plays at a time', async (server, browser) => {
@@ -52,8 +69,10 @@ await runInBrowser('Browser one tab plays at a time', async (server, browser) =>
   await second.bringToFront();
   await started(second);
   const taken = await until(second, 'the second tab playing', (s) => s.loaded);
-  check(taken.shopName === 'Tab One' && taken.language === 'ko',
-        `the second tab does not play the game the first one left: ${JSON.stringify(taken)}`);
+  check(
+    taken.shopName === 'Tab One' && taken.language === 'ko',
+    `the second tab does not play the game the first one left: ${JSON.stringify(taken)}`,
+  );
   await stillWaiting(third, 'the third tab');
   check(second.errors.length === 0, 'the second tab reported errors:\n' + second.errors.join('\n'));
 

@@ -10,8 +10,23 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {check, launch, look, nameShop, open, pageDir, root, run, skipUnlessBuilt, sleep, started, state, tap,
-        until, whenTrue} from './browser.mjs';
+import {
+  check,
+  launch,
+  look,
+  nameShop,
+  open,
+  pageDir,
+  root,
+  run,
+  skipUnlessBuilt,
+  sleep,
+  started,
+  state,
+  tap,
+  until,
+  whenTrue,
+} from './browser.mjs';
 import {startServer} from '../../scripts/web-server.mjs';
 
 skipUnlessBuilt();
@@ -22,15 +37,23 @@ if (!fs.existsSync(path.join(stage, 'fryshop.js'))) {
 }
 
 // The builds' own lists of files, and what the page loaded.
-const loaded = (page) => look(page, `(() => {
+const loaded = (page) =>
+  look(
+    page,
+    `(() => {
   const build = JSON.parse(document.getElementById('fryshop-build').textContent);
   const own = new Set(Object.values(build.files).map((f) => f.url));
   const names = performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname.slice(1))
     .filter((n) => /\\.[0-9a-f]{10}\\./.test(n));
   return {build: build.id, game: Module.fryBuild, foreign: names.filter((n) => !own.has(n)), count: names.length};
-})()`);
-const noticeText = (page) => look(page, `document.getElementById('notice').hidden ? '' :
-                                         document.getElementById('notice').textContent`);
+})()`,
+  );
+const noticeText = (page) =>
+  look(
+    page,
+    `document.getElementById('notice').hidden ? '' :
+                                         document.getElementById('notice').textContent`,
+  );
 
 await run('Browser update takes over whole', async () => {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'fryshop-update-'));
@@ -42,8 +65,11 @@ await run('Browser update takes over whole', async () => {
     fs.cpSync(path.join(root, 'src/app/fryshop-web'), sources, {recursive: true});
     fs.appendFileSync(path.join(sources, 'page-shell.js'), '// the next build\n');
     const second = path.join(work, 'second');
-    execFileSync(process.execPath, [path.join(root, 'scripts/web-package.mjs'), stage, sources,
-                                    path.join(root, 'content'), second, '--plain'], {stdio: 'pipe'});
+    execFileSync(
+      process.execPath,
+      [path.join(root, 'scripts/web-package.mjs'), stage, sources, path.join(root, 'content'), second, '--plain'],
+      {stdio: 'pipe'},
+    );
 
     const page = await open(browser, server.url + '?lang=en');
     await whenTrue(page, 'navigator.serviceWorker.controller !== null', 30000);
@@ -51,26 +77,32 @@ await run('Browser update takes over whole', async () => {
     check(first.foreign.length === 0 && first.build === first.game, `the first build mixed: ${JSON.stringify(first)}`);
     await tap(page, 'TouchButton');
     await nameShop(page, 'Build One');
-    await sleep(1000);  // (the browser stores it a moment later)
+    await sleep(1000); // (the browser stores it a moment later)
 
     // The host switches; the page starts again and plays what the browser keeps.
     server.serveFrom(second);
     await page.reload();
     await started(page);
     const kept = await loaded(page);
-    check(kept.build === first.build && kept.game === first.build && kept.foreign.length === 0,
-          `the start after the host switched did not play the kept build whole: ${JSON.stringify(kept)}`);
+    check(
+      kept.build === first.build && kept.game === first.build && kept.foreign.length === 0,
+      `the start after the host switched did not play the kept build whole: ${JSON.stringify(kept)}`,
+    );
     await whenTrue(page, `navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting))`, 60000);
 
     // The next start takes the new build, says so, and keeps the game.
     await page.reload();
     await whenTrue(page, `window.fryFirstFrameAt && Module.fryBuild !== ${JSON.stringify(first.build)}`, 60000);
     const updated = await loaded(page);
-    check(updated.build !== first.build && updated.game === updated.build && updated.foreign.length === 0,
-          `the next start did not play the new build whole: ${JSON.stringify(updated)}`);
+    check(
+      updated.build !== first.build && updated.game === updated.build && updated.foreign.length === 0,
+      `the next start did not play the new build whole: ${JSON.stringify(updated)}`,
+    );
     check(/updated/.test(await noticeText(page)), `no word of the update: "${await noticeText(page)}"`);
-    check((await until(page, 'the game read back', (s) => s.loaded)).shopName === 'Build One',
-          'the update lost the shop');
+    check(
+      (await until(page, 'the game read back', (s) => s.loaded)).shopName === 'Build One',
+      'the update lost the shop',
+    );
     await page.reload();
     await started(page);
     check(!/updated/.test(await noticeText(page)), 'the update was told twice');

@@ -14,7 +14,8 @@
   // locale tag starts it, the longest tag first; English when none does.
   const fromBrowser = () => {
     const tag = ((navigator.languages && navigator.languages[0]) || navigator.language || 'en').toLowerCase();
-    let best = 'en', length = 0;
+    let best = 'en',
+      length = 0;
     for (const l of window.FryLanguages) {
       for (const t of l.locales) {
         if (tag.startsWith(t) && (tag.length === t.length || '-_.@'.includes(tag[t.length])) && t.length > length) {
@@ -45,7 +46,12 @@
     notice.textContent = text;
     notice.hidden = false;
     clearTimeout(noticeTimer);
-    noticeTimer = seconds ? setTimeout(() => { notice.hidden = true; noticeTimer = 0; }, seconds * 1000) : 0;
+    noticeTimer = seconds
+      ? setTimeout(() => {
+          notice.hidden = true;
+          noticeTimer = 0;
+        }, seconds * 1000)
+      : 0;
   };
   const fail = (what) => {
     loading.hidden = true;
@@ -69,20 +75,25 @@
     progress(0.9 * Math.min(1, received / total));
   };
   // A file's bytes, counted as they come.
-  const fetchCounted = (name) => fetch(file(name)).then((response) => {
-    if (!response.ok) throw new Error(`${file(name)}: ${response.status} ${response.statusText}`);
-    const reader = response.body.getReader();
-    return new Response(new ReadableStream({
-      pull: (controller) => reader.read().then((r) => {
-        if (r.done) {
-          controller.close();
-        } else {
-          arrived(r.value.byteLength);
-          controller.enqueue(r.value);
-        }
-      }),
-    }), {headers: {'Content-Type': response.headers.get('Content-Type') || 'application/octet-stream'}});
-  });
+  const fetchCounted = (name) =>
+    fetch(file(name)).then((response) => {
+      if (!response.ok) throw new Error(`${file(name)}: ${response.status} ${response.statusText}`);
+      const reader = response.body.getReader();
+      return new Response(
+        new ReadableStream({
+          pull: (controller) =>
+            reader.read().then((r) => {
+              if (r.done) {
+                controller.close();
+              } else {
+                arrived(r.value.byteLength);
+                controller.enqueue(r.value);
+              }
+            }),
+        }),
+        {headers: {'Content-Type': response.headers.get('Content-Type') || 'application/octet-stream'}},
+      );
+    });
 
   // A phone held sideways (a touch screen too short for the game) shows how to hold it, and
   // the game waits; a tablet or a desk's window plays sideways, the game in the middle.
@@ -99,14 +110,19 @@
   }
 
   let started = false;
-  let code = null;  // the game's code, compiled as it arrives
+  let code = null; // the game's code, compiled as it arrives
   window.Module = {
     fryContentDir: '/content',
-    fryFontReady: null,  // the font's loading, once it has begun
+    fryFontReady: null, // the font's loading, once it has begun
     fryBuild: build.id,
     fryNotice: (text, seconds) => show(text, seconds),
     frySideways: () => sideways.matches,
-    fryLanguageChanged: (lang) => { if (words[lang]) { language = lang; label(); } },
+    fryLanguageChanged: (lang) => {
+      if (words[lang]) {
+        language = lang;
+        label();
+      }
+    },
     // The game's start: 0..1 past the downloads.
     fryStarting: (fraction) => progress(0.9 + 0.1 * fraction),
     // The work of each frame in milliseconds, the last few thousand (for benchmarks).
@@ -141,8 +157,12 @@
     locateFile: (name) => (build.files[name] ? file(name) : name),
     getPreloadedPackage: () => Module.fryData,
     instantiateWasm: (imports, receive) => {
-      code.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => receive(instance),
-          (e) => fail(words[language].notLoaded + '\n' + e));
+      code
+        .then((module) => WebAssembly.instantiate(module, imports))
+        .then(
+          (instance) => receive(instance),
+          (e) => fail(words[language].notLoaded + '\n' + e),
+        );
       return {};
     },
     print: (text) => console.log(text),
@@ -156,24 +176,33 @@
   // its content has arrived (it reads it as it starts).
   const load = () => {
     // The game's font, and the fallback for the letters it lacks (FryDrawing.font names both).
-    const face = (name, family) => fetchCounted(name).then((r) => r.arrayBuffer()).then((bytes) => {
-      const f = new FontFace(family, bytes);
-      document.fonts.add(f);
-      return f.load();
-    });
-    Module.fryFontReady = Promise.all([face('FryShopGothic.woff2', 'FryShop Gothic'),
-                                       face('NotoSans.woff2', 'FryShop Sans')]);
+    const face = (name, family) =>
+      fetchCounted(name)
+        .then((r) => r.arrayBuffer())
+        .then((bytes) => {
+          const f = new FontFace(family, bytes);
+          document.fonts.add(f);
+          return f.load();
+        });
+    Module.fryFontReady = Promise.all([
+      face('FryShopGothic.woff2', 'FryShop Gothic'),
+      face('NotoSans.woff2', 'FryShop Sans'),
+    ]);
     const data = fetchCounted('fryshop.data').then((r) => r.arrayBuffer());
-    code = fetchCounted('fryshop.wasm').then((r) => (WebAssembly.compileStreaming
-      ? WebAssembly.compileStreaming(r)
-      : r.arrayBuffer().then((bytes) => WebAssembly.compile(bytes))));
-    data.then((bytes) => {
-      Module.fryData = bytes;
-      const script = document.createElement('script');
-      script.src = file('fryshop.js');
-      script.onerror = () => fail(words[language].notLoaded + '\n' + file('fryshop.js'));
-      document.body.appendChild(script);
-    }).catch((e) => fail(words[language].notLoaded + '\n' + e));
+    code = fetchCounted('fryshop.wasm').then((r) =>
+      WebAssembly.compileStreaming
+        ? WebAssembly.compileStreaming(r)
+        : r.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)),
+    );
+    data
+      .then((bytes) => {
+        Module.fryData = bytes;
+        const script = document.createElement('script');
+        script.src = file('fryshop.js');
+        script.onerror = () => fail(words[language].notLoaded + '\n' + file('fryshop.js'));
+        document.body.appendChild(script);
+      })
+      .catch((e) => fail(words[language].notLoaded + '\n' + e));
     code.catch((e) => fail(words[language].notLoaded + '\n' + e));
   };
 
@@ -182,19 +211,22 @@
   const takeOver = () => {
     const sw = navigator.serviceWorker;
     if (!sw || !sw.controller) return Promise.resolve(false);
-    return sw.getRegistration().then((registration) => {
-      if (!registration || !registration.waiting) return false;
-      return new Promise((resolve) => {
-        sw.addEventListener('controllerchange', () => {
-          location.reload();
-          resolve(true);
+    return sw
+      .getRegistration()
+      .then((registration) => {
+        if (!registration || !registration.waiting) return false;
+        return new Promise((resolve) => {
+          sw.addEventListener('controllerchange', () => {
+            location.reload();
+            resolve(true);
+          });
+          registration.waiting.postMessage('take-over');
+          // A worker that never takes over leaves this build playing (the page still loads
+          // again if it takes over later).
+          setTimeout(() => resolve(false), 10000);
         });
-        registration.waiting.postMessage('take-over');
-        // A worker that never takes over leaves this build playing (the page still loads
-        // again if it takes over later).
-        setTimeout(() => resolve(false), 10000);
-      });
-    }).catch(() => false);
+      })
+      .catch(() => false);
   };
   takeOver().then((reloading) => {
     if (!reloading) load();
@@ -207,7 +239,7 @@
       if (value !== undefined) localStorage.setItem(key, value);
       return before;
     } catch (e) {
-      return null;  // a browser that keeps no site data
+      return null; // a browser that keeps no site data
     }
   };
   window.addEventListener('fryshop-started', () => {

@@ -7,14 +7,14 @@ mergeInto(LibraryManager.library, {
     voices: {},
     hidden: false,
 
-    unlock: function() {
+    unlock: function () {
       const a = FryAudio.context;
       if (a && a.state !== 'running' && !FryAudio.hidden) a.resume();
     },
   },
 
   fry_audio_open__deps: ['$FryAudio'],
-  fry_audio_open: function() {
+  fry_audio_open: function () {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
     try {
@@ -26,12 +26,12 @@ mergeInto(LibraryManager.library, {
   },
 
   fry_audio_running__deps: ['$FryAudio'],
-  fry_audio_running: function() {
+  fry_audio_running: function () {
     return FryAudio.context && FryAudio.context.state === 'running' ? 1 : 0;
   },
 
   fry_audio_clip__deps: ['$FryAudio'],
-  fry_audio_clip: function(name, samples, count, rate) {
+  fry_audio_clip: function (name, samples, count, rate) {
     const a = FryAudio.context;
     const buffer = a.createBuffer(1, Math.max(1, count), rate);
     const data = buffer.getChannelData(0);
@@ -41,12 +41,14 @@ mergeInto(LibraryManager.library, {
   },
 
   fry_audio_play__deps: ['$FryAudio'],
-  fry_audio_play: function(source, name, loop, volume, offset) {
+  fry_audio_play: function (source, name, loop, volume, offset) {
     const a = FryAudio.context;
     const buffer = FryAudio.clips[UTF8ToString(name)];
     const old = FryAudio.voices[source];
     if (old) {
-      try { old.node.stop(); } catch (e) {}
+      try {
+        old.node.stop();
+      } catch (e) {}
       delete FryAudio.voices[source];
     }
     if (!a || !buffer) return;
@@ -61,22 +63,24 @@ mergeInto(LibraryManager.library, {
   },
 
   fry_audio_stop__deps: ['$FryAudio'],
-  fry_audio_stop: function(source) {
+  fry_audio_stop: function (source) {
     const v = FryAudio.voices[source];
     if (v) {
-      try { v.node.stop(); } catch (e) {}
+      try {
+        v.node.stop();
+      } catch (e) {}
       delete FryAudio.voices[source];
     }
   },
 
   fry_audio_volume__deps: ['$FryAudio'],
-  fry_audio_volume: function(source, volume) {
+  fry_audio_volume: function (source, volume) {
     const v = FryAudio.voices[source];
     if (v) v.gain.gain.value = volume;
   },
 
   fry_audio_mute__deps: ['$FryAudio'],
-  fry_audio_mute: function(muted) {
+  fry_audio_mute: function (muted) {
     FryAudio.hidden = !!muted;
     const a = FryAudio.context;
     if (!a) return;

@@ -10,31 +10,31 @@ mergeInto(LibraryManager.library, {
   $FryDrawing__deps: ['$FryPage', '$FryPictures'],
   $FryDrawing: {
     fontFamily: 'FryShop Gothic',
-    view: [0, 0, 0, 0],  // the game's area, device pixels from the origin
+    view: [0, 0, 0, 0], // the game's area, device pixels from the origin
     // Where the game's drawings start in the canvas (the corner of the page's safe area, past
     // a phone's notch), device pixels.
     origin: [0, 0],
-    ops: [],             // this frame's drawings
-    previous: [],        // the last frame's
-    layer: null,         // {n, ops, view, width, height, whole}: what the layer holds
-    shown: null,         // the drawings over the layer that the page's canvas shows
-    rasterMs: 8,         // what a frame may spend on new rasters of pictures
-    unsettled: [],       // drawings shown from a raster of another size, drawn again at theirs
-    whole: true,         // whether the last frame had every picture it drew
+    ops: [], // this frame's drawings
+    previous: [], // the last frame's
+    layer: null, // {n, ops, view, width, height, whole}: what the layer holds
+    shown: null, // the drawings over the layer that the page's canvas shows
+    rasterMs: 8, // what a frame may spend on new rasters of pictures
+    unsettled: [], // drawings shown from a raster of another size, drawn again at theirs
+    whole: true, // whether the last frame had every picture it drew
 
-    colour: function(r, g, b, a) {
-      return 'rgba(' + r + ',' + g + ',' + b + ',' + (a / 255) + ')';
+    colour: function (r, g, b, a) {
+      return 'rgba(' + r + ',' + g + ',' + b + ',' + a / 255 + ')';
     },
 
     // The game's font first; the letters it lacks from the fallback, as on the desktop.
     fallbackFamily: 'FryShop Sans',
-    font: function(px) {
+    font: function (px) {
       return px + 'px "' + FryDrawing.fontFamily + '", "' + FryDrawing.fallbackFamily + '"';
     },
 
     // The lines of a text wrapped to a width as SDL_ttf wraps: at spaces, and inside a word
     // only when the word alone is wider than the line.
-    lines: function(ctx, text, width) {
+    lines: function (ctx, text, width) {
       const out = [];
       for (const para of text.split('\n')) {
         if (width <= 0) {
@@ -44,7 +44,7 @@ mergeInto(LibraryManager.library, {
         let line = '';
         for (const word of para.split(' ')) {
           const candidate = line === '' ? word : line + ' ' + word;
-          if (ctx.measureText(candidate).width <= width || line === '' && word === '') {
+          if (ctx.measureText(candidate).width <= width || (line === '' && word === '')) {
             line = candidate;
             continue;
           }
@@ -66,12 +66,13 @@ mergeInto(LibraryManager.library, {
 
     metrics: {},
     // Ascent and descent of the font at a pixel size, as whole pixels.
-    fontMetrics: function(ctx, px) {
+    fontMetrics: function (ctx, px) {
       let m = FryDrawing.metrics[px];
       if (!m) {
         ctx.font = FryDrawing.font(px);
         const t = ctx.measureText('Hg');
-        const ascent = Math.ceil(t.fontBoundingBoxAscent), descent = Math.ceil(t.fontBoundingBoxDescent);
+        const ascent = Math.ceil(t.fontBoundingBoxAscent),
+          descent = Math.ceil(t.fontBoundingBoxDescent);
         m = FryDrawing.metrics[px] = {ascent: ascent, height: ascent + descent, skip: Math.round(px * 1.16)};
         if (m.skip < m.height) m.skip = m.height;
       }
@@ -79,8 +80,8 @@ mergeInto(LibraryManager.library, {
     },
 
     // A text's lines and their widths, kept while the game shows the same texts.
-    layouts: null,  // (made at the first text: the page's script keeps no Map of its own)
-    layout: function(ctx, str, px, wrapWidth) {
+    layouts: null, // (made at the first text: the page's script keeps no Map of its own)
+    layout: function (ctx, str, px, wrapWidth) {
       const key = px + '|' + wrapWidth + '|' + str;
       if (!FryDrawing.layouts || FryDrawing.layouts.size > 1024) FryDrawing.layouts = new Map();
       let l = FryDrawing.layouts.get(key);
@@ -96,10 +97,17 @@ mergeInto(LibraryManager.library, {
 
     // ---- the drawings
     // `settled`: the drawing has held still, so its picture is rasterised at its size at once.
-    sprite: function(ctx, op, settled) {
+    sprite: function (ctx, op, settled) {
       const entry = FryPictures.images[FryPictures.sprites[op[1]]];
-      const x = op[2], y = op[3], w = op[4], h = op[5], rgb = op[6], alpha = op[7], flip = op[8];
-      const pw = Math.round(w), ph = Math.round(h);
+      const x = op[2],
+        y = op[3],
+        w = op[4],
+        h = op[5],
+        rgb = op[6],
+        alpha = op[7],
+        flip = op[8];
+      const pw = Math.round(w),
+        ph = Math.round(h);
       if (pw < 1 || ph < 1) return;
       if (entry.state !== 'ready') {
         if (entry.state !== 'failed') {
@@ -119,8 +127,10 @@ mergeInto(LibraryManager.library, {
       ctx.globalAlpha = alpha;
       const exact = picture.width === pw && picture.height === ph;
       if (!exact) FryDrawing.unsettled.push(op);
-      const dx = exact ? Math.round(x) : x, dy = exact ? Math.round(y) : y;
-      const dw = exact ? pw : w, dh = exact ? ph : h;
+      const dx = exact ? Math.round(x) : x,
+        dy = exact ? Math.round(y) : y;
+      const dw = exact ? pw : w,
+        dh = exact ? ph : h;
       if (flip) {
         const o = FryDrawing.origin;
         ctx.setTransform(-1, 0, 0, 1, dx + dw + o[0], dy + o[1]);
@@ -131,7 +141,7 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    box: function(ctx, op) {
+    box: function (ctx, op) {
       ctx.globalAlpha = 1;
       ctx.fillStyle = FryDrawing.colour(op[5], op[6], op[7], op[8]);
       ctx.fillRect(op[1], op[2], op[3], op[4]);
@@ -141,19 +151,32 @@ mergeInto(LibraryManager.library, {
     // one block, aligned in the block by the anchor's column, the block placed in the box by
     // the anchor's column and row, on whole pixels.
     // Where a text's block of lines goes: {l, m, left, top, blockH}.
-    place: function(ctx, op) {
-      const px = op[2], x = op[7], y = op[8], w = op[9], h = op[10];
+    place: function (ctx, op) {
+      const px = op[2],
+        x = op[7],
+        y = op[8],
+        w = op[9],
+        h = op[10];
       const m = FryDrawing.fontMetrics(ctx, px);
       const l = FryDrawing.layout(ctx, op[1], px, op[13] ? Math.max(1, Math.floor(w)) : 0);
       const blockH = m.height + (l.lines.length - 1) * m.skip;
-      return {l: l, m: m, blockH: blockH, left: Math.round(x + (w - l.blockW) * 0.5 * op[11]),
-              top: Math.round(y + (h - blockH) * 0.5 * op[12])};
+      return {
+        l: l,
+        m: m,
+        blockH: blockH,
+        left: Math.round(x + (w - l.blockW) * 0.5 * op[11]),
+        top: Math.round(y + (h - blockH) * 0.5 * op[12]),
+      };
     },
 
-    text: function(ctx, op) {
-      const px = op[2], column = op[11];
+    text: function (ctx, op) {
+      const px = op[2],
+        column = op[11];
       const p = FryDrawing.place(ctx, op);
-      const l = p.l, m = p.m, left = p.left, top = p.top;
+      const l = p.l,
+        m = p.m,
+        left = p.left,
+        top = p.top;
       ctx.font = FryDrawing.font(px);
       ctx.globalAlpha = 1;
       ctx.fillStyle = FryDrawing.colour(op[3], op[4], op[5], op[6]);
@@ -164,7 +187,7 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    draw: function(ctx, op, settled) {
+    draw: function (ctx, op, settled) {
       if (op[0] === 1) FryDrawing.sprite(ctx, op, settled);
       else if (op[0] === 2) FryDrawing.box(ctx, op);
       else FryDrawing.text(ctx, op);
@@ -173,22 +196,26 @@ mergeInto(LibraryManager.library, {
     // Where a drawing lands (device pixels): its box, or for a text where its letters go
     // (they may reach past the text's box), with room for the glyphs' overhang; null for a
     // clip, which draws nothing.
-    boxOf: function(op) {
+    boxOf: function (op) {
       if (op[0] === 1) return [op[2], op[3], op[4], op[5]];
       if (op[0] === 2) return [op[1], op[2], op[3], op[4]];
       if (op[0] !== 3) return null;
       if (!op[14]) {
         const p = FryDrawing.place(FryPage.ctx, op);
         const pad = Math.ceil(op[2] / 4);
-        op[14] = [Math.min(p.left, op[7]) - pad, Math.min(p.top, op[8]) - pad, Math.max(p.l.blockW, op[9]) + 2 * pad,
-                  Math.max(p.blockH, op[10]) + 2 * pad];
+        op[14] = [
+          Math.min(p.left, op[7]) - pad,
+          Math.min(p.top, op[8]) - pad,
+          Math.max(p.l.blockW, op[9]) + 2 * pad,
+          Math.max(p.blockH, op[10]) + 2 * pad,
+        ];
       }
       return op[14];
     },
 
     // Whether two drawings are the same (a text's noted extent, which follows from the
     // rest, aside).
-    same: function(a, b) {
+    same: function (a, b) {
       const n = a[0] === 3 ? 14 : a.length;
       if (b.length < n || (a[0] !== 3 && a.length !== b.length)) return false;
       for (let i = 0; i < n; i++) {
@@ -198,7 +225,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // How many drawings the two frames start with alike.
-    alike: function(a, b, most) {
+    alike: function (a, b, most) {
       let k = 0;
       while (k < most && k < a.length && k < b.length && FryDrawing.same(a[k], b[k])) k++;
       return k;
@@ -207,8 +234,9 @@ mergeInto(LibraryManager.library, {
     // The drawings from..to on a canvas, inside the game's area and within the game's own
     // clip (a list's window) where one is on; `opaque`: the canvas is painted whole first
     // (black outside the game's area).
-    paint: function(ctx, ops, from, to, opaque, settled, within) {
-      const v = FryDrawing.view, o = FryDrawing.origin;
+    paint: function (ctx, ops, from, to, opaque, settled, within) {
+      const v = FryDrawing.view,
+        o = FryDrawing.origin;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       if (opaque) {
@@ -247,7 +275,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // The area the drawings from..to cover, in device pixels.
-    area: function(ops, from, to) {
+    area: function (ops, from, to) {
       let area = 0;
       for (let i = from; i < to; i++) {
         const b = FryDrawing.boxOf(ops[i]);
@@ -258,29 +286,37 @@ mergeInto(LibraryManager.library, {
 
     // Whether a drawing's box reaches into a rectangle [x0, y0, x1, y1] (both from the
     // origin).
-    meets: function(b, r) {
-      const x0 = Math.min(b[0], b[0] + b[2]), x1 = Math.max(b[0], b[0] + b[2]);
-      const y0 = Math.min(b[1], b[1] + b[3]), y1 = Math.max(b[1], b[1] + b[3]);
+    meets: function (b, r) {
+      const x0 = Math.min(b[0], b[0] + b[2]),
+        x1 = Math.max(b[0], b[0] + b[2]);
+      const y0 = Math.min(b[1], b[1] + b[3]),
+        y1 = Math.max(b[1], b[1] + b[3]);
       return x1 + 2 > r[0] && x0 - 2 < r[2] && y1 + 2 > r[1] && y0 - 2 < r[3];
     },
 
-    key: function(op) {
+    key: function (op) {
       return (op[0] === 3 ? op.slice(0, 14) : op).join(',');
     },
 
     // The game's area in the canvas, [x0, y0, x1, y1] on whole device pixels.
-    inCanvas: function() {
-      const v = FryDrawing.view, o = FryDrawing.origin;
-      return [Math.round(v[0] + o[0]), Math.round(v[1] + o[1]), Math.round(v[0] + o[0] + v[2]),
-              Math.round(v[1] + o[1] + v[3])];
+    inCanvas: function () {
+      const v = FryDrawing.view,
+        o = FryDrawing.origin;
+      return [
+        Math.round(v[0] + o[0]),
+        Math.round(v[1] + o[1]),
+        Math.round(v[0] + o[0] + v[2]),
+        Math.round(v[1] + o[1] + v[3]),
+      ];
     },
 
     // Where the drawings over the layer differ between two frames, as rectangles
     // [x0, y0, x1, y1] of whole device pixels of the canvas, inside the game's area: the
     // boxes of drawings that came, went or changed, and of drawings whose order changed;
     // null when that is most of the game's area.
-    changed: function(before, after, again) {
-      const g = FryDrawing.inCanvas(), o = FryDrawing.origin;
+    changed: function (before, after, again) {
+      const g = FryDrawing.inCanvas(),
+        o = FryDrawing.origin;
       const boxes = [];
       const add = (op) => {
         const b = FryDrawing.boxOf(op);
@@ -311,14 +347,17 @@ mergeInto(LibraryManager.library, {
         if (was < highest) add(op);
         highest = Math.max(highest, was);
       }
-      left.forEach((list) => { for (const i of list) add(before[i]); });
+      left.forEach((list) => {
+        for (const i of list) add(before[i]);
+      });
       for (const op of again) add(op);
       // Rectangles that touch are drawn as one.
       for (let merged = true; merged;) {
         merged = false;
         for (let i = 0; i < boxes.length && !merged; i++) {
           for (let j = i + 1; j < boxes.length; j++) {
-            const a = boxes[i], b = boxes[j];
+            const a = boxes[i],
+              b = boxes[j];
             if (a[0] <= b[2] + 8 && b[0] <= a[2] + 8 && a[1] <= b[3] + 8 && b[1] <= a[3] + 8) {
               boxes[i] = [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])];
               boxes.splice(j, 1);
@@ -337,9 +376,12 @@ mergeInto(LibraryManager.library, {
     // stretched up to the top of the page, its bottom row down (the sky and the street to
     // a tall phone's edges), and its sides out, dimmed (a desk's wide window), for the
     // edges in `edges` ([top, bottom, left, right]: changed since they were drawn).
-    surround: function(edges) {
-      const ctx = FryPage.ctx, c = ctx.canvas, g = FryDrawing.inCanvas();
-      const w = g[2] - g[0], h = g[3] - g[1];
+    surround: function (edges) {
+      const ctx = FryPage.ctx,
+        c = ctx.canvas,
+        g = FryDrawing.inCanvas();
+      const w = g[2] - g[0],
+        h = g[3] - g[1];
       if (w < 1 || h < 1) return;
       FryDrawing.edges = FryDrawing.edges || [0, 1, 2, 3].map(() => document.createElement('canvas'));
       // A band of the game along an edge, a few pixels deep, copied aside shrunk along the
@@ -379,8 +421,10 @@ mergeInto(LibraryManager.library, {
 
     // `unhurried`: every picture is rasterised in this frame (a picture of the screen is
     // being taken).
-    present: function(unhurried) {
-      const ops = FryDrawing.ops, back = FryPage.backCtx, ctx = FryPage.ctx;
+    present: function (unhurried) {
+      const ops = FryDrawing.ops,
+        back = FryPage.backCtx,
+        ctx = FryPage.ctx;
       FryPictures.rastered = false;
       FryPictures.rasterUntil = unhurried ? Infinity : performance.now() + FryDrawing.rasterMs;
       const v = FryDrawing.view;
@@ -391,10 +435,15 @@ mergeInto(LibraryManager.library, {
       const still = FryDrawing.alike(ops, FryDrawing.previous, ops.length);
       const viewArea = v[2] * v[3];
       let layer = FryDrawing.layer;
-      const usable = layer && layer.width === ctx.canvas.width && layer.height === ctx.canvas.height &&
-                     layer.view.every((x, i) => x === v[i]) && layer.n <= ops.length &&
-                     FryDrawing.alike(ops, layer.ops, layer.n) === layer.n && (layer.whole || FryPictures.waiting > 0) &&
-                     !(still > layer.n && FryDrawing.area(ops, layer.n, still) >= 0.1 * viewArea);
+      const usable =
+        layer &&
+        layer.width === ctx.canvas.width &&
+        layer.height === ctx.canvas.height &&
+        layer.view.every((x, i) => x === v[i]) &&
+        layer.n <= ops.length &&
+        FryDrawing.alike(ops, layer.ops, layer.n) === layer.n &&
+        (layer.whole || FryPictures.waiting > 0) &&
+        !(still > layer.n && FryDrawing.area(ops, layer.n, still) >= 0.1 * viewArea);
       FryDrawing.whole = true;
       if (!usable) {
         if (back.canvas.width !== ctx.canvas.width || back.canvas.height !== ctx.canvas.height) {
@@ -403,8 +452,14 @@ mergeInto(LibraryManager.library, {
         }
         const n = still > 0 && FryDrawing.area(ops, 0, still) >= 0.5 * viewArea ? still : 0;
         FryDrawing.paint(back, ops, 0, n, true, true);
-        layer = FryDrawing.layer = {n: n, ops: ops.slice(0, n), view: v.slice(), width: ctx.canvas.width,
-                                    height: ctx.canvas.height, whole: FryDrawing.whole};
+        layer = FryDrawing.layer = {
+          n: n,
+          ops: ops.slice(0, n),
+          view: v.slice(),
+          width: ctx.canvas.width,
+          height: ctx.canvas.height,
+          whole: FryDrawing.whole,
+        };
         FryDrawing.shown = null;
       }
       const over = ops.slice(layer.n);
@@ -414,7 +469,8 @@ mergeInto(LibraryManager.library, {
       FryDrawing.unsettled = [];
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
-      const g = FryDrawing.inCanvas(), o = FryDrawing.origin;
+      const g = FryDrawing.inCanvas(),
+        o = FryDrawing.origin;
       if (!places) {
         ctx.drawImage(back.canvas, 0, 0);
         FryDrawing.paint(ctx, over, 0, over.length, false, false, null);
@@ -427,7 +483,12 @@ mergeInto(LibraryManager.library, {
           ctx.rect(r[0], r[1], r[2] - r[0], r[3] - r[1]);
           ctx.clip();
           ctx.drawImage(back.canvas, r[0], r[1], r[2] - r[0], r[3] - r[1], r[0], r[1], r[2] - r[0], r[3] - r[1]);
-          FryDrawing.paint(ctx, over, 0, over.length, false, false, [r[0] - o[0], r[1] - o[1], r[2] - o[0], r[3] - o[1]]);
+          FryDrawing.paint(ctx, over, 0, over.length, false, false, [
+            r[0] - o[0],
+            r[1] - o[1],
+            r[2] - o[0],
+            r[3] - o[1],
+          ]);
           ctx.restore();
           edges[0] = edges[0] || r[1] <= g[1];
           edges[1] = edges[1] || r[3] >= g[3];
@@ -443,13 +504,13 @@ mergeInto(LibraryManager.library, {
     },
 
     // The page as the player sees it.
-    picture: function() {
+    picture: function () {
       return FryPage.canvas;
     },
 
     // The last frame drawn again, every picture rasterised (those that were still being
     // decoded may have come since).
-    redraw: function() {
+    redraw: function () {
       FryDrawing.ops = FryDrawing.previous;
       FryDrawing.layer = null;
       FryDrawing.present(true);
@@ -457,7 +518,7 @@ mergeInto(LibraryManager.library, {
   },
 
   fry_canvas_begin__deps: ['$FryPage', '$FryDrawing'],
-  fry_canvas_begin: function(x, y, w, h) {
+  fry_canvas_begin: function (x, y, w, h) {
     FryPage.frame++;
     FryDrawing.view = [x, y, w, h];
     FryDrawing.ops = [];
@@ -465,7 +526,7 @@ mergeInto(LibraryManager.library, {
 
   // Returns 0 when the sprite has no picture to draw (the caller draws a plain box).
   fry_canvas_sprite__deps: ['$FryDrawing', '$FryPictures'],
-  fry_canvas_sprite: function(id, x, y, w, h, rgb, alpha, flip) {
+  fry_canvas_sprite: function (id, x, y, w, h, rgb, alpha, flip) {
     const entry = FryPictures.images[FryPictures.sprites[id]];
     if (!entry || entry.state === 'failed') return 0;
     FryDrawing.ops.push([1, id, x, y, w, h, rgb, alpha, flip]);
@@ -475,29 +536,29 @@ mergeInto(LibraryManager.library, {
   // Keeps what follows within a rectangle of whole device pixels (on: 1), or within the
   // game's screen again (on: 0).
   fry_canvas_clip__deps: ['$FryDrawing'],
-  fry_canvas_clip: function(on, x, y, w, h) {
+  fry_canvas_clip: function (on, x, y, w, h) {
     FryDrawing.ops.push([4, on, x, y, w, h]);
   },
 
   fry_canvas_box__deps: ['$FryDrawing'],
-  fry_canvas_box: function(x, y, w, h, r, g, b, a) {
+  fry_canvas_box: function (x, y, w, h, r, g, b, a) {
     FryDrawing.ops.push([2, x, y, w, h, r, g, b, a]);
   },
 
   fry_canvas_text__deps: ['$FryDrawing'],
-  fry_canvas_text: function(text, px, r, g, b, a, x, y, w, h, column, row, wrap) {
+  fry_canvas_text: function (text, px, r, g, b, a, x, y, w, h, column, row, wrap) {
     FryDrawing.ops.push([3, UTF8ToString(text), px, r, g, b, a, x, y, w, h, column, row, wrap]);
   },
 
   fry_canvas_end__deps: ['$FryPage', '$FryDrawing', '$FryPictures'],
-  fry_canvas_end: function() {
+  fry_canvas_end: function () {
     FryDrawing.present();
     if (FryPage.frame % 30 === 0) FryPictures.sweep();
   },
 
   // Width of the widest line and the height of the lines, in pixels at that font size.
   fry_text_measure__deps: ['$FryPage', '$FryDrawing'],
-  fry_text_measure: function(text, px, out) {
+  fry_text_measure: function (text, px, out) {
     const ctx = FryPage.ctx;
     const m = FryDrawing.fontMetrics(ctx, px);
     ctx.font = FryDrawing.font(px);

@@ -4,13 +4,13 @@ mergeInto(LibraryManager.library, {
   $FryInput__deps: ['$FryPage', '$FryAudio', '$FryKeys'],
   $FryInput: {
     field: null,
-    fieldBox: null,  // the game's field being typed in: CSS pixels of the page
-    vibration: null,  // the player's choice (null: not read yet)
-    vibrated: -1e9,   // when the last vibration began (performance.now())
+    fieldBox: null, // the game's field being typed in: CSS pixels of the page
+    vibration: null, // the player's choice (null: not read yet)
+    vibrated: -1e9, // when the last vibration began (performance.now())
     textFocus: false,
     composing: false,
 
-    listen: function() {
+    listen: function () {
       const c = FryPage.canvas;
       let pointer = null;
       // CSS pixels from the corner of the game's safe area.
@@ -47,12 +47,16 @@ mergeInto(LibraryManager.library, {
       });
       // The wheel in notches, positive turned away from the player, as SDL counts them:
       // browsers give about 100 pixels or 3 lines a notch.
-      c.addEventListener('wheel', (e) => {
-        const perNotch = e.deltaMode === 0 ? 100 : e.deltaMode === 1 ? 3 : 1;
-        const p = at(e);
-        Module._fry_web_wheel(p[0], p[1], -e.deltaY / perNotch);
-        e.preventDefault();
-      }, {passive: false});
+      c.addEventListener(
+        'wheel',
+        (e) => {
+          const perNotch = e.deltaMode === 0 ? 100 : e.deltaMode === 1 ? 3 : 1;
+          const p = at(e);
+          Module._fry_web_wheel(p[0], p[1], -e.deltaY / perNotch);
+          e.preventDefault();
+        },
+        {passive: false},
+      );
       // A finger lifted over one of the game's text fields focuses the hidden field inside
       // this very event: phones show their keyboard only for a focus taken there. The game
       // focuses its own field in its next frame and then agrees (or lets the focus go).
@@ -99,7 +103,9 @@ mergeInto(LibraryManager.library, {
         fn(p);
         _free(p);
       };
-      input.addEventListener('compositionstart', () => { FryInput.composing = true; });
+      input.addEventListener('compositionstart', () => {
+        FryInput.composing = true;
+      });
       input.addEventListener('compositionupdate', (e) => send(Module._fry_web_editing, e.data || ''));
       input.addEventListener('compositionend', (e) => {
         FryInput.composing = false;
@@ -109,7 +115,11 @@ mergeInto(LibraryManager.library, {
       });
       input.addEventListener('beforeinput', (e) => {
         if (e.isComposing || FryInput.composing) return;
-        if (e.inputType === 'insertText' || e.inputType === 'insertFromPaste' || e.inputType === 'insertReplacementText') {
+        if (
+          e.inputType === 'insertText' ||
+          e.inputType === 'insertFromPaste' ||
+          e.inputType === 'insertReplacementText'
+        ) {
           const text = e.data || (e.dataTransfer ? e.dataTransfer.getData('text/plain') : '');
           if (text) send(Module._fry_web_text, text.replace(/[\r\n]+/g, ' '));
           e.preventDefault();
@@ -121,7 +131,9 @@ mergeInto(LibraryManager.library, {
           e.preventDefault();
         }
       });
-      input.addEventListener('input', () => { if (!FryInput.composing) input.value = ''; });
+      input.addEventListener('input', () => {
+        if (!FryInput.composing) input.value = '';
+      });
 
       // The phone's back gesture: one page of history stands in front of the game, and
       // going back to it is the back key (Escape). Each load of the page (a reload, an
@@ -151,11 +163,11 @@ mergeInto(LibraryManager.library, {
     // The hidden field over the game's field (CSS pixels), so that the input method's
     // candidates appear beside it, and focused (the field keeps what is composing); a
     // field of digits asks the phone for its number pad.
-    focusField: function(x, y, w, h, digits) {
+    focusField: function (x, y, w, h, digits) {
       const input = FryInput.field;
       input.inputMode = digits ? 'numeric' : 'text';
-      input.style.left = (x + FryPage.inset[0]) + 'px';
-      input.style.top = (y + FryPage.inset[1]) + 'px';
+      input.style.left = x + FryPage.inset[0] + 'px';
+      input.style.top = y + FryPage.inset[1] + 'px';
       input.style.width = Math.max(1, w) + 'px';
       input.style.height = Math.max(1, h) + 'px';
       FryInput.fieldBox = [x, y + FryPage.inset[1], w, h];
@@ -168,7 +180,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // The player's choice of vibrations, read once from the page's storage.
-    vibrates: function() {
+    vibrates: function () {
       if (FryInput.vibration === null) {
         try {
           FryInput.vibration = localStorage.getItem('fryshop-vibration') !== 'off';
@@ -182,7 +194,7 @@ mergeInto(LibraryManager.library, {
     // A phone's keyboard covers the lower part of the page (or makes the page shorter): the
     // game keeps its size and moves up as far as the field being typed in needs to stay in
     // sight above the keyboard.
-    keepInView: function() {
+    keepInView: function () {
       const vv = window.visualViewport;
       const visible = vv ? vv.offsetTop + vv.height : window.innerHeight;
       let shift = 0;
@@ -190,7 +202,7 @@ mergeInto(LibraryManager.library, {
         const b = FryInput.fieldBox;
         shift = Math.max(0, Math.min(b[1] + b[3] + 12 - visible, b[1]));
       }
-      const moved = shift > 0 ? 'translateY(' + (-shift) + 'px)' : '';
+      const moved = shift > 0 ? 'translateY(' + -shift + 'px)' : '';
       FryPage.canvas.style.transform = moved;
       FryInput.field.style.transform = moved;
     },
@@ -198,12 +210,12 @@ mergeInto(LibraryManager.library, {
 
   // Short vibrations, on a phone that has them and while the player wants them (a choice the
   // page keeps beside the game, on unless turned off); one at a time, well apart.
-  fry_page_can_vibrate: function() {
+  fry_page_can_vibrate: function () {
     return typeof navigator.vibrate === 'function' && window.matchMedia('(pointer: coarse)').matches ? 1 : 0;
   },
 
   fry_page_vibration__deps: ['$FryInput'],
-  fry_page_vibration: function(on) {
+  fry_page_vibration: function (on) {
     if (on >= 0) {
       FryInput.vibration = on === 1;
       try {
@@ -214,7 +226,7 @@ mergeInto(LibraryManager.library, {
   },
 
   fry_page_vibrate__deps: ['$FryInput'],
-  fry_page_vibrate: function(ms) {
+  fry_page_vibrate: function (ms) {
     const now = performance.now();
     if (!FryInput.vibrates() || now - FryInput.vibrated < 800 || typeof navigator.vibrate !== 'function') return;
     FryInput.vibrated = now;
@@ -224,7 +236,7 @@ mergeInto(LibraryManager.library, {
   },
 
   fry_text_focus__deps: ['$FryInput'],
-  fry_text_focus: function(on, digits, x, y, w, h) {
+  fry_text_focus: function (on, digits, x, y, w, h) {
     const input = FryInput.field;
     if (on) {
       FryInput.focusField(x, y, w, h, !!digits);
@@ -243,7 +255,7 @@ mergeInto(LibraryManager.library, {
   },
 
   fry_text_focused__deps: ['$FryInput'],
-  fry_text_focused: function() {
+  fry_text_focused: function () {
     return document.activeElement === FryInput.field ? 1 : 0;
   },
 });

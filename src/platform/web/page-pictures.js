@@ -4,10 +4,10 @@
 mergeInto(LibraryManager.library, {
   $FryPictures__deps: ['$FS', '$FryPage'],
   $FryPictures: {
-    images: {},      // content path -> {img, state, rasters, wanted, tints}
-    sprites: [],     // sprite id -> content path
-    ahead: [],       // paths still to decode in idle time, the likeliest needed first
-    waiting: 0,      // pictures a frame wanted that are still being decoded
+    images: {}, // content path -> {img, state, rasters, wanted, tints}
+    sprites: [], // sprite id -> content path
+    ahead: [], // paths still to decode in idle time, the likeliest needed first
+    waiting: 0, // pictures a frame wanted that are still being decoded
     // Rasterising a picture takes long (an SVG of the street: milliseconds): a frame
     // rasterises pictures until this moment (performance.now()), the first one in any case,
     // and leaves the others to the next frames.
@@ -17,9 +17,20 @@ mergeInto(LibraryManager.library, {
     // The pictures under the folder, known but not yet decoded; the idle decoding takes
     // them folder by folder in this order (the shop's street and panels first, the
     // research's many chickens last).
-    order: ['UI', 'Icons', 'World', 'Sky', 'Street', 'Buildings', 'Basket', 'Customers', 'Chef', 'Tutorial',
-            'Chickens'],
-    list: function(folder) {
+    order: [
+      'UI',
+      'Icons',
+      'World',
+      'Sky',
+      'Street',
+      'Buildings',
+      'Basket',
+      'Customers',
+      'Chef',
+      'Tutorial',
+      'Chickens',
+    ],
+    list: function (folder) {
       const found = [];
       const walk = (dir) => {
         for (const name of FS.readdir(dir)) {
@@ -39,7 +50,7 @@ mergeInto(LibraryManager.library, {
       FryPictures.ahead = found;
     },
 
-    entry: function(path) {
+    entry: function (path) {
       let e = FryPictures.images[path];
       if (!e) {
         e = {path: path, img: null, state: 'known', rasters: new Map(), wanted: new Map(), tints: new Map()};
@@ -49,7 +60,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // Starts decoding the picture; `wanted`: a frame waits for it.
-    decode: function(entry, wanted) {
+    decode: function (entry, wanted) {
       if (wanted && !entry.awaited) {
         entry.awaited = true;
         FryPictures.waiting++;
@@ -66,37 +77,48 @@ mergeInto(LibraryManager.library, {
       const url = URL.createObjectURL(new Blob([bytes], {type: type}));
       entry.img = new Image();
       entry.img.src = url;
-      entry.promise = entry.img.decode().then(() => {
-        entry.state = 'ready';
-      }, () => {
-        entry.state = 'failed';
-        console.error('FryShop: cannot load the picture ' + entry.path);
-      }).then(() => {
-        URL.revokeObjectURL(url);
-        if (entry.awaited) {
-          entry.awaited = false;
-          FryPictures.waiting--;
-        }
-      });
+      entry.promise = entry.img
+        .decode()
+        .then(
+          () => {
+            entry.state = 'ready';
+          },
+          () => {
+            entry.state = 'failed';
+            console.error('FryShop: cannot load the picture ' + entry.path);
+          },
+        )
+        .then(() => {
+          URL.revokeObjectURL(url);
+          if (entry.awaited) {
+            entry.awaited = false;
+            FryPictures.waiting--;
+          }
+        });
       return entry.promise;
     },
 
     // One picture after the other, each begun when the page is idle (or a quarter of a
     // second later on a page that is never idle): a picture's decoding is a task of a few
     // milliseconds, which the frames around it absorb.
-    decodeAhead: function() {
+    decodeAhead: function () {
       const idle = window.requestIdleCallback || ((f) => setTimeout(f, 50));
-      const next = () => idle(() => {
-        while (FryPictures.ahead.length && FryPictures.images[FryPictures.ahead[0]].state !== 'known') {
-          FryPictures.ahead.shift();
-        }
-        if (FryPictures.ahead.length) FryPictures.decode(FryPictures.images[FryPictures.ahead.shift()], false).then(next);
-      }, {timeout: 250});
+      const next = () =>
+        idle(
+          () => {
+            while (FryPictures.ahead.length && FryPictures.images[FryPictures.ahead[0]].state !== 'known') {
+              FryPictures.ahead.shift();
+            }
+            if (FryPictures.ahead.length)
+              FryPictures.decode(FryPictures.images[FryPictures.ahead.shift()], false).then(next);
+          },
+          {timeout: 250},
+        );
       next();
     },
 
     // A new raster, or null when the frame has rasterised enough.
-    raster: function(entry, w, h) {
+    raster: function (entry, w, h) {
       if (FryPictures.rastered && performance.now() > FryPictures.rasterUntil) return null;
       FryPictures.rastered = true;
       const c = document.createElement('canvas');
@@ -110,7 +132,7 @@ mergeInto(LibraryManager.library, {
     // has held for three frames (or at its first size, or when the drawing is `settled`);
     // while its size keeps changing (a scale animation) it is drawn scaled from a raster at
     // a quarter-octave step. Null when the raster is left to a later frame.
-    pictureFor: function(entry, w, h, settled) {
+    pictureFor: function (entry, w, h, settled) {
       const key = w + 'x' + h;
       const frame = FryPage.frame;
       let r = entry.rasters.get(key);
@@ -127,7 +149,8 @@ mergeInto(LibraryManager.library, {
           r = {canvas: c, lastUse: frame};
           entry.rasters.set(key, r);
         } else {
-          const ow = entry.img.naturalWidth || w, oh = entry.img.naturalHeight || h;
+          const ow = entry.img.naturalWidth || w,
+            oh = entry.img.naturalHeight || h;
           const bucket = Math.ceil(4 * Math.log2(Math.max(w / ow, h / oh)) - 1e-4);
           const bkey = 'b' + bucket;
           r = entry.rasters.get(bkey);
@@ -146,7 +169,7 @@ mergeInto(LibraryManager.library, {
 
     // Canvas 2D has no colour modulation: a tinted picture is multiplied by its colour once,
     // its own alpha kept, and reused while the tint holds.
-    tinted: function(entry, picture, rgb) {
+    tinted: function (entry, picture, rgb) {
       const key = picture.width + 'x' + picture.height + ':' + rgb;
       let t = entry.tints.get(key);
       if (!t) {
@@ -164,7 +187,9 @@ mergeInto(LibraryManager.library, {
         entry.tints.set(key, t);
         if (entry.tints.size > 32) {
           let oldest = null;
-          entry.tints.forEach((v, k) => { if (!oldest || v.lastUse < entry.tints.get(oldest).lastUse) oldest = k; });
+          entry.tints.forEach((v, k) => {
+            if (!oldest || v.lastUse < entry.tints.get(oldest).lastUse) oldest = k;
+          });
           entry.tints.delete(oldest);
         }
       }
@@ -172,19 +197,23 @@ mergeInto(LibraryManager.library, {
       return t.canvas;
     },
 
-    sweep: function() {
+    sweep: function () {
       const frame = FryPage.frame;
       for (const path in FryPictures.images) {
         const e = FryPictures.images[path];
         // (No destructuring in loops here: emscripten 3.1.6's minifier breaks it.)
-        e.rasters.forEach((r, k) => { if (r.lastUse + 600 < frame) e.rasters.delete(k); });
-        e.tints.forEach((t, k) => { if (t.lastUse + 600 < frame) e.tints.delete(k); });
+        e.rasters.forEach((r, k) => {
+          if (r.lastUse + 600 < frame) e.rasters.delete(k);
+        });
+        e.tints.forEach((t, k) => {
+          if (t.lastUse + 600 < frame) e.tints.delete(k);
+        });
       }
     },
   },
 
   fry_canvas_register__deps: ['$FryPictures'],
-  fry_canvas_register: function(id, path) {
+  fry_canvas_register: function (id, path) {
     FryPictures.sprites[id] = FryPictures.entry(UTF8ToString(path)).path;
   },
 });

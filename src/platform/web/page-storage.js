@@ -8,14 +8,19 @@ mergeInto(LibraryManager.library, {
     flushAgain: false,
     error: '',
     afterFlush: null,
-    changed: false,  // a file of the game's folder was written, made, moved or removed
-    kept: false,     // the browser keeps the storage for good (persistent storage)
+    changed: false, // a file of the game's folder was written, made, moved or removed
+    kept: false, // the browser keeps the storage for good (persistent storage)
 
     // What the browser has decided about keeping the storage, and the file the player picks
     // for an import.
-    start: function() {
+    start: function () {
       if (navigator.storage && navigator.storage.persisted) {
-        navigator.storage.persisted().then((kept) => { FryStorage.kept = kept; }, () => {});
+        navigator.storage.persisted().then(
+          (kept) => {
+            FryStorage.kept = kept;
+          },
+          () => {},
+        );
       }
       // Installing the game is a moment the player sees why it should be kept.
       window.addEventListener('appinstalled', () => FryStorage.keep());
@@ -37,24 +42,29 @@ mergeInto(LibraryManager.library, {
 
     // Asks the browser once to keep the storage for good; its answer stands (the browser
     // keeps it), and the page does not ask again.
-    keep: function() {
+    keep: function () {
       if (FryStorage.kept || !navigator.storage || !navigator.storage.persist) return;
       try {
         if (localStorage.getItem('fryshop-asked-to-keep')) return;
         localStorage.setItem('fryshop-asked-to-keep', '1');
       } catch (e) {
-        return;  // a browser that keeps no site data keeps none of this either
+        return; // a browser that keeps no site data keeps none of this either
       }
-      navigator.storage.persist().then((kept) => { FryStorage.kept = kept; }, () => {});
+      navigator.storage.persist().then(
+        (kept) => {
+          FryStorage.kept = kept;
+        },
+        () => {},
+      );
     },
 
     // Notes every change the game makes to its folder, so that a frame stores the folder
     // only when something in it changed.
-    watch: function(dir) {
+    watch: function (dir) {
       const inside = (path) => typeof path === 'string' && (path === dir || path.startsWith(dir + '/'));
       const note = (name, pathOf) => {
         const f = FS[name];
-        FS[name] = function() {
+        FS[name] = function () {
           if (inside(pathOf.apply(null, arguments))) FryStorage.changed = true;
           return f.apply(this, arguments);
         };
@@ -62,7 +72,10 @@ mergeInto(LibraryManager.library, {
       const first = (path) => path;
       const either = (a, b) => (inside(a) ? a : b);
       const stream = (s) => s && s.path;
-      const fd = (n) => { const s = FS.getStream(n); return s && s.path; };
+      const fd = (n) => {
+        const s = FS.getStream(n);
+        return s && s.path;
+      };
       note('write', stream);
       note('mknod', first);
       note('rename', either);
@@ -77,7 +90,7 @@ mergeInto(LibraryManager.library, {
 
     // The files of the game's folder as the browser storage holds them (files gone from
     // the storage go from the folder too).
-    read: function(then) {
+    read: function (then) {
       FS.syncfs(true, (err) => {
         if (err) {
           FryStorage.error = String(err);
@@ -89,7 +102,7 @@ mergeInto(LibraryManager.library, {
 
     // Copies the changed files to IndexedDB in one transaction (all or nothing); a flush
     // asked for while one runs follows it.
-    flush: function() {
+    flush: function () {
       if (FryStorage.flushing) {
         FryStorage.flushAgain = true;
         return;
@@ -116,46 +129,46 @@ mergeInto(LibraryManager.library, {
   },
 
   fry_storage_flush__deps: ['$FryStorage'],
-  fry_storage_flush: function() {
+  fry_storage_flush: function () {
     FryStorage.flush();
   },
 
   fry_page_save_keeping__deps: ['$FryStorage'],
-  fry_page_save_keeping: function() {
+  fry_page_save_keeping: function () {
     if (FryStorage.error) return 3;
     return FryStorage.kept ? 1 : 2;
   },
 
   fry_page_keep_storage__deps: ['$FryStorage'],
-  fry_page_keep_storage: function() {
+  fry_page_keep_storage: function () {
     FryStorage.keep();
   },
 
   // (Inside the few seconds after the player's touch that a page may open a file chooser.)
-  fry_page_pick_save: function() {
+  fry_page_pick_save: function () {
     document.getElementById('import-file').click();
   },
 
   fry_storage_changed__deps: ['$FryStorage'],
-  fry_storage_changed: function() {
+  fry_storage_changed: function () {
     const changed = FryStorage.changed;
     FryStorage.changed = false;
     return changed ? 1 : 0;
   },
 
   fry_storage_error__deps: ['$FryStorage'],
-  fry_storage_error: function() {
+  fry_storage_error: function () {
     return FryStorage.error ? 1 : 0;
   },
 
   fry_storage_then_reload__deps: ['$FryStorage'],
-  fry_storage_then_reload: function() {
+  fry_storage_then_reload: function () {
     FryStorage.afterFlush = () => location.reload();
     FryStorage.flush();
   },
 
   fry_storage_offer__deps: ['$FS'],
-  fry_storage_offer: function(path, name) {
+  fry_storage_offer: function (path, name) {
     const data = FS.readFile(UTF8ToString(path));
     const url = URL.createObjectURL(new Blob([data], {type: 'application/octet-stream'}));
     const a = document.createElement('a');
