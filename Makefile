@@ -85,6 +85,7 @@ web-serve: web
 
 format:
 	@find src tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	@./scripts/format-js.sh --write
 
 # The checks of .clang-tidy over every file the release build compiles (several minutes, so
 # not part of `make test`).

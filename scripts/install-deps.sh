@@ -38,8 +38,9 @@ for p in "${packages[@]}"; do
   fi
 done
 
-# The browser tests' driver and the scripts' linter (ESLint) from npm, exactly as locked; it
-# never downloads a browser. With --bench, the browser benchmark's Lighthouse too.
+# The browser tests' driver and the scripts' linter and formatter (ESLint, prettier) from npm,
+# exactly as locked; it never downloads a browser. With --bench, the browser benchmark's
+# Lighthouse too.
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 npm_locked() { # folder, what it is
   if [ ! -f "$1/node_modules/.package-lock.json" ] ||

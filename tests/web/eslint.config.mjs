@@ -1,7 +1,9 @@
-// The page's script, the browser tests and the browser benchmarks, linted by ESLint (the
-// version locked in tests/web): `make test` runs it as Build.ScriptsPassESLint, from the
-// repository's top folder.
+// The page's script, the browser tests and benchmarks and the build's node scripts, linted by
+// ESLint (the version locked in tests/web): `make test` runs it as Build.ScriptsPassESLint, from
+// the repository's top folder. Their layout is prettier's (Build.ScriptsArePrettier), so
+// eslint-config-prettier, last, turns off every rule about layout.
 import js from '@eslint/js';
+import prettier from 'eslint-config-prettier';
 import globals from 'globals';
 
 // What the emscripten runtime gives the page's library files (platform/web/page-*.js), and
@@ -58,4 +60,10 @@ export default [
       globals: {...globals.node, ...globals.browser, Module: 'readonly', fryWritten: 'readonly'},
     },
   },
+  {
+    // The build's and the web server's node programs.
+    files: ['scripts/*.mjs'],
+    languageOptions: {sourceType: 'module', globals: globals.node},
+  },
+  prettier,
 ];
