@@ -39,6 +39,11 @@ void GameObject::CollectActivationChange(bool parentActive, std::vector<GameObje
 }
 
 void GameObject::PropagateActive(bool parentActive) {
+    // A move that changes nothing here changes nothing below (a pooled figure parked or
+    // handed out keeps its state through the reparenting).
+    if ((parentActive && activeSelf_) == activeInHierarchy_) {
+        return;
+    }
     Runtime::ActivationLists lists(*runtime_);
     CollectActivationChange(parentActive, lists.up(), lists.down());
     runtime_->OnObjectActivation(lists.up(), lists.down());
@@ -66,8 +71,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
             return;
         }
     }
-    const Vec3 worldPos = position();
-    const Vec3 worldScale = lossyScale();
+    // Both walk up to the root: only when the object keeps them.
+    const Vec3 worldPos = worldPositionStays ? position() : Vec3();
+    const Vec3 worldScale = worldPositionStays ? lossyScale() : Vec3();
     std::unique_ptr<GameObject> self = DetachFromParent();
     if (!self) {
         return;

@@ -26,7 +26,7 @@ struct LocalizationState {
     std::map<std::string, Localization::Table, std::less<>> tables;
     std::map<std::string, LanguageInfo, std::less<>> descriptions;
     std::set<std::string, std::less<>> missingLogged;
-    std::set<std::string> requested;
+    std::set<std::string, std::less<>> requested;
     std::vector<Localize*> components;
     bool mouse = false;
 };
@@ -129,7 +129,10 @@ const Localization::Entry* FindEntry(const LocalizationState& s, std::string_vie
 
 // The term in the current language, else in English (logged once), else nothing (logged).
 const Localization::Entry* Lookup(LocalizationState& s, std::string_view term, std::string& language) {
-    s.requested.emplace(term);
+    // Most terms were asked for before: an emplace would make a node only to drop it.
+    if (s.requested.find(term) == s.requested.end()) {
+        s.requested.emplace(term);
+    }
     language = s.language;
     // A text that names the player's gesture says "click" under a mouse, where it has that form.
     if (s.mouse) {
@@ -455,7 +458,7 @@ void Localization::Reload() {
 std::set<std::string> Localization::RequestedTerms() {
     LocalizationState& s = State();
     std::lock_guard lock(s.mutex);
-    return s.requested;
+    return {s.requested.begin(), s.requested.end()};
 }
 
 void Localization::Register(Localize* l) {

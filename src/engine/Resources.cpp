@@ -28,6 +28,7 @@ struct ResourceState {
     std::string contentDir;
     std::string chosenTablesDir;
     std::string tablesDir;
+    std::uint64_t tablesDirVersion = 1;
     std::deque<SpriteEntry> sprites;  // deque: references stay valid as it grows
     std::map<std::string, int, std::less<>> byPath;
     std::set<std::string, std::less<>> warned;
@@ -123,6 +124,7 @@ void Resources::SetContentDir(std::string dir) {
     std::lock_guard lock(s.mutex);
     s.contentDir = std::move(dir);
     s.tablesDir.clear();
+    ++s.tablesDirVersion;
     s.sprites.clear();
     s.byPath.clear();
     s.folderNames.clear();
@@ -141,7 +143,12 @@ std::string Resources::SetTablesDir(std::string dir) {
     ResourceState& s = State();
     std::string previous = std::exchange(s.chosenTablesDir, std::move(dir));
     s.tablesDir.clear();
+    ++s.tablesDirVersion;
     return previous;
+}
+
+std::uint64_t Resources::TablesDirVersion() {
+    return State().tablesDirVersion;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ class Resources {
     static const std::string& TablesDir();
     // Returns the choice it replaces.
     static std::string SetTablesDir(std::string dir);
+    // Changes whenever TablesDir may come to name another folder, so that what is read from
+    // the folder can be kept until then without comparing paths on every use.
+    static std::uint64_t TablesDirVersion();
 
     // The text of a resource; tries the path as given, then with .csv, .txt and .json.
     static std::optional<std::string> LoadText(std::string_view path);

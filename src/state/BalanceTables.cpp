@@ -1,5 +1,6 @@
 #include "state/BalanceTables.h"
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -281,10 +282,16 @@ const BalanceTables& BalanceTables::Current() {
         return *overridden;
     }
     static std::optional<BalanceTables> cached;
-    const std::string& dir = Resources::TablesDir();
-    if (!cached || cached->dir != dir) {
-        cached.reset();
-        cached = Load(dir);
+    // Asked for on every sale: the folder's path is compared only when it may have changed.
+    static std::uint64_t cachedVersion = 0;
+    const std::uint64_t version = Resources::TablesDirVersion();
+    if (!cached || version != cachedVersion) {
+        const std::string& dir = Resources::TablesDir();
+        if (!cached || cached->dir != dir) {
+            cached.reset();
+            cached = Load(dir);
+        }
+        cachedVersion = version;
     }
     return *cached;
 }
