@@ -9,7 +9,6 @@
 #include "BuildSettings.h"
 #include "ShopDayDriver.h"
 #include "engine/GameObject.h"
-#include "engine/InputEvent.h"
 #include "engine/Localization.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
@@ -86,7 +85,7 @@ class NewGameRowTest : public ::testing::Test {
 // The button asks twice; only two yeses start the new game, any other answer (a no, the
 // cross or Esc, at either question) leaves the game and its files as they were.
 TEST_F(NewGameRowTest, OnlyTwoYesesStartANewGame) {
-    enum class Answer { Yes, No, Escape };
+    using Answer = ShopDayDriver::Answer;
     const struct {
         const char* name;
         std::vector<Answer> answers;
@@ -105,20 +104,7 @@ TEST_F(NewGameRowTest, OnlyTwoYesesStartANewGame) {
             ASSERT_TRUE(
                 game->StepUntil([&] { return game->IsOpen(objectIndex::selectAlertPopup); }, kSecond));
             EXPECT_EQ(QuestionTitle(), titles[i]);
-            switch (c.answers[i]) {
-                case Answer::Yes:
-                    game->ClickShown("YesButton");
-                    break;
-                case Answer::No:
-                    game->ClickShown("NoButton");
-                    break;
-                case Answer::Escape:
-                    game->h().StepSeconds(0.55);
-                    game->rt().PushInput(InputEvent::KeyDown(KeyCode::Escape));
-                    game->rt().PushInput(InputEvent::KeyUp(KeyCode::Escape));
-                    game->h().Step();
-                    break;
-            }
+            game->AnswerQuestion(c.answers[i]);
         }
         game->h().StepSeconds(2.0);
         EXPECT_FALSE(game->IsOpen(objectIndex::selectAlertPopup));

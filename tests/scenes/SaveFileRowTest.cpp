@@ -9,7 +9,6 @@
 #include "ScreenRules.h"
 #include "ShopDayDriver.h"
 #include "engine/GameObject.h"
-#include "engine/InputEvent.h"
 #include "engine/Localization.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
@@ -103,7 +102,7 @@ TEST_F(SaveFileRowTest, ItSaysHowTheBrowserKeepsTheGame) {
 // Export offers the file at once; import asks first, and only a yes asks for a file (the
 // game and its save stay as they were until a file comes).
 TEST_F(SaveFileRowTest, ExportOffersTheFileAndImportAsksBeforeItAsksForAFile) {
-    enum class Answer { Yes, No, Escape };
+    using Answer = ShopDayDriver::Answer;
     const struct {
         const char* name;
         Answer answer;
@@ -125,20 +124,7 @@ TEST_F(SaveFileRowTest, ExportOffersTheFileAndImportAsksBeforeItAsksForAFile) {
         game->Click("ImportSaveButton");
         ASSERT_TRUE(game->StepUntil([&] { return game->IsOpen(objectIndex::selectAlertPopup); }, kSecond));
         EXPECT_EQ(platform.importCount, 0);
-        switch (c.answer) {
-            case Answer::Yes:
-                game->ClickShown("YesButton");
-                break;
-            case Answer::No:
-                game->ClickShown("NoButton");
-                break;
-            case Answer::Escape:
-                game->h().StepSeconds(0.55);
-                game->rt().PushInput(InputEvent::KeyDown(KeyCode::Escape));
-                game->rt().PushInput(InputEvent::KeyUp(KeyCode::Escape));
-                game->h().Step();
-                break;
-        }
+        game->AnswerQuestion(c.answer);
         game->h().StepSeconds(1.0);
         EXPECT_EQ(platform.importCount, c.imports);
         EXPECT_FALSE(game->IsOpen(objectIndex::selectAlertPopup));

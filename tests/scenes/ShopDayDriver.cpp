@@ -147,6 +147,23 @@ void ShopDayDriver::QuitWithBackKey() {
     ClickShown("YesButton");
 }
 
+void ShopDayDriver::AnswerQuestion(Answer answer) {
+    switch (answer) {
+        case Answer::Yes:
+            ClickShown("YesButton");
+            break;
+        case Answer::No:
+            ClickShown("NoButton");
+            break;
+        case Answer::Escape:
+            h_->StepSeconds(0.55);
+            rt().PushInput(InputEvent::KeyDown(KeyCode::Escape));
+            rt().PushInput(InputEvent::KeyUp(KeyCode::Escape));
+            h_->Step();
+            break;
+    }
+}
+
 std::string ShopDayDriver::RecordText() {
     return RecordJson<MainSave>::ToText(save());
 }

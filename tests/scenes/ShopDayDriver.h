@@ -54,6 +54,11 @@ class ShopDayDriver {
     void ConfirmReceipt();
     // Asks to quit with the back key and confirms.
     void QuitWithBackKey();
+    // How a question (a popup asking yes or no) is answered.
+    enum class Answer { Yes, No, Escape };
+    // Waits until the question that just opened has grown in, then presses Yes or No, or the
+    // Escape key.
+    void AnswerQuestion(Answer answer);
 
     // The record as its JSON text, for exact comparisons.
     static std::string RecordText();
