@@ -13,13 +13,19 @@ The glyphs, their metrics and the layout tables are the original's.
 
 Usage: subset-font.py FONT.ttf CONTENT_DIR SOURCE_DIR OUT.woff2 LICENCE_IN LICENCE_OUT
        subset-font.py --fallback MAIN.ttf FONT.ttf CONTENT_DIR SOURCE_DIR OUT.woff2
+       subset-font.py --languages MAIN.ttf CONTENT_DIR SOURCE_DIR OUT_DIR
 The second form cuts the fallback font (Noto Sans, which reserves no name and keeps its own)
 down to the characters of the game's texts that MAIN.ttf lacks: the browser draws those from
-it, as the desktop does.
+it, as the desktop does. The third cuts the font each language names in its description
+(content/fonts/<font>.ttf, a Noto face that reserves no name) other than MAIN.ttf down to the
+game's characters, as OUT_DIR/font-<font>.woff2, and lists them in OUT_DIR/fonts.txt (one
+font a line); the browser leads that language's texts with it, as the desktop does. Other
+files in OUT_DIR are removed.
 Debian's fontTools (python3-fonttools, with python3-brotli for WOFF2) runs it; it is
 started with /usr/bin/python3 so that another python3 on the PATH does not hide them.
 """
 import codecs
+import json
 import pathlib
 import re
 import sys
@@ -131,9 +137,43 @@ def fallback(args: list[str]) -> int:
     return 0
 
 
+def languages(args: list[str]) -> int:
+    main_font, content, sources, out = (pathlib.Path(a) for a in args)
+    fonts = set()
+    for described in sorted((content / "i18n").glob("*/language.json")):
+        font = json.loads(described.read_text(encoding="utf-8")).get("font") or main_font.stem
+        if font == main_font.stem:
+            continue
+        # A cut is a modified font: only a face whose licence reserves no name may be cut
+        # and keep its name, as Noto's do.
+        if not font.startswith("Noto"):
+            print(f"subset-font: {described}: the font {font} is not a Noto face", file=sys.stderr)
+            return 1
+        if not (content / "fonts" / f"{font}.ttf").is_file():
+            print(f"subset-font: {described}: no font {font}.ttf in {content / 'fonts'}", file=sys.stderr)
+            return 1
+        fonts.add(font)
+    out.mkdir(parents=True, exist_ok=True)
+    for old in out.iterdir():
+        old.unlink()
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]
+    options.notdef_outline = True
+    options.hinting = False
+    wanted = characters(content, sources)
+    for font in sorted(fonts):
+        cut(content / "fonts" / f"{font}.ttf", wanted, out / f"font-{font}.woff2", options)
+    (out / "fonts.txt").write_text("".join(f"{font}\n" for font in sorted(fonts)), encoding="utf-8")
+    return 0
+
+
 def main() -> int:
     if len(sys.argv) == 7 and sys.argv[1] == "--fallback":
         return fallback(sys.argv[2:])
+    if len(sys.argv) == 6 and sys.argv[1] == "--languages":
+        return languages(sys.argv[2:])
     if len(sys.argv) != 7:
         print(__doc__, file=sys.stderr)
         return 2

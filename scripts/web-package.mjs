@@ -71,6 +71,14 @@ const assets = new Map([
   ['icon-maskable-512.png', png(onSquare(0.72), 512)],
   ['apple-touch-icon.png', png(onSquare(0.9), 180)],
 ]);
+// The fonts the languages name beside the game's (stage/fonts/fonts.txt lists them).
+const languageFonts = fs
+  .readFileSync(path.join(stage, 'fonts/fonts.txt'), 'utf8')
+  .split('\n')
+  .filter((f) => f);
+for (const font of languageFonts) {
+  assets.set(`font-${font}.woff2`, fs.readFileSync(path.join(stage, `fonts/font-${font}.woff2`)));
+}
 const names = new Map([...assets].map(([name, bytes]) => [name, hashed(name, bytes)]));
 const build = {
   id: sha([...names.values()].sort().join('\n')).slice(0, 10),

@@ -431,6 +431,13 @@ std::optional<LanguageInfo> Localization::ReadDescription(std::string_view text,
     if (info.font.empty()) {
         info.font = "NanumGothic";
     }
+    // The font is a file of the content's fonts folder, named without a path.
+    if (info.font.size() > 64 || info.font.front() == '-' ||
+        !std::all_of(info.font.begin(), info.font.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0 || c == '-' || c == '_'; })) {
+        return refuse(
+            "has a \"font\" that is not the name of a font of content/fonts (letters, digits, '-', '_')");
+    }
     if (j.contains("order")) {
         if (!j["order"].is_number_integer() || j["order"].get<long long>() < 0 ||
             j["order"].get<long long>() > 9999) {

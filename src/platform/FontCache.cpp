@@ -1,7 +1,10 @@
 #include "platform/FontCache.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/WholeFile.h"
@@ -16,32 +19,34 @@ FontCache::FontCache(std::string fontFile, std::string fallbackFile) {
         return;
     }
     ttfReady_ = true;
-    Read(main_, true);
+    Read(main_, ": texts will not be drawn");
     if (!fallback_.file.empty()) {
-        Read(fallback_, false);
+        Read(fallback_, ": letters the game's font lacks show as boxes");
     }
 }
 
-void FontCache::Read(Face& face, bool needed) {
+void FontCache::Read(Face& face, const std::string& without) {
     try {
         const std::string bytes = WholeFile::Read(face.file);
         face.data.assign(bytes.begin(), bytes.end());
         if (face.data.empty()) {
-            Log::Error(
-                "The font file " + face.file + " is empty" +
-                (needed ? ": texts will not be drawn" : ": letters the game's font lacks show as boxes"));
+            Log::Error("The font file " + face.file + " is empty" + without);
         }
     } catch (const WholeFile::Error& e) {
-        Log::Error(std::string(e.what()) +
-                   (needed ? ": texts will not be drawn" : ": letters the game's font lacks show as boxes"));
+        Log::Error(std::string(e.what()) + without);
     }
 }
 
 FontCache::~FontCache() {
-    for (Face* face : {&main_, &fallback_}) {
-        for (auto& [size, slot] : face->fonts) {
+    const auto close = [](Face& face) {
+        for (auto& [size, slot] : face.fonts) {
             TTF_CloseFont(slot.font);
         }
+    };
+    close(main_);
+    close(fallback_);
+    for (auto& [file, face] : languageFaces_) {
+        close(face);
     }
     if (ttfReady_) {
         TTF_Quit();
@@ -56,12 +61,48 @@ std::string FontCache::DefaultFallbackFile() {
     return Resources::ContentDir() + "/fonts/NotoSans-Regular.ttf";
 }
 
-TTF_Font* FontCache::Get(int pixelSize) {
-    return Open(main_, pixelSize);
+FontCache::Face& FontCache::Lead() {
+    const std::string& language = Localization::CurrentLanguage();
+    if (lead_ != nullptr && language == leadLanguage_) {
+        return *lead_;
+    }
+    leadLanguage_ = language;
+    Face* lead = &main_;
+    const std::optional<LanguageInfo> info = Localization::Describe(language);
+    const std::filesystem::path game(main_.file);
+    if (info.has_value() && !info->font.empty() && info->font + ".ttf" != game.filename().string()) {
+        const std::string file = (game.parent_path() / (info->font + ".ttf")).string();
+        auto [it, fresh] = languageFaces_.try_emplace(file);
+        if (fresh && ttfReady_) {
+            it->second.file = file;
+            Read(it->second, ": the texts of " + info->englishName + " are set in the game's font");
+        }
+        if (!it->second.data.empty()) {
+            lead = &it->second;
+        }
+    }
+    if (lead != lead_) {
+        lead_ = lead;
+        ++generation_;
+    }
+    return *lead_;
 }
 
-TTF_Font* FontCache::GetFallback(int pixelSize) {
-    return Open(fallback_, pixelSize);
+std::span<TTF_Font* const> FontCache::Faces(int pixelSize) {
+    if (!loaded()) {
+        return {};
+    }
+    Face& lead = Lead();
+    std::size_t n = 0;
+    for (Face* face : {&lead, &main_, &fallback_}) {
+        if (n > 0 && face == &lead) {
+            continue;
+        }
+        if (TTF_Font* font = Open(*face, pixelSize)) {
+            faces_[n++] = font;
+        }
+    }
+    return {faces_.data(), n};
 }
 
 TTF_Font* FontCache::Open(Face& face, int pixelSize) {

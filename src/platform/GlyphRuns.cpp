@@ -7,9 +7,13 @@
 namespace fry {
 namespace {
 
-bool InFallback(TTF_Font* main, TTF_Font* fallback, char32_t cp) {
-    return fallback != nullptr && TTF_GlyphIsProvided32(main, static_cast<Uint32>(cp)) == 0 &&
-           TTF_GlyphIsProvided32(fallback, static_cast<Uint32>(cp)) != 0;
+std::size_t FontOf(GlyphRuns::Fonts fonts, char32_t cp) {
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        if (TTF_GlyphIsProvided32(fonts[i], static_cast<Uint32>(cp)) != 0) {
+            return i;
+        }
+    }
+    return 0;
 }
 
 int RunWidth(const std::string& text, TTF_Font* font) {
@@ -43,11 +47,11 @@ bool GlyphRuns::Covered(std::string_view utf8, TTF_Font* font) {
     return true;
 }
 
-std::vector<GlyphRuns::Run> GlyphRuns::Split(std::string_view line, TTF_Font* main, TTF_Font* fallback) {
+std::vector<GlyphRuns::Run> GlyphRuns::Split(std::string_view line, Fonts fonts) {
     std::vector<Run> runs;
     for (char32_t cp : Utf8::Decode(line)) {
-        const bool f = InFallback(main, fallback, cp);
-        if (runs.empty() || runs.back().fallback != f) {
+        const std::size_t f = FontOf(fonts, cp);
+        if (runs.empty() || runs.back().font != f) {
             runs.push_back({{}, f});
         }
         Utf8::Append(runs.back().text, cp);
@@ -55,16 +59,15 @@ std::vector<GlyphRuns::Run> GlyphRuns::Split(std::string_view line, TTF_Font* ma
     return runs;
 }
 
-int GlyphRuns::Width(std::string_view line, TTF_Font* main, TTF_Font* fallback) {
+int GlyphRuns::Width(std::string_view line, Fonts fonts) {
     int width = 0;
-    for (const Run& r : Split(line, main, fallback)) {
-        width += RunWidth(r.text, r.fallback ? fallback : main);
+    for (const Run& r : Split(line, fonts)) {
+        width += RunWidth(r.text, fonts[r.font]);
     }
     return width;
 }
 
-std::vector<std::string> GlyphRuns::Lines(std::string_view utf8, int wrapWidth, TTF_Font* main,
-                                          TTF_Font* fallback) {
+std::vector<std::string> GlyphRuns::Lines(std::string_view utf8, int wrapWidth, Fonts fonts) {
     std::vector<std::string> out;
     for (const std::string& paragraph : SplitOn(utf8, '\n')) {
         if (wrapWidth <= 0) {
@@ -74,7 +77,7 @@ std::vector<std::string> GlyphRuns::Lines(std::string_view utf8, int wrapWidth, 
         std::string line;
         for (const std::string& word : SplitOn(paragraph, ' ')) {
             const std::string candidate = line.empty() ? word : line + " " + word;
-            if (Width(candidate, main, fallback) <= wrapWidth || (line.empty() && word.empty())) {
+            if (Width(candidate, fonts) <= wrapWidth || (line.empty() && word.empty())) {
                 line = candidate;
                 continue;
             }
@@ -86,7 +89,7 @@ std::vector<std::string> GlyphRuns::Lines(std::string_view utf8, int wrapWidth, 
             for (char32_t cp : Utf8::Decode(word)) {
                 std::string longer = piece;
                 Utf8::Append(longer, cp);
-                if (!piece.empty() && Width(longer, main, fallback) > wrapWidth) {
+                if (!piece.empty() && Width(longer, fonts) > wrapWidth) {
                     out.push_back(piece);
                     piece.clear();
                     Utf8::Append(piece, cp);
@@ -101,31 +104,34 @@ std::vector<std::string> GlyphRuns::Lines(std::string_view utf8, int wrapWidth, 
     return out;
 }
 
-int GlyphRuns::Height(int lines, TTF_Font* main, TTF_Font* fallback) {
-    int ascent = TTF_FontAscent(main);
-    int descent = -TTF_FontDescent(main);
-    int skip = TTF_FontLineSkip(main);
-    if (fallback != nullptr) {
-        ascent = std::max(ascent, TTF_FontAscent(fallback));
-        descent = std::max(descent, -TTF_FontDescent(fallback));
-        skip = std::max(skip, TTF_FontLineSkip(fallback));
+int GlyphRuns::Height(int lines, Fonts fonts) {
+    int ascent = 0;
+    int descent = 0;
+    int skip = 0;
+    for (TTF_Font* font : fonts) {
+        ascent = std::max(ascent, TTF_FontAscent(font));
+        descent = std::max(descent, -TTF_FontDescent(font));
+        skip = std::max(skip, TTF_FontLineSkip(font));
     }
     return ascent + descent + std::max(0, lines - 1) * skip;
 }
 
 SDL_Surface* GlyphRuns::Render(std::string_view utf8, int wrapWidth, Align align, SDL_Color colour,
-                               TTF_Font* main, TTF_Font* fallback) {
-    const std::vector<std::string> lines = Lines(utf8, wrapWidth, main, fallback);
+                               Fonts fonts) {
+    const std::vector<std::string> lines = Lines(utf8, wrapWidth, fonts);
     std::vector<int> widths;
     int widest = 1;
     for (const std::string& l : lines) {
-        widths.push_back(Width(l, main, fallback));
+        widths.push_back(Width(l, fonts));
         widest = std::max(widest, widths.back());
     }
-    const int ascent = std::max(TTF_FontAscent(main), fallback != nullptr ? TTF_FontAscent(fallback) : 0);
-    const int skip = Height(2, main, fallback) - Height(1, main, fallback);
+    int ascent = 0;
+    for (TTF_Font* font : fonts) {
+        ascent = std::max(ascent, TTF_FontAscent(font));
+    }
+    const int skip = Height(2, fonts) - Height(1, fonts);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(
-        0, widest, Height(static_cast<int>(lines.size()), main, fallback), 32, SDL_PIXELFORMAT_ARGB8888);
+        0, widest, Height(static_cast<int>(lines.size()), fonts), 32, SDL_PIXELFORMAT_ARGB8888);
     if (out == nullptr) {
         return nullptr;
     }
@@ -135,8 +141,8 @@ SDL_Surface* GlyphRuns::Render(std::string_view utf8, int wrapWidth, Align align
                 : align == Align::Center ? (widest - widths[i]) / 2
                                          : widest - widths[i];
         const int baseline = static_cast<int>(i) * skip + ascent;
-        for (const Run& r : Split(lines[i], main, fallback)) {
-            TTF_Font* font = r.fallback ? fallback : main;
+        for (const Run& r : Split(lines[i], fonts)) {
+            TTF_Font* font = fonts[r.font];
             SDL_Surface* piece = TTF_RenderUTF8_Blended(font, r.text.c_str(), colour);
             if (piece == nullptr) {
                 continue;

@@ -14,10 +14,11 @@ Vec2 SdlTextMeasurer::Measure(std::string_view utf8, int fontSize) {
     if (fontSize <= 0) {
         return {};
     }
-    TTF_Font* font = fonts_.Get(fontSize);
-    if (font == nullptr) {
+    const GlyphRuns::Fonts faces = fonts_.Faces(fontSize);
+    if (faces.empty()) {
         return fallback_.Measure(utf8, fontSize);
     }
+    TTF_Font* font = faces.front();
     // Invalid bytes become U+FFFD and a NUL cannot cut the text short.
     std::string clean;
     for (char32_t cp : Utf8::Decode(utf8)) {
@@ -25,16 +26,15 @@ Vec2 SdlTextMeasurer::Measure(std::string_view utf8, int fontSize) {
             Utf8::Append(clean, cp);
         }
     }
-    // Letters the font lacks come from the fallback, as they are drawn (GlyphRuns).
-    if (TTF_Font* fallback = fonts_.GetFallback(fontSize);
-        fallback != nullptr && !GlyphRuns::Covered(clean, font)) {
-        const std::vector<std::string> lines = GlyphRuns::Lines(clean, 0, font, fallback);
+    // Letters the font lacks come from the next fonts, as they are drawn (GlyphRuns).
+    if (faces.size() > 1 && !GlyphRuns::Covered(clean, font)) {
+        const std::vector<std::string> lines = GlyphRuns::Lines(clean, 0, faces);
         int widest = 0;
         for (const std::string& line : lines) {
-            widest = std::max(widest, GlyphRuns::Width(line, font, fallback));
+            widest = std::max(widest, GlyphRuns::Width(line, faces));
         }
         return {static_cast<float>(widest),
-                static_cast<float>(GlyphRuns::Height(static_cast<int>(lines.size()), font, fallback))};
+                static_cast<float>(GlyphRuns::Height(static_cast<int>(lines.size()), faces))};
     }
     int widest = 0;
     int lines = 0;

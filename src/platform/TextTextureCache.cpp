@@ -29,6 +29,11 @@ TextTextureCache::~TextTextureCache() {
 
 TextTextureCache::Texture TextTextureCache::Get(std::string_view utf8, int pixelSize, int wrapWidth,
                                                 Align align, std::uint32_t rgb, std::uint64_t frame) {
+    // The language's font changed: every text is drawn anew in the new one.
+    if (fonts_.generation() != generation_) {
+        Clear();
+        generation_ = fonts_.generation();
+    }
     key_.assign(utf8);
     AppendInt(key_, pixelSize);
     AppendInt(key_, wrapWidth);
@@ -52,19 +57,19 @@ TextTextureCache::Texture TextTextureCache::Render(std::string_view utf8, int pi
             Utf8::Append(clean, cp);
         }
     }
-    TTF_Font* font = fonts_.Get(pixelSize);
-    if (font == nullptr || clean.find_first_not_of('\n') == std::string::npos) {
+    const GlyphRuns::Fonts faces = fonts_.Faces(pixelSize);
+    if (faces.empty() || clean.find_first_not_of('\n') == std::string::npos) {
         return {};
     }
+    TTF_Font* font = faces.front();
     const SDL_Color colour{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
                            static_cast<Uint8>(rgb), 255};
     SDL_Surface* surface = nullptr;
-    TTF_Font* fallback = fonts_.GetFallback(pixelSize);
-    if (fallback != nullptr && !GlyphRuns::Covered(clean, font)) {
+    if (faces.size() > 1 && !GlyphRuns::Covered(clean, font)) {
         const GlyphRuns::Align lines = align == Align::Left     ? GlyphRuns::Align::Left
                                        : align == Align::Center ? GlyphRuns::Align::Center
                                                                 : GlyphRuns::Align::Right;
-        surface = GlyphRuns::Render(clean, wrapWidth, lines, colour, font, fallback);
+        surface = GlyphRuns::Render(clean, wrapWidth, lines, colour, faces);
     } else if (wrapWidth > 0 || clean.find('\n') != std::string::npos) {
         TTF_SetFontWrappedAlign(font, align == Align::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                       : align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER

@@ -13,8 +13,8 @@ class FontCache;
 
 // Rendered texts for one SDL renderer, in their colour: the software renderer copies a
 // picture several times faster than it tints one, and a text rarely changes colour. A text
-// is rendered again only when its words, size, wrap width, alignment or colour change;
-// textures unused for a while are freed.
+// is rendered again only when its words, size, wrap width, alignment or colour change, or the
+// font the language sets its texts in; textures unused for a while are freed.
 class TextTextureCache {
   public:
     enum class Align { Left, Center, Right };
@@ -53,6 +53,7 @@ class TextTextureCache {
     FontCache& fonts_;
     std::unordered_map<std::string, Entry> entries_;
     std::string key_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace fry

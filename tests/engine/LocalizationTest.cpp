@@ -155,6 +155,10 @@ TEST(LocalizationFiles, TheLanguagesAreTheFoldersThatDescribeThemselves) {
         {"i18n/zz/language.json", R"({"name": "Z", "englishName": "Z", "locales": [], "plural": "one"})"},
         {"i18n/ww/language.json", R"({"englishName": "W", "locales": ["ww"], "plural": "one"})"},
         {"i18n/vv/language.json", R"([1, 2])"},
+        {"i18n/uu/language.json",
+         R"({"name": "U", "englishName": "U", "locales": ["uu"], "plural": "one", "font": "../../bin/sh"})"},
+        {"i18n/tt/language.json",
+         R"({"name": "T", "englishName": "T", "locales": ["tt"], "plural": "one", "font": "-x"})"},
     };
     for (const auto& [file, text] : refused) {
         write(file, text);
@@ -193,7 +197,7 @@ TEST(LocalizationFiles, TheLanguagesAreTheFoldersThatDescribeThemselves) {
     EXPECT_EQ(one, "1 Tag");
     EXPECT_EQ(many, "1,000 Tage");
     EXPECT_EQ(unsaid, "{[n]} Tage");
-    for (const char* code : {"xx", "yy", "zz", "ww", "vv"}) {
+    for (const char* code : {"xx", "yy", "zz", "ww", "vv", "uu", "tt"}) {
         EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
                                 [&](const std::string& e) {
                                     return e.find(std::string("language ") + code + " is not offered") !=

@@ -149,8 +149,8 @@ TEST(SdlRenderer, EngineSceneRendersOffscreenAndIsKeptAsPng) {
 
 TEST(SdlRenderer, KoreanGlyphsComeFromTheBundledFont) {
     SdlRenderer renderer(Offscreen());
-    TTF_Font* font = renderer.fonts().Get(32);
-    ASSERT_NE(font, nullptr);
+    ASSERT_FALSE(renderer.fonts().Faces(32).empty());
+    TTF_Font* font = renderer.fonts().Faces(32).front();
     for (char32_t cp : {U'치', U'킨', U'가', U'게', U'A', U'z', U'0'}) {
         EXPECT_NE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)), 0) << static_cast<unsigned>(cp);
     }
@@ -526,8 +526,8 @@ TEST(SdlTextMeasurer, WithoutAFontFallsBackToTheApproximateMeasure) {
 TEST(SdlTextMeasurer, LettersTheFontLacksComeFromTheFallback) {
     FontCache fonts(TestContent::FontFile());
     FontCache alone(TestContent::FontFile(), "");
-    ASSERT_NE(fonts.GetFallback(40), nullptr);
-    ASSERT_EQ(alone.GetFallback(40), nullptr);
+    ASSERT_EQ(fonts.Faces(40).size(), 2u);
+    ASSERT_EQ(alone.Faces(40).size(), 1u);
     SdlTextMeasurer m(fonts);
     const auto width = [](TTF_Font* font, const char* text) {
         int w = 0;
@@ -535,8 +535,8 @@ TEST(SdlTextMeasurer, LettersTheFontLacksComeFromTheFallback) {
         TTF_SizeUTF8(font, text, &w, &h);
         return static_cast<float>(w);
     };
-    TTF_Font* nanum = fonts.Get(40);
-    TTF_Font* noto = fonts.GetFallback(40);
+    TTF_Font* nanum = fonts.Faces(40)[0];
+    TTF_Font* noto = fonts.Faces(40)[1];
     struct Case {
         const char* text;
         float expected;

@@ -23,6 +23,10 @@ class TestContent {
     }
     // The game's font, from the real content folder.
     static std::string FontFile() { return Env("FRYSHOP_CONTENT_DIR", "content") + "/fonts/NanumGothic.ttf"; }
+    // The fallback font, from the real content folder.
+    static std::string FallbackFontFile() {
+        return Env("FRYSHOP_CONTENT_DIR", "content") + "/fonts/NotoSans-Regular.ttf";
+    }
     // A folder in the build tree for pictures kept for review.
     static std::string OutputDir() {
         const std::string dir = Env("FRYSHOP_BUILD_DIR", ".") + "/platform-pictures";

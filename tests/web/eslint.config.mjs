@@ -53,11 +53,12 @@ export default [
     languageOptions: {sourceType: 'script', globals: {...globals.browser, Module: 'writable', FryWords: 'writable'}},
   },
   {
-    // Node programs, whose functions handed to the page run there (with the game's Module).
+    // Node programs, whose functions handed to the page run there (with the game's Module and
+    // its file system).
     files: ['tests/web/*.mjs', 'bench/web/*.mjs'],
     languageOptions: {
       sourceType: 'module',
-      globals: {...globals.node, ...globals.browser, Module: 'readonly', fryWritten: 'readonly'},
+      globals: {...globals.node, ...globals.browser, Module: 'readonly', FS: 'readonly', fryWritten: 'readonly'},
     },
   },
   {

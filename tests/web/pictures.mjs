@@ -6,7 +6,8 @@
 // rasterisers (FreeType with hints, the browser without) and may be fitted a size apart,
 // which stays within the tolerance (seen: up to 46); a missing picture or a layout shifted
 // by a few pixels does not (seen: 119 and more), and the test shows that on the desktop's
-// own picture. Every character the browser draws must come from the game's own font.
+// own picture. Every character the browser draws must come from the game's own fonts (its font
+// and the fallback for the letters that one lacks).
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -49,10 +50,52 @@ const scenes = [
     record: `{"shopName":"치킨집",${day},"rawChicken":30,"friedChicken":10}`,
     script: 'at 20 click TouchButton\nat 180 click ManagementButton',
   },
+  // A translator's new language (a folder of the content, no code): the settings' list
+  // scrolled by a finger to its button, which a touch chooses.
+  {
+    name: 'settings-de',
+    lang: 'en',
+    frames: 330,
+    translator: true,
+    record: `{"shopName":"Crispy Hut",${day},"rawChicken":30,"friedChicken":10}`,
+    script:
+      'at 20 click TouchButton\nat 180 click SettingButton\nat 230 down 270 675\nat 232 move 270 625\n' +
+      'at 234 move 270 575\nat 236 move 270 525\nat 238 move 270 475\nat 240 up 270 475\n' +
+      'at 280 click GermanButton',
+  },
 ];
 const seed = 20240611;
 
-function desktopPicture(scene, work) {
+// The content as a translator has it once they copied English to a folder of their own and
+// translated some of its texts (tests/scenes/data/translator-de.json says which, as for the
+// desktop's test of it): the game's content, with the new language beside the others. The
+// browser's content is built into the page, so the page gets the new folder's files written
+// into its file system before the game starts, where the build would have put them.
+function translatorContent(work) {
+  const recipe = JSON.parse(fs.readFileSync(path.join(root, 'tests/scenes/data/translator-de.json'), 'utf8'));
+  const game = path.join(root, 'content');
+  const content = path.join(work, 'translator-content');
+  fs.mkdirSync(path.join(content, 'i18n'), {recursive: true});
+  for (const entry of fs.readdirSync(game)) {
+    if (entry !== 'i18n') fs.symlinkSync(path.join(game, entry), path.join(content, entry));
+  }
+  for (const entry of fs.readdirSync(path.join(game, 'i18n'))) {
+    fs.symlinkSync(path.join(game, 'i18n', entry), path.join(content, 'i18n', entry));
+  }
+  const folder = path.join(content, 'i18n', 'de');
+  fs.cpSync(path.join(game, 'i18n', 'en'), folder, {recursive: true});
+  for (const [file, terms] of Object.entries(recipe)) {
+    const table =
+      file === 'language.json' ? terms : {...JSON.parse(fs.readFileSync(path.join(folder, file), 'utf8')), ...terms};
+    fs.writeFileSync(path.join(folder, file), JSON.stringify(table, null, 2) + '\n');
+  }
+  const files = fs
+    .readdirSync(folder)
+    .map((file) => ({path: `/content/i18n/de/${file}`, text: fs.readFileSync(path.join(folder, file), 'utf8')}));
+  return {dir: content, files};
+}
+
+function desktopPicture(scene, work, translator) {
   const data = path.join(work, scene.name);
   fs.mkdirSync(data, {recursive: true});
   if (scene.record) {
@@ -68,6 +111,7 @@ function desktopPicture(scene, work) {
   }
   fs.writeFileSync(path.join(data, 'play.txt'), scene.script + '\n');
   const out = path.join(shots, `${scene.name}-desktop.png`);
+  const content = scene.translator ? {FRYSHOP_CONTENT_DIR: translator.dir} : {};
   execFileSync(
     game,
     [
@@ -89,18 +133,40 @@ function desktopPicture(scene, work) {
       '--screenshot',
       out,
     ],
-    {env: {...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'offscreen'}, stdio: 'pipe'},
+    {env: {...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'offscreen', ...content}, stdio: 'pipe'},
   );
   return {file: out, save: scene.record ? path.join(work, `${scene.name}.PlayerData`) : null};
 }
 
-async function browserPicture(browser, url, scene, save) {
+async function browserPicture(browser, url, scene, save, translator) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({width: 540, height: 960, deviceScaleFactor: 1});
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  // Every character the page writes, for the check that the game's font has it.
+  if (scene.translator) {
+    // Written before the game's own content is unpacked (the first step before its start).
+    await page.evaluateOnNewDocument((files) => {
+      let module;
+      Object.defineProperty(window, 'Module', {
+        configurable: true,
+        get: () => module,
+        set: (m) => {
+          if (m === module) return;
+          module = m;
+          m.preRun = [
+            () => {
+              for (const f of files) {
+                FS.mkdirTree(f.path.slice(0, f.path.lastIndexOf('/')));
+                FS.writeFile(f.path, f.text);
+              }
+            },
+          ];
+        },
+      });
+    }, translator.files);
+  }
+  // Every character the page writes, for the check that the game's fonts have it.
   await page.evaluateOnNewDocument(() => {
     window.fryWritten = new Set();
     const fill = CanvasRenderingContext2D.prototype.fillText;
@@ -132,18 +198,18 @@ async function browserPicture(browser, url, scene, save) {
   const file = path.join(shots, `${scene.name}-browser.png`);
   fs.writeFileSync(file, Buffer.from(dataUrl.split(',')[1], 'base64'));
   check(errors.length === 0, `${scene.name}: the page reported errors: ${errors.join('; ')}`);
-  // A character the game's (cut down) font lacks is drawn from whatever font the browser
+  // A character the game's (cut down) fonts lack is drawn from whatever font the browser
   // falls back to, unlike the desktop: such a character measures differently in front of
   // two different fallbacks.
   const missing = await page.evaluate(() => {
     const g = document.createElement('canvas').getContext('2d');
     const width = (c, fallback) => {
-      g.font = `40px "FryShop Gothic", ${fallback}`;
+      g.font = `40px "FryShop Gothic", "FryShop Sans", ${fallback}`;
       return g.measureText(c).width;
     };
     return [...fryWritten].filter((c) => c.trim() !== '' && width(c, 'monospace') !== width(c, 'serif'));
   });
-  check(missing.length === 0, `${scene.name}: the game's font has no ${missing.map((c) => `"${c}"`).join(', ')}`);
+  check(missing.length === 0, `${scene.name}: the game's fonts have no ${missing.map((c) => `"${c}"`).join(', ')}`);
   return {page, context, file};
 }
 
@@ -230,9 +296,10 @@ await runInBrowser('Browser pictures match the desktop', async (server, browser)
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'fryshop-pictures-'));
   const failures = [];
   try {
+    const translator = translatorContent(work);
     for (const scene of scenes) {
-      const desktop = desktopPicture(scene, work);
-      const {page, context, file} = await browserPicture(browser, server.url, scene, desktop.save);
+      const desktop = desktopPicture(scene, work, translator);
+      const {page, context, file} = await browserPicture(browser, server.url, scene, desktop.save, translator);
       const same = await compare(page, desktop.file, file, path.join(shots, `${scene.name}-difference.png`));
       console.log(
         `${scene.name}: worst tile ${same.worst.toFixed(1)} at ${same.worstAt}, mean ${same.mean.toFixed(2)}` +

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -71,6 +72,12 @@ void Tick() {
     }
 }
 
+// The page sets its texts in the language's font too.
+void TellThePageTheLanguage(const std::string& language) {
+    const std::optional<LanguageInfo> info = Localization::Describe(language);
+    fry_page_language(language.c_str(), info.has_value() ? info->font.c_str() : "");
+}
+
 // A text the page made for the game (null for none), freed.
 std::optional<std::string> Taken(char* value) {
     if (value == nullptr) {
@@ -116,7 +123,7 @@ std::string WebGame::ChooseLanguage() {
     const std::string language = LanguageChoice::Choose(
         Option("lang").value_or(""), LanguageChoice::ReadFile(kDataDir).value_or(""), BrowserLanguages);
     Localization::SetLanguage(language);
-    fry_page_language(language.c_str());
+    TellThePageTheLanguage(language);
     return language;
 }
 
@@ -257,7 +264,7 @@ void WebGame::Frame(double nowMs) {
     if (const std::string now = Localization::CurrentLanguage(); now != language_) {
         language_ = now;
         LanguageChoice::WriteFile(kDataDir, now);
-        fry_page_language(now.c_str());
+        TellThePageTheLanguage(now);
     }
     if (platform_->QuitRequested()) {
         platform_->QuitHandled();

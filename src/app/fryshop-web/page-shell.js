@@ -67,7 +67,9 @@
     fill.style.width = percent + '%';
     bar.setAttribute('aria-valuenow', String(percent));
   };
-  const downloads = ['fryshop.data', 'fryshop.wasm', 'FryShopGothic.woff2', 'NotoSans.woff2'];
+  // The fonts the languages name beside the game's (font-<font>.woff2), each its own family.
+  const languageFonts = Object.keys(build.files).filter((name) => /^font-.+\.woff2$/.test(name));
+  const downloads = ['fryshop.data', 'fryshop.wasm', 'FryShopGothic.woff2', 'NotoSans.woff2', ...languageFonts];
   const total = downloads.reduce((sum, name) => sum + build.files[name].size, 0);
   let received = 0;
   const arrived = (bytes) => {
@@ -114,6 +116,7 @@
   window.Module = {
     fryContentDir: '/content',
     fryFontReady: null, // the font's loading, once it has begun
+    fryFonts: [], // the languages' own fonts the page has (FryDrawing.lead)
     fryBuild: build.id,
     fryNotice: (text, seconds) => show(text, seconds),
     frySideways: () => sideways.matches,
@@ -175,7 +178,8 @@
   // The game's files: the content, the code and the font at once, the game's script once
   // its content has arrived (it reads it as it starts).
   const load = () => {
-    // The game's font, and the fallback for the letters it lacks (FryDrawing.font names both).
+    // The game's font, the fallback for the letters it lacks and the languages' own fonts
+    // (FryDrawing.font names them).
     const face = (name, family) =>
       fetchCounted(name)
         .then((r) => r.arrayBuffer())
@@ -187,7 +191,9 @@
     Module.fryFontReady = Promise.all([
       face('FryShopGothic.woff2', 'FryShop Gothic'),
       face('NotoSans.woff2', 'FryShop Sans'),
+      ...languageFonts.map((name) => face(name, name.slice(5, -6))),
     ]);
+    Module.fryFonts = languageFonts.map((name) => name.slice(5, -6));
     const data = fetchCounted('fryshop.data').then((r) => r.arrayBuffer());
     code = fetchCounted('fryshop.wasm').then((r) =>
       WebAssembly.compileStreaming

@@ -7,7 +7,8 @@ extern "C" {
 void fry_page_prepare(const char* dataDir);
 // The canvas in device pixels (width, height), then in CSS pixels: four floats.
 void fry_page_sizes(float* out);
-void fry_page_language(const char* language);
+// The game's language changed, to one set in that font (LanguageInfo::font).
+void fry_page_language(const char* language, const char* font);
 // The browser's preferred languages, comma-separated; the caller frees the text.
 char* fry_page_languages();
 int fry_page_online();

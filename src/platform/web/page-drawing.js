@@ -26,10 +26,29 @@ mergeInto(LibraryManager.library, {
       return 'rgba(' + r + ',' + g + ',' + b + ',' + a / 255 + ')';
     },
 
-    // The game's font first; the letters it lacks from the fallback, as on the desktop.
+    // The language's own font first where it names one the page has, then the game's font,
+    // then the fallback for the letters they lack, as on the desktop.
     fallbackFamily: 'FryShop Sans',
+    leadFamily: null,
     font: function (px) {
-      return px + 'px "' + FryDrawing.fontFamily + '", "' + FryDrawing.fallbackFamily + '"';
+      return (
+        px +
+        'px ' +
+        (FryDrawing.leadFamily ? '"' + FryDrawing.leadFamily + '", ' : '') +
+        '"' +
+        FryDrawing.fontFamily +
+        '", "' +
+        FryDrawing.fallbackFamily +
+        '"'
+      );
+    },
+    // The language changed to one set in `font` (a font of content/fonts).
+    lead: function (font) {
+      const family = Module.fryFonts && Module.fryFonts.indexOf(font) >= 0 ? font : null;
+      if (family === FryDrawing.leadFamily) return;
+      FryDrawing.leadFamily = family;
+      FryDrawing.metrics = {};
+      FryDrawing.layouts = null;
     },
 
     // The lines of a text wrapped to a width as SDL_ttf wraps: at spaces, and inside a word

@@ -180,10 +180,11 @@ mergeInto(LibraryManager.library, {
     for (let i = 0; i < 4; i++) HEAPF32[(out >> 2) + i] = s[i];
   },
 
-  fry_page_language__deps: ['$FryPage'],
-  fry_page_language: function (language) {
+  fry_page_language__deps: ['$FryPage', '$FryDrawing'],
+  fry_page_language: function (language, font) {
     const lang = UTF8ToString(language);
     FryPage.language = lang;
+    FryDrawing.lead(UTF8ToString(font));
     document.documentElement.lang = lang;
     if (Module.fryLanguageChanged) Module.fryLanguageChanged(lang);
   },
