@@ -20,6 +20,7 @@
 #include "scenes/ChickenPieceTemplate.h"
 #include "scenes/CounterStock.h"
 #include "scenes/CustomerTemplates.h"
+#include "scenes/GrowingTag.h"
 #include "scenes/ManagementPopupLayout.h"
 #include "scenes/NightTint.h"
 #include "scenes/PopupLayer.h"
@@ -53,6 +54,10 @@ using Element = MainScene::Element;
 constexpr float kScreenScale = 10.0f / 19.2f;
 constexpr float kViewWidth = 10.0f * 1080.0f / 1920.0f;
 constexpr float kPixelsPerUnit = 192.0f;
+// The least size of the oil display's grade, which shrinks to fit a longer language's: the
+// display's canvas measures 100 pixels a unit, drawn at kPixelsPerUnit, so that this reads
+// as the screen's least text size.
+constexpr int kOilStatusLeastSize = (SceneKit::kMinFitFontSize * 100 + 191) / 192;
 
 // Drawing order of the world: sky, street, building, bars, figures, basket.
 constexpr int kSkyOrder = -20;
@@ -70,12 +75,13 @@ void BuildCamera(Runtime& rt) {
 }
 
 // The bubbles' lane runs over the heads of the street's upper edge, from the screen's left
-// edge to the column of buttons.
-void BuildBubbleLane(Runtime& rt) {
+// edge to the column of buttons and their name tags.
+void BuildBubbleLane(Runtime& rt, const TopBar::Parts& bar) {
     GameObject* layer = SceneKit::ScreenCanvas(rt, "SpeechBubbleCanvas", MainScene::kBubbleOrder);
     auto* lane = layer->AddComponent<SpeechBubbleLane>();
     lane->left = -Canvas::kReferenceWidth * 0.5f;
     lane->right = TopBar::kButtonColumnLeft;
+    lane->tags.assign(bar.tags.begin(), bar.tags.end());
     lane->streetTop = MainScene::kStreetHigh;
 }
 
@@ -211,9 +217,11 @@ void BuildBasket(Runtime& rt) {
     Image* screen =
         SceneKit::Picture(rt, display->gameObject(), NameOf(Element::OilScreen), Vec3(0.0f, -12.0f, 0.0f),
                           Vec2(164.0f, 66.0f), "", Color(0.18f, 0.12f, 0.08f, 1.0f));
-    basket->oilStatusText = SceneKit::Term(rt, screen->gameObject(), NameOf(Element::OilStatus), Vec3(),
-                                           Vec2(156.0f, 60.0f), "", 36)
-                                ->gameObject();
+    basket->oilStatusText =
+        SceneKit::ShrinkToFit(SceneKit::Term(rt, screen->gameObject(), NameOf(Element::OilStatus), Vec3(),
+                                             Vec2(156.0f, 60.0f), "", 36),
+                              true, kOilStatusLeastSize)
+            ->gameObject();
     SceneKit::Picture(rt, display->gameObject(), NameOf(Element::Info), Vec3(82.0f, 46.0f, 0.0f),
                       Vec2(34.0f, 34.0f), "Icons/info");
     display->onClick.Add(Action::Method(basket, &OilBasketScript::RequestChangeOil));
@@ -275,7 +283,7 @@ void MainScene::Build(Runtime& rt) {
     QuestPopupLayout::BindQuestButton(rt, bar, popups);
     RecipePresentationLayout::Build(rt, kPresentationOrder);
     SceneKit::ScreenCanvas(rt, "EffectsCanvas", kEffectsOrder)->AddComponent<RewardEffects>();
-    BuildBubbleLane(rt);
+    BuildBubbleLane(rt, bar);
 
     BuildSky(rt);
     BuildStreet(rt);

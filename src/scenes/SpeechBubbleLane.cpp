@@ -8,6 +8,7 @@
 #include "engine/Tweens.h"
 #include "scenes/BubbleLook.h"
 #include "scenes/CrowdLimit.h"
+#include "scenes/GrowingTag.h"
 #include "sim/SpeechBubbleScript.h"
 
 namespace fry {
@@ -49,6 +50,16 @@ float SpeechBubbleLane::TailY() const {
     return (screen.y - static_cast<float>(rt.screenHeight()) * 0.5f) / scale + SpeechBubbleScript::kOffsetY;
 }
 
+float SpeechBubbleLane::Right() const {
+    float grown = 0.0f;
+    for (const WeakRef<GrowingTag>& tag : tags) {
+        if (const GrowingTag* t = tag.get()) {
+            grown = std::max(grown, t->grown());
+        }
+    }
+    return right - grown;
+}
+
 bool SpeechBubbleLane::HasRoomFor(float width) const {
     if (static_cast<int>(shown_.size()) >= kMostShown) {
         return false;
@@ -57,7 +68,7 @@ bool SpeechBubbleLane::HasRoomFor(float width) const {
     for (const Place& p : shown_) {
         taken += WidthOf(p.bubble.get()) + kGap;
     }
-    return taken <= (right - kMargin) - (left + kMargin);
+    return taken <= (Right() - kMargin) - (left + kMargin);
 }
 
 void SpeechBubbleLane::LayOut() {
@@ -128,7 +139,7 @@ void SpeechBubbleLane::LayOut() {
     // right past its left neighbour, then back left inside the lane and its right neighbour.
     // The room was kept when it joined, so both ends hold.
     const float low = left + kMargin;
-    const float high = right - kMargin;
+    const float high = Right() - kMargin;
     float next = low;
     for (Place& p : shown_) {
         GameObject* b = p.bubble.get();

@@ -8,6 +8,7 @@
 
 namespace fry {
 
+class GrowingTag;
 class SpeechBubbleScript;
 
 // Gives the customers' speech bubbles their place on the screen: one lane over the heads,
@@ -34,6 +35,9 @@ class SpeechBubbleLane : public Component {
     // the screen's left edge and the buttons' left edge.
     float left = -540.0f;
     float right = 540.0f;
+    // The name tags at the lane's right end: the lane ends as much further left as the most
+    // grown of them grew (for a longer language's word).
+    std::vector<WeakRef<GrowingTag>> tags;
     // The world height of the street's upper edge: the tails sit where a bubble over a
     // figure walking there would have its tail, over every head.
     float streetTop = 0.0f;
@@ -53,6 +57,8 @@ class SpeechBubbleLane : public Component {
     void LayOut();
     // Whether the bubble can join the lane now; `width` is its picture's.
     bool HasRoomFor(float width) const;
+    // The lane's right end now.
+    float Right() const;
     // The tails' height in the layer.
     float TailY() const;
 

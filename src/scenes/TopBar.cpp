@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "scenes/GrowingTag.h"
 #include "scenes/SceneKit.h"
 #include "state/BalanceTables.h"
 #include "ui/MainPopupScript.h"
@@ -125,6 +126,9 @@ void BuildButtons(Runtime& rt, GameObject* element, TopBar::Parts& parts) {
             Vec2(TopBar::kButtonTagWidth, TopBar::kButtonTagHeight), "UI/label_tag");
         SceneKit::Term(rt, tag->gameObject(), "Label", Vec3(), Vec2(TopBar::kButtonTagWidth - 12.0f, 44.0f),
                        kButtons[i].label, SceneKit::kMinFitFontSize, TextAnchor::MiddleCenter, kBarText);
+        auto* growing = tag->gameObject()->AddComponent<GrowingTag>();
+        growing->mostWidth = TopBar::kButtonTagMostWidth;
+        parts.tags.push_back(growing);
         parts.*kButtons[i].part = b;
     }
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "scenes/ElementIds.h"
 
 namespace fry {
+
+class GrowingTag;
 
 class Button;
 class GameObject;
@@ -54,6 +58,8 @@ class TopBar {
     static constexpr float kButtonTagHeight = 46.0f;
     // The tags stand a little left of their buttons, so that the widest stays on the screen.
     static constexpr float kButtonTagX = -16.0f;
+    // A tag widens to the left for a longer language's word, up to this (GrowingTag).
+    static constexpr float kButtonTagMostWidth = 270.0f;
     static constexpr float kButtonColumnLeft = kButtonColumnX + kButtonTagX - kButtonTagWidth * 0.5f;
 
     struct Parts {
@@ -66,6 +72,8 @@ class TopBar {
         Button* chef = nullptr;
         Button* building = nullptr;
         Button* settings = nullptr;
+        // The buttons' name tags, which widen for a longer language's words.
+        std::vector<GrowingTag*> tags;
     };
 
     // `popups` (may be null) is the popup layer whose containers the buttons open.

@@ -18,6 +18,7 @@
 #include "engine/Localize.h"
 #include "engine/Text.h"
 #include "scenes/BestFitText.h"
+#include "scenes/GrowingTag.h"
 #include "scenes/TitleScene.h"
 
 namespace fry {
@@ -54,8 +55,11 @@ std::map<std::string, Room> RoomsInTheLayouts() {
                 return false;
             }
             const auto* fit = o->GetComponent<BestFitText>();
+            // A label on a tag that widens for a longer word has the widest tag's room.
+            const auto* tag = o->parent() != nullptr ? o->parent()->GetComponent<GrowingTag>() : nullptr;
             const Room room{
-                static_cast<int>(std::floor(o->size.x)), static_cast<int>(std::floor(o->size.y)),
+                static_cast<int>(std::floor(tag != nullptr ? tag->mostLabelWidth() : o->size.x)),
+                static_cast<int>(std::floor(o->size.y)),
                 fit != nullptr && fit->laidOutFontSize() > 0 ? fit->laidOutFontSize() : text->fontSize,
                 text->wrap};
             auto [it, fresh] = rooms.emplace(localize->term(), room);
