@@ -51,7 +51,8 @@ const scenes = [
     script: 'at 20 click TouchButton\nat 180 click ManagementButton',
   },
   // A translator's new language (a folder of the content, no code): the settings' list
-  // scrolled by a finger to its button, which a touch chooses.
+  // scrolled a little by a finger (not so far that the rows only the browser has show),
+  // and its button, which a touch chooses.
   {
     name: 'settings-de',
     lang: 'en',
@@ -59,8 +60,8 @@ const scenes = [
     translator: true,
     record: `{"shopName":"Crispy Hut",${day},"rawChicken":30,"friedChicken":10}`,
     script:
-      'at 20 click TouchButton\nat 180 click SettingButton\nat 230 down 270 675\nat 232 move 270 625\n' +
-      'at 234 move 270 575\nat 236 move 270 525\nat 238 move 270 475\nat 240 up 270 475\n' +
+      'at 20 click TouchButton\nat 180 click SettingButton\nat 230 down 270 675\nat 232 move 270 665\n' +
+      'at 234 move 270 655\nat 236 move 270 645\nat 238 move 270 635\nat 240 up 270 635\n' +
       'at 280 click GermanButton',
   },
 ];
