@@ -40,8 +40,9 @@ package: deps
 		--changes-option=-u$(BUILD_PACKAGE) --changes-file=$(BUILD_PACKAGE)/fryshop.changes
 	@ls $(BUILD_PACKAGE)/*.deb
 
-# The screen tour in the pseudo-language (content/i18n/qps): every text bracketed, longer
-# than English, and still fitting its box.
+# The screen tour in the pseudo-language (content/i18n/qps) in full: every text bracketed,
+# longer than English, and still fitting its box, the boxes make test lets be included, with
+# the pictures (build/release/screens/qps).
 pseudo-tour: build
 	@FRYSHOP_PSEUDO_TOUR=1 FRYSHOP_BUILD_DIR=$(BUILD_RELEASE) ./$(BUILD_RELEASE)/bin/scenes_tests --gtest_filter='Screens/*qps*'
 

@@ -49,11 +49,57 @@ int ColoursOf(SDL_Renderer* renderer) {
     return static_cast<int>(colours.size());
 }
 
+// `make pseudo-tour` (FRYSHOP_PSEUDO_TOUR set): the pseudo-language's tour in full, with its
+// pictures and every box it finds too small.
+bool FullPseudoTour() {
+    const char* pseudo = std::getenv("FRYSHOP_PSEUDO_TOUR");
+    return pseudo != nullptr && *pseudo != '\0';
+}
+
+// Boxes laid out for Korean's and English's lengths at the least text size, with no room yet
+// for a longer language's words (the pseudo-language's are 35 % longer): make test lets them
+// be, `make pseudo-tour` names them. A box given room leaves the list.
+bool NotYetRoomy(const std::string& path) {
+    static const std::set<std::string> boxes{
+        "PopupCanvas/Popups/AlertPopup/Frame/Content",
+        "PopupCanvas/Popups/ChefPopup/Frame/ClassUpPopup/Box/ClassUpChanceLabel",
+        "PopupCanvas/Popups/ChefPopup/Frame/ClassUpPopup/Box/ClassUpNote",
+        "PopupCanvas/Popups/ChickenBuyPopup/Frame/MaxLabel",
+        "PopupCanvas/Popups/ManagementPopup/Frame/Content/EmployeeTab/EmployeeCountLabel",
+        "PopupCanvas/Popups/ManagementPopup/Frame/Content/EmployeeTab/EmployeeHint",
+        "PopupCanvas/Popups/ManagementPopup/Frame/Content/EmployeeTab/TableHead1",
+        "PopupCanvas/Popups/ManagementPopup/Frame/Content/EmployeeTab/TableHead2",
+        "PopupCanvas/Popups/ManagementPopup/Frame/Content/FinanceTab/FinanceMonthlyCostLabel",
+        "PopupCanvas/Popups/ManagementPopup/Frame/Content/FinanceTab/FinanceTaxRate",
+        "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/FryingLevelHint",
+        "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/RecipeCard/RecipeInfo",
+        "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/RecipeCard/RecipeName",
+        "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/ResearchCostLabel",
+        "PopupCanvas/Popups/ManagementPopup/Frame/Content/TabBar/FinanceTabButton/Label",
+        "PopupCanvas/Popups/ManagementPopup/Frame/Content/TabBar/ResearchTabButton/Label",
+        "PopupCanvas/Popups/ReceiptPopup/Paper/Stamp/BillType",
+        "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard0/BuffButton0/Days",
+        "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard1/BuffButton1/Days",
+        "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard2/BuffButton2/Days",
+        "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard2/Info",
+        "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard3/BuffButton3/Days",
+        "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard3/Info",
+        "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/buffHint",
+        "PopupCanvas/Popups/ShopPopup/Frame/Content/ExchangeTab/ExchangeCard0/ExchangeButton0/Label",
+        "PopupCanvas/Popups/ShopPopup/Frame/Content/ExchangeTab/ExchangeCard1/ExchangeButton1/Label",
+        "PopupCanvas/Popups/ShopPopup/Frame/Content/ExchangeTab/ExchangeCard2/ExchangeButton2/Label",
+        "PopupCanvas/Popups/ShopPopup/Frame/Content/ExchangeTab/exchangeHint",
+        "PopupCanvas/Popups/ShopPopup/Frame/Content/MarketingTab/marketingHint",
+        "PopupCanvas/Popups/ShopPopup/Frame/Content/TabBar/ExchangeTabButton/Label",
+        "PopupCanvas/Popups/ShopPopup/Frame/Content/TabBar/MarketingTabButton/Label",
+    };
+    return boxes.contains(path);
+}
+
 class ScreensRenderTest : public ::testing::TestWithParam<std::tuple<std::size_t, std::string>> {};
 
 // Each screen is drawn without an error, is a real picture, and every text on it fits its
-// box; the pictures are kept in the build folder (screens/<language>/) for review. The tour
-// also runs in the pseudo-language, whose texts are longer than English's.
+// box; the pictures are kept in the build folder (screens/<language>/) for review.
 TEST_P(ScreensRenderTest, DrawsAndEveryTextFits) {
     const ScreenTour::Stop& stop = ScreenTour::Stops()[std::get<0>(GetParam())];
     const std::string language = std::get<1>(GetParam());
@@ -62,9 +108,17 @@ TEST_P(ScreensRenderTest, DrawsAndEveryTextFits) {
         ++looked;
         SCOPED_TRACE(screen);
         EXPECT_EQ(Log::ErrorCount(), 0) << "errors were logged before " << screen;
-        EXPECT_GT(ColoursOf(t.renderer().sdlRenderer()), 8) << screen << " looks blank";
-        EXPECT_TRUE(t.renderer().SaveFrame(PictureDir(language) + "/" + screen + ".png"));
+        // In make test the pseudo-language's screens are only checked: their pictures are
+        // the Korean and English ones with other words.
+        const bool pseudo = language == "qps";
+        if (!pseudo || FullPseudoTour()) {
+            EXPECT_GT(ColoursOf(t.renderer().sdlRenderer()), 8) << screen << " looks blank";
+            EXPECT_TRUE(t.renderer().SaveFrame(PictureDir(language) + "/" + screen + ".png"));
+        }
         for (const TextFit::Problem& p : t.fit().Check(t.game().rt())) {
+            if (pseudo && !FullPseudoTour() && NotYetRoomy(p.path)) {
+                continue;
+            }
             ADD_FAILURE() << screen << ": " << TextFit::Describe(p);
         }
         for (const std::string& p : BubbleCheck::Problems(t.game().rt())) {
@@ -72,7 +126,7 @@ TEST_P(ScreensRenderTest, DrawsAndEveryTextFits) {
         }
         // In the pseudo-language every text of the tables is bracketed: a text without its
         // brackets was not taken from them (or is a term's name).
-        if (language == "qps") {
+        if (pseudo) {
             // The player's shop name, and each language's own name in the list of languages.
             std::vector<std::string> allowed{SaveManager::PlayerData().shopName};
             for (const LanguageInfo& info : Localization::Described()) {
@@ -87,15 +141,10 @@ TEST_P(ScreensRenderTest, DrawsAndEveryTextFits) {
     EXPECT_GT(looked, 0);
 }
 
-// The pseudo-language's tour runs when FRYSHOP_PSEUDO_TOUR is set (`make pseudo-tour`): its
-// findings are the layouts' to mend before it joins the others.
+// Every screen in Korean, in English and in the pseudo-language, whose texts are longer than
+// English's, all bracketed.
 std::vector<std::string> Languages() {
-    std::vector<std::string> languages{"ko", "en"};
-    const char* pseudo = std::getenv("FRYSHOP_PSEUDO_TOUR");
-    if (pseudo != nullptr && *pseudo != '\0') {
-        languages.push_back("qps");
-    }
-    return languages;
+    return {"ko", "en", "qps"};
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreensRenderTest,
