@@ -112,11 +112,21 @@ def write_licence(original: pathlib.Path, out: pathlib.Path) -> None:
     out.write_text(note + original.read_text(encoding="utf-8"), encoding="utf-8")
 
 
-def cut(font: pathlib.Path, unicodes: set[int], out: pathlib.Path, options) -> None:
+def cut(font: pathlib.Path, unicodes: set[int], out: pathlib.Path, renamed: bool = False) -> None:
+    """Writes the font's `unicodes` to `out` as WOFF2, under the name of a modified version
+    when `renamed`."""
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]  # the licence and copyright names stay with the font
+    options.notdef_outline = True
+    options.hinting = False  # the browser rasterises at any size without the hints
     subsetter = subset.Subsetter(options)
     ttf = subset.load_font(str(font), options)
     subsetter.populate(unicodes=unicodes)
     subsetter.subset(ttf)
+    if renamed:
+        rename(ttf)
     out.parent.mkdir(parents=True, exist_ok=True)
     subset.save_font(ttf, str(out), options)
     print(f"subset-font: {out} ({out.stat().st_size} bytes)")
@@ -126,14 +136,8 @@ def fallback(args: list[str]) -> int:
     main_font, font, content, sources, out = (pathlib.Path(a) for a in args)
     covered = set(TTFont(str(main_font)).getBestCmap())
     wanted = {c for c in characters(content, sources) if c not in covered}
-    options = subset.Options()
-    options.flavor = "woff2"
-    options.layout_features = ["*"]
-    options.name_IDs = ["*"]
-    options.notdef_outline = True
-    options.hinting = False
     # A space at least, so that the font is one even when the texts need nothing from it.
-    cut(font, wanted | {0x20}, out, options)
+    cut(font, wanted | {0x20}, out)
     return 0
 
 
@@ -156,15 +160,9 @@ def languages(args: list[str]) -> int:
     out.mkdir(parents=True, exist_ok=True)
     for old in out.iterdir():
         old.unlink()
-    options = subset.Options()
-    options.flavor = "woff2"
-    options.layout_features = ["*"]
-    options.name_IDs = ["*"]
-    options.notdef_outline = True
-    options.hinting = False
     wanted = characters(content, sources)
     for font in sorted(fonts):
-        cut(content / "fonts" / f"{font}.ttf", wanted, out / f"font-{font}.woff2", options)
+        cut(content / "fonts" / f"{font}.ttf", wanted, out / f"font-{font}.woff2")
     (out / "fonts.txt").write_text("".join(f"{font}\n" for font in sorted(fonts)), encoding="utf-8")
     return 0
 
@@ -178,21 +176,8 @@ def main() -> int:
         print(__doc__, file=sys.stderr)
         return 2
     font, content, sources, out, licence_in, licence_out = (pathlib.Path(a) for a in sys.argv[1:7])
-    options = subset.Options()
-    options.flavor = "woff2"
-    options.layout_features = ["*"]
-    options.name_IDs = ["*"]  # the licence and copyright names stay with the font
-    options.notdef_outline = True
-    options.hinting = False  # the browser rasterises at any size without the hints
-    subsetter = subset.Subsetter(options)
-    ttf = subset.load_font(str(font), options)
-    subsetter.populate(unicodes=characters(content, sources))
-    subsetter.subset(ttf)
-    rename(ttf)
-    out.parent.mkdir(parents=True, exist_ok=True)
-    subset.save_font(ttf, str(out), options)
+    cut(font, characters(content, sources), out, renamed=True)
     write_licence(licence_in, licence_out)
-    print(f"subset-font: {out} ({out.stat().st_size} bytes)")
     return 0
 
 
