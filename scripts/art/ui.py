@@ -285,6 +285,21 @@ def building_backdrop(w, h, ground):
     return s
 
 
+def focus_corner(right, bottom):
+    """One corner of the mark on the control the keyboard reached: a chunky bracket, ink
+    around warm yellow like the buttons' faces, its bend at the picture's outer corner."""
+    n = 48
+
+    def at(x, y):
+        return "%s,%s" % (n - x if right else x, n - y if bottom else y)
+
+    d = "M%s L%s Q%s %s L%s" % (at(8, 42), at(8, 20), at(8, 8), at(20, 8), at(42, 8))
+    s = Svg(n, n)
+    s.path(d, fill="none", stroke=INK, stroke_width=14, stroke_linecap="round", stroke_linejoin="round")
+    s.path(d, fill="none", stroke="#ffd27a", stroke_width=7, stroke_linecap="round", stroke_linejoin="round")
+    return s
+
+
 def mark():
     s = Svg(48, 48)
     s.circle(24, 24, 21, fill="#e8302a", stroke="#ffffff", stroke_width=4)
@@ -435,6 +450,9 @@ def build(out):
     out("UI/glow", glow())
     out("UI/sparkle", sparkle())
     out("UI/mark", mark())
+    for name, right, bottom in (("top_left", False, False), ("top_right", True, False),
+                                ("bottom_left", False, True), ("bottom_right", True, True)):
+        out("UI/focus_" + name, focus_corner(right, bottom))
     out("World/chicken_piece", chicken_piece())
     for language, word in TITLES.items():
         out("Title/logo_" + language, logo(word))

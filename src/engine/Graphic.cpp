@@ -9,7 +9,10 @@
 namespace fry {
 
 Rect Graphic::ScreenRect() const {
-    const GameObject* o = gameObject();
+    return ScreenRectOf(gameObject());
+}
+
+Rect Graphic::ScreenRectOf(const GameObject* o) {
     const Vec3 p = o->position();
     const Vec3 s = o->lossyScale();
     const float w = o->size.x * std::fabs(s.x);

@@ -7,6 +7,7 @@
 
 namespace fry {
 
+class GameObject;
 class IRenderer;
 
 // Anything drawn with a colour: UI images and texts, and world sprites.
@@ -26,6 +27,8 @@ class Graphic : public Component {
 
     // The object's rectangle on the screen (UI objects: position, size, pivot and scale).
     Rect ScreenRect() const;
+    // The same rectangle for any UI object, drawn or not (a button, a field).
+    static Rect ScreenRectOf(const GameObject* object);
     // The rectangle over which it catches the pointer: ScreenRect grown to touchSize.
     Rect TouchRect() const;
     virtual bool IsWorld() const { return false; }

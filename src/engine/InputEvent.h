@@ -7,7 +7,8 @@
 namespace fry {
 
 // Shift is a key of its own: held, it makes the caret keys stretch a text field's selection.
-// Space held fries as the held basket does; SelectAll is Ctrl+A in a text field.
+// Space held fries as the held basket does; SelectAll is Ctrl+A in a text field; Tab (with
+// Shift, backwards) walks a popup's fields and buttons.
 enum class KeyCode {
     None,
     Escape,
@@ -20,7 +21,8 @@ enum class KeyCode {
     End,
     Shift,
     Space,
-    SelectAll
+    SelectAll,
+    Tab
 };
 
 // One input event, as the window (or a test, a bot, a replay) delivers it. Pointer

@@ -67,6 +67,10 @@ std::optional<RawPress> PressOf(const SDL_Event& event) {
         case XK_F11:
             press.key = SDLK_F11;
             break;
+        case XK_Tab:
+        case XK_ISO_Left_Tab:
+            press.key = SDLK_TAB;
+            break;
         default:
             if (n == 1 && text[0] >= '0' && text[0] <= '9') {
                 press.key = static_cast<SDL_Keycode>(SDLK_0 + (text[0] - '0'));

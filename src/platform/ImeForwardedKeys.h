@@ -10,7 +10,7 @@ namespace fry {
 // The keys an input method hands back, which SDL 2.26 drops. Its IBus client ignores the
 // engine's ForwardKeyEvent: ibus-hangul in Hangul mode, with Debian's default settings, takes
 // every key and hands back the ones it does not compose, so outside a composition Backspace,
-// the arrows, Home, End, Delete, Return, Esc, F11 and the digits never reached the game. On
+// the arrows, Home, End, Delete, Return, Esc, F11, Tab and the digits never reached the game. On
 // X11 every key press is also seen raw (SDL_SYSWMEVENT) before SDL gives it to the input
 // method: a press of one of those keys that SDL then neither turned into a key event nor used
 // in a composition (no preedit text followed it, or a commit did) was handed back, and is

@@ -97,6 +97,8 @@ KeyCode SdlInput::KeyOf(SDL_Keycode key) {
             return KeyCode::Shift;
         case SDLK_SPACE:
             return KeyCode::Space;
+        case SDLK_TAB:
+            return KeyCode::Tab;
         default:
             return KeyCode::None;
     }

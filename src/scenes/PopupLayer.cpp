@@ -18,6 +18,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/SettingPopupLayout.h"
 #include "scenes/TutorialPopupLayout.h"
+#include "ui/FocusMark.h"
 #include "ui/PopupManager.h"
 
 namespace fry {
@@ -169,6 +170,19 @@ PopupManager* PopupLayer::Build(Runtime& rt, GameObject* canvas, const SlotBuild
     for (GameObject* slot : slots) {
         slot->SetActive(false);
     }
+
+    // Above every popup: the mark on the control Tab reached.
+    GameObject* mark = SceneKit::Node(rt, root, "FocusMark", Vec3(), Vec2());
+    auto* look = mark->AddComponent<FocusMark>();
+    constexpr const char* kCorners[] = {"UI/focus_top_left", "UI/focus_top_right", "UI/focus_bottom_left",
+                                        "UI/focus_bottom_right"};
+    for (std::size_t i = 0; i < look->corners.size(); ++i) {
+        look->corners[i] = SceneKit::Picture(rt, mark, "Corner", Vec3(),
+                                             Vec2(FocusMark::kCorner, FocusMark::kCorner), kCorners[i])
+                               ->gameObject();
+    }
+    mark->SetActive(false);
+    manager->keyFocus.mark = look;
     return manager;
 }
 

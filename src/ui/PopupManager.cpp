@@ -345,10 +345,25 @@ bool PopupManager::PressKeyButton(const std::vector<WeakRef<Button>>& buttons) {
 }
 
 void PopupManager::FixedUpdate() {
-    // Return answers the popup on top, unless a text field takes it (the name, the count).
-    if (Input::GetKeyDown(KeyCode::Return)) {
-        Runtime* rt = Runtime::CurrentOrNull();
-        if (rt == nullptr || rt->events().focused() == nullptr) {
+    Runtime* rt = Runtime::CurrentOrNull();
+    const int topSlot = TopOpenSlot();
+    GameObject* top = topSlot >= 0 ? popupObjects[static_cast<std::size_t>(topSlot)].get() : nullptr;
+    // The pointer takes over from the keyboard; a popup closing takes its controls along.
+    if (rt == nullptr || rt->pointerHeld()) {
+        keyFocus.Forget();
+    }
+    keyFocus.Keep(top);
+    if (Input::GetKeyDown(KeyCode::Tab) && top != nullptr && rt != nullptr) {
+        keyFocus.Move(*rt, top, Input::GetKey(KeyCode::Shift));
+    }
+    // Return answers the popup on top, and Return or Space presses the button Tab reached,
+    // unless a text field takes the key (the name, the count).
+    const bool typing = rt != nullptr && rt->events().focused() != nullptr;
+    const bool returnKey = Input::GetKeyDown(KeyCode::Return);
+    if (!typing && (returnKey || Input::GetKeyDown(KeyCode::Space))) {
+        if (Button* reached = keyFocus.ButtonIn(top)) {
+            reached->onClick.Run();
+        } else if (returnKey) {
             PressKeyButton(returnButtons);
         }
     }

@@ -13,6 +13,7 @@
 #include "engine/InputField.h"
 #include "engine/WeakRef.h"
 #include "state/SaveManager.h"
+#include "ui/PopupKeyFocus.h"
 #include "ui/objectIndex.h"
 
 namespace fry {
@@ -42,6 +43,9 @@ class PopupManager : public Component {
     // the confirming one of the popup on top, Esc its cross or "No".
     std::vector<WeakRef<Button>> returnButtons;
     std::vector<WeakRef<Button>> escapeButtons;
+    // Tab and Shift+Tab through the popup on top; Return or Space then presses the button
+    // reached instead of the popup's own.
+    PopupKeyFocus keyFocus;
     // True while the slot is open.
     std::vector<bool> isPopupObjectsAreOpened;
     // Shown at scale (1, 1), hidden at (0, 0).

@@ -169,7 +169,7 @@ TEST(InputRecordingTest, RejectsWhatItCannotReadSayingWhere) {
         {h + "[1,\"down\",1]", "line 2: a \"down\" event has 2 values"},
         {h + "[1,\"down\",\"a\",2]", "must be a number"},
         {h + "[1,\"down\",1e300,2]", "out of range"},
-        {h + "[1,\"keydown\",\"Tab\"]", "unknown key \"Tab\""},
+        {h + "[1,\"keydown\",\"CapsLock\"]", "unknown key \"CapsLock\""},
         {h + "[1,\"text\",5]", "typed text"},
         {h + "[1,\"wheel\",1,2]", "line 2: a \"wheel\" event has 3 values"},
         {h + "[1,\"wheel\",1,2,\"up\"]", "notches must be a number"},

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/GameObject.h"
+#include "engine/InputEvent.h"
 #include "engine/Localization.h"
 #include "engine/Runtime.h"
 #include "engine/ScrollView.h"
@@ -211,8 +212,14 @@ void Settings(ScreenTour& t) {
     t.Press("NewGameButton");
     t.Look("new-game-question");
     t.Press("YesButton");
+    // The second question opens once the first has shrunk away.
+    t.game().h().StepSeconds(0.6);
     t.Look("new-game-sure");
-    t.Press("NoButton");
+    // From the keyboard: Tab twice reaches "No".
+    t.PressKey(KeyCode::Tab);
+    t.PressKey(KeyCode::Tab);
+    t.Look("new-game-sure-keys");
+    t.PressKey(KeyCode::Return);
 }
 
 void Notices(ScreenTour& t) {
@@ -381,6 +388,12 @@ void ScreenTour::OpenNew() {
 void ScreenTour::Press(const std::string& name) {
     game_->h().Click(name);
     game_->h().StepSeconds(0.6);
+}
+
+void ScreenTour::PressKey(KeyCode key) {
+    game_->rt().PushInput(InputEvent::KeyDown(key));
+    game_->rt().PushInput(InputEvent::KeyUp(key));
+    game_->h().StepSeconds(0.1);
 }
 
 void ScreenTour::Back() {

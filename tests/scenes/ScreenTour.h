@@ -9,6 +9,7 @@
 #include "ShopDayDriver.h"
 #include "TextFit.h"
 #include "TextWatch.h"
+#include "engine/InputEvent.h"
 #include "engine/headless/TempDir.h"
 #include "platform/SdlRenderer.h"
 #include "platform/SdlTextMeasurer.h"
@@ -54,6 +55,8 @@ class ScreenTour {
     // A touch on a control, then the time a popup takes to grow in.
     void Press(const std::string& name);
     void Back();
+    // Presses and lets go of a key, then lets the game run a moment.
+    void PressKey(KeyCode key);
     // Draws the next frame and hands it to the viewer.
     void Look(const std::string& screen);
 

@@ -38,6 +38,8 @@ SDL_Keycode SdlKey(KeyCode key) {
             return SDLK_LSHIFT;
         case KeyCode::Space:
             return SDLK_SPACE;
+        case KeyCode::Tab:
+            return SDLK_TAB;
         // Ctrl+A: a key with a modifier, which a script does not press.
         case KeyCode::SelectAll:
         case KeyCode::None:

@@ -24,7 +24,8 @@ constexpr struct {
 } kKeys[] = {{KeyCode::None, "None"},     {KeyCode::Escape, "Escape"}, {KeyCode::Backspace, "Backspace"},
              {KeyCode::Return, "Return"}, {KeyCode::Delete, "Delete"}, {KeyCode::Left, "Left"},
              {KeyCode::Right, "Right"},   {KeyCode::Home, "Home"},     {KeyCode::End, "End"},
-             {KeyCode::Shift, "Shift"},   {KeyCode::Space, "Space"},   {KeyCode::SelectAll, "SelectAll"}};
+             {KeyCode::Shift, "Shift"},   {KeyCode::Space, "Space"},   {KeyCode::SelectAll, "SelectAll"},
+             {KeyCode::Tab, "Tab"}};
 
 constexpr int kMaxScreen = 1 << 15;
 

@@ -19,7 +19,8 @@ namespace fry {
     X(Right, "ArrowRight", KeyCode::Right)        \
     X(Home, "Home", KeyCode::Home)                \
     X(End, "End", KeyCode::End)                   \
-    X(Shift, "Shift", KeyCode::Shift)
+    X(Shift, "Shift", KeyCode::Shift)             \
+    X(Tab, "Tab", KeyCode::Tab)
 
 // The game's key of a number the page sent; KeyCode::None for a number of no key.
 struct PageKey {
