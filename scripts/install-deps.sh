@@ -23,6 +23,8 @@ packages=(
   xvfb openbox xdotool wmctrl x11-utils
   # Korean input as a Korean player on Debian has it, for the window's tests
   ibus ibus-hangul
+  # and as one who chose fcitx 5 has it
+  fcitx5 fcitx5-hangul
   # where content/fonts/NotoSans-Regular.ttf, the fallback for letters Nanum Gothic lacks, comes from
   fonts-noto-core
   # the Python scripts' check

@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -122,7 +123,31 @@ void ImeForwardedKeys::Follow(const SDL_Event& e) {
     }
 }
 
+void ImeForwardedKeys::CommitBeforeItsKey(std::vector<SDL_Event>& events, bool composing) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (composing && events[i].type == SDL_KEYDOWN) {
+            // The commit: a text that the end of the composition follows at once, before the
+            // next key.
+            for (std::size_t k = i + 1; k + 1 < events.size() && events[k].type != SDL_KEYDOWN; ++k) {
+                if (events[k].type == SDL_TEXTINPUT && events[k + 1].type == SDL_TEXTEDITING &&
+                    events[k + 1].edit.text[0] == '\0') {
+                    const auto first = events.begin() + static_cast<std::ptrdiff_t>(i);
+                    const auto commit = events.begin() + static_cast<std::ptrdiff_t>(k);
+                    std::rotate(first, commit, commit + 2);
+                    break;
+                }
+            }
+        }
+        if (events[i].type == SDL_TEXTEDITING) {
+            composing = events[i].edit.text[0] != '\0';
+        } else if (events[i].type == SDL_TEXTINPUT) {
+            composing = false;
+        }
+    }
+}
+
 std::vector<SDL_Event> ImeForwardedKeys::Take(bool textInput) {
+    const bool composingAtStart = composing_;
     std::vector<SDL_Event> out;
     out.reserve(batch_.size());
     std::size_t i = 0;
@@ -162,6 +187,9 @@ std::vector<SDL_Event> ImeForwardedKeys::Take(bool textInput) {
         i = j;
     }
     batch_.clear();
+    if (textInput) {
+        CommitBeforeItsKey(out, composingAtStart);
+    }
     return out;
 }
 

@@ -15,6 +15,12 @@ namespace fry {
 // method: a press of one of those keys that SDL then neither turned into a key event nor used
 // in a composition (no preedit text followed it, or a commit did) was handed back, and is
 // delivered here as SDL would have delivered it: a key event, and for a digit its text.
+//
+// SDL's fcitx client (fcitx 5 with fcitx5-hangul) loses no key, but puts the end of a
+// composition after the key that ended it: a digit typed after a syllable came first ("1한"
+// for "한1"), since the input method's commit reaches SDL only after SDL has handled the key.
+// A commit that follows a key of the same pump (the text that the end of the composition
+// follows at once) is put back before that key.
 class ImeForwardedKeys {
   public:
     // Asks SDL for the raw events (X11 only; elsewhere nothing changes).
@@ -36,6 +42,9 @@ class ImeForwardedKeys {
         bool rawPress;
     };
     void Follow(const SDL_Event& event);
+    // Puts each commit back before the key that ended its composition; `composing`: whether a
+    // composition was shown before the first event.
+    static void CommitBeforeItsKey(std::vector<SDL_Event>& events, bool composing);
 
     std::vector<Entry> batch_;
     // Whether the input method shows text being composed (as its last preedit said).

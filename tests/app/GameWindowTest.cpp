@@ -292,6 +292,51 @@ TEST(GameWindow, ARememberedWindowIsFittedToTheDisplay) {
     }
 }
 
+// A session message bus of the test's own, through which SDL reaches the input method; its
+// address, or "" when it did not start.
+std::string StartSessionBus(testing::RunningProgram& bus) {
+    std::string address;
+    WaitFor([&] {
+        const std::string out = bus.Output();
+        const auto end = out.find('\n');
+        address = end == std::string::npos ? "" : out.substr(0, end);
+        return address.rfind("unix:", 0) == 0;
+    });
+    return address.rfind("unix:", 0) == 0 ? address : "";
+}
+
+// The shop's name typed in Hangul mode as a Korean player types it: the title, the name's
+// field (in the middle of the screen), the keys, then "Use this name?": yes. The name kept in
+// the save, as the save keeps it (JSON's escapes).
+std::string TypeTheName(const testing::XSession& x, const TempDir& dir, const std::string& keys) {
+    std::filesystem::create_directories(dir.File("config"));
+    {
+        Game game(x, dir, {"--lang", "ko"});
+        EXPECT_TRUE(game.ready()) << game.output();
+        if (!game.ready()) {
+            return "";
+        }
+        const Geometry g = game.Inside();
+        const std::string centre =
+            std::to_string(g.x + g.width / 2) + " " + std::to_string(g.y + g.height / 2);
+        // Waits long enough for a machine running the sanitizers and other tests beside.
+        game.Shell("xdotool mousemove " + centre + " click 1");
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        game.Shell("xdotool mousemove " + centre + " click 1");
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        game.Shell("xdotool key --delay 250 " + keys);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        game.Shell("xdotool key --delay 250 Return");
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        EXPECT_EQ(game.Close(), 0) << game.output();
+    }
+    const auto saved =
+        testing::BuiltProgram("fryshop-save").Run("decode '" + dir.File("data/SaveManager.PlayerData") + "'");
+    std::smatch m;
+    return std::regex_search(saved.output, m, std::regex(R"re("shopName":"([^"]*)")re")) ? m[1].str()
+                                                                                         : saved.output;
+}
+
 // A Korean player on Debian: IBus with ibus-hangul as it comes (Hangul mode toggled with
 // Shift+Space, the engine handing back every key it does not compose). The shop's name takes
 // a syllable, then digits, Backspace and the caret keys, and Return confirms it.
@@ -302,46 +347,51 @@ TEST(GameWindow, HangulModeTypesDigitsAndEditingKeysIntoTheName) {
     testing::ScopedEnv config("XDG_CONFIG_HOME", dir.File("config-home"));
     testing::ScopedEnv gtk("GTK_IM_MODULE", "ibus");
     testing::ScopedEnv modifiers("XMODIFIERS", "@im=ibus");
-    // SDL reaches IBus through the session's message bus.
     testing::RunningProgram bus("/usr/bin/dbus-daemon", {"--session", "--nofork", "--print-address=1"},
                                 dir.File("dbus.out"));
-    std::string address;
-    ASSERT_TRUE(WaitFor([&] {
-        const std::string out = bus.Output();
-        const auto end = out.find('\n');
-        address = end == std::string::npos ? "" : out.substr(0, end);
-        return address.rfind("unix:", 0) == 0;
-    })) << bus.Output();
+    const std::string address = StartSessionBus(bus);
+    ASSERT_FALSE(address.empty()) << bus.Output();
     testing::ScopedEnv session("DBUS_SESSION_BUS_ADDRESS", address);
     testing::RunningProgram ibus("/usr/bin/ibus-daemon", {"--xim", "--panel=disable"}, dir.File("ibus.out"));
     ASSERT_TRUE(WaitFor([&] {
         return x.Shell("ibus engine hangul 2>/dev/null && ibus engine").find("hangul") == 0;
     })) << ibus.Output();
-    std::filesystem::create_directories(dir.File("config"));
-    {
-        Game game(x, dir, {"--lang", "ko"});
-        ASSERT_TRUE(game.ready()) << game.output();
-        const Geometry g = game.Inside();
-        const std::string centre =
-            std::to_string(g.x + g.width / 2) + " " + std::to_string(g.y + g.height / 2);
-        // The title, then the name's field (in the middle of the screen).
-        // Waits long enough for a machine running the sanitizers and other tests beside.
-        game.Shell("xdotool mousemove " + centre + " click 1");
-        std::this_thread::sleep_for(std::chrono::seconds(4));
-        game.Shell("xdotool mousemove " + centre + " click 1");
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        game.Shell("xdotool key --delay 250 shift+space g k s 1 2 BackSpace 3 Left Right Home End Return");
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        // "Use this name?": yes.
-        game.Shell("xdotool key --delay 250 Return");
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        ASSERT_EQ(game.Close(), 0) << game.output();
-    }
-    const auto saved =
-        testing::BuiltProgram("fryshop-save").Run("decode '" + dir.File("data/SaveManager.PlayerData") + "'");
-    // As the save keeps it: "한13" in JSON's escapes.
-    EXPECT_NE(saved.output.find(R"("shopName":"\ud55c13")"), std::string::npos)
-        << saved.output.substr(0, 200);
+    EXPECT_EQ(TypeTheName(x, dir, "shift+space g k s 1 2 BackSpace 3 Left Right Home End Return"),
+              R"(\ud55c13)");
+}
+
+// The same player with fcitx 5 and fcitx5-hangul (Hangul mode with Ctrl+Space, fcitx's own
+// switch): the syllable is ended by a space, the next by a digit, and each stays before the
+// key that ended it.
+TEST(GameWindow, HangulModeUnderFcitxKeepsEachSyllableBeforeTheKeyThatEndsIt) {
+    TempDir dir;
+    testing::XSession x(kScreenWidth, kScreenHeight, dir.path());
+    testing::ScopedEnv home("HOME", dir.path());
+    testing::ScopedEnv config("XDG_CONFIG_HOME", dir.File("config-home"));
+    testing::ScopedEnv gtk("GTK_IM_MODULE", "fcitx");
+    testing::ScopedEnv modifiers("XMODIFIERS", "@im=fcitx");
+    // Hangul beside the keyboard, as fcitx5's configuration tool writes it.
+    std::filesystem::create_directories(dir.File("config-home/fcitx5"));
+    AtomicFileWriter::Write(dir.File("config-home/fcitx5/profile"),
+                            "[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=hangul\n\n"
+                            "[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n"
+                            "[Groups/0/Items/1]\nName=hangul\nLayout=\n\n[GroupOrder]\n0=Default\n");
+    testing::RunningProgram bus("/usr/bin/dbus-daemon", {"--session", "--nofork", "--print-address=1"},
+                                dir.File("dbus.out"));
+    const std::string address = StartSessionBus(bus);
+    ASSERT_FALSE(address.empty()) << bus.Output();
+    testing::ScopedEnv session("DBUS_SESSION_BUS_ADDRESS", address);
+    // Without the parts a desktop shows (panel, tray, notices) and the ones typing does not use.
+    testing::RunningProgram fcitx(
+        "/usr/bin/fcitx5",
+        {"--disable=wayland,waylandim,notificationitem,kimpanel,classicui,emoji,quickphrase,spell,clipboard,"
+         "imselector,unicode"},
+        dir.File("fcitx.out"));
+    // It answers on the bus: its state (0, no field yet).
+    ASSERT_TRUE(WaitFor([&] { return x.Shell("fcitx5-remote 2>/dev/null").find_first_of("012") == 0; }))
+        << fcitx.Output();
+    EXPECT_EQ(TypeTheName(x, dir, "ctrl+space g k s space r k 1 2 BackSpace 3 Left Right Home End Return"),
+              R"(\ud55c \uac0013)");
 }
 
 }  // namespace
