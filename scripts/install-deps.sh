@@ -21,8 +21,9 @@ packages=(
   libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
   # the window's tests on a desktop of their own: an X server, a window manager and its tools
   xvfb openbox xdotool wmctrl x11-utils
-  # Korean input as a Korean player on Debian has it, for the window's tests
-  ibus ibus-hangul
+  # Korean input as a Korean player on Debian has it, for the window's tests, on a message bus
+  # of the test's own
+  ibus ibus-hangul dbus-daemon
   # and as one who chose fcitx 5 has it
   fcitx5 fcitx5-hangul
   # where content/fonts/NotoSans-Regular.ttf, the fallback for letters Nanum Gothic lacks, comes from

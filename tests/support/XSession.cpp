@@ -27,16 +27,19 @@ bool WaitFor(Ready ready, double seconds) {
 }  // namespace
 
 XSession::XSession(int width, int height, const std::string& folder) {
-    for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/openbox", "/usr/bin/xdotool", "/usr/bin/wmctrl",
-                             "/usr/bin/xprop", "/usr/bin/xwininfo", "/usr/bin/ibus-daemon"}) {
+    for (const char* tool :
+         {"/usr/bin/Xvfb", "/usr/bin/openbox", "/usr/bin/xdotool", "/usr/bin/wmctrl", "/usr/bin/xprop",
+          "/usr/bin/xwininfo", "/usr/bin/dbus-daemon", "/usr/bin/ibus-daemon", "/usr/bin/fcitx5"}) {
         if (access(tool, X_OK) != 0) {
             throw std::runtime_error(std::string(tool) + " is missing (scripts/install-deps.sh installs it)");
         }
     }
     // -displayfd: the server takes a free display number and writes it on its standard output.
+    // -noreset: without it the server starts afresh each time its last client leaves, and a
+    // client connecting in that moment (openbox, just after a probe below) is turned away.
     server_ = std::make_unique<RunningProgram>(
         "/usr/bin/Xvfb",
-        std::vector<std::string>{"-displayfd", "1", "-screen", "0",
+        std::vector<std::string>{"-displayfd", "1", "-noreset", "-screen", "0",
                                  std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten",
                                  "tcp"},
         folder + "/xvfb.out");
