@@ -257,6 +257,61 @@ TEST_F(SdlInputTest, HeldBackspaceRepeats) {
     EXPECT_EQ(field->text(), "a");
 }
 
+// Ctrl+A, Ctrl+C and Ctrl+V in a field, through SDL's clipboard: what is pasted is typed over
+// the selection, on one line. Without a field they do nothing; with Alt too (AltGr on many
+// keyboards) they are letters again.
+TEST_F(SdlInputTest, CtrlASelectsAllCtrlCCopiesAndCtrlVPastesOnOneLine) {
+    // The clipboard belongs to SDL's video part, which the offscreen picture does without.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    struct VideoQuit {
+        ~VideoQuit() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    } videoQuit;
+    InputField* field = MakeField();
+    field->SetText("Fry Shop");
+    ASSERT_EQ(SDL_SetClipboardText("left over"), 0) << SDL_GetError();
+    Key(SDL_KEYDOWN, SDLK_v, 0, KMOD_LCTRL);
+    Frame();
+    runtime_.events().Focus(field);
+    Frame();
+    EXPECT_EQ(field->text(), "Fry Shop");
+
+    Key(SDL_KEYDOWN, SDLK_a, 0, KMOD_LCTRL);
+    Frame();
+    EXPECT_TRUE(field->allSelected());
+    Key(SDL_KEYDOWN, SDLK_c, 0, KMOD_RCTRL);
+    Frame();
+    char* copied = SDL_GetClipboardText();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_STREQ(copied, "Fry Shop");
+    SDL_free(copied);
+    EXPECT_EQ(field->text(), "Fry Shop");
+
+    // A copy with nothing selected leaves the clipboard as it was.
+    Key(SDL_KEYDOWN, SDLK_END);
+    Key(SDL_KEYDOWN, SDLK_c, 0, KMOD_LCTRL);
+    Frame();
+    copied = SDL_GetClipboardText();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_STREQ(copied, "Fry Shop");
+    SDL_free(copied);
+
+    ASSERT_EQ(SDL_SetClipboardText("Hot\n\tWings"), 0) << SDL_GetError();
+    Key(SDL_KEYDOWN, SDLK_a, 0, KMOD_LCTRL);
+    Key(SDL_KEYDOWN, SDLK_v, 0, KMOD_LCTRL);
+    Frame();
+    EXPECT_EQ(field->text(), "Hot  Wings");
+
+    // Ctrl+Alt+V is not a paste.
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::strcpy(typed.text.text, "v");
+    Key(SDL_KEYDOWN, SDLK_v, 0, KMOD_LCTRL | KMOD_RALT);
+    Push(typed);
+    Frame();
+    EXPECT_EQ(field->text(), "Hot  Wingsv");
+}
+
 TEST_F(SdlInputTest, ClosingTheWindowQuitsAndEndsTheDriver) {
     for (Uint32 kind : {0u, 1u}) {
         platform_.quitCount = 0;
