@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "platform/DisplayFit.h"
 #include "platform/GlDriver.h"
+#include "platform/StartupNotice.h"
 #include "platform/WindowPlace.h"
 
 namespace fry {
@@ -63,6 +64,7 @@ void SdlRenderer::OpenWindow(const Options& options) {
         setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
         setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
     }
+    StartupNotice launch;
     video_ = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
     if (!video_->ok()) {
         Fail("Cannot start the display");
@@ -101,6 +103,8 @@ void SdlRenderer::OpenWindow(const Options& options) {
         SDL_DestroyWindow(window_);
         Fail("Cannot make a renderer for the window");
     }
+    // The window for good (SDL makes it again for OpenGL): the launch is over.
+    launch.Complete(window_);
 }
 
 SDL_Renderer* SdlRenderer::AcceleratedRenderer() {

@@ -17,6 +17,7 @@
 #include "platform/SettingsStore.h"
 #include "state/AtomicFileWriter.h"
 #include "support/BuiltProgram.h"
+#include "support/LaunchListener.h"
 #include "support/RunningProgram.h"
 #include "support/ScopedEnv.h"
 #include "support/XSession.h"
@@ -175,6 +176,24 @@ TEST(GameWindow, OpensWhereItWasLeftOverTwentyStarts) {
 
 // Full screen and back, any number of times: the size kept is always the window's own, also
 // when the game ends (or is killed) just after one of the switches.
+// Started from its menu entry (StartupNotify=true), the game ends the launcher's busy pointer
+// once its window is up: one "remove" for the launch's name, quoted as it holds a space and
+// quotes, and the window marked as the launch's.
+TEST(GameWindow, TheWindowEndsItsLaunch) {
+    TempDir dir;
+    testing::XSession x(kScreenWidth, kScreenHeight, dir.path());
+    testing::LaunchListener desktop(x.display());
+    const std::string launch = R"(menu/fryshop "1"_TIME42)";
+    testing::ScopedEnv id("DESKTOP_STARTUP_ID", launch);
+    Game game(x, dir);
+    ASSERT_TRUE(game.ready()) << game.output();
+    ASSERT_TRUE(WaitFor([&] { return !desktop.Messages().empty(); }));
+    EXPECT_EQ(desktop.Messages(), std::vector<std::string>{R"(remove: ID="menu/fryshop \"1\"_TIME42")"});
+    EXPECT_NE(game.Shell("xprop -id " + game.window() + " _NET_STARTUP_ID").find("_TIME42"),
+              std::string::npos);
+    EXPECT_EQ(game.Close(), 0) << game.output();
+}
+
 TEST(GameWindow, FullScreenAndBackKeepsTheWindowsOwnSize) {
     TempDir dir;
     testing::XSession x(kScreenWidth, kScreenHeight, dir.path());
