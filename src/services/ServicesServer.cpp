@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 #include <spdlog/spdlog.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
@@ -120,6 +121,11 @@ ServicesServer::ServicesServer(ServiceStore& store, ServerOptions options)
     http_->set_tcp_nodelay(true);
     http_->set_read_timeout(10, 0);
     http_->set_write_timeout(10, 0);
+    // The socket is kept so that Bind can lengthen httplib's queue of connections.
+    http_->set_socket_options([this](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listening_ = socket;
+    });
 
     // The browser's page lives on another origin: its calls are answered for the origins
     // allowed, and the browser's preflight of a PUT or of the Authorization header too.
@@ -190,6 +196,12 @@ int ServicesServer::Bind() {
     }
     if (port < 0) {
         throw std::runtime_error("cannot listen on " + options_.host + ":" + std::to_string(options_.port));
+    }
+    // httplib listens with a queue of 5 connections not yet accepted: a burst of new ones (a
+    // proxy opening its pool, the players' devices coming back after a restart) had the rest
+    // of its connection requests dropped, each to be sent again only a second later.
+    if (::listen(listening_, SOMAXCONN) != 0) {
+        throw std::runtime_error("cannot listen on " + options_.host + ":" + std::to_string(port));
     }
     return port;
 }

@@ -76,6 +76,8 @@ class ServicesServer {
     ServiceStore& store_;
     ServerOptions options_;
     std::unique_ptr<httplib::Server> http_;
+    // The listening socket, once bound.
+    int listening_ = -1;
     ServiceMetrics metrics_;
     RateLimiter logLimiter_;
     RateLimiter codeLimiter_;

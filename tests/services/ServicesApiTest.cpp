@@ -1,4 +1,9 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -6,6 +11,8 @@
 #include <vector>
 
 #include "ServicesHarness.h"
+#include "services/ServicesServer.h"
+#include "services/SqliteStore.h"
 #include "services/TransferCode.h"
 
 namespace fry::testing {
@@ -334,6 +341,49 @@ TEST(ServicesCrossOrigin, OnlyTheAllowedPagesGetAnswersTheirScriptsMayRead) {
         EXPECT_EQ(answer->get_header_value("Access-Control-Allow-Origin"), c.allowed ? c.origin : "");
     }
     EXPECT_EQ(client.Get("/healthz")->get_header_value("Access-Control-Allow-Origin"), "");
+}
+
+TEST(ServicesListening, ABurstOfNewConnectionsIsTakenWholeBeforeAnyIsAccepted) {
+    TempDir folder(TempDir::Place::Memory, "fryshop-services");
+    SqliteStore store(folder.File(SqliteStore::kFileName));
+    ServerOptions options;
+    options.port = 0;
+    ServicesServer server(store, options);
+    const int port = server.Bind();
+    // Nothing is accepted yet, so every connection has to wait in the listening socket's queue;
+    // one the queue has no room for is not made until its request is sent again, a second later.
+    constexpr int kBurst = 64;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<int> sockets;
+    for (int i = 0; i < kBurst; ++i) {
+        const int s = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ASSERT_GE(s, 0);
+        sockets.push_back(s);
+        connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    }
+    int made = 0;
+    for (const int s : sockets) {
+        pollfd ready{s, POLLOUT, 0};
+        int error = 0;
+        socklen_t size = sizeof(error);
+        if (poll(&ready, 1, 500) == 1 && getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &size) == 0 &&
+            error == 0) {
+            ++made;
+        }
+        close(s);
+    }
+    EXPECT_EQ(made, kBurst);
+    // And they are served once the server runs.
+    std::thread serving([&] { server.Run(); });
+    httplib::Client client("127.0.0.1", port);
+    const auto health = client.Get("/healthz");
+    server.Stop();
+    serving.join();
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
 }
 
 }  // namespace
