@@ -7,12 +7,6 @@
 #include "engine/Log.h"
 
 namespace fry {
-namespace {
-// Waits are compared with a small tolerance so that a wait of exactly n frames does
-// not slip a frame because of rounding (a third of a second is 20 frames at 60 Hz).
-constexpr double kTimeTolerance = 1e-6;
-}  // namespace
-
 RoutineScheduler::~RoutineScheduler() {
     StopAll();
 }
@@ -127,20 +121,9 @@ void RoutineScheduler::StopAll() {
     }
 }
 
-bool RoutineScheduler::IsDue(const Entry& e, std::uint64_t frame, double gameTime, double realTime) const {
-    switch (e.waitKind) {
-        case RoutineWait::Kind::NextFrame:
-            return true;
-        case RoutineWait::Kind::GameTime:
-            return gameTime + kTimeTolerance >= e.waitUntil;
-        case RoutineWait::Kind::RealTime:
-            return realTime + kTimeTolerance >= e.waitUntil;
-        case RoutineWait::Kind::Until: {
-            const std::function<bool()>& condition = e.handle.promise().wait.condition;
-            return !condition || condition();
-        }
-    }
-    return false;
+bool RoutineScheduler::ConditionHolds(const Entry& e) {
+    const std::function<bool()>& condition = e.handle.promise().wait.condition;
+    return !condition || condition();
 }
 
 void RoutineScheduler::Step(std::uint64_t frame, double gameTime, double realTime) {
@@ -157,7 +140,7 @@ void RoutineScheduler::Step(std::uint64_t frame, double gameTime, double realTim
             continue;
         }
         // No routine resumes in the frame it suspended in.
-        if (frame > e.waitFrame && IsDue(e, frame, gameTime, realTime)) {
+        if (frame > e.waitFrame && IsDue(e, gameTime, realTime)) {
             Resume(e);
         }
     }

@@ -51,7 +51,25 @@ class RoutineScheduler {
     };
 
     // Whether the wait is over, in a frame after the one it began in.
-    bool IsDue(const Entry& e, std::uint64_t frame, double gameTime, double realTime) const;
+    // Waits are compared with a small tolerance so that a wait of exactly n frames does
+    // not slip a frame because of rounding (a third of a second is 20 frames at 60 Hz).
+    static constexpr double kTimeTolerance = 1e-6;
+
+    // Asked of every waiting routine every frame: inline, but for a condition's call.
+    static bool IsDue(const Entry& e, double gameTime, double realTime) {
+        switch (e.waitKind) {
+            case RoutineWait::Kind::NextFrame:
+                return true;
+            case RoutineWait::Kind::GameTime:
+                return gameTime + kTimeTolerance >= e.waitUntil;
+            case RoutineWait::Kind::RealTime:
+                return realTime + kTimeTolerance >= e.waitUntil;
+            case RoutineWait::Kind::Until:
+                return ConditionHolds(e);
+        }
+        return false;
+    }
+    static bool ConditionHolds(const Entry& e);
     void Resume(Entry& e);
     void Finish(Entry& e);
     Entry* FindEntry(std::uint64_t id);

@@ -21,10 +21,7 @@ void UpdateList::Remove(Component* c) {
     ++holes_;
 }
 
-void UpdateList::Compact() {
-    if (holes_ == 0) {
-        return;
-    }
+void UpdateList::CloseHoles() {
     std::size_t w = 0;
     for (std::size_t r = 0; r < items_.size(); ++r) {
         if (Component* c = items_[r]) {

@@ -18,8 +18,12 @@ class UpdateList {
 
     void Add(Component* c);
     void Remove(Component* c);
-    // Closes the holes; not while a walk is running.
-    void Compact();
+    // Closes the holes; not while a walk is running. After every walk, most often with none.
+    void Compact() {
+        if (holes_ != 0) {
+            CloseHoles();
+        }
+    }
 
     std::size_t size() const { return items_.size(); }
     Component* operator[](std::size_t i) const { return items_[i]; }
@@ -46,6 +50,8 @@ class UpdateList {
     }
 
   private:
+    void CloseHoles();
+
     std::size_t Component::*slot_;
     std::vector<Component*> items_;
     std::size_t holes_ = 0;
