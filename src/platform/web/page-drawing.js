@@ -243,6 +243,17 @@ mergeInto(LibraryManager.library, {
       return true;
     },
 
+    // Whether a drawing stays where it was, only its colour or its opacity changed (the
+    // evening sky darkening a step).
+    inPlace: function (a, b) {
+      if (a[0] !== b[0] || (a[0] !== 1 && a[0] !== 2)) return false;
+      const last = a[0] === 1 ? 5 : 4;
+      for (let i = 1; i <= last; i++) {
+        if (a[i] !== b[i]) return false;
+      }
+      return a[0] !== 1 || a[8] === b[8];
+    },
+
     // How many drawings the two frames start with alike.
     alike: function (a, b, most) {
       let k = 0;
@@ -469,9 +480,23 @@ mergeInto(LibraryManager.library, {
           back.canvas.width = ctx.canvas.width;
           back.canvas.height = ctx.canvas.height;
         }
-        const n = still > 0 && FryDrawing.area(ops, 0, still) >= 0.5 * viewArea ? still : 0;
+        let n = still > 0 && FryDrawing.area(ops, 0, still) >= 0.5 * viewArea ? still : 0;
+        // A layer whose drawings only changed in place (a colour, an opacity) is drawn again
+        // with all of them, as they are likely to hold again: taking only those before the
+        // change would take the rest again a frame later, the whole game drawn twice. Not
+        // for a layer that changed in its first frames (a fade in progress).
+        if (
+          layer &&
+          layer.n > n &&
+          layer.n <= ops.length &&
+          FryPage.frame - layer.frame > 2 &&
+          layer.ops.every((op, i) => FryDrawing.same(ops[i], op) || FryDrawing.inPlace(ops[i], op))
+        ) {
+          n = layer.n;
+        }
         FryDrawing.paint(back, ops, 0, n, true, true);
         layer = FryDrawing.layer = {
+          frame: FryPage.frame,
           n: n,
           ops: ops.slice(0, n),
           view: v.slice(),
