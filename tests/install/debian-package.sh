@@ -38,12 +38,14 @@ for package in "$deb" "$data" "$services"; do
   [ -f "$package" ] || fail "no $(basename "$package"): $(ls "$work/out")"
 done
 
-# lintian's word on all three, shown in full: no error and no warning (notes are shown).
-lintian --pedantic --display-info --fail-on error,warning "$work/out/fryshop_${version}_${arch}.changes" \
-  >"$work/lintian" 2>&1 || { cat "$work/lintian" >&2; fail "lintian has errors or warnings"; }
-echo "debian-package: lintian --pedantic says:"
-grep -v "running with root privileges" "$work/lintian" | sed 's/^/  /'
-if grep -q "^[EW]: " "$work/lintian"; then fail "lintian has errors or warnings"; fi
+# lintian's word on all three, shown in full: nothing, not even a note or a pedantic one (what
+# the packages hold on purpose is said with its reason in debian/*.lintian-overrides).
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
+  "$work/out/fryshop_${version}_${arch}.changes" >"$work/lintian" 2>&1 ||
+  { cat "$work/lintian" >&2; fail "lintian is not silent"; }
+said=$(grep -v "running with root privileges" "$work/lintian" || true)
+echo "debian-package: lintian --pedantic says: ${said:-nothing}"
+if grep -q "^[EWIP]: " "$work/lintian"; then fail "lintian is not silent"; fi
 
 field() { dpkg-deb --field "$1" "$2"; }
 [ "$(field "$deb" Package)" = fryshop ] || fail "package name: $(field "$deb" Package)"
@@ -84,7 +86,8 @@ for size in 16 22 24 32 48 64 128 256 512; do
     fail "the package lacks the ${size}x${size} icon"
 done
 for path in /usr/share/fryshop/csvSheet/ChickenQuestReward.csv /usr/share/fryshop/i18n/ko/ui.json \
-            /usr/share/fryshop/art/App/icon.svg /usr/share/fryshop/fonts/LICENSE-OFL.txt; do
+            /usr/share/fryshop/art/App/icon.svg /usr/share/doc/fryshop-data/fonts/LICENSE-OFL.txt.gz \
+            /usr/share/doc/fryshop-data/fonts/README; do
   grep -qxF "$path" "$work/data-contents" || fail "fryshop-data lacks $path"
 done
 # The font is fonts-nanum's, through a (relative) link.
