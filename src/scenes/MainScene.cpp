@@ -20,7 +20,7 @@
 #include "scenes/ChickenPieceTemplate.h"
 #include "scenes/CounterStock.h"
 #include "scenes/CustomerTemplates.h"
-#include "scenes/GrowingTag.h"
+#include "scenes/GrowingLabel.h"
 #include "scenes/ManagementPopupLayout.h"
 #include "scenes/NightTint.h"
 #include "scenes/PopupLayer.h"

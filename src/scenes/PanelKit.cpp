@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "scenes/GrowingLabel.h"
 #include "scenes/SceneKit.h"
 #include "ui/Category.h"
 
@@ -47,12 +48,18 @@ PanelKit::Tabs PanelKit::TabBar(Runtime& rt, GameObject* area, const std::vector
         const float x = (static_cast<float>(i) - (count - 1.0f) * 0.5f) * (tabWidth + 10.0f);
         Button* b = SceneKit::MakeButton(rt, bar, tabs[i].button.text, Vec3(x, 0.0f, 0.0f),
                                          Vec2(tabWidth, kTabHeight), "UI/tab_on");
+        Image* icon = nullptr;
         if (!tabs[i].icon.empty()) {
-            SceneKit::Picture(rt, b->gameObject(), NameOf(Part::Icon),
-                              Vec3(-tabWidth * 0.5f + 45.0f, 0.0f, 0.0f), Vec2(64.0f, 64.0f), tabs[i].icon);
+            icon = SceneKit::Picture(rt, b->gameObject(), NameOf(Part::Icon),
+                                     Vec3(-tabWidth * 0.5f + 45.0f, 0.0f, 0.0f), Vec2(64.0f, 64.0f),
+                                     tabs[i].icon);
         }
-        SceneKit::Term(rt, b->gameObject(), NameOf(Part::Label), Vec3(30.0f, 0.0f, 0.0f),
-                       Vec2(tabWidth - 90.0f, 80.0f), tabs[i].term, kSmallSize);
+        Text* label = SceneKit::Term(rt, b->gameObject(), NameOf(Part::Label), Vec3(30.0f, 0.0f, 0.0f),
+                                     Vec2(tabWidth - 90.0f, 80.0f), tabs[i].term, kSmallSize);
+        // A longer language's word takes the icon's place.
+        auto* growing = label->gameObject()->AddComponent<GrowingLabel>();
+        growing->mostWidth = tabWidth - 20.0f;
+        growing->yields = icon != nullptr ? icon->gameObject() : nullptr;
         // The cover darkens an unchosen tab; touches go through it to the tab's button.
         Image* cover = SceneKit::Picture(rt, b->gameObject(), NameOf(Part::Cover), Vec3(),
                                          Vec2(tabWidth, kTabHeight), "UI/tab_cover");

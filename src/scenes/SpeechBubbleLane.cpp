@@ -8,7 +8,7 @@
 #include "engine/Tweens.h"
 #include "scenes/BubbleLook.h"
 #include "scenes/CrowdLimit.h"
-#include "scenes/GrowingTag.h"
+#include "scenes/GrowingLabel.h"
 #include "sim/SpeechBubbleScript.h"
 
 namespace fry {
@@ -52,8 +52,8 @@ float SpeechBubbleLane::TailY() const {
 
 float SpeechBubbleLane::Right() const {
     float grown = 0.0f;
-    for (const WeakRef<GrowingTag>& tag : tags) {
-        if (const GrowingTag* t = tag.get()) {
+    for (const WeakRef<GrowingLabel>& tag : tags) {
+        if (const GrowingLabel* t = tag.get()) {
             grown = std::max(grown, t->grown());
         }
     }

@@ -8,7 +8,7 @@
 
 namespace fry {
 
-class GrowingTag;
+class GrowingLabel;
 class SpeechBubbleScript;
 
 // Gives the customers' speech bubbles their place on the screen: one lane over the heads,
@@ -37,7 +37,7 @@ class SpeechBubbleLane : public Component {
     float right = 540.0f;
     // The name tags at the lane's right end: the lane ends as much further left as the most
     // grown of them grew (for a longer language's word).
-    std::vector<WeakRef<GrowingTag>> tags;
+    std::vector<WeakRef<GrowingLabel>> tags;
     // The world height of the street's upper edge: the tails sit where a bubble over a
     // figure walking there would have its tail, over every head.
     float streetTop = 0.0f;

@@ -9,7 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
-#include "scenes/GrowingTag.h"
+#include "scenes/GrowingLabel.h"
 #include "scenes/SceneKit.h"
 #include "state/BalanceTables.h"
 #include "ui/MainPopupScript.h"
@@ -112,6 +112,9 @@ constexpr std::array<ButtonRow, 6> kButtons{{
     {Element::SettingButton, "Icons/settings", "menuSetting", &TopBar::Parts::settings},
 }};
 
+// The tag's wood each side of its label.
+constexpr float kTagMargin = 12.0f;
+
 void BuildButtons(Runtime& rt, GameObject* element, TopBar::Parts& parts) {
     GameObject* column = SceneKit::Node(rt, element, NameOf(Element::Buttons),
                                         Vec3(TopBar::kButtonColumnX, 280.0f, 0.0f), Vec2(130.0f, 900.0f));
@@ -124,10 +127,12 @@ void BuildButtons(Runtime& rt, GameObject* element, TopBar::Parts& parts) {
         Image* tag = SceneKit::Picture(
             rt, b->gameObject(), NameOf(Element::Tag), Vec3(TopBar::kButtonTagX, -68.0f, 0.0f),
             Vec2(TopBar::kButtonTagWidth, TopBar::kButtonTagHeight), "UI/label_tag");
-        SceneKit::Term(rt, tag->gameObject(), "Label", Vec3(), Vec2(TopBar::kButtonTagWidth - 12.0f, 44.0f),
-                       kButtons[i].label, SceneKit::kMinFitFontSize, TextAnchor::MiddleCenter, kBarText);
-        auto* growing = tag->gameObject()->AddComponent<GrowingTag>();
-        growing->mostWidth = TopBar::kButtonTagMostWidth;
+        Text* label = SceneKit::Term(rt, tag->gameObject(), "Label", Vec3(),
+                                     Vec2(TopBar::kButtonTagWidth - kTagMargin, 44.0f), kButtons[i].label,
+                                     SceneKit::kMinFitFontSize, TextAnchor::MiddleCenter, kBarText);
+        auto* growing = label->gameObject()->AddComponent<GrowingLabel>();
+        growing->mostWidth = TopBar::kButtonTagMostWidth - kTagMargin;
+        growing->frame = tag->gameObject();
         parts.tags.push_back(growing);
         parts.*kButtons[i].part = b;
     }

@@ -6,7 +6,7 @@
 
 namespace fry {
 
-class GrowingTag;
+class GrowingLabel;
 
 class Button;
 class GameObject;
@@ -58,7 +58,7 @@ class TopBar {
     static constexpr float kButtonTagHeight = 46.0f;
     // The tags stand a little left of their buttons, so that the widest stays on the screen.
     static constexpr float kButtonTagX = -16.0f;
-    // A tag widens to the left for a longer language's word, up to this (GrowingTag).
+    // A tag widens to the left for a longer language's word, up to this (GrowingLabel).
     static constexpr float kButtonTagMostWidth = 270.0f;
     static constexpr float kButtonColumnLeft = kButtonColumnX + kButtonTagX - kButtonTagWidth * 0.5f;
 
@@ -73,7 +73,7 @@ class TopBar {
         Button* building = nullptr;
         Button* settings = nullptr;
         // The buttons' name tags, which widen for a longer language's words.
-        std::vector<GrowingTag*> tags;
+        std::vector<GrowingLabel*> tags;
     };
 
     // `popups` (may be null) is the popup layer whose containers the buttons open.

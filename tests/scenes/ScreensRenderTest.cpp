@@ -75,8 +75,6 @@ bool NotYetRoomy(const std::string& path) {
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/RecipeCard/RecipeInfo",
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/RecipeCard/RecipeName",
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/ResearchCostLabel",
-        "PopupCanvas/Popups/ManagementPopup/Frame/Content/TabBar/FinanceTabButton/Label",
-        "PopupCanvas/Popups/ManagementPopup/Frame/Content/TabBar/ResearchTabButton/Label",
         "PopupCanvas/Popups/ReceiptPopup/Paper/Stamp/BillType",
         "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard0/BuffButton0/Days",
         "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard1/BuffButton1/Days",
@@ -90,7 +88,6 @@ bool NotYetRoomy(const std::string& path) {
         "PopupCanvas/Popups/ShopPopup/Frame/Content/ExchangeTab/ExchangeCard2/ExchangeButton2/Label",
         "PopupCanvas/Popups/ShopPopup/Frame/Content/ExchangeTab/exchangeHint",
         "PopupCanvas/Popups/ShopPopup/Frame/Content/MarketingTab/marketingHint",
-        "PopupCanvas/Popups/ShopPopup/Frame/Content/TabBar/ExchangeTabButton/Label",
         "PopupCanvas/Popups/ShopPopup/Frame/Content/TabBar/MarketingTabButton/Label",
     };
     return boxes.contains(path);

@@ -18,7 +18,7 @@
 #include "engine/Localize.h"
 #include "engine/Text.h"
 #include "scenes/BestFitText.h"
-#include "scenes/GrowingTag.h"
+#include "scenes/GrowingLabel.h"
 #include "scenes/TitleScene.h"
 
 namespace fry {
@@ -55,10 +55,10 @@ std::map<std::string, Room> RoomsInTheLayouts() {
                 return false;
             }
             const auto* fit = o->GetComponent<BestFitText>();
-            // A label on a tag that widens for a longer word has the widest tag's room.
-            const auto* tag = o->parent() != nullptr ? o->parent()->GetComponent<GrowingTag>() : nullptr;
+            // A label that widens for a longer word has its widest box's room.
+            const auto* growing = o->GetComponent<GrowingLabel>();
             const Room room{
-                static_cast<int>(std::floor(tag != nullptr ? tag->mostLabelWidth() : o->size.x)),
+                static_cast<int>(std::floor(growing != nullptr ? growing->mostWidth : o->size.x)),
                 static_cast<int>(std::floor(o->size.y)),
                 fit != nullptr && fit->laidOutFontSize() > 0 ? fit->laidOutFontSize() : text->fontSize,
                 text->wrap};
