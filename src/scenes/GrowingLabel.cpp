@@ -15,9 +15,9 @@ void GrowingLabel::Awake() {
     laidOutWidth_ = gameObject()->size.x;
     laidOutX_ = gameObject()->localPosition.x;
     if (text_ != nullptr) {
-        // The size the text was laid out at, before a shrink to fit.
+        // The least size the text shrinks to: only a word that does not fit at it widens the box.
         const auto* fit = GetComponent<BestFitText>();
-        size_ = fit != nullptr && fit->laidOutFontSize() > 0 ? fit->laidOutFontSize() : text_->fontSize;
+        size_ = fit != nullptr ? std::min(fit->minFontSize, text_->fontSize) : text_->fontSize;
     }
 }
 
@@ -38,12 +38,13 @@ void GrowingLabel::Fit() {
     fitted_ = text_->text;
     const float needed = gameObject()->runtime().textMeasurer().Measure(fitted_, size_).x;
     grown_ = std::clamp(needed - laidOutWidth_, 0.0f, std::max(0.0f, mostWidth - laidOutWidth_));
+    const float shift = keepsCentre ? 0.0f : grown_ * 0.5f;
     gameObject()->size.x = laidOutWidth_ + grown_;
-    gameObject()->localPosition.x = laidOutX_ - grown_ * 0.5f;
+    gameObject()->localPosition.x = laidOutX_ - shift;
     if (frame != nullptr) {
         frame->size.x = frameWidth_ + grown_;
-        frame->localPosition.x = frameX_ - grown_ * 0.5f;
-        // The label stands at the frame's centre, which moved with it.
+        frame->localPosition.x = frameX_ - shift;
+        // The label stands in the frame, which moved with it.
         gameObject()->localPosition.x = laidOutX_;
     }
     if (yields != nullptr) {

@@ -9,10 +9,11 @@ namespace fry {
 class GameObject;
 class Text;
 
-// A label that takes a longer language's word at its size: when the text does not fit the box
-// it was laid out in, the box widens to the left, its right edge staying where it was, up to
+// A label that takes a longer language's word: when the text does not fit the box it was laid
+// out in even at the least size it may shrink to (its BestFitText's), the box widens to the
+// left, its right edge staying where it was (or to both sides, with `keepsCentre`), up to
 // `mostWidth`; a word that fits leaves it as laid out. The picture it stands on (`frame`, a
-// name tag) widens with it; `yields` (an icon beside it) is hidden while it is wider.
+// name tag, a stamp) widens with it; `yields` (an icon beside it) is hidden while it is wider.
 // Measured again whenever the text changes.
 class GrowingLabel : public Component {
   public:
@@ -22,6 +23,7 @@ class GrowingLabel : public Component {
     float mostWidth = 0.0f;
     GameObject* frame = nullptr;
     GameObject* yields = nullptr;
+    bool keepsCentre = false;
 
     // How much wider than laid out the label is now.
     float grown() const { return grown_; }

@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "scenes/GrowingLabel.h"
 #include "scenes/LayoutElements.h"
 #include "sim/ReceiptPopupScript.h"
 
@@ -75,6 +76,11 @@ ReceiptPopupScript* ReceiptPopupLayout::Build(Runtime& rt, GameObject* slot) {
     receipt->yearText = e.Get<Text>(Year);
     receipt->dateText = e.Get<Text>(Date);
     receipt->billType = e.Get<Text>(BillType);
+    // A longer language's kind of settlement widens the stamp, up to the rows' width.
+    auto* stamp = receipt->billType->gameObject()->AddComponent<GrowingLabel>();
+    stamp->mostWidth = receipt->billType->gameObject()->size.x + kRowWidth - e.Object(Stamp)->size.x;
+    stamp->frame = e.Object(Stamp);
+    stamp->keepsCentre = true;
     receipt->revenueText = e.Get<Text>(Revenue);
     receipt->costText = e.Get<Text>(Cost);
     receipt->totalText = e.Get<Text>(Total);

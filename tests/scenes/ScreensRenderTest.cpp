@@ -75,7 +75,6 @@ bool NotYetRoomy(const std::string& path) {
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/RecipeCard/RecipeInfo",
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/RecipeCard/RecipeName",
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/ResearchCostLabel",
-        "PopupCanvas/Popups/ReceiptPopup/Paper/Stamp/BillType",
         "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard0/BuffButton0/Days",
         "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard1/BuffButton1/Days",
         "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard2/BuffButton2/Days",
