@@ -127,6 +127,25 @@ T* Component::GetComponent() const {
 }
 
 template <class T>
+std::size_t UpdateList::UpdateRun(UpdateList& list, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        Component* entry = list.items_[i];
+        if (entry == nullptr) {
+            continue;
+        }
+        // The next kind ends the run before its entry could be taken for a T.
+        if (entry->runUpdate_ != &UpdateRun<T>) {
+            return i;
+        }
+        T* c = static_cast<T*>(entry);
+        if (c->started_) {
+            c->T::Update();
+        }
+    }
+    return to;
+}
+
+template <class T>
 T* ComponentAs(Component* component) {
     return component->As<T>();
 }

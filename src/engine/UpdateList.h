@@ -32,22 +32,9 @@ class UpdateList {
     // started entry, in the list's order, until an entry of another kind or `to`; entries
     // that leave the list meanwhile are skipped, as the frame's walk skips them. Returns
     // where the run ends.
+    // Defined in Component.h, where an entry's kind can be read.
     template <class T>
-    static std::size_t UpdateRun(UpdateList& list, std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            T* c = static_cast<T*>(list.items_[i]);
-            if (c == nullptr) {
-                continue;
-            }
-            if (c->runUpdate_ != &UpdateRun<T>) {
-                return i;
-            }
-            if (c->started_) {
-                c->T::Update();
-            }
-        }
-        return to;
-    }
+    static std::size_t UpdateRun(UpdateList& list, std::size_t from, std::size_t to);
 
   private:
     void CloseHoles();
