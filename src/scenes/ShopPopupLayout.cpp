@@ -14,6 +14,7 @@
 #include "management/BuffTab.h"
 #include "management/BuffTabButtonScript.h"
 #include "management/ExchangeTabScript.h"
+#include "scenes/GrowingLabel.h"
 #include "scenes/LayoutElements.h"
 #include "scenes/PanelKit.h"
 #include "state/BalanceTables.h"
@@ -37,6 +38,8 @@ constexpr float kIconX = -335.0f;  // the light square on the left of a card
 constexpr float kTextX = -20.0f;
 constexpr Vec2 kButtonAt{315.0f, 0.0f};
 constexpr Vec2 kButtonSize{220.0f, 110.0f};
+// How much wider an exchange button may grow for a longer word, into the room left of it.
+constexpr float kButtonGrowth = 40.0f;
 constexpr TextAnchor kLeft = TextAnchor::MiddleLeft;
 constexpr TextAnchor kCentre = TextAnchor::MiddleCenter;
 constexpr Vec2 kHintSize{840.0f, 100.0f};
@@ -301,6 +304,12 @@ std::vector<ExchangeTabScript*> BuildExchange(Runtime& rt, GameObject* body) {
         script->exchangeEffectTexts = e.Get<Text>(Exchange::Gold);
         group->buttons.push_back(script);
         PanelKit::OnClick(button, button->gameObject(), [script] { script->Exchange(); });
+        // A longer language's word widens the button to the left, into the card's room.
+        if (GameObject* label = button->gameObject()->FindChild("Label")) {
+            auto* growing = label->AddComponent<GrowingLabel>();
+            growing->mostWidth = kButtonSize.x + kButtonGrowth;
+            growing->frame = button->gameObject();
+        }
         offers.push_back(script);
     }
     LayoutElements::Build(rt, body, kExchangeHint);
