@@ -47,23 +47,29 @@ const area = (page) =>
 })()`,
   );
 
-await runInBrowser('Browser fits the phone and the desk', async (server, browser) => {
-  const page = await open(browser, server.url + '?lang=ko');
-  await sleep(500);
+// Above and below the game the page goes on as the game's top and bottom rows.
+async function edgesGoOn(page, when) {
   const [x, y, w, h, , ch] = await area(page);
-  check(y > 100, `a tall phone leaves no room above the game: ${[x, y, w, h]}`);
   for (const [what, bar, edge] of [
     ['above', 2, y + 2],
     ['below', ch - 3, y + h - 3],
   ]) {
     const outside = await line(page, x, bar, w, 1);
     const inside = await line(page, x, edge, w, 1);
-    check(brightness(outside) > 12, `${what} the game the page is black: ${outside}`);
+    check(brightness(outside) > 12, `${when}: ${what} the game the page is black: ${outside}`);
     check(
       distance(outside, inside) < 40,
-      `${what} the game the page does not go on as the game's edge: ${outside} / ${inside}`,
+      `${when}: ${what} the game the page does not go on as the game's edge: ${outside} / ${inside}`,
     );
   }
+}
+
+await runInBrowser('Browser fits the phone and the desk', async (server, browser) => {
+  const page = await open(browser, server.url + '?lang=ko');
+  await sleep(500);
+  const [x, y, w, h] = await area(page);
+  check(y > 100, `a tall phone leaves no room above the game: ${[x, y, w, h]}`);
+  await edgesGoOn(page, 'the title');
 
   // Sideways, and upright again.
   const turned = `(() => { const t = document.getElementById('turn'); return t.hidden ? null : t.textContent.trim(); })()`;
@@ -94,6 +100,12 @@ await runInBrowser('Browser fits the phone and the desk', async (server, browser
   check(field.y + canvas[0] > 0 && field.y + canvas[0] < 400, `the field is out of sight: ${field.y + canvas[0]}`);
   await page.setViewport(phone);
   await sleep(300);
+  // The shop's sky darkens a step at a time: each step draws the whole game again, and the
+  // page around it stays drawn.
+  for (let i = 0; i < 8; i++) {
+    await edgesGoOn(page, `the shop after ${i * 0.5} s`);
+    await sleep(500);
+  }
 
   check(page.errors.length === 0, 'the phone page reported errors:\n' + page.errors.join('\n'));
   await page.close(); // (one page of the game plays at a time)

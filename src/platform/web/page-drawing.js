@@ -406,13 +406,67 @@ mergeInto(LibraryManager.library, {
     // stretched up to the top of the page, its bottom row down (the sky and the street to
     // a tall phone's edges), and its sides out, dimmed (a desk's wide window), for the
     // edges in `edges` ([top, bottom, left, right]: changed since they were drawn).
-    surround: function (edges) {
+    // What each edge was last drawn from ([top, bottom, left, right]), as `bandFrom` tells
+    // it; null where it is to be drawn again. With the size of the canvas and of the game.
+    edgeFrom: [null, null, null, null],
+    edgeGeometry: '',
+
+    // The drawings that reach into a band of the game (from the origin), from the last one
+    // that covers it whole with colour of its own (a box without transparency) on: what the
+    // band shows follows from them. Each drawn within the list's clip names the clip too.
+    bandFrom: function (ops, band) {
+      let from = [],
+        clip = null;
+      for (const op of ops) {
+        if (op[0] === 4) {
+          clip = op[1] === 1 ? op : null;
+          continue;
+        }
+        const b = FryDrawing.boxOf(op);
+        if (!b || !FryDrawing.meets(b, band)) continue;
+        const covers =
+          op[0] === 2 &&
+          op[8] === 255 &&
+          !clip &&
+          Math.min(b[0], b[0] + b[2]) <= band[0] &&
+          Math.min(b[1], b[1] + b[3]) <= band[1] &&
+          Math.max(b[0], b[0] + b[2]) >= band[2] &&
+          Math.max(b[1], b[1] + b[3]) >= band[3];
+        if (covers) from = [];
+        if (clip) from.push(FryDrawing.key(clip));
+        from.push(FryDrawing.key(op));
+      }
+      return from.join(';');
+    },
+
+    // `edges`: the edges that may have changed; those whose bands show the same drawings as
+    // when they were drawn are left as they are (a step of the evening sky behind the top
+    // bar changes nothing there). `settled`: every picture of the frame was drawn at its
+    // size (else the edges drawn now are drawn again the next time they may have changed).
+    surround: function (edges, ops, settled) {
       const ctx = FryPage.ctx,
         c = ctx.canvas,
-        g = FryDrawing.inCanvas();
+        g = FryDrawing.inCanvas(),
+        o = FryDrawing.origin;
       const w = g[2] - g[0],
         h = g[3] - g[1];
       if (w < 1 || h < 1) return;
+      const deep = Math.max(1, Math.min(8, Math.floor(Math.min(w, h) / 4)));
+      const geometry = [c.width, c.height, ...g, ...o].join(',');
+      if (geometry !== FryDrawing.edgeGeometry) {
+        FryDrawing.edgeGeometry = geometry;
+        FryDrawing.edgeFrom = [null, null, null, null];
+      }
+      const band = (x0, y0, x1, y1) => FryDrawing.bandFrom(ops, [x0 - o[0], y0 - o[1], x1 - o[0], y1 - o[1]]);
+      const from = [band(g[0], g[1], g[2], g[1] + deep), band(g[0], g[3] - deep, g[2], g[3])];
+      // The sides take the rows stretched above and below the game as well.
+      const across = from[0] + '|' + from[1] + '|';
+      from.push(across + band(g[0], g[1], g[0] + deep, g[3]), across + band(g[2] - deep, g[1], g[2], g[3]));
+      if (edges[0] || edges[1]) edges = [edges[0], edges[1], true, true];
+      edges = edges.map((e, i) => e && from[i] !== FryDrawing.edgeFrom[i]);
+      edges.forEach((e, i) => {
+        if (e) FryDrawing.edgeFrom[i] = settled ? from[i] : null;
+      });
       FryDrawing.edges = FryDrawing.edges || [0, 1, 2, 3].map(() => document.createElement('canvas'));
       // A band of the game along an edge, a few pixels deep, copied aside shrunk along the
       // edge (so that a star or a lamp at the edge does not streak across the page), then
@@ -429,12 +483,9 @@ mergeInto(LibraryManager.library, {
         eg.drawImage(c, x, y, bw, bh, 0, 0, ew, eh);
         return e;
       };
-      const deep = Math.max(1, Math.min(8, Math.floor(Math.min(w, h) / 4)));
       const along = (n) => Math.max(1, Math.ceil(n / 24));
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
-      // The sides take the rows stretched above and below the game as well.
-      if (edges[0] || edges[1]) edges = [edges[0], edges[1], true, true];
       if (edges[0] && g[1] > 0) ctx.drawImage(take(0, g[0], g[1], w, deep, along(w), 1), g[0], 0, w, g[1]);
       if (edges[1] && g[3] < c.height) {
         ctx.drawImage(take(1, g[0], g[3] - deep, w, deep, along(w), 1), g[0], g[3], w, c.height - g[3]);
@@ -447,6 +498,11 @@ mergeInto(LibraryManager.library, {
       };
       if (edges[2] && g[0] > 0) side(2, g[0], 0, g[0]);
       if (edges[3] && g[2] < c.width) side(3, g[2] - deep, g[2], c.width - g[2]);
+    },
+
+    // Whether every picture drawn so far in the frame was there, at its size.
+    settledNow: function (layer) {
+      return layer.whole && FryDrawing.whole && FryDrawing.unsettled.length === 0;
     },
 
     // `unhurried`: every picture is rasterised in this frame (a picture of the screen is
@@ -516,9 +572,10 @@ mergeInto(LibraryManager.library, {
       const g = FryDrawing.inCanvas(),
         o = FryDrawing.origin;
       if (!places) {
-        ctx.drawImage(back.canvas, 0, 0);
+        // The game's area only: the page around it keeps its edges where they still hold.
+        ctx.drawImage(back.canvas, g[0], g[1], g[2] - g[0], g[3] - g[1], g[0], g[1], g[2] - g[0], g[3] - g[1]);
         FryDrawing.paint(ctx, over, 0, over.length, false, false, null);
-        FryDrawing.surround([true, true, true, true]);
+        FryDrawing.surround([true, true, true, true], ops, FryDrawing.settledNow(layer));
       } else {
         const edges = [false, false, false, false];
         for (const r of places) {
@@ -539,7 +596,7 @@ mergeInto(LibraryManager.library, {
           edges[2] = edges[2] || r[0] <= g[0];
           edges[3] = edges[3] || r[2] >= g[2];
         }
-        if (edges.some((e) => e)) FryDrawing.surround(edges);
+        if (edges.some((e) => e)) FryDrawing.surround(edges, ops, FryDrawing.settledNow(layer));
       }
       FryDrawing.shown = over;
       FryDrawing.whole = layer.whole && FryDrawing.whole;
@@ -557,6 +614,7 @@ mergeInto(LibraryManager.library, {
     redraw: function () {
       FryDrawing.ops = FryDrawing.previous;
       FryDrawing.layer = null;
+      FryDrawing.edgeFrom = [null, null, null, null];
       FryDrawing.present(true);
     },
   },
