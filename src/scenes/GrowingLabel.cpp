@@ -14,6 +14,8 @@ void GrowingLabel::Awake() {
     text_ = GetComponent<Text>();
     laidOutWidth_ = gameObject()->size.x;
     laidOutX_ = gameObject()->localPosition.x;
+    laidOutHeight_ = gameObject()->size.y;
+    laidOutY_ = gameObject()->localPosition.y;
     if (text_ != nullptr) {
         // The least size the text shrinks to: only a word that does not fit at it widens the box.
         const auto* fit = GetComponent<BestFitText>();
@@ -36,7 +38,8 @@ void GrowingLabel::Fit() {
     }
     done_ = true;
     fitted_ = text_->text;
-    const float needed = gameObject()->runtime().textMeasurer().Measure(fitted_, size_).x;
+    ITextMeasurer& measurer = gameObject()->runtime().textMeasurer();
+    const float needed = measurer.Measure(fitted_, size_).x;
     grown_ = std::clamp(needed - laidOutWidth_, 0.0f, std::max(0.0f, mostWidth - laidOutWidth_));
     const float shift = keepsCentre ? 0.0f : grown_ * 0.5f;
     gameObject()->size.x = laidOutWidth_ + grown_;
@@ -46,6 +49,12 @@ void GrowingLabel::Fit() {
         frame->localPosition.x = frameX_ - shift;
         // The label stands in the frame, which moved with it.
         gameObject()->localPosition.x = laidOutX_;
+    }
+    if (mostHeight > laidOutHeight_ && text_->wrap) {
+        const float lines = BestFitText::Measure(measurer, fitted_, size_, gameObject()->size.x).y;
+        const float taller = std::clamp(lines - laidOutHeight_, 0.0f, mostHeight - laidOutHeight_);
+        gameObject()->size.y = laidOutHeight_ + taller;
+        gameObject()->localPosition.y = laidOutY_ - taller * 0.5f;
     }
     if (yields != nullptr) {
         yields->SetActive(grown_ <= 0.0f);

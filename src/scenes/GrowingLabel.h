@@ -24,6 +24,9 @@ class GrowingLabel : public Component {
     GameObject* frame = nullptr;
     GameObject* yields = nullptr;
     bool keepsCentre = false;
+    // The tallest a text that wraps may grow to, downwards (its top staying), when its lines
+    // at the least size need more height than the box has; 0: it keeps its height.
+    float mostHeight = 0.0f;
 
     // How much wider than laid out the label is now.
     float grown() const { return grown_; }
@@ -37,6 +40,8 @@ class GrowingLabel : public Component {
     Text* text_ = nullptr;
     float laidOutWidth_ = 0.0f;
     float laidOutX_ = 0.0f;
+    float laidOutHeight_ = 0.0f;
+    float laidOutY_ = 0.0f;
     float frameWidth_ = 0.0f;
     float frameX_ = 0.0f;
     int size_ = 0;

@@ -40,6 +40,8 @@ constexpr Vec2 kButtonAt{315.0f, 0.0f};
 constexpr Vec2 kButtonSize{220.0f, 110.0f};
 // How much wider an exchange button may grow for a longer word, into the room left of it.
 constexpr float kButtonGrowth = 40.0f;
+// How much taller the exchange and marketing hints may grow, into the room under them.
+constexpr float kHintGrowth = 150.0f;
 constexpr TextAnchor kLeft = TextAnchor::MiddleLeft;
 constexpr TextAnchor kCentre = TextAnchor::MiddleCenter;
 constexpr Vec2 kHintSize{840.0f, 100.0f};
@@ -250,6 +252,13 @@ constexpr LayoutElement kMarketingHint[] = {
 };
 static_assert(RowsFollowIds<ShopPopupLayout::MarketingHint>(kMarketingHint));
 
+// A hint under the cards may take the room below them for a longer language's lines.
+void GrowsDown(GameObject* hint) {
+    auto* growing = hint->AddComponent<GrowingLabel>();
+    growing->mostWidth = kHintSize.x;
+    growing->mostHeight = kHintSize.y + kHintGrowth;
+}
+
 LayoutElements Card(Runtime& rt, GameObject* body, std::span<const LayoutElement> table, std::size_t i) {
     return LayoutElements::BuildNumbered(rt, body, table, static_cast<int>(i),
                                          Vec2(0.0f, kCardStep * static_cast<float>(i)));
@@ -312,7 +321,8 @@ std::vector<ExchangeTabScript*> BuildExchange(Runtime& rt, GameObject* body) {
         }
         offers.push_back(script);
     }
-    LayoutElements::Build(rt, body, kExchangeHint);
+    GrowsDown(
+        LayoutElements::Build(rt, body, kExchangeHint).Object(ShopPopupLayout::ExchangeHint::exchangeHint));
     return offers;
 }
 
@@ -334,7 +344,8 @@ std::vector<AdButtonScript*> BuildMarketing(Runtime& rt, GameObject* body) {
         PanelKit::OnClick(button, button->gameObject(), [script] { script->Purchase(); });
         offers.push_back(script);
     }
-    LayoutElements::Build(rt, body, kMarketingHint);
+    GrowsDown(LayoutElements::Build(rt, body, kMarketingHint)
+                  .Object(ShopPopupLayout::MarketingHint::marketingHint));
     return offers;
 }
 

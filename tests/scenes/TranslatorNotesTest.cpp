@@ -59,7 +59,8 @@ std::map<std::string, Room> RoomsInTheLayouts() {
             const auto* growing = o->GetComponent<GrowingLabel>();
             const Room room{
                 static_cast<int>(std::floor(growing != nullptr ? growing->mostWidth : o->size.x)),
-                static_cast<int>(std::floor(o->size.y)),
+                static_cast<int>(std::floor(
+                    growing != nullptr && growing->mostHeight > 0.0f ? growing->mostHeight : o->size.y)),
                 fit != nullptr && fit->laidOutFontSize() > 0 ? fit->laidOutFontSize() : text->fontSize,
                 text->wrap};
             auto [it, fresh] = rooms.emplace(localize->term(), room);
