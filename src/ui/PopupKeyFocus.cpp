@@ -153,7 +153,9 @@ void PopupKeyFocus::Keep(const GameObject* popup) {
 
 void PopupKeyFocus::Forget() {
     reached_.Reset();
-    if (FocusMark* m = mark.get()) {
+    // Every fixed step while the pointer is held: the mark is touched only when it shows.
+    if (FocusMark* m = mark.get();
+        m != nullptr && (m->target() != nullptr || m->gameObject()->activeSelf())) {
         m->Mark(nullptr);
     }
 }

@@ -319,6 +319,10 @@ void PopupManager::CallPopupDestroy(GameObject* popupObject) {
 }
 
 int PopupManager::TopOpenSlot() const {
+    // Asked every fixed step; most of the day no popup is open.
+    if (openCount_ == 0) {
+        return -1;
+    }
     int top = -1;
     int topRank = -1;
     for (std::size_t i = 0; i < isPopupObjectsAreOpened.size() && i < popupObjects.size(); ++i) {
