@@ -172,7 +172,37 @@ void EventSystem::UpdateHover(Vec2 position) {
     }
 }
 
+void EventSystem::SecondFinger(const InputEvent& event) {
+    const PointerEventData data{event.position, event.position};
+    if (event.type == InputEvent::Type::PointerDown) {
+        PointerReceiver* target = Raycast(event.position);
+        // On what the first finger holds, it is the first finger's still.
+        if (target == nullptr || target == pressed_.get()) {
+            return;
+        }
+        secondPressed_.Reset(target);
+        target->OnPointerDown(data);
+    } else if (event.type == InputEvent::Type::PointerUp) {
+        PointerReceiver* target = secondPressed_.get();
+        secondPressed_.Reset(nullptr);
+        if (target == nullptr) {
+            return;
+        }
+        target->OnPointerUp(data);
+        if (Raycast(event.position) == target) {
+            target->OnPointerClick(data);
+        }
+        if (target != hovered_.get()) {
+            target->OnPointerExit(data);
+        }
+    }
+}
+
 void EventSystem::Process(const InputEvent& event) {
+    if (event.finger != 0) {
+        SecondFinger(event);
+        return;
+    }
     switch (event.type) {
         case InputEvent::Type::PointerMove: {
             UpdateHover(event.position);

@@ -42,10 +42,14 @@ class EventSystem {
     // Hands a press that has started to drag over to the list it lies in (PointerReceiver).
     void HandOverDrag(Vec2 position);
     void Wheel(Vec2 position, float notches);
+    // A second finger's press and lift (InputEvent::finger): a tap on what lies under it,
+    // which leaves the first finger's press, hover and focus as they are.
+    void SecondFinger(const InputEvent& event);
 
     Runtime& runtime_;
     WeakRef<PointerReceiver> hovered_;
     WeakRef<PointerReceiver> pressed_;
+    WeakRef<PointerReceiver> secondPressed_;
     WeakRef<InputField> focused_;
     WeakRef<InputField> lastFocused_;
     Vec2 pressPosition_{};

@@ -35,6 +35,9 @@ struct InputEvent {
     std::string text;  // TextInput: committed text; TextEditing: the IME composition
     // Wheel: notches turned, positive away from the player (towards the top of a list).
     float notches = 0.0f;
+    // Pointer events: 0 for the mouse or the first finger down, 1 for a second finger that
+    // touches while the first is held (its press and lift only: it taps, the first stays).
+    int finger = 0;
 
     static InputEvent PointerDown(Vec2 p) { return {Type::PointerDown, p, KeyCode::None, {}}; }
     static InputEvent PointerUp(Vec2 p) { return {Type::PointerUp, p, KeyCode::None, {}}; }
@@ -44,6 +47,7 @@ struct InputEvent {
     static InputEvent Text(std::string t) { return {Type::TextInput, {}, KeyCode::None, std::move(t)}; }
     static InputEvent Editing(std::string t) { return {Type::TextEditing, {}, KeyCode::None, std::move(t)}; }
     static InputEvent Wheel(Vec2 p, float n) { return {Type::Wheel, p, KeyCode::None, {}, n}; }
+    static InputEvent SecondFinger(Type t, Vec2 p) { return {t, p, KeyCode::None, {}, 0.0f, 1}; }
 };
 
 }  // namespace fry

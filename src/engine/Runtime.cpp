@@ -606,16 +606,23 @@ void Runtime::Tick(double realDelta) {
             case InputEvent::Type::KeyUp:
                 std::erase(keysHeld_, e.key);
                 break;
+            // (A second finger's tap leaves the pointer where the first finger holds it.)
             case InputEvent::Type::PointerDown:
-                pointerHeld_ = true;
-                pointerPosition_ = e.position;
+                if (e.finger == 0) {
+                    pointerHeld_ = true;
+                    pointerPosition_ = e.position;
+                }
                 break;
             case InputEvent::Type::PointerUp:
-                pointerHeld_ = false;
-                pointerPosition_ = e.position;
+                if (e.finger == 0) {
+                    pointerHeld_ = false;
+                    pointerPosition_ = e.position;
+                }
                 break;
             case InputEvent::Type::PointerMove:
-                pointerPosition_ = e.position;
+                if (e.finger == 0) {
+                    pointerPosition_ = e.position;
+                }
                 break;
             default:
                 break;

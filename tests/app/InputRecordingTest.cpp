@@ -26,15 +26,18 @@ TEST(InputRecordingTest, EveryKindOfEventComesBackAsItWasWritten) {
     r.language = "ko";
     r.build = "0.1.0";
     r.content = "6611b53e57c31e89";
-    const std::vector<InputEvent> events = {InputEvent::PointerDown({0.1f, 959.9f}),
-                                            InputEvent::PointerMove({-3.0f, 1e6f}),
-                                            InputEvent::PointerUp({270.33333f, 480.5f}),
-                                            InputEvent::KeyDown(KeyCode::Escape),
-                                            InputEvent::KeyUp(KeyCode::Backspace),
-                                            InputEvent::Text("치킨 \"1\"\n"),
-                                            InputEvent::Editing("ㅊ"),
-                                            InputEvent::Wheel({540.25f, 700.0f}, -0.35f),
-                                            InputEvent::KeyDown(KeyCode::None)};
+    const std::vector<InputEvent> events = {
+        InputEvent::PointerDown({0.1f, 959.9f}),
+        InputEvent::PointerMove({-3.0f, 1e6f}),
+        InputEvent::PointerUp({270.33333f, 480.5f}),
+        InputEvent::KeyDown(KeyCode::Escape),
+        InputEvent::KeyUp(KeyCode::Backspace),
+        InputEvent::Text("치킨 \"1\"\n"),
+        InputEvent::Editing("ㅊ"),
+        InputEvent::Wheel({540.25f, 700.0f}, -0.35f),
+        InputEvent::SecondFinger(InputEvent::Type::PointerDown, {9.5f, 8.0f}),
+        InputEvent::SecondFinger(InputEvent::Type::PointerUp, {9.5f, 8.0f}),
+        InputEvent::KeyDown(KeyCode::None)};
     std::uint64_t frame = 0;
     for (const InputEvent& e : events) {
         r.entries.push_back({frame, e, 0, 0});
@@ -65,6 +68,7 @@ TEST(InputRecordingTest, EveryKindOfEventComesBackAsItWasWritten) {
         EXPECT_EQ(a.key, events[i].key) << i;
         EXPECT_EQ(a.text, events[i].text) << i;
         EXPECT_EQ(a.notches, events[i].notches) << i;
+        EXPECT_EQ(a.finger, events[i].finger) << i;
     }
     EXPECT_EQ(back.entries.back().screenWidth, 1080);
     EXPECT_EQ(back.entries.back().screenHeight, 1920);
@@ -167,6 +171,8 @@ TEST(InputRecordingTest, RejectsWhatItCannotReadSayingWhere) {
         {h + "[-1,\"down\",1,2]", "line 2: a frame"},
         {h + "[1.5,\"down\",1,2]", "line 2: a frame"},
         {h + "[1,\"down\",1]", "line 2: a \"down\" event has 2 values"},
+        {h + "[1,\"up\",1,2,2]", "line 2: a \"up\" event's finger is 1 (a second finger) or left out"},
+        {h + "[1,\"down\",1,2,\"1\"]", "finger is 1"},
         {h + "[1,\"down\",\"a\",2]", "must be a number"},
         {h + "[1,\"down\",1e300,2]", "out of range"},
         {h + "[1,\"keydown\",\"CapsLock\"]", "unknown key \"CapsLock\""},

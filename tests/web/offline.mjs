@@ -3,8 +3,9 @@
 // finds nothing missing; the manifest names the game, shows it full screen and upright, and
 // its icons (192 and 512, one maskable), the favicon and the touch icon all load at their
 // sizes. Once the page has been opened, the server goes away entirely; the game then starts
-// from the service worker's copy of the build and plays a stored shop: the basket held
-// until a batch is fried, customers buying, and no request failing.
+// from the service worker's copy of the build and plays a stored shop for a minute: the
+// basket held until a batch is fried (a second finger taps the settings open meanwhile),
+// customers buying, and no request failing.
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -20,9 +21,11 @@ import {
   settled,
   skipUnlessBuilt,
   started,
+  state,
   storeFile,
   tap,
   until,
+  where,
   whenTrue,
 } from './browser.mjs';
 
@@ -121,13 +124,24 @@ await runInBrowser('Browser installs and plays offline', async (server, browser)
   const opened = await until(page, 'the stored shop', (s) => s.loaded && s.shopName === 'Offline Fry');
   await tap(page, 'TouchButton');
   await inShop(page);
-  // The basket held until a batch is fried, and customers buying.
+  const inShopAt = (await state(page)).time;
+  // The basket held until a batch is fried, and customers buying. A second finger taps the
+  // settings open meanwhile, and the first still holds the basket.
   const basket = await settled(page, 'OilBasket');
+  const settings = await settled(page, 'SettingButton');
   const cdp2 = await page.createCDPSession();
-  await cdp2.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: basket.x, y: basket.y}]});
+  const held = {x: basket.x, y: basket.y, id: 0};
+  await cdp2.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [held]});
+  const second = {x: settings.x, y: settings.y, id: 1};
+  await cdp2.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [held, second]});
+  await cdp2.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: [second]});
+  await where(page, 'BgmSlider');
   await until(page, 'a batch fried', (s) => s.rawChicken < opened.rawChicken, 30000);
-  await cdp2.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await cdp2.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: [held]});
+  await tap(page, 'CloseButton');
   await until(page, 'a sale', (s) => s.gold > opened.gold, 60000);
+  // A minute of the shop's evening, offline.
+  await until(page, 'a minute in the shop', (s) => s.time > inShopAt + 60, 120000);
   check(failed.length === 0, `requests failed offline: ${failed.join(', ')}`);
   check(page.errors.length === 0, 'the page reported errors offline:\n' + page.errors.join('\n'));
 });

@@ -22,10 +22,10 @@ EMSCRIPTEN_KEEPALIVE void fry_web_elsewhere() {
     fry::WebGame::SayOpenElsewhere();
 }
 
-// type: WebInput::PagePointer.
-EMSCRIPTEN_KEEPALIVE void fry_web_pointer(int type, float x, float y) {
+// type: WebInput::PagePointer; finger: 0 the first finger (or the mouse), 1 a second one.
+EMSCRIPTEN_KEEPALIVE void fry_web_pointer(int type, float x, float y, int finger) {
     if (auto* game = fry::WebGame::instance()) {
-        game->input().Pointer(type, x, y);
+        game->input().Pointer(type, x, y, finger);
     }
 }
 

@@ -186,11 +186,19 @@ InputRecording::Entry ReadEntry(const Json& j, std::size_t line) {
         }
     };
     if (kind == "down" || kind == "up" || kind == "move") {
-        need(4);
+        // A second finger's event carries a 1 after its point.
+        if (j.size() == 5) {
+            if (!j[4].is_number_integer() || j[4].get<std::int64_t>() != 1) {
+                Fail(line, "a \"" + kind + "\" event's finger is 1 (a second finger) or left out");
+            }
+        } else {
+            need(4);
+        }
         const Vec2 p(Coordinate(j[2], line), Coordinate(j[3], line));
         e.event = kind == "down" ? InputEvent::PointerDown(p)
                   : kind == "up" ? InputEvent::PointerUp(p)
                                  : InputEvent::PointerMove(p);
+        e.event.finger = j.size() == 5 ? 1 : 0;
     } else if (kind == "wheel") {
         need(5);
         const Vec2 p(Coordinate(j[2], line), Coordinate(j[3], line));
@@ -356,6 +364,9 @@ std::string InputRecording::EntryLine(const Entry& e) {
             // A float widened to double prints so that it reads back as the same float.
             j.push_back(static_cast<double>(ev.position.x));
             j.push_back(static_cast<double>(ev.position.y));
+            if (ev.finger != 0) {
+                j.push_back(1);
+            }
             break;
         case InputEvent::Type::KeyDown:
         case InputEvent::Type::KeyUp:

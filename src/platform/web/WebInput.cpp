@@ -11,7 +11,7 @@
 
 namespace fry {
 
-void WebInput::Pointer(int type, float x, float y) {
+void WebInput::Pointer(int type, float x, float y, int finger) {
     const InputEvent::Type event = type == kDown                    ? InputEvent::Type::PointerDown
                                    : type == kUp || type == kCancel ? InputEvent::Type::PointerUp
                                                                     : InputEvent::Type::PointerMove;
@@ -20,6 +20,7 @@ void WebInput::Pointer(int type, float x, float y) {
         e.position = {-static_cast<float>(runtime_.screenWidth()),
                       -static_cast<float>(runtime_.screenHeight())};
     }
+    e.finger = finger == 0 ? 0 : 1;
     runtime_.PushInput(std::move(e));
 }
 

@@ -33,8 +33,9 @@ class WebInput {
     enum PagePointer { kDown, kUp, kMove, kCancel };
     // CSS pixels from the canvas's top left. A cancelled pointer (the phone took the touch
     // for its own gesture, a back swipe from the edge say) lets go away from the screen, so
-    // that it presses nothing it started on.
-    void Pointer(int type, float x, float y);
+    // that it presses nothing it started on. `finger` 1: a second finger's, while the first
+    // is held (InputEvent::finger).
+    void Pointer(int type, float x, float y, int finger);
     // The wheel over the canvas (CSS pixels), in notches, positive turned away from the player.
     void Wheel(float x, float y, float notches);
     // A key by the number the page knows it by (PageKey).

@@ -13,6 +13,7 @@ mergeInto(LibraryManager.library, {
     listen: function () {
       const c = FryPage.canvas;
       let pointer = null;
+      let second = null; // a second finger, down while the first is held
       // CSS pixels from the corner of the game's safe area.
       const at = (e) => {
         const r = c.getBoundingClientRect();
@@ -21,15 +22,23 @@ mergeInto(LibraryManager.library, {
       // Every pointer event reaches the game the same way: its kind (WebInput::PagePointer)
       // and where it is in the canvas's CSS pixels.
       const kinds = {pointerdown: 0, pointerup: 1, pointermove: 2, pointercancel: 3};
-      const sendPointer = (e) => {
+      const sendPointer = (e, finger = 0) => {
         const p = at(e);
-        Module._fry_web_pointer(kinds[e.type], p[0], p[1]);
+        Module._fry_web_pointer(kinds[e.type], p[0], p[1], finger);
       };
       // Browsers let a page sound from inside the event of a touch's end, a mouse button
       // or a key (a touch's start does not count), so every one of them tries.
       const firstTouch = () => FryAudio.unlock();
       c.addEventListener('pointerdown', (e) => {
         firstTouch();
+        // A second finger taps (a menu button, say) while the first holds the basket.
+        if (pointer !== null && second === null && e.pointerType === 'touch' && e.pointerId !== pointer) {
+          second = e.pointerId;
+          c.setPointerCapture(e.pointerId);
+          sendPointer(e, 1);
+          e.preventDefault();
+          return;
+        }
         if (pointer !== null || !e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
         pointer = e.pointerId;
         c.setPointerCapture(e.pointerId);
@@ -62,6 +71,11 @@ mergeInto(LibraryManager.library, {
       // focuses its own field in its next frame and then agrees (or lets the focus go).
       const where = _malloc(20);
       const release = (e) => {
+        if (e.pointerId === second) {
+          second = null;
+          sendPointer(e, 1);
+          return;
+        }
         if (e.pointerId !== pointer) return;
         pointer = null;
         firstTouch();
