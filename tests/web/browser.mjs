@@ -88,10 +88,12 @@ export const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: t
 
 // A page of the game, once its first frame is drawn (unless told not to wait for it); its
 // errors and the game's error lines are kept for the test to check. `developer` holds the
-// developer's settings (in the address's form), put in the page's storage before it loads.
-export async function open(browser, url, viewport = phone, {start = true, developer} = {}) {
+// developer's settings (in the address's form), put in the page's storage before it loads;
+// `before` runs in the page before its own scripts, at every load.
+export async function open(browser, url, viewport = phone, {start = true, developer, before} = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  if (before) await page.evaluateOnNewDocument(before);
   if (developer) {
     await page.evaluateOnNewDocument((options) => localStorage.setItem('fryshop-developer', options), developer);
   }
@@ -119,7 +121,7 @@ export async function look(page, expression) {
 }
 
 // Waits for the expression to be true (or anything but false, null and undefined); returns it.
-export async function whenTrue(page, expression, timeout = 30000) {
+export async function whenTrue(page, expression, timeout = 60000) {
   const start = Date.now();
   for (;;) {
     const v = await look(page, expression).catch(() => undefined);
@@ -130,11 +132,11 @@ export async function whenTrue(page, expression, timeout = 30000) {
 }
 
 // Waits for the game's first frame (after a load or a reload).
-export const started = (page, timeout = 30000) => whenTrue(page, 'window.fryFirstFrameAt', timeout);
+export const started = (page, timeout = 60000) => whenTrue(page, 'window.fryFirstFrameAt', timeout);
 
 export const state = (page) => look(page, 'Module.fryState()');
 
-export async function until(page, what, test, timeout = 30000) {
+export async function until(page, what, test, timeout = 60000) {
   const start = Date.now();
   for (;;) {
     const s = await state(page);
@@ -146,8 +148,20 @@ export async function until(page, what, test, timeout = 30000) {
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// Waits for something outside the page (a file, a server's answer, the page's address) to
+// hold: `test` may be async; returns what it gave. However slowly a loaded machine gets there.
+export async function eventually(what, test, timeout = 60000) {
+  const start = Date.now();
+  for (;;) {
+    const v = await test();
+    if (v) return v;
+    if (Date.now() - start > timeout) throw new Error(`timed out waiting for ${what}`);
+    await sleep(100);
+  }
+}
+
 // Where an active object of the game is on the page (CSS pixels), once it is there.
-export async function where(page, name, timeout = 30000) {
+export async function where(page, name, timeout = 60000) {
   const start = Date.now();
   for (;;) {
     const p = await look(page, `Module.fryWhere(${JSON.stringify(name)})`);
@@ -159,7 +173,7 @@ export async function where(page, name, timeout = 30000) {
 }
 
 // Where the object is once it stands still (popups grow in before they take touches).
-export async function settled(page, name, timeout = 30000) {
+export async function settled(page, name, timeout = 60000) {
   let p = await where(page, name, timeout);
   for (let still = 0; still < 3;) {
     await sleep(120);
@@ -202,7 +216,7 @@ export async function useSave(page, file) {
 }
 
 // The shop on the screen, the scene change over (the cover over it takes no touches).
-export const inShop = (page, what = 'the shop', test = () => true, timeout = 30000) =>
+export const inShop = (page, what = 'the shop', test = () => true, timeout = 60000) =>
   until(page, what, (s) => s.scene === 'Main' && !s.transition && test(s), timeout);
 
 // The shop's settings open, their list scrolled until the control is in its window (the

@@ -11,6 +11,7 @@ import path from 'node:path';
 
 import {
   check,
+  eventually,
   inSettings,
   inShop,
   open,
@@ -165,7 +166,7 @@ await runInBrowser('Browser cloud save moves between the phone and the desktop',
     await tap(page, 'CloseButton');
     await tap(page, 'YesButton');
     await endTheDay(page, 20200112);
-    for (let i = 0; i < 100 && (await slot()).inGameDate !== 20200112; i++) await sleep(100);
+    await eventually('the cloud copy of the 12th', async () => (await slot()).inGameDate === 20200112).catch(() => {});
     const current = await slot();
     const previous = await slot('?copy=previous');
     check(current.inGameDate === 20200112, `the longer game is not the cloud's: ${current.inGameDate}`);

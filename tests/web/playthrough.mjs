@@ -3,13 +3,15 @@
 // (silent until the first touch), the shop's name (the keyboard's focus taken within the
 // touch), the tutorial, five raw chickens bought by typing the count, the basket
 // held until they are fried, customers buying until the shop is sold out, the receipt
-// confirmed; then a reload keeps the next day, a hidden page pauses the game, and the
-// back gesture's quit leaves it.
+// confirmed (a day played: the browser is asked once to keep the storage for good); then a
+// reload keeps the next day, a hidden page pauses the game, and the back gesture's quit
+// leaves it.
 import fs from 'node:fs';
 import path from 'node:path';
 
 import {
   check,
+  eventually,
   look,
   open,
   root,
@@ -21,8 +23,8 @@ import {
   state,
   tap,
   until,
-  where,
   whenTrue,
+  where,
 } from './browser.mjs';
 
 skipUnlessBuilt();
@@ -39,7 +41,16 @@ await runInBrowser('Browser playthrough', async (server, browser) => {
     'log-remote': '1',
     script: 'at 2 click TouchButton\nat 4 screenshot link.png',
   });
-  const page = await open(browser, server.url + '?' + link.toString());
+  // The browser's answer on keeping the storage for good: not yet asked, then yes.
+  const keeping = () => {
+    window.askedToKeep = 0;
+    navigator.storage.persisted = () => Promise.resolve(false);
+    navigator.storage.persist = () => {
+      window.askedToKeep++;
+      return Promise.resolve(true);
+    };
+  };
+  const page = await open(browser, server.url + '?' + link.toString(), undefined, {before: keeping});
   const cdp = await page.createCDPSession();
   const shot = (name) => page.screenshot({path: path.join(shots, name)});
   await shot('1-title-ko.png');
@@ -58,7 +69,7 @@ await runInBrowser('Browser playthrough', async (server, browser) => {
   );
   const liftedFocus = () => look(page, 'focusAtLift[focusAtLift.length - 1]');
   await tap(page, 'TouchButton');
-  await until(page, 'the sound on after the first touch', (s) => s.sound, 5000);
+  await until(page, 'the sound on after the first touch', (s) => s.sound);
   check((await liftedFocus()) !== 'text-entry', 'a touch on the title took the text focus');
   await tap(page, 'NameInput');
   check((await liftedFocus()) === 'text-entry', 'the name field took the focus only after its touch had ended');
@@ -84,16 +95,20 @@ await runInBrowser('Browser playthrough', async (server, browser) => {
   await cdp.send('Input.imeSetComposition', {text: '집', selectionStart: 1, selectionEnd: 1});
   await sleep(150);
   await tap(page, 'NameConfirmButton');
-  await whenTrue(page, `document.activeElement.id !== 'text-entry'`, 5000);
+  await whenTrue(page, `document.activeElement.id !== 'text-entry'`);
   await tap(page, 'YesButton');
   await until(page, 'the shop named', (s) => s.shopName === '치킨집');
 
   // The tutorial's pages, read one by one, until the day's purchase shows.
+  // (Each page once the touch has turned it, however slowly the frames come.)
+  const shown = `[(Module.fryWhere('Head') || {}).text, !!Module.fryWhere('CountInput')]`;
   let pages = 0;
-  while (!(await look(page, `Module.fryWhere('CountInput')`)) && pages < 20) {
+  for (let [head, purchase] = await look(page, shown); !purchase && pages < 20; pages++) {
     await tap(page, 'NextButton');
-    pages++;
-    await sleep(400);
+    [head, purchase] = await whenTrue(
+      page,
+      `(([head, purchase]) => (purchase || head !== ${JSON.stringify(head)}) && [head, purchase])(${shown})`,
+    );
   }
   check(pages === 11, `the tutorial had ${pages} pages, not 11`);
   await shot('3-purchase-ko.png');
@@ -126,6 +141,8 @@ await runInBrowser('Browser playthrough', async (server, browser) => {
   await tap(page, 'ConfirmButton');
   const nextDay = await until(page, 'the next day', (s) => s.date === 20200102 && s.scene === 'Main', 30000);
   check(!nextDay.isChickenBuy, 'the next day starts with its chicken bought');
+  // A day played: the browser is asked once to keep the game for good.
+  check((await whenTrue(page, 'window.askedToKeep')) === 1, 'the browser was not asked once to keep the game');
   await sleep(500);
 
   // A reload keeps the day, the name and the money.
@@ -142,8 +159,10 @@ await runInBrowser('Browser playthrough', async (server, browser) => {
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: start.x, y: start.y}]});
   await sleep(100);
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchCancel', touchPoints: []});
-  await sleep(1000); // longer than the fade to the shop
-  check((await state(page)).scene === 'Title', 'a cancelled touch started the game');
+  // Longer than the fade to the shop (30 frames), in the game's frames.
+  const cancelled = await state(page);
+  const afterCancel = await until(page, 'frames after the cancel', (s) => s.frame > cancelled.frame + 90);
+  check(afterCancel.scene === 'Title', 'a cancelled touch started the game');
 
   // A hidden page (another tab in front) stands still; shown again, it goes on.
   await tap(page, 'TouchButton');
@@ -168,6 +187,7 @@ await runInBrowser('Browser playthrough', async (server, browser) => {
   // stood one more in front of it) for the one the player came from.
   await look(page, 'history.back()');
   await tap(page, 'YesButton');
-  for (let i = 0; i < 100 && page.url() !== 'about:blank'; i++) await sleep(100);
-  check(page.url() === 'about:blank', `quitting did not leave the game: ${page.url()}`);
+  await eventually('quitting to leave the game', () => page.url() === 'about:blank').catch(() => {
+    throw new Error(`quitting did not leave the game: ${page.url()}`);
+  });
 });

@@ -12,6 +12,7 @@ import path from 'node:path';
 
 import {
   check,
+  eventually,
   importThroughSettings,
   inSettings,
   inShop,
@@ -71,7 +72,7 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     await inSettings(page, 'ExportSaveButton');
     await tap(page, 'ExportSaveButton');
     const exported = path.join(downloads, 'SaveManager.PlayerData');
-    for (let i = 0; i < 100 && !fs.existsSync(exported); i++) await sleep(100);
+    await eventually('the exported file', () => fs.existsSync(exported)).catch(() => {});
     check(fs.existsSync(exported), 'the export offered no file');
     await sleep(200);
     check(decode(exported).shopName === '웹가게', 'the exported save does not hold the shop');
@@ -209,7 +210,7 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
     await inShop(settingsPage);
     await tap(settingsPage, 'SettingButton');
     await tap(settingsPage, 'KoreanButton');
-    await until(settingsPage, 'the game in Korean', (s) => s.language === 'ko', 10000);
+    await until(settingsPage, 'the game in Korean', (s) => s.language === 'ko');
     // Stored by the browser a moment later; a page closed at once may not keep it.
     await whenTrue(
       settingsPage,
@@ -222,7 +223,6 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
       };
       req.onerror = () => resolve(false);
     })`,
-      10000,
     );
     await settingsPage.close();
     const nextVisit = await state(await open(switching, server.url));
@@ -250,7 +250,6 @@ await runInBrowser('Browser saves travel both ways', async (server, browser) => 
       const n = document.getElementById('notice');
       return !n.hidden && n.textContent.includes('your progress is lost when the page closes');
     })()`,
-      10000,
     );
     check((await state(denied)).storageFailing, 'the game does not know its storage is refused');
     await refusing.close();

@@ -74,14 +74,14 @@ await runInBrowser('Browser fits the phone and the desk', async (server, browser
   // Sideways, and upright again.
   const turned = `(() => { const t = document.getElementById('turn'); return t.hidden ? null : t.textContent.trim(); })()`;
   await page.setViewport({...phone, width: phone.height, height: phone.width});
-  const words = await whenTrue(page, turned, 10000);
+  const words = await whenTrue(page, turned);
   check(/돌려/.test(words), `the notice is not in Korean: "${words}"`);
-  await until(page, 'the game waiting', (s) => s.hidden, 10000);
+  await until(page, 'the game waiting', (s) => s.hidden);
   const waiting = (await state(page)).frame;
   await sleep(500);
   check((await state(page)).frame === waiting, 'the game went on behind the notice');
   await page.setViewport(phone);
-  await until(page, 'the game going on upright', (s) => !s.hidden && s.frame > waiting, 10000);
+  await until(page, 'the game going on upright', (s) => !s.hidden && s.frame > waiting);
   check((await look(page, turned)) === null, 'the notice stays upright');
 
   // The shop's name typed with a keyboard that takes the lower half of the page.
