@@ -172,16 +172,28 @@ export async function where(page, name, timeout = 60000) {
   }
 }
 
-// Where the object is once it stands still (popups grow in before they take touches).
+// Where the object is once it stands still (popups grow in before they take touches): the
+// same place over three looks and a dozen of the game's frames (a loaded machine may draw
+// none for a while, and a popup stalled mid-growth is not still).
 export async function settled(page, name, timeout = 60000) {
+  const start = Date.now();
+  const read = `[Module.fryWhere(${JSON.stringify(name)}), Module.fryState().frame]`;
   let p = await where(page, name, timeout);
-  for (let still = 0; still < 3;) {
+  let since = null; // the game's frame since which it has not moved
+  for (let still = 0; ;) {
     await sleep(120);
-    const q = await where(page, name, timeout);
-    still = Math.abs(q.x - p.x) < 0.5 && Math.abs(q.y - p.y) < 0.5 ? still + 1 : 0;
-    p = q;
+    const [q, frame] = await look(page, read);
+    if (q && q.error) throw new Error(q.error);
+    if (q && Math.abs(q.x - p.x) < 0.5 && Math.abs(q.y - p.y) < 0.5) {
+      since ??= frame;
+      if (++still >= 3 && frame - since >= 12) return q;
+    } else {
+      still = 0;
+      since = null;
+      p = q || (await where(page, name, timeout));
+    }
+    if (Date.now() - start > timeout) throw new Error(`timed out waiting for ${name} to stand still`);
   }
-  return p;
 }
 
 // A finger's tap on the object, as the phone's touch screen delivers it.

@@ -187,7 +187,8 @@ await runInBrowser('Browser playthrough', async (server, browser) => {
   // stood one more in front of it) for the one the player came from.
   await look(page, 'history.back()');
   await tap(page, 'YesButton');
-  await eventually('quitting to leave the game', () => page.url() === 'about:blank').catch(() => {
-    throw new Error(`quitting did not leave the game: ${page.url()}`);
+  await eventually('quitting to leave the game', () => page.url() === 'about:blank').catch(async () => {
+    const game = await state(page).catch(() => 'gone');
+    throw new Error(`quitting did not leave the game: ${page.url()}; the game: ${JSON.stringify(game)}`);
   });
 });

@@ -20,7 +20,6 @@ import {
   root,
   run,
   skipUnlessBuilt,
-  sleep,
   started,
   state,
   tap,
@@ -76,8 +75,21 @@ await run('Browser update takes over whole', async () => {
     const first = await loaded(page);
     check(first.foreign.length === 0 && first.build === first.game, `the first build mixed: ${JSON.stringify(first)}`);
     await tap(page, 'TouchButton');
+    const named = await look(page, 'Date.now()');
     await nameShop(page, 'Build One');
-    await sleep(1000); // (the browser stores it a moment later)
+    // The browser stores the named game a moment later.
+    await whenTrue(
+      page,
+      `new Promise((resolve) => {
+      const req = indexedDB.open('/fryshop');
+      req.onsuccess = () => {
+        const get = req.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').get('/fryshop/SaveManager.PlayerData');
+        get.onsuccess = () => { req.result.close(); resolve(!!get.result && get.result.timestamp.getTime() >= ${named}); };
+        get.onerror = () => { req.result.close(); resolve(false); };
+      };
+      req.onerror = () => resolve(false);
+    })`,
+    );
 
     // The host switches; the page starts again and plays what the browser keeps.
     server.serveFrom(second);
