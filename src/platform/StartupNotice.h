@@ -20,6 +20,9 @@ class StartupNotice {
     // On X11, marks the window as the launch's (_NET_STARTUP_ID) and tells the desktop the
     // launch is over; elsewhere, or without a launch, nothing.
     void Complete(SDL_Window* window);
+    // Ends the launch of a start that opens no window of the game (a second copy that
+    // refuses), on the X display the environment names; without one, nothing.
+    void CompleteWithoutWindow();
 
     // The message that ends the launch, as the protocol writes it: the name quoted when it
     // holds a space, a quote or a backslash (those two escaped).

@@ -178,19 +178,29 @@ TEST(GameWindow, OpensWhereItWasLeftOverTwentyStarts) {
 // when the game ends (or is killed) just after one of the switches.
 // Started from its menu entry (StartupNotify=true), the game ends the launcher's busy pointer
 // once its window is up: one "remove" for the launch's name, quoted as it holds a space and
-// quotes, and the window marked as the launch's.
+// quotes, and the window marked as the launch's. A second start from the menu, refused, ends
+// its own launch too.
 TEST(GameWindow, TheWindowEndsItsLaunch) {
     TempDir dir;
     testing::XSession x(kScreenWidth, kScreenHeight, dir.path());
     testing::LaunchListener desktop(x.display());
-    const std::string launch = R"(menu/fryshop "1"_TIME42)";
-    testing::ScopedEnv id("DESKTOP_STARTUP_ID", launch);
+    auto id = std::make_unique<testing::ScopedEnv>("DESKTOP_STARTUP_ID", R"(menu/fryshop "1"_TIME42)");
     Game game(x, dir);
     ASSERT_TRUE(game.ready()) << game.output();
     ASSERT_TRUE(WaitFor([&] { return !desktop.Messages().empty(); }));
     EXPECT_EQ(desktop.Messages(), std::vector<std::string>{R"(remove: ID="menu/fryshop \"1\"_TIME42")"});
     EXPECT_NE(game.Shell("xprop -id " + game.window() + " _NET_STARTUP_ID").find("_TIME42"),
               std::string::npos);
+
+    id.reset();
+    id = std::make_unique<testing::ScopedEnv>("DESKTOP_STARTUP_ID", "menu/fryshop-2_TIME43");
+    testing::RunningProgram second(testing::BuiltProgram("fryshop").path(),
+                                   {"--data-dir", dir.File("data"), "--config-dir", dir.File("config")},
+                                   dir.File("second.out"));
+    ASSERT_TRUE(WaitFor([&] { return desktop.Messages().size() == 2; })) << second.Output();
+    EXPECT_EQ(desktop.Messages().back(), "remove: ID=menu/fryshop-2_TIME43");
+    // It waits for its message box to be read: the player closes it.
+    second.Signal(SIGKILL);
     EXPECT_EQ(game.Close(), 0) << game.output();
 }
 

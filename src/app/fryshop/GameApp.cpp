@@ -42,6 +42,7 @@
 #include "platform/SdlRenderer.h"
 #include "platform/SdlTextMeasurer.h"
 #include "platform/SettingsStore.h"
+#include "platform/StartupNotice.h"
 #include "platform/UserFolders.h"
 #include "platform/WindowTracker.h"
 #include "state/BalanceTables.h"
@@ -189,8 +190,10 @@ void GameApp::RefuseSecondCopy() {
     const std::string message = Localization::ApplyParameters(
         Localization::Translate("desktopAlreadyRunning"), {{"FOLDER", platform_->PersistentDataPath()}});
     if (!options_.offscreen) {
-        // Where the desktop lets a window take the front, the player sees the game at once.
+        // Where the desktop lets a window take the front, the player sees the game at once;
+        // the launch from the menu has had its answer.
         FrontRequest::Send(lock_->holder());
+        StartupNotice().CompleteWithoutWindow();
     }
     std::cerr << "fryshop: " << message << '\n';
     if (!options_.offscreen) {
