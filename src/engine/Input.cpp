@@ -7,6 +7,9 @@ namespace fry {
 bool Input::GetKeyDown(KeyCode key) {
     return Runtime::Current().GetKeyDown(key);
 }
+bool Input::AnyKeyDown() {
+    return Runtime::Current().AnyKeyDown();
+}
 bool Input::GetKey(KeyCode key) {
     return Runtime::Current().GetKey(key);
 }

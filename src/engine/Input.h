@@ -11,6 +11,8 @@ namespace fry {
 class Input {
   public:
     static bool GetKeyDown(KeyCode key);
+    // GetKeyDown of some key: one look for a component that asks about several.
+    static bool AnyKeyDown();
     static bool GetKey(KeyCode key);
     // The pointer's screen position (pixels, origin at the bottom left).
     static Vec3 mousePosition();

@@ -150,6 +150,8 @@ class Runtime {
         const auto& v = inFixedStep_ ? keysDownFixed_ : keysDownFrame_;
         return !v.empty() && std::find(v.begin(), v.end(), key) != v.end();
     }
+    // Whether any key went down (in the frame, or since the last fixed step inside one).
+    bool AnyKeyDown() const { return !(inFixedStep_ ? keysDownFixed_ : keysDownFrame_).empty(); }
     bool GetKey(KeyCode key) const {
         return !keysHeld_.empty() && std::find(keysHeld_.begin(), keysHeld_.end(), key) != keysHeld_.end();
     }

@@ -357,6 +357,10 @@ void PopupManager::FixedUpdate() {
         keyFocus.Forget();
     }
     keyFocus.Keep(top);
+    // Most steps no key went down, and what follows answers keys only.
+    if (!Input::AnyKeyDown()) {
+        return;
+    }
     if (Input::GetKeyDown(KeyCode::Tab) && top != nullptr && rt != nullptr) {
         keyFocus.Move(*rt, top, Input::GetKey(KeyCode::Shift));
     }
