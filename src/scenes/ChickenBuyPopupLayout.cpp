@@ -29,7 +29,8 @@ constexpr LayoutElement kElements[] = {
     {Kind::Label, RawChickenValue, {200.0f, -130.0f}, {360.0f, 70.0f}, "", "", 40, kRight},
     {Kind::Term, CostLabel, {-180.0f, -210.0f}, {380.0f, 70.0f}, "", "buyChickenCost", 40, kLeft},
     {Kind::Label, CostValue, {200.0f, -210.0f}, {360.0f, 70.0f}, "", "", 40, kRight},
-    {Kind::Term, MaxLabel, {-180.0f, -290.0f}, {380.0f, 70.0f}, "", "buyChickenMax", 40, kLeft},
+    // The longest label may run on into its figure's empty left side, its left edge kept.
+    {Kind::Term, MaxLabel, {-130.0f, -290.0f}, {480.0f, 70.0f}, "", "buyChickenMax", 40, kLeft},
     {Kind::Label, MaxValue, {200.0f, -290.0f}, {360.0f, 70.0f}, "", "", 40, kRight},
     {Kind::Button,
      BuyButton,

@@ -64,7 +64,6 @@ bool NotYetRoomy(const std::string& path) {
         "PopupCanvas/Popups/AlertPopup/Frame/Content",
         "PopupCanvas/Popups/ChefPopup/Frame/ClassUpPopup/Box/ClassUpChanceLabel",
         "PopupCanvas/Popups/ChefPopup/Frame/ClassUpPopup/Box/ClassUpNote",
-        "PopupCanvas/Popups/ChickenBuyPopup/Frame/MaxLabel",
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/EmployeeTab/EmployeeCountLabel",
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/EmployeeTab/EmployeeHint",
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/EmployeeTab/TableHead1",
