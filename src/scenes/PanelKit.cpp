@@ -58,7 +58,7 @@ PanelKit::Tabs PanelKit::TabBar(Runtime& rt, GameObject* area, const std::vector
                                      Vec2(tabWidth - 90.0f, 80.0f), tabs[i].term, kSmallSize);
         // A longer language's word takes the icon's place.
         auto* growing = label->gameObject()->AddComponent<GrowingLabel>();
-        growing->mostWidth = tabWidth - 20.0f;
+        growing->mostWidth = tabWidth - 10.0f;
         growing->yields = icon != nullptr ? icon->gameObject() : nullptr;
         // The cover darkens an unchosen tab; touches go through it to the tab's button.
         Image* cover = SceneKit::Picture(rt, b->gameObject(), NameOf(Part::Cover), Vec3(),

@@ -81,7 +81,6 @@ bool NotYetRoomy(const std::string& path) {
         "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard3/BuffButton3/Days",
         "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard3/Info",
         "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/buffHint",
-        "PopupCanvas/Popups/ShopPopup/Frame/Content/TabBar/MarketingTabButton/Label",
     };
     return boxes.contains(path);
 }
