@@ -38,7 +38,7 @@ constexpr float kIconX = -335.0f;  // the light square on the left of a card
 constexpr float kTextX = -20.0f;
 constexpr Vec2 kButtonAt{315.0f, 0.0f};
 constexpr Vec2 kButtonSize{220.0f, 110.0f};
-// How much wider an exchange button may grow for a longer word, into the room left of it.
+// How much wider a buff or exchange button may grow for a longer word, into the room left of it.
 constexpr float kButtonGrowth = 40.0f;
 // How much taller the exchange and marketing hints may grow, into the room under them.
 constexpr float kHintGrowth = 150.0f;
@@ -277,6 +277,10 @@ BuffTab* BuildBuffs(Runtime& rt, GameObject* body) {
         GameObject* days = e.Object(Buff::Days);
         days->GetComponent<LocalizationParams>()->SetParameterValue("days", std::to_string(buff.days), false);
         days->GetComponent<Localize>()->SetTerm("buffDays");
+        // A longer language's days widen the button to the left, as the exchange buttons do.
+        auto* growingDays = days->AddComponent<GrowingLabel>();
+        growingDays->mostWidth = days->size.x + kButtonGrowth;
+        growingDays->frame = e.Object(Buff::BuffButton);
         e.Get<Text>(Buff::Price)->text = std::to_string(buff.crystals);
         auto* button = e.Get<Button>(Buff::BuffButton);
         auto* script = button->gameObject()->AddComponent<BuffTabButtonScript>();

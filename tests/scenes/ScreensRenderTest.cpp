@@ -74,11 +74,7 @@ bool NotYetRoomy(const std::string& path) {
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/RecipeCard/RecipeInfo",
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/RecipeCard/RecipeName",
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/ResearchCostLabel",
-        "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard0/BuffButton0/Days",
-        "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard1/BuffButton1/Days",
-        "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard2/BuffButton2/Days",
         "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard2/Info",
-        "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard3/BuffButton3/Days",
         "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard3/Info",
         "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/buffHint",
     };
