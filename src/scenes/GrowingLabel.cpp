@@ -54,7 +54,7 @@ void GrowingLabel::Fit() {
         const float lines = BestFitText::Measure(measurer, fitted_, size_, gameObject()->size.x).y;
         const float taller = std::clamp(lines - laidOutHeight_, 0.0f, mostHeight - laidOutHeight_);
         gameObject()->size.y = laidOutHeight_ + taller;
-        gameObject()->localPosition.y = laidOutY_ - taller * 0.5f;
+        gameObject()->localPosition.y = keepsMiddle ? laidOutY_ : laidOutY_ - taller * 0.5f;
     }
     if (yields != nullptr) {
         yields->SetActive(grown_ <= 0.0f);

@@ -27,6 +27,8 @@ class GrowingLabel : public Component {
     // The tallest a text that wraps may grow to, downwards (its top staying), when its lines
     // at the least size need more height than the box has; 0: it keeps its height.
     float mostHeight = 0.0f;
+    // Taller evenly up and down, its middle staying, instead of downwards.
+    bool keepsMiddle = false;
 
     // How much wider than laid out the label is now.
     float grown() const { return grown_; }

@@ -8,6 +8,7 @@
 #include "management/EmployeeTabScript.h"
 #include "management/FinanceTabScript.h"
 #include "management/ResearchTabScript.h"
+#include "scenes/GrowingLabel.h"
 #include "scenes/LayoutElements.h"
 #include "scenes/PanelKit.h"
 #include "ui/PopupFunctionCallScript.h"
@@ -39,6 +40,8 @@ constexpr std::optional<Color> kPlain = std::nullopt;
 constexpr const char* kArrow = "\xe2\x86\x92";
 constexpr const char* kGold = "Icons/gold";
 constexpr Vec2 kPurchase{380.0f, 120.0f};
+// A hint under the purchase buttons takes two lines at most, between the buttons and the frame.
+constexpr float kHintTallest = 96.0f;
 constexpr const char* kEnabled = PanelKit::kButtonEnabled;
 
 constexpr LayoutElement kResearch[] = {
@@ -192,6 +195,16 @@ constexpr LayoutElement kFinance[] = {
 };
 static_assert(RowsFollowIds<ManagementPopupLayout::Finance>(kFinance));
 
+// A longer language's words may take more room than laid out, only when they do not fit even
+// at the least size: `width` at most (to the left), `height` at most (downwards, or evenly up and
+// down with `middle`).
+void Grows(GameObject* label, float width, float height, bool middle = false) {
+    auto* growing = label->AddComponent<GrowingLabel>();
+    growing->mostWidth = width;
+    growing->mostHeight = height;
+    growing->keepsMiddle = middle;
+}
+
 ResearchTabScript* BuildResearch(Runtime& rt, GameObject* body) {
     auto* tab = body->AddComponent<ResearchTabScript>();
     tab->researchEnable = Resources::LoadSprite(PanelKit::kButtonEnabled);
@@ -208,6 +221,7 @@ ResearchTabScript* BuildResearch(Runtime& rt, GameObject* body) {
     tab->levelUpCost = e.Get<Text>(ResearchCost);
     tab->researchButton = e.Get<Button>(ResearchButton);
     PanelKit::Bind(tab->researchButton, tab, &ResearchTabScript::BuyChickenLevelUp);
+    Grows(e.Object(FryingLevelHint), kWidth, kHintTallest, true);
     tab->fryingLevelText = e.Get<Text>(FryingLevelOffer);
     tab->fryingDurationText = e.Get<Text>(FryingLevelNow);
     tab->nextLevelFryingDurationText = e.Get<Text>(FryingLevelNext);
@@ -222,6 +236,12 @@ EmployeeTabScript* BuildEmployees(Runtime& rt, GameObject* body) {
     tab->upgradeEnable = Resources::LoadSprite(PanelKit::kButtonEnabled);
     tab->upgradeDisable = Resources::LoadSprite(PanelKit::kButtonDisabled);
     const LayoutElements e = LayoutElements::Build(rt, body, kEmployees);
+    // The label's left may run on up to the icon; the table's heads take a second line.
+    Grows(e.Object(EmployeeCountLabel), 285.0f, 0.0f);
+    for (const ManagementPopupLayout::Employees head : {TableHead0, TableHead1, TableHead2}) {
+        GameObject* o = e.Object(head);
+        Grows(o, o->size.x, 100.0f);
+    }
     tab->mainEmployeeCountText = e.Get<Text>(EmployeeCountMain);
     tab->employeeButton = e.Get<Button>(RecruitButton);
     PanelKit::Bind(tab->employeeButton, tab, &EmployeeTabScript::RequestRecruit);
@@ -236,6 +256,7 @@ EmployeeTabScript* BuildEmployees(Runtime& rt, GameObject* body) {
         tab->pays[row] = r.Get<Text>(TableSalary);
     }
     const LayoutElements t = LayoutElements::Build(rt, body, kTraining);
+    Grows(t.Object(EmployeeHint), kWidth, kHintTallest, true);
     tab->employeeLevelText = t.Get<Text>(EmployeeLevelOffer);
     tab->currentFryingLevel = t.Get<Text>(EmployeeLevelNow);
     tab->nextFryingLevel = t.Get<Text>(EmployeeLevelNext);
