@@ -1,5 +1,7 @@
 #include "scenes/ManagementPopupLayout.h"
 
+#include <string>
+
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -162,6 +164,7 @@ constexpr LayoutElement kTraining[] = {
 static_assert(RowsFollowIds<ManagementPopupLayout::Training>(kTraining));
 
 constexpr float kRowWidth = 780.0f;
+constexpr float kDueLabelGrowth = 90.0f;
 constexpr Color kLoss = PanelKit::kLoss;
 constexpr LayoutElement kFinance[] = {
     {Kind::Picture, FinanceIcon, {-330, 425}, {120, 120}, "Icons/finance"},
@@ -276,6 +279,12 @@ FinanceTabScript* BuildFinance(Runtime& rt, GameObject* body) {
     tab->taxPercentText = e.Get<Text>(FinanceTaxRate);
     PanelKit::Bind(e.Get<Button>(TaxInfoButton), tab, &FinanceTabScript::CallTaxInformPopup);
     tab->monthlyCostText = e.Get<Text>(FinanceMonthlyCost);
+    // The month's due is a short figure: its label may run on into the figure's empty left side,
+    // its left edge kept.
+    if (GameObject* label = body->FindChild(std::string(NameOf(FinanceMonthlyCost)) + "Label")) {
+        label->localPosition.x += kDueLabelGrowth * 0.5f;
+        label->size.x += kDueLabelGrowth;
+    }
     return tab;
 }
 

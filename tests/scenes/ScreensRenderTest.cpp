@@ -64,7 +64,6 @@ bool NotYetRoomy(const std::string& path) {
         "PopupCanvas/Popups/AlertPopup/Frame/Content",
         "PopupCanvas/Popups/ChefPopup/Frame/ClassUpPopup/Box/ClassUpChanceLabel",
         "PopupCanvas/Popups/ChefPopup/Frame/ClassUpPopup/Box/ClassUpNote",
-        "PopupCanvas/Popups/ManagementPopup/Frame/Content/FinanceTab/FinanceMonthlyCostLabel",
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/FinanceTab/FinanceTaxRate",
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/RecipeCard/RecipeInfo",
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/RecipeCard/RecipeName",
