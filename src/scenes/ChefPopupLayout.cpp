@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "management/ChefPopupScript.h"
+#include "scenes/GrowingLabel.h"
 #include "scenes/LayoutElements.h"
 #include "scenes/PanelKit.h"
 #include "scenes/PopupLayer.h"
@@ -243,6 +244,13 @@ ChefPopupScript* ChefPopupLayout::Build(Runtime& rt, GameObject* slot) {
     chef->classUpPopup = s.Object(ClassUpPopup);
     PanelKit::Bind(s.Get<Button>(ClassUpCloseButton), chef, &ChefPopupScript::ExitClassUpgradePopup);
     chef->classUpPercentText = s.Get<Text>(ClassUpChance);
+    // The chance is a short percentage; the note under it takes a second line evenly up and
+    // down, only for a longer language's words.
+    PanelKit::RowLabelRunsOn(chef->classUpPercentText, 100.0f);
+    auto* note = s.Object(ClassUpNote)->AddComponent<GrowingLabel>();
+    note->mostWidth = s.Object(ClassUpNote)->size.x;
+    note->mostHeight = 96.0f;
+    note->keepsMiddle = true;
     chef->classUpGoldButton = Tinted(s.Get<Button>(ClassUpGoldButton));
     PanelKit::Bind(chef->classUpGoldButton, chef, &ChefPopupScript::ClassUpgrade);
     chef->classUpGoldCost = s.Get<Text>(ClassUpGoldCost);

@@ -1,7 +1,5 @@
 #include "scenes/ManagementPopupLayout.h"
 
-#include <string>
-
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -164,6 +162,7 @@ constexpr LayoutElement kTraining[] = {
 static_assert(RowsFollowIds<ManagementPopupLayout::Training>(kTraining));
 
 constexpr float kRowWidth = 780.0f;
+// The month's due is a short figure: its label may run on into the figure's room.
 constexpr float kDueLabelGrowth = 90.0f;
 constexpr Color kLoss = PanelKit::kLoss;
 constexpr LayoutElement kFinance[] = {
@@ -279,12 +278,7 @@ FinanceTabScript* BuildFinance(Runtime& rt, GameObject* body) {
     tab->taxPercentText = e.Get<Text>(FinanceTaxRate);
     PanelKit::Bind(e.Get<Button>(TaxInfoButton), tab, &FinanceTabScript::CallTaxInformPopup);
     tab->monthlyCostText = e.Get<Text>(FinanceMonthlyCost);
-    // The month's due is a short figure: its label may run on into the figure's empty left side,
-    // its left edge kept.
-    if (GameObject* label = body->FindChild(std::string(NameOf(FinanceMonthlyCost)) + "Label")) {
-        label->localPosition.x += kDueLabelGrowth * 0.5f;
-        label->size.x += kDueLabelGrowth;
-    }
+    PanelKit::RowLabelRunsOn(tab->monthlyCostText, kDueLabelGrowth);
     return tab;
 }
 

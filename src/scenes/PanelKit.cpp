@@ -76,6 +76,16 @@ PanelKit::Tabs PanelKit::TabBar(Runtime& rt, GameObject* area, const std::vector
     return out;
 }
 
+void PanelKit::RowLabelRunsOn(const Text* amount, float by) {
+    GameObject* row = amount->gameObject();
+    GameObject* parent = row->parent();
+    GameObject* label = parent != nullptr ? parent->FindChild(row->name + NameOf(Part::Label)) : nullptr;
+    if (label != nullptr) {
+        label->localPosition.x += by * 0.5f;
+        label->size.x += by;
+    }
+}
+
 Text* PanelKit::Row(Runtime& rt, GameObject* parent, const std::string& name, const std::string& labelTerm,
                     Vec3 position, float width, int fontSize, Color valueColor) {
     const float half = width * 0.5f;

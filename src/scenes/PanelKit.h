@@ -96,6 +96,9 @@ class PanelKit {
     static Text* Row(Runtime& rt, GameObject* parent, const std::string& name, const std::string& labelTerm,
                      Vec3 position, float width, int fontSize = kBodySize,
                      Color valueColor = Color(0.25f, 0.16f, 0.10f, 1.0f));
+    // A row whose amount is short: its label may run on `by` pixels into the amount's half,
+    // its left edge kept (a longer language's words).
+    static void RowLabelRunsOn(const Text* amount, float by);
     // A small icon with an amount to its right; returns the amount's text.
     static Text* IconAmount(Runtime& rt, GameObject* parent, const std::string& name, const std::string& icon,
                             Vec3 position, float width, int fontSize = kBodySize,

@@ -62,8 +62,6 @@ bool FullPseudoTour() {
 bool NotYetRoomy(const std::string& path) {
     static const std::set<std::string> boxes{
         "PopupCanvas/Popups/AlertPopup/Frame/Content",
-        "PopupCanvas/Popups/ChefPopup/Frame/ClassUpPopup/Box/ClassUpChanceLabel",
-        "PopupCanvas/Popups/ChefPopup/Frame/ClassUpPopup/Box/ClassUpNote",
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/FinanceTab/FinanceTaxRate",
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/RecipeCard/RecipeInfo",
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/RecipeCard/RecipeName",
