@@ -44,6 +44,8 @@ constexpr Vec2 kPurchase{380.0f, 120.0f};
 constexpr float kHintTallest = 96.0f;
 constexpr const char* kEnabled = PanelKit::kButtonEnabled;
 
+// The recipe's description from its top (65 over the card's middle) down to the price's row.
+constexpr float kRecipeInfoTallest = 190.0f;
 constexpr LayoutElement kResearch[] = {
     // The current recipe.
     {Kind::Picture, RecipeCard, {0, 300}, {kWidth, 400}, "", "", 0, kCentre, kCard},
@@ -219,6 +221,8 @@ ResearchTabScript* BuildResearch(Runtime& rt, GameObject* body) {
     tab->chickenLevel = e.Get<Text>(RecipeNumber);
     tab->nowName = e.Get<Text>(RecipeName);
     tab->nowInform = e.Get<Text>(RecipeInfo);
+    // A longer language's lines may run down to the sale price's row.
+    Grows(e.Object(RecipeInfo), e.Object(RecipeInfo)->size.x, kRecipeInfoTallest);
     tab->nowPrice = e.Get<Text>(RecipePrice);
     tab->levelUpCost = e.Get<Text>(ResearchCost);
     tab->researchButton = e.Get<Button>(ResearchButton);
