@@ -40,7 +40,8 @@ constexpr std::optional<Color> kPlain = std::nullopt;
 constexpr const char* kArrow = "\xe2\x86\x92";
 constexpr const char* kGold = "Icons/gold";
 constexpr Vec2 kPurchase{380.0f, 120.0f};
-// A hint under the purchase buttons takes two lines at most, between the buttons and the frame.
+// A hint under the purchase buttons takes two lines at most, between the buttons and the frame
+// (and the tax rate between its row and the rule).
 constexpr float kHintTallest = 96.0f;
 constexpr const char* kEnabled = PanelKit::kButtonEnabled;
 
@@ -280,6 +281,8 @@ FinanceTabScript* BuildFinance(Runtime& rt, GameObject* body) {
     tab->employeeCostText = e.Get<Text>(FinanceSalaries);
     tab->taxText = e.Get<Text>(FinanceTax);
     tab->taxPercentText = e.Get<Text>(FinanceTaxRate);
+    // Between the tax's row and the rule there is room for a second line.
+    Grows(e.Object(FinanceTaxRate), e.Object(FinanceTaxRate)->size.x, kHintTallest, true);
     PanelKit::Bind(e.Get<Button>(TaxInfoButton), tab, &FinanceTabScript::CallTaxInformPopup);
     tab->monthlyCostText = e.Get<Text>(FinanceMonthlyCost);
     PanelKit::RowLabelRunsOn(tab->monthlyCostText, kDueLabelGrowth);

@@ -62,7 +62,6 @@ bool FullPseudoTour() {
 bool NotYetRoomy(const std::string& path) {
     static const std::set<std::string> boxes{
         "PopupCanvas/Popups/AlertPopup/Frame/Content",
-        "PopupCanvas/Popups/ManagementPopup/Frame/Content/FinanceTab/FinanceTaxRate",
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/RecipeCard/RecipeName",
         "PopupCanvas/Popups/ManagementPopup/Frame/Content/ResearchTab/ResearchCostLabel",
         "PopupCanvas/Popups/ShopPopup/Frame/Content/BuffTab/BuffCard2/Info",
