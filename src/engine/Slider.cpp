@@ -92,8 +92,12 @@ void Slider::SetFromPointer(float screenX) {
 void Slider::OnPointerDown(const PointerEventData& e) {
     SetFromPointer(e.position.x);
 }
-bool Slider::OnScroll(const PointerEventData&, float notches) {
-    if (!interactable) {
+bool Slider::OnScroll(const PointerEventData& e, float notches) {
+    // Only over the bar or its handle: the wider room that takes a finger's touch around them
+    // is, for a wheel, the list the slider lies in, which would otherwise hardly scroll.
+    const bool overBar = Graphic::ScreenRectOf(gameObject()).Contains(e.position) ||
+                         (handleRect != nullptr && Graphic::ScreenRectOf(handleRect).Contains(e.position));
+    if (!interactable || !overBar) {
         return false;
     }
     SetValue(value_ + notches * kWheelStep * (max_ - min_));

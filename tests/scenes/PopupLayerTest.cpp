@@ -13,6 +13,7 @@
 #include "engine/Localization.h"
 #include "engine/Localize.h"
 #include "engine/Runtime.h"
+#include "engine/ScrollView.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/headless/HeadlessRuntime.h"
@@ -343,6 +344,19 @@ TEST_F(PopupLayerTest, SettingsSlidersStartFromTheRecordAndMoveBothVolumesAtOnce
         h.Step();
         EXPECT_NEAR(record.bgmVolume, volume, 1e-4) << notches;
     }
+    // Beside the bar, where a finger's touch would still take the slider, the wheel scrolls
+    // the list instead.
+    auto* list =
+        ui.Slot(objectIndex::settingPopup)->FindChild("Frame/SettingList")->GetComponent<ScrollView>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->maxOffset(), 0.0f);
+    const Rect touch = settings->BGMSlider->GetComponent<Image>()->TouchRect();
+    ASSERT_GT(touch.height, r.height);
+    const Vec2 beside{at.x, (r.y + r.height + touch.y + touch.height) * 0.5f};
+    h.Wheel(beside, -1.0f);
+    h.Step();
+    EXPECT_NEAR(record.bgmVolume, 0.0f, 1e-4);
+    EXPECT_GT(list->offset(), 0.0f);
 
     ui.ClickIn(objectIndex::settingPopup, "Frame/SettingList/Content/LanguageRow/EnglishButton");
     EXPECT_EQ(Localization::CurrentLanguage(), "en");
