@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Writes the pseudo-language qps (content/i18n/qps/) from the English texts, to test the
 layouts as large projects do: every letter accented (some of them letters that Nanum Gothic
-lacks, which the fallback font draws), every text 35 % longer, and each text in brackets, so
-that a text cut short, one that does not fit or one not taken from the tables shows at once.
+lacks, which the fallback font draws), every text 35 % longer (doubled vowels, and filler that
+wraps as words do where the vowels are too few), and each text in brackets, so that a text cut
+short, one that does not fit or one not taken from the tables shows at once.
 Parameters ({[name]}) and line breaks stay as they are.
 
 Usage: pseudo.py [--check] [CONTENT_DIR]   (--check: fail when the files are not what it makes)
@@ -18,6 +19,7 @@ import texts
 CODE = "qps"
 ACCENTED = str.maketrans("aceinouyACEINOUY", "åçéîñöüýÅÇÉÎÑÖÜÝ")
 VOWELS = set("aeiouAEIOU")
+FILLER_WORD = 4
 TOKEN = re.compile(r"(\{\[[^\[\]{}]*\]\}|\n)")
 DESCRIPTION = {
     "name": "[Ƥšéüðö]",
@@ -28,6 +30,14 @@ DESCRIPTION = {
     "font": "NanumGothic",
     "pseudo": True,
 }
+
+
+def filler(length: int) -> str:
+    """A few tildes stay on the last word; more come as short words of them, so that a box
+    which wraps its text can break the filler as it would break a longer language's words."""
+    if length <= FILLER_WORD:
+        return "~" * length
+    return ((" " + "~" * FILLER_WORD) * length)[:length]
 
 
 def pseudo(text: str) -> str:
@@ -56,7 +66,7 @@ def pseudo(text: str) -> str:
                     doubled -= 1
                     extra -= 1
         out.append("".join(word).translate(ACCENTED))
-    return "[" + "".join(out) + "~" * extra + "]"
+    return "[" + "".join(out) + filler(extra) + "]"
 
 
 def convert(value):
