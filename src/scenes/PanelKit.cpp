@@ -32,7 +32,7 @@ Button* PanelKit::CloseButton(Runtime& rt, GameObject* frame, bool small) {
                                 "Icons/close");
 }
 
-PanelKit::Tabs PanelKit::TabBar(Runtime& rt, GameObject* area, const std::vector<TabSpec>& tabs) {
+PanelKit::Tabs PanelKit::TabBar(Runtime& rt, GameObject* area, const std::vector<TabDeclaration>& tabs) {
     Tabs out;
     const Vec2 size = area->size;
     const float count = static_cast<float>(tabs.size());

@@ -82,14 +82,14 @@ class PanelKit {
         std::vector<GameObject*> contents;
         std::vector<Button*> buttons;
     };
-    struct TabSpec {
+    struct TabDeclaration {
         ElementName button;
         ElementName body;
         std::string term;
         std::string icon;
     };
     static constexpr float kTabHeight = 110.0f;
-    static Tabs TabBar(Runtime& rt, GameObject* area, const std::vector<TabSpec>& tabs);
+    static Tabs TabBar(Runtime& rt, GameObject* area, const std::vector<TabDeclaration>& tabs);
 
     // A label term on the left and an amount on the right of a row `width` wide; returns the
     // amount's text (named `name`, its label `<name>Label`).

@@ -4,7 +4,7 @@
 
 namespace fry {
 
-// A column of a balance table as the table's declaration gives it (BalanceTables::Specs):
+// A column of a balance table as the table's declaration gives it (BalanceTables::Declarations):
 // its header, what its cells hold and the range their numbers lie in. A table whose cell
 // lies outside is refused with the file, the line and the column.
 struct BalanceColumn {
@@ -26,7 +26,7 @@ struct BalanceColumn {
     // The range of a number, both ends included.
     double least = 0.0;
     double most = 0.0;
-    // The range is the row's own (BalanceTableSpec::Row), not the column's.
+    // The range is the row's own (BalanceTableDeclaration::Row), not the column's.
     bool rangeByRow = false;
     // The last row leaves the cell empty (the tax's rest, the top building level).
     bool lastRowEmpty = false;

@@ -12,7 +12,7 @@ namespace {
 
 using Row = CSVTable::Row;
 using Holds = BalanceColumn::Holds;
-using Keys = BalanceTableSpec::Keys;
+using Keys = BalanceTableDeclaration::Keys;
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -30,20 +30,21 @@ std::string Listed(const std::vector<std::string>& names) {
     return list;
 }
 
-void CheckRowCount(const CSVTable& t, const BalanceTableSpec& spec) {
+void CheckRowCount(const CSVTable& t, const BalanceTableDeclaration& entry) {
     const std::size_t n = t.rows().size();
-    if (n < spec.leastRows || n > spec.mostRows) {
-        const std::string range = spec.leastRows == spec.mostRows ? std::to_string(spec.leastRows)
-                                                                  : std::to_string(spec.leastRows) + " to " +
-                                                                        std::to_string(spec.mostRows);
+    if (n < entry.leastRows || n > entry.mostRows) {
+        const std::string range =
+            entry.leastRows == entry.mostRows
+                ? std::to_string(entry.leastRows)
+                : std::to_string(entry.leastRows) + " to " + std::to_string(entry.mostRows);
         t.FailFile("the table has " + std::to_string(n) + " rows; " + range + " are needed");
     }
 }
 
-void CheckKeys(const CSVTable& t, const BalanceTableSpec& spec) {
-    const std::size_t c = t.Column(spec.key);
+void CheckKeys(const CSVTable& t, const BalanceTableDeclaration& entry) {
+    const std::size_t c = t.Column(entry.key);
     const auto& rows = t.rows();
-    if (spec.keys == Keys::Numbered) {
+    if (entry.keys == Keys::Numbered) {
         // Rows numbered 0, 1, 2, ... so that a row left out or moved shows.
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (t.Int(rows[i], c) != static_cast<std::int32_t>(i)) {
@@ -53,20 +54,20 @@ void CheckKeys(const CSVTable& t, const BalanceTableSpec& spec) {
         }
         return;
     }
-    if (spec.keys != Keys::Named) {
+    if (entry.keys != Keys::Named) {
         return;
     }
     // Each named row exactly once, in any order.
-    std::vector<const Row*> found(spec.rows.size(), nullptr);
+    std::vector<const Row*> found(entry.rows.size(), nullptr);
     for (const Row& row : rows) {
         const std::string& name = t.Text(row, c);
         std::size_t i = 0;
-        while (i < spec.rows.size() && name != spec.rows[i].name) {
+        while (i < entry.rows.size() && name != entry.rows[i].name) {
             ++i;
         }
-        if (i == spec.rows.size()) {
+        if (i == entry.rows.size()) {
             std::vector<std::string> known;
-            for (const auto& r : spec.rows) {
+            for (const auto& r : entry.rows) {
                 known.emplace_back(r.name);
             }
             t.Fail(row, c, Quoted(name) + " is not one of " + Listed(known));
@@ -78,8 +79,8 @@ void CheckKeys(const CSVTable& t, const BalanceTableSpec& spec) {
     }
     for (std::size_t i = 0; i < found.size(); ++i) {
         if (found[i] == nullptr) {
-            t.FailFile("the table has no row " + Quoted(spec.rows[i].name) + " in the column " +
-                       Quoted(spec.key));
+            t.FailFile("the table has no row " + Quoted(entry.rows[i].name) + " in the column " +
+                       Quoted(entry.key));
         }
     }
 }
@@ -102,10 +103,10 @@ std::vector<std::size_t> Positions(const CSVTable& t, const BalanceColumn& colum
 }
 
 // Every cell of the declared columns: a number of the column's kind within its range.
-void CheckCells(const CSVTable& t, const BalanceTableSpec& spec) {
+void CheckCells(const CSVTable& t, const BalanceTableDeclaration& entry) {
     const auto& rows = t.rows();
-    const std::size_t key = t.Column(spec.key);
-    for (const BalanceColumn& column : spec.columns) {
+    const std::size_t key = t.Column(entry.key);
+    for (const BalanceColumn& column : entry.columns) {
         for (const std::size_t c : Positions(t, column)) {
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const Row& row = rows[i];
@@ -115,7 +116,7 @@ void CheckCells(const CSVTable& t, const BalanceTableSpec& spec) {
                 double least = column.least;
                 double most = column.most;
                 if (column.rangeByRow) {
-                    const BalanceTableSpec::Row& named = *spec.NamedRow(t.Text(row, key));
+                    const BalanceTableDeclaration::Row& named = *entry.NamedRow(t.Text(row, key));
                     least = named.least;
                     most = named.most;
                 }
@@ -144,10 +145,11 @@ void CheckCells(const CSVTable& t, const BalanceTableSpec& spec) {
 }
 
 // The declared columns of a table as they stand in its header, the key left out.
-std::vector<std::size_t> DeclaredColumns(const CSVTable& t, const BalanceTableSpec& spec, bool numbersOnly) {
+std::vector<std::size_t> DeclaredColumns(const CSVTable& t, const BalanceTableDeclaration& entry,
+                                         bool numbersOnly) {
     std::vector<std::size_t> columns;
     for (std::size_t c = 0; c < t.header().size(); ++c) {
-        const BalanceColumn* declared = spec.Column(t.header()[c]);
+        const BalanceColumn* declared = entry.Column(t.header()[c]);
         if (declared != nullptr && !(numbersOnly && declared->holds == Holds::Text)) {
             columns.push_back(c);
         }
@@ -160,8 +162,8 @@ std::vector<std::size_t> DeclaredColumns(const CSVTable& t, const BalanceTableSp
 BalanceSheets BalanceSheets::Read(const std::string& dir) {
     BalanceSheets sheets;
     sheets.dir_ = dir;
-    for (const BalanceTableSpec& spec : BalanceTables::Specs()) {
-        sheets.tables_.push_back(CSVTable::ReadFile(spec.PathIn(dir)));
+    for (const BalanceTableDeclaration& entry : BalanceTables::Declarations()) {
+        sheets.tables_.push_back(CSVTable::ReadFile(entry.PathIn(dir)));
     }
     return sheets;
 }
@@ -177,26 +179,26 @@ std::vector<BalanceSheets::Cell> BalanceSheets::Find(std::string_view name) cons
         }
         from = dot + 1;
     }
-    const auto& specs = BalanceTables::Specs();
+    const auto& declarations = BalanceTables::Declarations();
     if (parts.size() < 2 || parts.size() > 3) {
         throw std::invalid_argument(Quoted(name) +
                                     " names no cells: write Table.Row, Table.Column or Table.Row.Column");
     }
     std::size_t ti = 0;
-    while (ti < specs.size() && specs[ti].file != parts[0]) {
+    while (ti < declarations.size() && declarations[ti].file != parts[0]) {
         ++ti;
     }
-    if (ti == specs.size()) {
+    if (ti == declarations.size()) {
         std::vector<std::string> known;
-        for (const auto& spec : specs) {
-            known.emplace_back(spec.file);
+        for (const auto& entry : declarations) {
+            known.emplace_back(entry.file);
         }
         throw std::invalid_argument(Quoted(name) + ": there is no table " + Quoted(parts[0]) +
                                     " (the tables are " + Listed(known) + ")");
     }
-    const BalanceTableSpec& spec = specs[ti];
+    const BalanceTableDeclaration& entry = declarations[ti];
     const CSVTable& t = tables_[ti];
-    const std::size_t key = t.Column(spec.key);
+    const std::size_t key = t.Column(entry.key);
     auto rowOf = [&](std::string_view rowName) -> std::optional<std::size_t> {
         for (std::size_t r = 0; r < t.rows().size(); ++r) {
             if (!t.IsEmpty(t.rows()[r], key) && t.rows()[r].cells[key] == rowName) {
@@ -206,7 +208,7 @@ std::vector<BalanceSheets::Cell> BalanceSheets::Find(std::string_view name) cons
         return std::nullopt;
     };
     auto columnOf = [&](std::string_view columnName) -> std::optional<std::size_t> {
-        for (const std::size_t c : DeclaredColumns(t, spec, false)) {
+        for (const std::size_t c : DeclaredColumns(t, entry, false)) {
             if (t.header()[c] == columnName) {
                 return c;
             }
@@ -221,10 +223,10 @@ std::vector<BalanceSheets::Cell> BalanceSheets::Find(std::string_view name) cons
             }
         }
         std::vector<std::string> columns;
-        for (const std::size_t c : DeclaredColumns(t, spec, false)) {
+        for (const std::size_t c : DeclaredColumns(t, entry, false)) {
             columns.push_back(t.header()[c]);
         }
-        return "the rows of " + std::string(spec.file) + " are " + Listed(rows) + "; its columns are " +
+        return "the rows of " + std::string(entry.file) + " are " + Listed(rows) + "; its columns are " +
                Listed(columns);
     };
     const auto row = rowOf(parts[1]);
@@ -238,7 +240,7 @@ std::vector<BalanceSheets::Cell> BalanceSheets::Find(std::string_view name) cons
         return {{ti, *row, *column}};
     }
     if (row) {
-        const std::vector<std::size_t> numbers = DeclaredColumns(t, spec, true);
+        const std::vector<std::size_t> numbers = DeclaredColumns(t, entry, true);
         if (numbers.size() != 1) {
             std::vector<std::string> columns;
             for (const std::size_t c : numbers) {
@@ -250,7 +252,7 @@ std::vector<BalanceSheets::Cell> BalanceSheets::Find(std::string_view name) cons
         return {{ti, *row, numbers.front()}};
     }
     if (const auto column = columnOf(parts[1])) {
-        const BalanceColumn& declared = *spec.Column(t.header()[*column]);
+        const BalanceColumn& declared = *entry.Column(t.header()[*column]);
         std::vector<Cell> cells;
         for (std::size_t r = 0; r < t.rows().size(); ++r) {
             if (!(declared.lastRowEmpty && r + 1 == t.rows().size())) {
@@ -270,17 +272,17 @@ void BalanceSheets::Set(std::string_view name, const std::string& text) {
 }
 
 BalanceTables BalanceSheets::Tables() const {
-    const auto& specs = BalanceTables::Specs();
+    const auto& declarations = BalanceTables::Declarations();
     BalanceTables b;
     b.dir = dir_;
     std::string hashed;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    for (std::size_t i = 0; i < declarations.size(); ++i) {
         const CSVTable& table = tables_[i];
-        CheckRowCount(table, specs[i]);
-        CheckKeys(table, specs[i]);
-        CheckCells(table, specs[i]);
-        specs[i].read(table, b);
-        hashed += std::string(specs[i].file) + "\n";
+        CheckRowCount(table, declarations[i]);
+        CheckKeys(table, declarations[i]);
+        CheckCells(table, declarations[i]);
+        declarations[i].read(table, b);
+        hashed += std::string(declarations[i].file) + "\n";
         for (const auto& cell : table.header()) {
             hashed += cell + '\x1f';
         }

@@ -17,11 +17,11 @@ namespace fry {
 // follows the cells, so a changed set has a hash of its own.
 class BalanceSheets {
   public:
-    // Every table of BalanceTables::Specs in the folder. Throws CSVTableError for a table
+    // Every table of BalanceTables::Declarations in the folder. Throws CSVTableError for a table
     // that is missing or cannot be read as a table.
     static BalanceSheets Read(const std::string& dir);
 
-    // One cell: the table (an index of BalanceTables::Specs and of tables()), the row (an
+    // One cell: the table (an index of BalanceTables::Declarations and of tables()), the row (an
     // index of that table's rows) and the column (an index of its header).
     struct Cell {
         std::size_t table = 0;
@@ -45,7 +45,7 @@ class BalanceSheets {
     BalanceTables Tables() const;
 
     const std::string& dir() const { return dir_; }
-    // In the order of BalanceTables::Specs.
+    // In the order of BalanceTables::Declarations.
     const std::vector<CSVTable>& tables() const { return tables_; }
 
   private:

@@ -15,7 +15,7 @@ namespace {
 
 using Row = CSVTable::Row;
 using Holds = BalanceColumn::Holds;
-using Keys = BalanceTableSpec::Keys;
+using Keys = BalanceTableDeclaration::Keys;
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -62,13 +62,13 @@ void ReadEconomy(const CSVTable& t, BalanceTables& b) {
 }
 
 void ReadChefEffects(const CSVTable& t, BalanceTables& b) {
-    const BalanceTableSpec& spec = *BalanceTables::Spec("ChefEffects");
+    const BalanceTableDeclaration& entry = *BalanceTables::Declaration("ChefEffects");
     const std::vector<std::size_t> classColumns = FamilyColumns(t, "Class");
     const std::size_t perLevel = t.Column("PerLevel");
     for (std::size_t r = 0; r < BalanceTables::kChefEffectNames.size(); ++r) {
         const char* name = BalanceTables::kChefEffectNames[r];
-        const Row& row = RowNamed(t, spec.key, name);
-        const BalanceTableSpec::Row& range = *spec.NamedRow(name);
+        const Row& row = RowNamed(t, entry.key, name);
+        const BalanceTableDeclaration::Row& range = *entry.NamedRow(name);
         b.chefPerLevel[r] = t.Float(row, perLevel);
         for (const std::size_t c : classColumns) {
             const float byClass = t.Float(row, c);
@@ -176,15 +176,15 @@ void ReadQuests(const CSVTable& t, BalanceTables& b) {
 
 }  // namespace
 
-#define FRYSHOP_ECONOMY_SPEC(row, member, least, most) {#row, least, most},
-#define FRYSHOP_EFFECT_ROW_SPEC(row, least, most) {#row, least, most},
-#define FRYSHOP_EFFECT_COLUMN_SPEC(column, least, most) {#column, Holds::Single, least, most},
-#define FRYSHOP_NAMED_ROW_SPEC(row, ...) {#row},
+#define FRYSHOP_ECONOMY_DECLARED(row, member, least, most) {#row, least, most},
+#define FRYSHOP_EFFECT_ROW_DECLARED(row, least, most) {#row, least, most},
+#define FRYSHOP_EFFECT_COLUMN_DECLARED(column, least, most) {#column, Holds::Single, least, most},
+#define FRYSHOP_NAMED_ROW_DECLARED(row, ...) {#row},
 
-const std::vector<BalanceTableSpec>& BalanceTables::Specs() {
+const std::vector<BalanceTableDeclaration>& BalanceTables::Declarations() {
     // Money within 1e18 gold (a late game holds about 1e15), whole numbers within what the
     // record keeps, percentages as the rules can use them.
-    static const std::vector<BalanceTableSpec> kSpecs = {
+    static const std::vector<BalanceTableDeclaration> kDeclarations = {
         {"TaxBands",
          ReadTax,
          "Band",
@@ -196,14 +196,14 @@ const std::vector<BalanceTableSpec>& BalanceTables::Specs() {
          "Name",
          Keys::Named,
          {{.name = "Value", .rangeByRow = true}},
-         {FRYSHOP_ECONOMY_ROWS(FRYSHOP_ECONOMY_SPEC)}},
+         {FRYSHOP_ECONOMY_ROWS(FRYSHOP_ECONOMY_DECLARED)}},
         {"ChefEffects",
          ReadChefEffects,
          "Effect",
          Keys::Named,
          {{"PerLevel", Holds::Single, -100.0, 100.0},
           {.name = "Class#", .holds = Holds::Single, .rangeByRow = true}},
-         {FRYSHOP_CHEF_EFFECT_ROWS(FRYSHOP_EFFECT_ROW_SPEC)}},
+         {FRYSHOP_CHEF_EFFECT_ROWS(FRYSHOP_EFFECT_ROW_DECLARED)}},
         {"ChefClasses",
          ReadChefClasses,
          "Class",
@@ -216,14 +216,14 @@ const std::vector<BalanceTableSpec>& BalanceTables::Specs() {
          "Level",
          Keys::Numbered,
          {{.name = "UpgradePrice", .least = 1.0, .most = 1e18, .lastRowEmpty = true},
-          FRYSHOP_BUILDING_EFFECT_COLUMNS(FRYSHOP_EFFECT_COLUMN_SPEC)},
+          FRYSHOP_BUILDING_EFFECT_COLUMNS(FRYSHOP_EFFECT_COLUMN_DECLARED)},
          {}},
         {"Buffs",
          ReadBuffs,
          "Buff",
          Keys::Named,
          {{"Crystals", Holds::Whole, 0.0, 1e6}, {"Days", Holds::Whole, 1.0, 3650.0}},
-         {FRYSHOP_BUFF_ROWS(FRYSHOP_NAMED_ROW_SPEC)}},
+         {FRYSHOP_BUFF_ROWS(FRYSHOP_NAMED_ROW_DECLARED)}},
         {"ExchangeOffers",
          ReadExchange,
          "Offer",
@@ -249,18 +249,18 @@ const std::vector<BalanceTableSpec>& BalanceTables::Specs() {
           {.name = "Reward", .holds = Holds::Text}},
          {}},
     };
-    return kSpecs;
+    return kDeclarations;
 }
 
-#undef FRYSHOP_ECONOMY_SPEC
-#undef FRYSHOP_EFFECT_ROW_SPEC
-#undef FRYSHOP_EFFECT_COLUMN_SPEC
-#undef FRYSHOP_NAMED_ROW_SPEC
+#undef FRYSHOP_ECONOMY_DECLARED
+#undef FRYSHOP_EFFECT_ROW_DECLARED
+#undef FRYSHOP_EFFECT_COLUMN_DECLARED
+#undef FRYSHOP_NAMED_ROW_DECLARED
 
-const BalanceTableSpec* BalanceTables::Spec(std::string_view file) {
-    for (const BalanceTableSpec& spec : Specs()) {
-        if (spec.file == file) {
-            return &spec;
+const BalanceTableDeclaration* BalanceTables::Declaration(std::string_view file) {
+    for (const BalanceTableDeclaration& entry : Declarations()) {
+        if (entry.file == file) {
+            return &entry;
         }
     }
     return nullptr;

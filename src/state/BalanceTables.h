@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/BalanceTableSpec.h"
+#include "state/BalanceTableDeclaration.h"
 #include "state/QuestIndexEnum.h"
 
 namespace fry {
@@ -79,9 +79,9 @@ class BalanceTables {
   public:
     // The tables, one declaration each, in the order they are read and hashed: the file, the
     // reader, the key, the columns with their ranges and the rows each must hold.
-    static const std::vector<BalanceTableSpec>& Specs();
+    static const std::vector<BalanceTableDeclaration>& Declarations();
     // The declaration of the table of that file name (without ".csv"); null when none.
-    static const BalanceTableSpec* Spec(std::string_view file);
+    static const BalanceTableDeclaration* Declaration(std::string_view file);
 
     // One slice of the taxable income: the next `width` gold are taxed at `rate`.
     struct TaxBand {

@@ -42,16 +42,16 @@ std::string Text(double value) {
 BalanceTables AtTheBound(Bound bound) {
     BalanceSheets sheets =
         BalanceSheets::Read((std::filesystem::path(Resources::ContentDir()) / "csvSheet").string());
-    for (std::size_t t = 0; t < BalanceTables::Specs().size(); ++t) {
-        const BalanceTableSpec& spec = BalanceTables::Specs()[t];
-        const std::string table(spec.file);
-        for (const BalanceColumn& column : spec.columns) {
+    for (std::size_t t = 0; t < BalanceTables::Declarations().size(); ++t) {
+        const BalanceTableDeclaration& entry = BalanceTables::Declarations()[t];
+        const std::string table(entry.file);
+        for (const BalanceColumn& column : entry.columns) {
             const std::string name = table + "." + std::string(column.name);
             if (column.holds != BalanceColumn::Holds::Text && !column.IsFamily() && !column.rangeByRow) {
                 sheets.Set(name, Text(AtMost(bound, name) ? column.most : column.least));
             }
         }
-        for (const BalanceTableSpec::Row& row : spec.rows) {
+        for (const BalanceTableDeclaration::Row& row : entry.rows) {
             const std::string name = table + "." + std::string(row.name);
             const double end = AtMost(bound, name) ? row.most : row.least;
             if (table == "Economy") {

@@ -23,9 +23,9 @@ using Named = std::pair<std::string, std::string>;
 std::vector<Named> NamesOf(const BalanceSheets& sheets, const std::vector<BalanceSheets::Cell>& cells) {
     std::vector<Named> names;
     for (const auto& cell : cells) {
-        const BalanceTableSpec& spec = BalanceTables::Specs()[cell.table];
+        const BalanceTableDeclaration& entry = BalanceTables::Declarations()[cell.table];
         const CSVTable& t = sheets.tables()[cell.table];
-        names.emplace_back(t.rows()[cell.row].cells[t.Column(spec.key)], t.header()[cell.column]);
+        names.emplace_back(t.rows()[cell.row].cells[t.Column(entry.key)], t.header()[cell.column]);
     }
     return names;
 }
@@ -51,7 +51,7 @@ TEST(BalanceSheets, FindsTheCellsATableRowOrColumnNames) {
         EXPECT_EQ(NamesOf(sheets, sheets.Find(c.name)), c.cells) << c.name;
     }
     // A column of a table of named rows: one cell per coefficient.
-    EXPECT_EQ(sheets.Find("Economy.Value").size(), BalanceTables::Spec("Economy")->rows.size());
+    EXPECT_EQ(sheets.Find("Economy.Value").size(), BalanceTables::Declaration("Economy")->rows.size());
 
     const struct {
         const char* name;

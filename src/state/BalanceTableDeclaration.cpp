@@ -1,10 +1,10 @@
-#include "state/BalanceTableSpec.h"
+#include "state/BalanceTableDeclaration.h"
 
 #include <filesystem>
 
 namespace fry {
 
-const BalanceColumn* BalanceTableSpec::Column(std::string_view header) const {
+const BalanceColumn* BalanceTableDeclaration::Column(std::string_view header) const {
     for (const BalanceColumn& column : columns) {
         if (column.name == header) {
             return &column;
@@ -20,7 +20,7 @@ const BalanceColumn* BalanceTableSpec::Column(std::string_view header) const {
     return nullptr;
 }
 
-const BalanceTableSpec::Row* BalanceTableSpec::NamedRow(std::string_view name) const {
+const BalanceTableDeclaration::Row* BalanceTableDeclaration::NamedRow(std::string_view name) const {
     for (const Row& row : rows) {
         if (row.name == name) {
             return &row;
@@ -29,7 +29,7 @@ const BalanceTableSpec::Row* BalanceTableSpec::NamedRow(std::string_view name) c
     return nullptr;
 }
 
-std::string BalanceTableSpec::PathIn(const std::string& dir) const {
+std::string BalanceTableDeclaration::PathIn(const std::string& dir) const {
     return (std::filesystem::path(dir) / (std::string(file) + ".csv")).string();
 }
 

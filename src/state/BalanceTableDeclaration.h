@@ -12,11 +12,11 @@ namespace fry {
 class BalanceTables;
 class CSVTable;
 
-// The declaration of one balance table (one row of BalanceTables::Specs): its file, the
+// The declaration of one balance table (one row of BalanceTables::Declarations): its file, the
 // column that keys its rows, its columns with their ranges, the rows it must hold by name,
 // and the reader that fills BalanceTables from it once every cell has been checked against
 // the declaration.
-struct BalanceTableSpec {
+struct BalanceTableDeclaration {
     enum class Keys {
         // Each of `rows` exactly once, in any order.
         Named,
