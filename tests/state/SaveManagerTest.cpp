@@ -39,6 +39,25 @@ void WriteAll(const std::string& path, const std::string& content) {
     out << content;
 }
 
+// Runs `body` in a child process whose files may grow to 100 bytes only (a full disk) and
+// gives back its exit status, or -1 when it did not exit.
+template <class Body>
+int ExitStatusOnAFullDisk(Body body) {
+    const pid_t child = fork();
+    if (child < 0) {
+        return -1;
+    }
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 MainSave LoadFile(const std::string& path) {
     return RecordJson<MainSave>::FromJson(SaveFileCodec::Open(ReadAll(path), build::kSavePassword));
 }
@@ -413,21 +432,14 @@ TEST_F(SaveManagerTest, ANewGameThatCannotBeSavedLeavesTheGameAsItWas) {
     ASSERT_TRUE(SaveManager::SaveData());
     const std::string path = SaveManager::SaveFilePath();
     const std::string before = ReadAll(path);
-    // Disk full: the child may write only a few bytes per file.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{100, 100};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        const bool started = SaveManager::StartNewGame();
-        const bool kept = std::string(SaveManager::PlayerData().shopName) == "Keep Me";
-        _exit(!started && kept && SaveManager::lastSaveProblem() != SaveManager::SaveProblem::None ? 3 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(ExitStatusOnAFullDisk([] {
+                  const bool started = SaveManager::StartNewGame();
+                  const bool kept = std::string(SaveManager::PlayerData().shopName) == "Keep Me";
+                  return !started && kept && SaveManager::lastSaveProblem() != SaveManager::SaveProblem::None
+                             ? 3
+                             : 0;
+              }),
+              3);
     EXPECT_EQ(ReadAll(path), before);
 }
 
@@ -454,20 +466,11 @@ TEST_F(SaveManagerTest, AFailedSaveKeepsTheOldFileAndTheGameGoesOn) {
     const std::string path = SaveManager::SaveFilePath();
     const std::string before = ReadAll(path);
 
-    // Disk full: the child may write only a few bytes per file.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{100, 100};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        SaveManager::PlayerData().gold = 43.0;
-        _exit(SaveManager::SaveData() ? 0 : 3);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(ExitStatusOnAFullDisk([] {
+                  SaveManager::PlayerData().gold = 43.0;
+                  return SaveManager::SaveData() ? 0 : 3;
+              }),
+              3);
     EXPECT_EQ(ReadAll(path), before);
     for (const auto& entry : fs::directory_iterator(dir.path())) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
